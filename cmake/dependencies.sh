@@ -1,0 +1,21 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the build needs.
+# As root it runs apt-get; otherwise it prints the one line to run and stops.
+sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
+  libbenchmark-dev)
+
+sextavo_install_dependencies() {
+  local missing=()
+  local p
+  for p in "${sextavo_packages[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
