@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes src/starup/AlmanacDataTable.cpp, the built-in almanac data table.
+
+Usage:  python3 tools/make_almanac_data_table.py [SOURCE_DIR]
+
+SOURCE_DIR holds the reference tables (default ../shared/data beside the
+repository):
+  sun_bretagnon_simon_50.csv               Sun, 50 rows of (l, r, alpha, nu)
+  planet_bretagnon_simon_{mercury,venus,mars}.csv
+                                           term rows (series, row, a, phi, nu)
+  stars190.csv                             the 190-star catalogue
+
+The constants of the Mercury, Venus and Mars theories (C1-C14, V1-V66,
+M1-M82) are written below as the almanac uses them.
+
+Every number is carried as the decimal text of its source, so the compiled
+double is exactly the one the source types. The script checks the counts and
+the first and last row of every block before writing. Standard library only.
+"""
+
+import csv
+import os
+import sys
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUTPUT = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
+
+# Mercury: mean longitude, the polynomial amplitude and argument of the long
+# longitude term.
+MERCURY_CONSTANTS = """4.4429839 260881.4701279 409894.2 2435 1408 114 233 88 3.053817
+260878.756773 0.001093 0.00093 0.00043 0.00014""".split()
+
+VENUS_CONSTANTS = """3.2184413 102135.2937764 13539.7 9570 1987 927 230 51 10 0.88074
+102132.84648 0.24082 0.1004 0.0355 0.0017 0.0151 898.9 112.4 170 113 34 79 56 0.5941
+204267.313 0.014 0.123 0.146 0.052 4011 2713 490 290 90 2.7182 204266.568 0.225 0.102
+0.035 101 26 64 2.66 306400.49 0.45 0.7235481 48982 34549 7096 3360 890 210 4.02152
+102132.84695 0.242 0.0994 0.03351 0.0013 0.015 166 234 131 4.9 204265.69 0.48
+0.2""".split()
+
+MARS_CONSTANTS = """6.2458611 33408.5620646 186563.7 18135 1332 704 65 89 0.337967
+33405.348759 0.031676 0.007354 0.001143 0.00029 0.0001 319714 10277 24272 2420 10850
+3880 5310 1050 5.339102 33407.21879 0.048 0.04831 0.01402 0.029 0.0073 0.0112 29803
+1904 1865 60 950 220 270 5.67694 66812.5668 0.0803 0.0536 0.0147 0.028 3137 472 111 70
+6.0173 100217.928 0.093 0.086 0.037 1.529856 141849.5 13651.8 1230 378 187 153 73
+3.479698 33405.34956 0.030669 0.00909 0.00223 0.00083 0.00048 6607.8 1272.8 53 46 14
+12 99 3.81781 66810.6991 0.0613 0.0182 0.0044 0.0012 0.002""".split()
+
+# (planet, file, (L, B, R) row counts, constants, first and last rows of L, B, R)
+PLANETS = [
+    ("Mercury", "planet_bretagnon_simon_mercury.csv", (25, 18, 14), MERCURY_CONSTANTS,
+     [("510728", "6.09670", "521757.52364"), ("137", "6.17", "271973.5"),
+      ("680303", "3.82625", "260879.17693"), ("201", "2.92", "1826151.86"),
+      ("780141", "6.202782", "260878.753962"), ("92", "2.6", "1565272.52")]),
+    ("Venus", "planet_bretagnon_simon_venus.csv", (20, 6, 5), VENUS_CONSTANTS,
+     [("423015", "4.722173", "1.600752"), ("39", "0.85", "94377.98"),
+      ("590350", "1.759897", "102133.735253"), ("7015", "3.3730", "2.2248"),
+      ("2101", "2.828", "0.361"), ("37", "1.42", "39302.1")]),
+    ("Mars", "planet_bretagnon_simon_mars.csv", (60, 7, 29), MARS_CONSTANTS,
+     [("424067", "4.725053", "1.599646"), ("28", "2.09", "-31489.48"),
+      ("32962", "1.67255", "1.77247"), ("40", "0.42", "167028.67"),
+      ("27946", "4.8846", "0.4677"), ("53", "0.9", "-37386.04")]),
+]
+
+CONSTANT_COUNTS = {"Mercury": 14, "Venus": 66, "Mars": 82}
+
+SUN_TELLING_ROWS = {
+    1: ("403406", "0", "4.721964", "0.01621043"),
+    2: ("195207", "-97597", "5.937458", "628.30348067"),
+    8: ("0", "941", "1.163", "0.00813"),
+    12: ("314", "309", "5.198", "7771.37715"),
+    50: ("10", "-9", "2.55", "1572.084"),
+}
+
+STAR_TELLING_ROWS = {
+    1: ("1", "ALP AND  ALPHERATZ", "2.096938", "29.090439", "0.004329", "-0.004536", "0.024"),
+    17: ("907", "ALP UMI  POLARIS", "37.952933", "89.264089", "0.082821", "-0.000422", "0.007"),
+    59: ("257", "ALP CMA  SIRIUS", "101.286963", "-16.716108", "-0.016029", "-0.033481",
+         "0.3751"),
+    119: ("538", "ALP CEN  RIGEL KENT.", "219.899521", "-60.8354", "-0.207608", "0.019425",
+          "0.7516"),
+    144: ("1", "ETA OPH  SABIK", "257.594504", "-15.72492", "0.00108", "0.00264", "0"),
+}
+
+
+def fail(message):
+    sys.exit("make_almanac_data_table: " + message)
+
+
+def number_literal(text):
+    """The source's decimal text as a C++ literal; refuses anything else."""
+    text = text.strip()
+    body = text[1:] if text.startswith("-") else text
+    if not body or not all(c.isdigit() or c == "." for c in body) or body.count(".") > 1:
+        fail("not a plain decimal number: %r" % text)
+    float(text)
+    return text
+
+
+def same_values(texts, expected):
+    """Equal as numbers: a source may keep a trailing zero the telling row drops."""
+    return len(texts) == len(expected) and all(
+        float(a) == float(b) for a, b in zip(texts, expected))
+
+
+def read_comment_csv(path):
+    with open(path, newline="") as f:
+        return [row for row in csv.reader(f) if row and not row[0].startswith("#")]
+
+
+def sun_rows(source):
+    rows = read_comment_csv(os.path.join(source, "sun_bretagnon_simon_50.csv"))
+    if len(rows) != 50:
+        fail("Sun: %d rows, expected 50" % len(rows))
+    for i, row in enumerate(rows, 1):
+        if int(row[0]) != i:
+            fail("Sun: row %s out of order" % row[0])
+        if i in SUN_TELLING_ROWS and not same_values(row[1:5], SUN_TELLING_ROWS[i]):
+            fail("Sun: row %d is %s" % (i, row[1:5]))
+    return [("Sun row %d: l, r, alpha, nu" % i, row[1:5]) for i, row in enumerate(rows, 1)]
+
+
+def planet_rows(source, name, filename, counts, constants, telling):
+    rows = read_comment_csv(os.path.join(source, filename))
+    out = []
+    for series, count, first, last in zip("LBR", counts, telling[0::2], telling[1::2]):
+        block = [r for r in rows if r[0] == series]
+        if len(block) != count:
+            fail("%s %s: %d rows, expected %d" % (name, series, len(block), count))
+        if [int(r[1]) for r in block] != list(range(1, count + 1)):
+            fail("%s %s: rows out of order" % (name, series))
+        if not same_values(block[0][2:5], first) or not same_values(block[-1][2:5], last):
+            fail("%s %s: first or last row differs from the telling rows" % (name, series))
+        out += [("%s %s row %s: a, phi, nu" % (name, series, r[1]), r[2:5]) for r in block]
+    if len(constants) != CONSTANT_COUNTS[name]:
+        fail("%s: %d constants" % (name, len(constants)))
+    letter = name[0] if name != "Mercury" else "C"
+    out += [("%s%d" % (letter, i), [c]) for i, c in enumerate(constants, 1)]
+    return out
+
+
+def star_rows(source):
+    with open(os.path.join(source, "stars190.csv"), newline="") as f:
+        rows = list(csv.DictReader(f))
+    if len(rows) != 190:
+        fail("stars: %d rows, expected 190" % len(rows))
+    out = []
+    for i, r in enumerate(rows, 1):
+        if int(r["slot"]) != i:
+            fail("stars: slot %s out of order" % r["slot"])
+        fields = (r["number"], r["name"], r["ra_deg"], r["dec_deg"], r["pm_ra_deg_per_cy"],
+                  r["pm_dec_deg_per_cy"], r["parallax_arcsec"])
+        telling = STAR_TELLING_ROWS.get(i)
+        if telling and (fields[1] != telling[1] or
+                        not same_values(fields[:1] + fields[2:], telling[:1] + telling[2:])):
+            fail("stars: slot %d is %s" % (i, fields))
+        if not fields[0].isdigit() or not 0 < int(fields[0]) < 32768:
+            fail("stars: slot %d has catalogue number %r" % (i, fields[0]))
+        if any(c in fields[1] for c in '"\\') or not fields[1].isprintable():
+            fail("stars: slot %d has an unprintable name" % i)
+        out.append(("star %d" % i, fields))
+    return out
+
+
+def value_row(fields, has_name=False):
+    cells = []
+    for j, text in enumerate(fields):
+        if has_name and j == 1:
+            cells.append('{0, "%s"}' % text)
+        else:
+            cells.append("{%s, nullptr}" % number_literal(text))
+    return ", ".join(cells)
+
+
+def main():
+    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "..", "shared", "data")
+    lines = []
+    count = 0
+
+    def block(title, rows, has_name=False):
+        nonlocal count
+        lines.append("    // %s" % title)
+        for _, fields in rows:
+            lines.append("    %s," % value_row(fields, has_name))
+            count += len(fields)
+
+    block("Sun: l (1e-7 rad), r (1e-7 au), alpha (rad), nu (rad per Julian century)",
+          sun_rows(source))
+    for name, filename, counts, constants, telling in PLANETS:
+        rows = planet_rows(source, name, filename, counts, constants, telling)
+        terms = sum(counts)
+        block("%s: L, B, R term rows %d, %d, %d of a (1e-7 rad or au), phi (rad), "
+              "nu (rad per 10,000 Julian years)" % ((name,) + counts), rows[:terms])
+        lines.append("    // %s constants, %d values" % (name, len(constants)))
+        for k in range(0, len(constants), 6):
+            chunk = constants[k:k + 6]
+            lines.append("    %s," % value_row(chunk))
+            count += len(chunk)
+    block("Stars: number, name, RA (deg, J2000), Dec (deg), pm RA (deg of RA per Julian\n"
+          "    // century), pm Dec (deg per Julian century), parallax (arcsec)",
+          star_rows(source), has_name=True)
+    block("End of the catalogue: number 0, empty name, five zeros",
+          [("end", ("0", "", "0", "0", "0", "0", "0"))], has_name=True)
+
+    with open(OUTPUT, "w") as f:
+        f.write("// Generated by tools/make_almanac_data_table.py; rerun it instead of editing.\n")
+        f.write("// Sources: the 50-term solar series and the Mercury, Venus and Mars series\n")
+        f.write("// of Bretagnon and Simon, Planetary Programs and Tables from -4000 to +2800\n")
+        f.write("// (1986); the star catalogue from FK5 (Fricke et al. 1988) with parallaxes\n")
+        f.write("// from FK5 and the Yale Bright Star Catalogue, 5th ed. See data/README.md.\n")
+        f.write('#include "starup/AlmanacDataTable.h"\n\n#include <array>\n\n')
+        f.write("namespace sextavo {\n\nnamespace {\n\n// clang-format off\n")
+        f.write("constexpr std::array<AlmanacDataValue, %d> kAlmanacData{{\n" % count)
+        f.write("\n".join(lines))
+        f.write("\n}};\n// clang-format on\n\n}  // namespace\n\n")
+        f.write("std::span<const AlmanacDataValue> AlmanacDataTable() { return kAlmanacData; }\n")
+        f.write("\n}  // namespace sextavo\n")
+    print("wrote %s: %d values" % (os.path.relpath(OUTPUT, REPO), count))
+
+
+if __name__ == "__main__":
+    main()
