@@ -1,0 +1,27 @@
+#include "starup/EclipticToEquatorial.h"
+
+#include <cmath>
+
+#include "shell/Angles.h"
+
+namespace sextavo {
+
+EquatorialPlace EclipticToEquatorial(double longitude, double latitude, double sinObliquity,
+                                     double cosObliquity) {
+  const double sinLongitude = std::sin(longitude);
+  EquatorialPlace place;
+  place.rightAscension = FullCircleArcTan(
+      sinLongitude * cosObliquity - std::tan(latitude) * sinObliquity, std::cos(longitude));
+  place.declination =
+      ArcSin(std::sin(latitude) * cosObliquity + std::cos(latitude) * sinObliquity * sinLongitude);
+  return place;
+}
+
+double ShaFromRightAscension(double rightAscension) {
+  const double sha = 360.0 - Degrees(rightAscension);
+  // A right ascension a hair below 2 pi turns into 360 degrees when divided
+  // out; the hour angle of that body is then 360, not 0.
+  return sha > 0 ? sha : sha + 360.0;
+}
+
+}  // namespace sextavo

@@ -1,0 +1,109 @@
+#include "starup/MoonPosition.h"
+
+#include <cmath>
+
+#include "shell/Angles.h"
+#include "starup/Almanac.h"
+#include "starup/EclipticToEquatorial.h"
+#include "starup/MoonSeries.h"
+
+namespace sextavo {
+namespace {
+
+// The Moon's mean elements of date after the long-period corrections, in
+// degrees: L' the mean longitude, M, Mp, D, F as in MoonElements and Omega the
+// longitude of the ascending node.
+struct MoonMeanElements {
+  double Lp = 0;
+  double M = 0;
+  double Mp = 0;
+  double D = 0;
+  double F = 0;
+  double omega = 0;
+};
+
+MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
+  MoonMeanElements m;
+  m.Lp = Normalize360(270.434164 + Normalize360(481267.8831 * T1) - 0.001133 * T1 * T1 +
+                      0.0000019 * T1 * T1 * T1);
+  m.M = Degrees(context.lPrime);
+  m.Mp = Degrees(context.l);
+  m.D = Degrees(context.D);
+  m.F = Degrees(context.F);
+  m.omega = Degrees(context.omega);
+
+  // Long-period terms, applied in this order.
+  const double A = Normalize360(51.2 + 20.2 * T1);
+  double s = std::sin(Radians(A));
+  m.Lp += 0.000233 * s;
+  m.M -= 0.001778 * s;
+  m.Mp += 0.000817 * s;
+  m.D += 0.002011 * s;
+
+  const double G = Normalize360(346.56 + 132.87 * T1 - 0.0091731 * T1 * T1);
+  s = 0.003964 * std::sin(Radians(G));
+  m.Lp += s;
+  m.Mp += s;
+  m.D += s;
+  m.F += s;
+
+  s = std::sin(Radians(m.omega));
+  m.Lp += 0.001964 * s;
+  m.Mp += 0.002541 * s;
+  m.D += 0.001964 * s;
+  m.F -= 0.024691 * s;
+
+  const double W = Normalize360(m.omega + 275.05 - 2.3 * T1);
+  m.F -= 0.004328 * std::sin(Radians(W));
+  return m;
+}
+
+}  // namespace
+
+void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, bool eventPass,
+                 Almanac& almanac) {
+  const double T1 = centuriesFromJ2000 + 1;
+  const MoonMeanElements mean = CorrectedMeanElements(context, T1);
+
+  MoonElements elements;
+  elements.M = Radians(mean.M);
+  elements.Mp = Radians(mean.Mp);
+  elements.D = Radians(mean.D);
+  elements.F = Radians(mean.F);
+  elements.E = 1 - 0.002495 * T1 - 0.00000752 * T1 * T1;
+
+  // Degrees; the longitude is not reduced, it may stray a little outside
+  // [0, 360) and only its sine and cosine are used.
+  const double longitudeDegrees = mean.Lp + MoonLongitudeTerms(elements);
+  const double W = mean.omega + 275.05 - 2.3 * T1;
+  const double latitudeDegrees =
+      MoonLatitudeTerms(elements) *
+      (1 - 0.0004664 * std::cos(Radians(mean.omega)) - 0.0000754 * std::cos(Radians(W)));
+  const double longitude = Radians(longitudeDegrees);
+  const double latitude = Radians(latitudeDegrees);
+
+  const EquatorialPlace place =
+      EclipticToEquatorial(longitude, latitude, context.sinTrueObliquity, context.cosTrueObliquity);
+  almanac.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
+  almanac.bodies.declination[kMoon] = Degrees(place.declination);
+  if (eventPass) return;
+
+  almanac.moonSunElongation = static_cast<float>(longitude - context.sunGeometricLongitude);
+  const double elongation = ArcCos(std::cos(static_cast<double>(almanac.moonSunElongation)) *
+                                   std::cos(std::fabs(latitude)));
+  // Phase angle (Sun-Moon-Earth), degrees; the small term allows for the Sun
+  // being at a finite distance, about 389 times the Moon's.
+  const double phaseAngle = 180 - Degrees(elongation) -
+                            0.1468 * std::sin(elongation) * (1 - 0.0549 * std::sin(elements.Mp)) /
+                                (1 - 0.0167 * std::sin(elements.M));
+  almanac.moonIlluminatedPercent =
+      static_cast<float>(std::floor(100 * (1 + std::cos(Radians(phaseAngle))) / 2));
+
+  const double parallax = MoonHorizontalParallaxSeries(elements);
+  almanac.moonHorizontalParallax = static_cast<float>(parallax);
+  almanac.moonSemidiameter = static_cast<float>(0.272476 * parallax);
+  almanac.bodies.catalogueNumber[kMoon] = 2006;
+  almanac.bodies.name[kMoon] = "MOON";
+}
+
+}  // namespace sextavo

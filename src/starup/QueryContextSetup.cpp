@@ -1,0 +1,52 @@
+#include "starup/QueryContextSetup.h"
+
+#include <cmath>
+
+#include "starup/FundamentalArguments.h"
+#include "starup/Nutation.h"
+#include "starup/Obliquity.h"
+#include "starup/PrecessionMatrix.h"
+
+namespace sextavo {
+namespace {
+
+constexpr double kJ2000 = 2451545.0;       // JD of 2000 January 1.5
+constexpr double kDaysPerCentury = 36525;  // Julian century
+
+}  // namespace
+
+double CenturiesForSeries(double julianDay) {
+  return (julianDay - static_cast<double>(kDynamicalTimeOffsetDays) - kJ2000) / kDaysPerCentury;
+}
+
+double CenturiesFromJ2000OnUt(double julianDay) { return (julianDay - kJ2000) / kDaysPerCentury; }
+
+QueryContext PrepareQueryContext(double julianDay) {
+  QueryContext context;
+  context.julianDay = julianDay;
+  context.T = CenturiesForSeries(julianDay);
+  context.U = context.T / 100;
+
+  const FundamentalArguments arguments = ComputeFundamentalArguments(context.T);
+  context.omega = arguments.omega;
+  context.F = arguments.F;
+  context.D = arguments.D;
+  context.lPrime = arguments.lPrime;
+  context.l = arguments.l;
+
+  const NutationAngles nutation = ComputeNutation(arguments);
+  context.deltaPsi = nutation.deltaPsi;
+  context.deltaEpsilon = nutation.deltaEpsilon;
+
+  const double meanObliquity = MeanObliquity(context.T);
+  const double trueObliquity = meanObliquity + nutation.deltaEpsilon;
+  context.sinMeanObliquity = std::sin(meanObliquity);
+  context.cosMeanObliquity = std::cos(meanObliquity);
+  context.sinTrueObliquity = std::sin(trueObliquity);
+  context.cosTrueObliquity = std::cos(trueObliquity);
+
+  context.precession = PrecessionMatrix(context.T);
+  return context;
+}
+
+}  // namespace sextavo

@@ -1,0 +1,76 @@
+#include "starup/SunPosition.h"
+
+#include <cmath>
+
+#include "shell/Angles.h"
+#include "starup/Almanac.h"
+#include "starup/EclipticToEquatorial.h"
+
+namespace sextavo {
+namespace {
+
+// Aberration constant, radians at one astronomical unit (20.496 arcseconds).
+constexpr double kAberrationAtOneUnit = 9.93674e-05;
+// The Sun's semidiameter, radians at one astronomical unit (959.76 arcseconds).
+constexpr double kSemidiameterAtOneUnit = 0.0046530480088566245;
+
+}  // namespace
+
+SunSeries ReadSunSeries(AlmanacDataReader& reader) {
+  SunSeries series;
+  for (SunTerm& term : series) {
+    term.l = reader.number();
+    term.r = reader.number();
+    term.alpha = reader.number();
+    term.nu = reader.number();
+  }
+  return series;
+}
+
+double SunGeometricLongitude(const SunSeries& series, double T) {
+  double sum = 0;
+  for (const SunTerm& term : series) sum += term.l * std::sin(term.nu * T + term.alpha);
+  return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
+}
+
+double SunRadiusVector(const SunSeries& series, double T) {
+  double sum = 0;
+  for (const SunTerm& term : series) sum += term.r * std::cos(term.nu * T + term.alpha);
+  return 1.0001026 + 1e-7 * sum;
+}
+
+void ComputeSun(AlmanacDataReader& reader, bool eventPass, QueryContext& context,
+                Almanac& almanac) {
+  context.sunSeries = ReadSunSeries(reader);
+  const double T = context.T;
+
+  double aberration = 0;
+  if (!eventPass) {
+    const double R = SunRadiusVector(context.sunSeries, T);
+    context.sunDistance = R;
+    almanac.sunDistance = static_cast<float>(R);
+    aberration = kAberrationAtOneUnit / R;
+    almanac.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
+  }
+
+  context.sunGeometricLongitude = SunGeometricLongitude(context.sunSeries, T);
+  const double apparentLongitude =
+      NormalizeTwoPi(context.sunGeometricLongitude + context.deltaPsi - aberration);
+  const double meanLongitudeDegrees = Normalize360(280.4660762 + 36000.769824 * T);
+
+  const EquatorialPlace place = EclipticToEquatorial(
+      apparentLongitude, 0.0, context.sinTrueObliquity, context.cosTrueObliquity);
+  almanac.bodies.sha[kSun] = ShaFromRightAscension(place.rightAscension);
+  almanac.bodies.declination[kSun] = Degrees(place.declination);
+  almanac.bodies.catalogueNumber[kSun] = 2010;
+  almanac.bodies.name[kSun] = "SUN";
+
+  // Mean minus apparent right ascension, brought into [-180, 180) so that an
+  // instant just after the March equinox gives a few minutes, not a day.
+  double difference = meanLongitudeDegrees - Degrees(place.rightAscension);
+  if (difference >= 180.0) difference -= 360.0;
+  if (difference < -180.0) difference += 360.0;
+  almanac.equationOfTime = static_cast<float>(4.0 * difference);
+}
+
+}  // namespace sextavo
