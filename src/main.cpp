@@ -1,3 +1,29 @@
-#include <cstdio>
+// Sextavo: marine celestial navigation on an 80 x 25 text screen.
 
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Program.h"
+#include "platform/CommandLine.h"
+#include "platform/TerminalConsole.h"
+
+int main(int argc, char** argv) {
+  using namespace sextavo;
+  FileLocations files = DefaultFileLocations();
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (auto status = AnswerCommandLine(arguments, files, std::cout, std::cerr)) return *status;
+
+  Screen screen;
+  std::string failure;
+  auto terminal = TerminalConsole::Open(screen, failure);
+  if (!terminal) {
+    std::cerr << "sextavo: " << failure << "\n";
+    return 1;
+  }
+  SystemCalendar calendar;
+  Platform platform{screen, *terminal, calendar, files};
+  RunProgram(platform);
+  return 0;
+}

@@ -1,0 +1,205 @@
+#include "platform/TerminalConsole.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/TerminalKeys.h"
+#include "platform/TerminalRestore.h"
+#include "platform/TerminalSizeMessage.h"
+
+namespace sextavo {
+namespace {
+
+// Escape alone waits this long (milliseconds) for the rest of a key's
+// sequence; curses' default of a second makes Escape feel dead.
+constexpr int kEscapeDelayMilliseconds = 25;
+
+// The console that a call of exit() from anywhere must still close.
+TerminalConsole* openConsole = nullptr;
+
+std::string TerminalString(const char* capability) {
+  char* value = tigetstr(capability);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
+  return value;
+}
+
+// What a crash handler writes to leave full-screen mode, from the terminal's
+// own description: attributes off, cursor visible, keypad mode off, and the
+// alternate screen left (or, on a terminal without one, the cursor on a new
+// line below the picture).
+std::string LeaveFullScreenSequence() {
+  std::string leave = TerminalString("sgr0") + TerminalString("cnorm") + TerminalString("rmkx");
+  std::string alternateScreenOff = TerminalString("rmcup");
+  if (alternateScreenOff.empty()) {
+    const char* cup = tigetstr("cup");
+    if (cup != nullptr && cup != reinterpret_cast<char*>(-1)) {
+      leave += tiparm(cup, LINES - 1, 0);
+    }
+    leave += "\r\n";
+  } else {
+    leave += alternateScreenOff;
+  }
+  return leave;
+}
+
+bool TerminalHungUp() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+chtype Shown(char c) {
+  // The grid holds ASCII; anything else would upset the terminal.
+  return (c >= ' ' && c <= '~') ? static_cast<chtype>(c) : static_cast<chtype>('?');
+}
+
+void CloseAtExit() {
+  if (openConsole != nullptr) {
+    DisarmTerminalRestore();
+    endwin();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(const Screen& screen, std::string& failure) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    failure = "the standard input and output must be a terminal";
+    return nullptr;
+  }
+  termios shellModes{};
+  if (tcgetattr(STDOUT_FILENO, &shellModes) != 0) {
+    failure = "cannot read the terminal's settings";
+    return nullptr;
+  }
+  // Only the character type: numbers are read and written without locale.
+  std::setlocale(LC_CTYPE, "");
+  InstallTerminalSignalHandlers();
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    const char* type = std::getenv("TERM");
+    failure = std::string("cannot use the terminal type '") + (type ? type : "") +
+              "' (is TERM set right?)";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole(screen, shellModes));
+  console->fullScreen_ = true;
+  ArmTerminalRestore(STDOUT_FILENO, shellModes, LeaveFullScreenSequence());
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMilliseconds);
+  wtimeout(stdscr, kKeyWaitMilliseconds);
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(CloseAtExit) == 0;
+  openConsole = console.get();
+  return console;
+}
+
+TerminalConsole::TerminalConsole(const Screen& screen, const termios& shellModes)
+    : screen_(screen), shellModes_(shellModes) {}
+
+TerminalConsole::~TerminalConsole() {
+  leaveFullScreen();
+  if (openConsole == this) openConsole = nullptr;
+}
+
+void TerminalConsole::leaveFullScreen() {
+  if (!fullScreen_) return;
+  fullScreen_ = false;
+  DisarmTerminalRestore();
+  endwin();
+}
+
+std::string TerminalConsole::pollKey() {
+  endOnPendingSignal();
+  if (!fitsGrid()) {
+    showSizeMessage();
+    readKey();
+    return "";
+  }
+  paintGrid();
+  return readKey();
+}
+
+bool TerminalConsole::fitsGrid() const {
+  return getmaxy(stdscr) >= Screen::kRows && getmaxx(stdscr) >= Screen::kColumns;
+}
+
+void TerminalConsole::paintGrid() {
+  if (showingSizeMessage_) {
+    showingSizeMessage_ = false;
+    repaintAll_ = true;
+  }
+  if (repaintAll_) {
+    werase(stdscr);
+    clearok(stdscr, TRUE);
+  }
+  if (repaintAll_ || screen_.version() != paintedVersion_) {
+    std::array<chtype, Screen::kColumns + 1> cells{};
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      std::string text = screen_.rowText(row);
+      for (int column = 0; column < Screen::kColumns; ++column) cells[column] = Shown(text[column]);
+      mvwaddchnstr(stdscr, row - 1, 0, cells.data(), Screen::kColumns);
+    }
+    paintedVersion_ = screen_.version();
+    repaintAll_ = false;
+  }
+  wmove(stdscr, screen_.row() - 1, screen_.column() - 1);
+  wrefresh(stdscr);
+}
+
+void TerminalConsole::showSizeMessage() {
+  if (showingSizeMessage_) return;
+  showingSizeMessage_ = true;
+  int rows = getmaxy(stdscr);
+  int columns = getmaxx(stdscr);
+  werase(stdscr);
+  auto lines = TerminalSizeMessage(columns, rows);
+  int row = 0;
+  for (const auto& line : lines) {
+    if (row >= rows) break;
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), columns);
+  }
+  wmove(stdscr, std::min(row, rows - 1), 0);
+  wrefresh(stdscr);
+}
+
+std::string TerminalConsole::readKey() {
+  wint_t value = 0;
+  int kind = wget_wch(stdscr, &value);
+  endOnPendingSignal();
+  if (kind == ERR) {
+    if (TerminalHungUp()) {
+      leaveFullScreen();
+      EndBySignal(SIGHUP);
+    }
+    return "";
+  }
+  if (kind == KEY_CODE_YES && value == KEY_RESIZE) {
+    // The picture is redrawn whole; the restore sequence follows the new size.
+    ArmTerminalRestore(STDOUT_FILENO, shellModes_, LeaveFullScreenSequence());
+    repaintAll_ = true;
+    showingSizeMessage_ = false;
+    return "";
+  }
+  return KeyboardCodeFor({kind == KEY_CODE_YES, static_cast<int>(value)});
+}
+
+void TerminalConsole::endOnPendingSignal() {
+  int sig = PendingEndSignal();
+  if (sig == 0) return;
+  leaveFullScreen();
+  EndBySignal(sig);
+}
+
+}  // namespace sextavo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Keyboard.h"
+#include "platform/Screen.h"
+
+namespace sextavo {
+
+// The real terminal (curses): shows the program's 80 x 25 grid at the top left
+// of the terminal and reads the keyboard in keypad mode. Keys are not echoed;
+// Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning. The terminal is put back
+// as the shell had it when this object goes away, and on every signal that
+// ends the program (see TerminalRestore.h).
+class TerminalConsole : public Keyboard {
+ public:
+  // Milliseconds a poll waits for a key before answering "" (so that a caller
+  // polling in a loop leaves the processor idle).
+  static constexpr int kKeyWaitMilliseconds = 40;
+
+  // Takes over the terminal of standard input and output. Returns null, with
+  // the reason in plain words in `failure`, when they are not a terminal or
+  // curses does not know the terminal type.
+  static std::unique_ptr<TerminalConsole> Open(const Screen& screen, std::string& failure);
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Repaints the grid when it changed, puts the terminal's cursor on the
+  // grid's, waits up to kKeyWaitMilliseconds for a key and returns its code
+  // (Keyboard.h), or "" for no key or a key without a code. While the
+  // terminal is smaller than the grid it shows a notice instead, drops every
+  // key and returns "" until the terminal is enlarged. Ends the program here
+  // on a pending Ctrl-C, termination or hang-up.
+  std::string pollKey() override;
+
+ private:
+  TerminalConsole(const Screen& screen, const termios& shellModes);
+  bool fitsGrid() const;
+  void paintGrid();
+  void showSizeMessage();
+  // Reads one key; handles resizing and a lost terminal. Returns "" for none.
+  std::string readKey();
+  void endOnPendingSignal();
+  void leaveFullScreen();
+
+  const Screen& screen_;
+  // The line discipline as the shell had it, for the signal handlers.
+  termios shellModes_;
+  std::uint64_t paintedVersion_ = 0;
+  bool repaintAll_ = true;
+  bool showingSizeMessage_ = false;
+  bool fullScreen_ = false;
+};
+
+}  // namespace sextavo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace sextavo {
+
+// Putting the user's terminal back however the program ends.
+//
+// Interrupt (Ctrl-C), termination and hang-up are not acted on inside the
+// signal handler: the handler only notes the signal, and the console ends the
+// program at its next key poll, between two steps of the program, so that no
+// file write is cut short. A second such signal before that poll (a program
+// busy for long) ends it at once. Crash signals (segmentation fault, abort,
+// bus error, arithmetic error, illegal instruction) and quit (Ctrl-\) restore
+// the terminal from the handler with async-signal-safe calls and then take
+// the action that was in place before, normally the default one (core dump).
+
+// Installs the handlers. Call once, before curses starts, so that curses
+// leaves these signals alone. Signals the program was started with ignored
+// (nohup) stay ignored.
+void InstallTerminalSignalHandlers();
+
+// From now on a signal restores the terminal on file descriptor fd: it
+// writes leaveSequence (the terminal's own sequences that reset attributes,
+// show the cursor, end keypad mode and leave the alternate screen) and sets
+// the line discipline back to modes (echo, canonical input as the shell had
+// them). A sequence longer than 255 bytes is cut.
+void ArmTerminalRestore(int fd, const termios& modes, std::string_view leaveSequence);
+
+// The terminal is normal again (curses ended it): signals no longer touch it.
+void DisarmTerminalRestore();
+
+// The interrupt, termination or hang-up signal waiting to end the program, or 0.
+int PendingEndSignal();
+
+// Ends the process by signal sig with its default action, so that the shell
+// sees status 128 + sig (130 for Ctrl-C). Call once the terminal is restored.
+[[noreturn]] void EndBySignal(int sig);
+
+}  // namespace sextavo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sextavo {
+
+// The notice shown instead of the screen while the terminal is smaller than
+// 80 x 25, broken at spaces into lines of at most `columns` characters (a word
+// longer than a line is cut). Names the size the terminal has now.
+std::vector<std::string> TerminalSizeMessage(int columns, int rows);
+
+}  // namespace sextavo
