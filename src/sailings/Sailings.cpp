@@ -1,0 +1,120 @@
+#include "sailings/Sailings.h"
+
+#include "sailings/DeadReckoning.h"
+#include "sailings/GreatCircle.h"
+#include "shell/Angles.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "shell/PackedEntry.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr std::int16_t kGreatCircle = 1;
+constexpr std::int16_t kRhumbline = 2;
+constexpr std::int16_t kDeadReckoning = 3;
+
+double PackedPrompt(Platform& platform, const char* prompt) {
+  platform.screen.tab(20);
+  return DmsToDegrees(InputNumber(platform, prompt, NumberKind::kPacked));
+}
+
+double PlainPrompt(Platform& platform, const char* prompt) {
+  platform.screen.tab(20);
+  return InputNumber(platform, prompt);
+}
+
+void WriteTitle(Screen& screen, std::int16_t choice) {
+  switch (choice) {
+    case kGreatCircle:
+      LineAt(screen, 28, "GREAT CIRCLE SAILING");
+      break;
+    case kRhumbline:
+      LineAt(screen, 28, "RHUMBLINE SAILING");
+      break;
+    default:
+      LineAt(screen, 30, "DEAD RECKONING");
+      break;
+  }
+  EndLines(screen, 2);
+}
+
+void DeadReckoningResult(Platform& platform, double latitude1, double longitude1) {
+  Screen& screen = platform.screen;
+  EndLines(screen, 1);
+  Position reached;
+  for (;;) {
+    double distance = PlainPrompt(platform, "Distance travelled..........(nm): ");
+    double course = PlainPrompt(platform, "True course................(ddd): ");
+    if (DeadReckoningStep(latitude1, longitude1, distance, course, reached)) break;
+    LineAt(screen, 1, kTrackOverPoleMessage);
+  }
+  EndLines(screen, 1);
+  auto latitude = SplitDegrees(reached.latitude);
+  auto longitude = SplitDegrees(reached.longitude);
+  screen.tab(20);
+  WritePicture(screen, "Destination latitude          +##  Deg ##.# min",
+               {latitude.degrees, latitude.minutes});
+  screen.endLine();
+  screen.tab(20);
+  WritePicture(screen, "Destination longitude        +###  Deg ##.# min",
+               {longitude.degrees, longitude.minutes});
+  screen.endLine();
+}
+
+void DestinationResult(Platform& platform, std::int16_t choice, double latitude1,
+                       double longitude1) {
+  Screen& screen = platform.screen;
+  double latitude2 = PackedPrompt(platform, "Destination lat.....(+/-dd.mmss): ");
+  double longitude2 = PackedPrompt(platform, "Destination long...(+/-ddd.mmss): ");
+  EndLines(screen, 1);
+  EndLines(screen, 2);
+  if (choice == kGreatCircle) {
+    SailingResult r = GreatCircleSailing(latitude1, longitude1, latitude2, longitude2);
+    screen.tab(10);
+    WritePicture(screen, "Great circle distance           ####.#  nm", {r.distance});
+    screen.endLine();
+    screen.tab(10);
+    WritePicture(screen, "Initial course                   ###.#  Deg true", {r.course});
+    screen.endLine();
+  } else {
+    SailingResult r = RhumblineSailing(latitude1, longitude1, latitude2, longitude2);
+    screen.tab(20);
+    WritePicture(screen, "Distance ####.# nm", {r.distance});
+    screen.endLine();
+    screen.tab(20);
+    WritePicture(screen, "Course    ###.# Deg true", {r.course});
+    screen.endLine();
+  }
+}
+
+}  // namespace
+
+void RunSailing(Platform& platform, std::int16_t choice) {
+  Screen& screen = platform.screen;
+  bool withTitle = true;
+  for (;;) {
+    screen.clear();
+    if (withTitle) WriteTitle(screen, choice);
+    if (choice != kGreatCircle) {
+      LineAt(screen, 1, "       This procedure is invalid for courses close to the Poles!");
+      EndLines(screen, 1);
+    }
+    double latitude1 = PackedPrompt(platform, "Starting latitude...(+/-dd.mmss): ");
+    double longitude1 = PackedPrompt(platform, "Starting longitude.(+/-ddd.mmss): ");
+    EndLines(screen, 1);
+    if (choice == kDeadReckoning) {
+      DeadReckoningResult(platform, latitude1, longitude1);
+    } else {
+      DestinationResult(platform, choice, latitude1, longitude1);
+    }
+    EndLines(screen, 1);
+    WriteAt(screen, 14, choice == kGreatCircle ? "Do another? (y/n): " : "Do another? (y/n)");
+    if (WaitForKey(platform, {"y", "n"}) == "n") return;
+    // Rhumbline sailing repeats without its title.
+    withTitle = choice != kRhumbline;
+  }
+}
+
+}  // namespace sextavo

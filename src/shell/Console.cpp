@@ -1,0 +1,40 @@
+#include "shell/Console.h"
+
+namespace sextavo {
+
+void WriteAt(Screen& screen, int column, std::string_view text) {
+  screen.tab(column);
+  screen.write(text);
+}
+
+void LineAt(Screen& screen, int column, std::string_view text) {
+  WriteAt(screen, column, text);
+  screen.endLine();
+}
+
+void EndLines(Screen& screen, int n) {
+  for (int i = 0; i < n; ++i) screen.endLine();
+}
+
+void WritePicture(Screen& screen, std::string_view picture,
+                  std::initializer_list<PictureValue> values) {
+  screen.write(FormatPicture(picture, values));
+}
+
+std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted) {
+  for (;;) {
+    std::string key = platform.keyboard.pollKey();
+    for (std::string_view a : accepted) {
+      if (key == a) return key;
+    }
+  }
+}
+
+std::string WaitForAnyKey(Platform& platform) {
+  for (;;) {
+    std::string key = platform.keyboard.pollKey();
+    if (!key.empty()) return key;
+  }
+}
+
+}  // namespace sextavo

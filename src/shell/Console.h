@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/Platform.h"
+#include "shell/Picture.h"
+
+namespace sextavo {
+
+// Tab to column, then write text; the cursor stays on the line.
+void WriteAt(Screen& screen, int column, std::string_view text);
+// Tab to column, write text and end the line.
+void LineAt(Screen& screen, int column, std::string_view text);
+// Ends the line n times (n empty lines when the cursor is at column 1).
+void EndLines(Screen& screen, int n);
+// Writes values through a picture at the cursor; the cursor stays on the line.
+void WritePicture(Screen& screen, std::string_view picture,
+                  std::initializer_list<PictureValue> values);
+
+// Polls single keys until one of accepted arrives (matched exactly) and
+// returns it; every other key is ignored without a trace on the screen.
+std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted);
+// Polls until any key arrives and returns it.
+std::string WaitForAnyKey(Platform& platform);
+
+}  // namespace sextavo

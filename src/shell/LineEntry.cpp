@@ -1,0 +1,148 @@
+#include "shell/LineEntry.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "shell/NumberText.h"
+#include "shell/PackedEntry.h"
+#include "shell/Rounding.h"
+
+namespace sextavo {
+
+namespace {
+
+enum class FieldCheck { kGood, kRedo, kOverflow };
+
+FieldCheck CheckField(std::string_view field, NumberKind kind, double& value) {
+  switch (ParseNumberText(field, value)) {
+    case NumberTextResult::kNotANumber:
+      return FieldCheck::kRedo;
+    case NumberTextResult::kOutOfRange:
+      return FieldCheck::kOverflow;
+    case NumberTextResult::kNumber:
+      break;
+  }
+  switch (kind) {
+    case NumberKind::kWhole:
+      value = RoundHalfEven(value);
+      if (value < -32768 || value > 32767) return FieldCheck::kOverflow;
+      break;
+    case NumberKind::kSingle:
+      if (std::fabs(value) > FLT_MAX) return FieldCheck::kOverflow;
+      value = static_cast<float>(value);
+      break;
+    case NumberKind::kPacked:
+      if (!(std::fabs(value) < kPackedEntryLimit)) return FieldCheck::kOverflow;
+      break;
+    case NumberKind::kDouble:
+      break;
+  }
+  return FieldCheck::kGood;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return fields;
+}
+
+void Refuse(Platform& platform, bool overflow) {
+  if (overflow) {
+    platform.screen.write("Overflow");
+    platform.screen.endLine();
+  }
+  platform.screen.write("Redo from start");
+  platform.screen.endLine();
+}
+
+}  // namespace
+
+std::string ReadLine(Platform& platform, std::string_view prompt) {
+  Screen& screen = platform.screen;
+  screen.write(prompt);
+  const int row = screen.row();
+  const int start = screen.column();
+  const std::size_t room = static_cast<std::size_t>(Screen::kColumns - start);
+  std::string text;
+  std::size_t cursor = 0;
+  auto show = [&] {
+    screen.locate(row, start);
+    std::string shown = text;
+    shown.resize(room, ' ');
+    screen.write(shown);
+    screen.locate(row, start + static_cast<int>(cursor));
+  };
+  for (;;) {
+    std::string key = platform.keyboard.pollKey();
+    if (key.empty()) continue;
+    if (key == keys::kEnter) break;
+    if (key == keys::kBackspace) {
+      if (cursor > 0) text.erase(--cursor, 1);
+    } else if (key == keys::kDelete) {
+      if (cursor < text.size()) text.erase(cursor, 1);
+    } else if (key == keys::kLeft) {
+      if (cursor > 0) --cursor;
+    } else if (key == keys::kRight) {
+      if (cursor < text.size()) ++cursor;
+    } else if (key == keys::kHome) {
+      cursor = 0;
+    } else if (key == keys::kEnd) {
+      cursor = text.size();
+    } else if (key == keys::kEscape) {
+      text.clear();
+      cursor = 0;
+    } else if (key.size() == 1 && key[0] >= ' ' && key[0] < 127) {
+      if (text.size() < room) text.insert(text.begin() + static_cast<long>(cursor++), key[0]);
+    } else {
+      continue;
+    }
+    show();
+  }
+  screen.locate(row, start + static_cast<int>(text.size()));
+  screen.endLine();
+  return text;
+}
+
+std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
+                                 std::initializer_list<NumberKind> kinds) {
+  for (;;) {
+    std::string line = ReadLine(platform, prompt);
+    std::vector<double> values;
+    bool blank = line.find_first_not_of(" \t") == std::string::npos;
+    if (blank && kinds.size() == 1) return {0.0};
+    auto fields = SplitFields(line);
+    FieldCheck check = fields.size() == kinds.size() ? FieldCheck::kGood : FieldCheck::kRedo;
+    auto kind = kinds.begin();
+    for (std::size_t i = 0; check == FieldCheck::kGood && i < fields.size(); ++i, ++kind) {
+      double value = 0;
+      check = CheckField(fields[i], *kind, value);
+      values.push_back(value);
+    }
+    if (check == FieldCheck::kGood) return values;
+    Refuse(platform, check == FieldCheck::kOverflow);
+  }
+}
+
+double InputNumber(Platform& platform, std::string_view prompt, NumberKind kind) {
+  return InputNumbers(platform, prompt, {kind}).front();
+}
+
+std::string InputText(Platform& platform, std::string_view prompt) {
+  for (;;) {
+    std::string line = ReadLine(platform, prompt);
+    if (line.find(',') == std::string::npos) {
+      line.erase(0, line.find_first_not_of(' '));
+      line.erase(line.find_last_not_of(' ') + 1);
+      return line;
+    }
+    Refuse(platform, false);
+  }
+}
+
+}  // namespace sextavo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace sextavo {
+
+// Writes prompt at the cursor, lets the user type and edit one line
+// (Backspace, Delete, Left/Right, Home/End, Escape clears) and returns it when
+// Enter is pressed; the cursor then goes to column 1 of the next row. The
+// typed text stays on the prompt's row.
+std::string ReadLine(Platform& platform, std::string_view prompt);
+
+// How a typed number is held.
+enum class NumberKind {
+  kWhole,   // 16-bit whole number, rounded half to even; beyond -32768..32767 overflows
+  kSingle,  // single precision
+  kDouble,  // double precision
+  kPacked,  // double for the packed angle and time forms: |v| below 214748.3648
+};
+
+// Line entry of numbers separated by commas, one per kind. A field that is not
+// a number, or a line with more or fewer values than asked (an empty line for
+// two or more numbers included), is answered with "Redo from start" and the
+// prompt again; a value too large for its kind with "Overflow" first. An empty
+// line for a single number gives 0.
+std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
+                                 std::initializer_list<NumberKind> kinds);
+double InputNumber(Platform& platform, std::string_view prompt,
+                   NumberKind kind = NumberKind::kDouble);
+
+// Line entry of one text value: the typed line without blanks around it; a
+// comma would make a second value and is answered with "Redo from start".
+std::string InputText(Platform& platform, std::string_view prompt);
+
+}  // namespace sextavo

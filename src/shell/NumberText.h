@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sextavo {
+
+enum class NumberTextResult { kNumber, kNotANumber, kOutOfRange };
+
+// Reads a number typed by the user or read from a data file: optional sign,
+// digits with an optional decimal point (".5" and "-.25" included), optional
+// exponent introduced by E or D ("7.199999999999999D-02" is 0.072); blanks
+// around it are ignored. No locale is involved. "inf", "nan" and anything else
+// are kNotANumber; a value beyond the range of a double is kOutOfRange.
+NumberTextResult ParseNumberText(std::string_view text, double& value);
+
+// A value as one line of a data file: "-" for a negative value, at most 16
+// significant digits, no leading blank (0.072 -> "0.072", 1e-07 -> "1e-07").
+std::string FileNumberText(double value);
+
+// The plain number form of the screen: a blank or "-" in front, the digits,
+// one blank behind. Whole numbers: 3 -> " 3 ". Single precision with at most 7
+// significant digits and double with at most 16, trailing zeros dropped, no 0
+// before the point of a value below 1 (".5"), and a power-of-ten form for very
+// large or small values (" 1.5E+07 " single, " 1.5D+17 " double).
+std::string PlainWhole(long value);
+std::string PlainSingle(float value);
+std::string PlainDouble(double value);
+
+}  // namespace sextavo

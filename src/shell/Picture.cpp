@@ -1,0 +1,119 @@
+#include "shell/Picture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace sextavo {
+
+namespace {
+
+struct Field {
+  bool numeric = false;
+  bool plusSign = false;
+  int width = 0;
+  int decimals = 0;  // "#" after the point
+  int integers = 0;  // "#" before the point
+  bool point = false;
+};
+
+// Length of the field starting at picture[i], 0 when none starts there.
+std::size_t FieldAt(std::string_view p, std::size_t i, Field& field) {
+  field = Field{};
+  auto hash = [&](std::size_t k) { return k < p.size() && p[k] == '#'; };
+  std::size_t k = i;
+  if (p[k] == '\\') {
+    std::size_t j = k + 1;
+    while (j < p.size() && p[j] == ' ') ++j;
+    if (j < p.size() && p[j] == '\\') {
+      field.width = static_cast<int>(j - k + 1);
+      return j - k + 1;
+    }
+    return 0;
+  }
+  if (p[k] == '+' && (hash(k + 1) || (k + 2 < p.size() && p[k + 1] == '.' && hash(k + 2)))) {
+    field.plusSign = true;
+    ++k;
+  }
+  if (!hash(k) && !(p[k] == '.' && hash(k + 1))) return 0;
+  field.numeric = true;
+  while (hash(k)) ++field.integers, ++k;
+  if (k < p.size() && p[k] == '.' && (hash(k + 1) || field.integers > 0)) {
+    field.point = true;
+    ++k;
+    while (hash(k)) ++field.decimals, ++k;
+  }
+  field.width = static_cast<int>(k - i);
+  return k - i;
+}
+
+// |value| rounded to `decimals` places, a half away from zero, judged on the
+// exact binary value.
+std::string RoundedMagnitude(double value, int decimals) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.60f", std::fabs(value));
+  std::string exact = buffer;
+  std::size_t point = exact.find('.');
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+  bool roundUp = exact[point + 1 + decimals] >= '5';
+  if (roundUp) {
+    int k = static_cast<int>(digits.size()) - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[k];
+    }
+  }
+  std::string integers = digits.substr(0, digits.size() - decimals);
+  std::size_t firstNonZero = integers.find_first_not_of('0');
+  integers = firstNonZero == std::string::npos ? "" : integers.substr(firstNonZero);
+  std::string result = integers;
+  if (decimals > 0) result += "." + digits.substr(digits.size() - decimals);
+  return result;
+}
+
+std::string FormatNumber(const Field& f, double value) {
+  std::string magnitude = RoundedMagnitude(value, f.decimals);
+  bool noIntegerDigits = magnitude.empty() || magnitude.front() == '.';
+  if (!f.point) magnitude = magnitude.substr(0, magnitude.find('.'));
+  std::string sign = std::signbit(value) ? "-" : (f.plusSign ? "+" : "");
+  std::string text = magnitude;
+  if (noIntegerDigits && f.integers > 0) text = "0" + text;
+  text = sign + text;
+  if (static_cast<int>(text.size()) > f.width && noIntegerDigits && f.integers > 0) {
+    text = sign + magnitude;  // the 0 in front of the point gives way first
+  }
+  if (static_cast<int>(text.size()) > f.width) return "%" + text;
+  return std::string(f.width - text.size(), ' ') + text;
+}
+
+std::string FormatText(const Field& f, std::string_view text) {
+  std::string out(text.substr(0, f.width));
+  out.resize(f.width, ' ');
+  return out;
+}
+
+}  // namespace
+
+std::string FormatPicture(std::string_view picture, std::initializer_list<PictureValue> values) {
+  std::string out;
+  auto next = values.begin();
+  std::size_t i = 0;
+  while (i < picture.size()) {
+    Field field;
+    std::size_t length = FieldAt(picture, i, field);
+    if (length == 0) {
+      out += picture[i++];
+      continue;
+    }
+    if (next == values.end()) break;
+    const PictureValue& v = *next++;
+    out += field.numeric ? FormatNumber(field, v.isText ? 0.0 : v.number)
+                         : FormatText(field, v.isText ? v.text : std::string_view());
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace sextavo

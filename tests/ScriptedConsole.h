@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/Calendar.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/ScriptedKeyboard.h"
+
+namespace sextavo::testing {
+
+// A fresh working directory under the system's temporary folder, removed
+// again when the test ends.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("sextavo-test-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The program's platform with the scripted keyboard, a fixed calendar date
+// and a scratch working directory: type keys, run, then read the grid.
+struct ScriptedConsole {
+  explicit ScriptedConsole(CalendarDate today = {3, 7, 2024}) : calendar(today) {
+    platform.files.workingDirectory = directory.path();
+    platform.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+  }
+
+  // Runs an activity until it returns (true) or the key script is used up
+  // (false); the grid then shows where it stopped.
+  bool run(const std::function<void(Platform&)>& activity) {
+    try {
+      activity(platform);
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+
+  std::string row(int r) const { return screen.trimmedRow(r); }
+  // The text of row r from column c (1-based), trailing blanks removed.
+  std::string at(int r, int c) const {
+    return row(r).substr(std::min<size_t>(c - 1, row(r).size()));
+  }
+  // The first row, from `from` on, whose trimmed text contains text; 0 when none.
+  int find(const std::string& text, int from = 1) const {
+    for (int r = from; r <= Screen::kRows; ++r) {
+      if (screen.rowText(r).find(text) != std::string::npos) return r;
+    }
+    return 0;
+  }
+
+  ScratchDirectory directory;
+  Screen screen;
+  ScriptedKeyboard keyboard;
+  FixedCalendar calendar;
+  Platform platform{screen, keyboard, calendar, {}};
+};
+
+// Text placed at a column: column - 1 blanks, then text.
+inline std::string At(int column, const std::string& text) {
+  return std::string(column - 1, ' ') + text;
+}
+
+}  // namespace sextavo::testing

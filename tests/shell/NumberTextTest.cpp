@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/NumberText.h"
+
+namespace sextavo {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  NumberTextResult result;
+  double value;
+};
+
+class ParseNumber : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumber, ReadsOrRefuses) {
+  const ParseCase& c = GetParam();
+  double value = -999;
+  EXPECT_EQ(ParseNumberText(c.text, value), c.result) << c.text;
+  if (c.result == NumberTextResult::kNumber) {
+    EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ParseNumber,
+                         ::testing::Values(ParseCase{"12.3045", NumberTextResult::kNumber, 12.3045},
+                                           ParseCase{"  -33.5  ", NumberTextResult::kNumber, -33.5},
+                                           ParseCase{"+8", NumberTextResult::kNumber, 8},
+                                           ParseCase{".5", NumberTextResult::kNumber, 0.5},
+                                           ParseCase{"-.25", NumberTextResult::kNumber, -0.25},
+                                           ParseCase{"5.", NumberTextResult::kNumber, 5},
+                                           ParseCase{"7.199999999999999D-02",
+                                                     NumberTextResult::kNumber,
+                                                     0.07199999999999999},
+                                           ParseCase{"1.5e3", NumberTextResult::kNumber, 1500},
+                                           ParseCase{"2E+2", NumberTextResult::kNumber, 200},
+                                           ParseCase{"1d-400", NumberTextResult::kNumber, 0},
+                                           ParseCase{"", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"abc", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"12,5", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"1.2.3", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"-", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{".", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"1e", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"inf", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"nan", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"0x10", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"1 2", NumberTextResult::kNotANumber, 0},
+                                           ParseCase{"1e400", NumberTextResult::kOutOfRange, 0},
+                                           ParseCase{"-1D999", NumberTextResult::kOutOfRange, 0}));
+
+TEST(FileNumberText, ReadsBackToTheSameValue) {
+  const double values[] = {
+      0, 12.3f, 40.5, -12.25, 2460370, -3.5f, 135, 0.072, 1e-7, -29.738888888888887, 2451544.5};
+  for (double v : values) {
+    std::string text = FileNumberText(v);
+    EXPECT_EQ(text.find(' '), std::string::npos) << text;
+    EXPECT_LE(text.size(), 23u);
+    double back = 0;
+    ASSERT_EQ(ParseNumberText(text, back), NumberTextResult::kNumber) << text;
+    EXPECT_NEAR(back, v, std::fabs(v) * 1e-15) << text;
+  }
+  EXPECT_EQ(FileNumberText(12.3f), "12.30000019073486");
+  EXPECT_EQ(FileNumberText(-3.5f), "-3.5");
+  EXPECT_EQ(FileNumberText(200), "200");
+  EXPECT_EQ(FileNumberText(0), "0");
+  EXPECT_EQ(FileNumberText(-0.0), "0");
+}
+
+TEST(PlainNumber, HasASignPositionAndATrailingBlank) {
+  EXPECT_EQ(PlainWhole(3), " 3 ");
+  EXPECT_EQ(PlainWhole(-3), "-3 ");
+  EXPECT_EQ(PlainWhole(0), " 0 ");
+  EXPECT_EQ(PlainSingle(0.5f), " .5 ");
+  EXPECT_EQ(PlainSingle(-0.25f), "-.25 ");
+  EXPECT_EQ(PlainSingle(12.3f), " 12.3 ");
+  EXPECT_EQ(PlainSingle(15000000.0f), " 1.5E+07 ");
+  EXPECT_EQ(PlainDouble(2460370.5), " 2460370.5 ");
+  EXPECT_EQ(PlainDouble(0.1), " .1 ");
+  EXPECT_EQ(PlainDouble(1.5e17), " 1.5D+17 ");
+}
+
+}  // namespace
+}  // namespace sextavo
