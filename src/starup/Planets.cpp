@@ -1,11 +1,116 @@
 #include "starup/Planets.h"
 
+#include <cmath>
+
+#include "shell/Angles.h"
 #include "starup/Almanac.h"
+#include "starup/EclipticToEquatorial.h"
+#include "starup/InnerPlanets.h"
+#include "starup/PlanetFile.h"
+#include "starup/QueryContextSetup.h"
 
 namespace sextavo {
 
-void ComputePlanets(AlmanacDataReader&, const QueryContext&, std::int16_t, Almanac& almanac) {
-  almanac.outerPlanetsAvailable = false;
+namespace {
+
+struct PlanetSlot {
+  BodyNumber body;
+  std::int16_t catalogueNumber;
+  const char* name;
+};
+constexpr PlanetSlot kPlanetSlots[] = {{kMercury, 2001, "MERCURY"},
+                                       {kVenus, 2002, "VENUS"},
+                                       {kMars, 2003, "MARS"},
+                                       {kJupiter, 2004, "JUPITER"},
+                                       {kSaturn, 2005, "SATURN"}};
+
+// Jupiter's correction to the geocentric longitude, radians, given U (units of
+// 10,000 Julian years). The last term is the cosine of a fixed angle of
+// 33408.83 radians, as the theory's almanac form writes it.
+double JupiterDeltaLambda(double U) {
+  return 1e-7 * (-527 + 978 * std::cos(57533.849 * U + 1.154) + 89 * std::cos(115067.7 * U + 2.3) +
+                 46 * std::cos(62830.76 * U + 4.64) + 45 * std::cos(33408.83));
+}
+
+// Saturn's correction to the geocentric longitude, radians, given U.
+double SaturnDeltaLambda(double U) {
+  return 1e-7 * (-373 + 986 * std::cos(60697.768 * U + 0.88) + 54 * std::cos(62830.76 * U + 3.31) +
+                 52 * std::cos(58564.78 * U + 1.59) + 51 * std::cos(121395.54 * U + 1.76));
+}
+
+// Given a planet's heliocentric place of date and, from the same query, the
+// Sun's geometric longitude (rad, mean equinox of date), the Earth-Sun
+// distance R (au), the nutation in longitude and the true obliquity, writes
+// the planet's slot: SHA (degrees, (0, 360]) and declination (degrees),
+// referred to the true equator and equinox of date; returns the geocentric
+// distance, au.
+double StoreGeocentricPlace(const HeliocentricPlace& planet, const QueryContext& context,
+                            BodyTable& bodies, BodyNumber body) {
+  const double R = context.sunDistance;
+  const double sunLongitude = context.sunGeometricLongitude;
+  const double L = planet.longitude, B = planet.latitude, r = planet.radius;
+  // Geocentric ecliptic rectangular coordinates, au.
+  const double X = R * std::cos(sunLongitude) + r * std::cos(B) * std::cos(L);
+  const double Y = R * std::sin(sunLongitude) + r * std::cos(B) * std::sin(L);
+  const double Z = r * std::sin(B);
+  const double lambda = FullCircleArcTan(Y, X) + context.deltaPsi + planet.deltaLambda;
+  double beta = FullCircleArcTan(Z, std::sqrt(X * X + Y * Y)) + planet.deltaBeta;
+  if (beta > kPi) beta -= kTwoPi;  // south of the ecliptic
+  const EquatorialPlace place =
+      EclipticToEquatorial(lambda, beta, context.sinTrueObliquity, context.cosTrueObliquity);
+  bodies.sha[body] = ShaFromRightAscension(place.rightAscension);
+  bodies.declination[body] = Degrees(place.declination);
+  return std::sqrt(R * R + r * r - 2 * R * r * std::cos(B) * std::cos(L - sunLongitude - kPi));
+}
+
+void NameSlot(const PlanetSlot& slot, BodyTable& bodies) {
+  bodies.catalogueNumber[slot.body] = slot.catalogueNumber;
+  bodies.name[slot.body] = slot.name;
+}
+
+}  // namespace
+
+void ComputePlanets(AlmanacDataReader& reader, const QueryContext& context, std::int16_t year,
+                    Almanac& almanac) {
+  const PlanetSeries mercury = ReadPlanetSeries(reader, 25, 18, 14, 14);
+  const PlanetSeries venus = ReadPlanetSeries(reader, 20, 6, 5, 66);
+  const PlanetSeries mars = ReadPlanetSeries(reader, 60, 7, 29, 82);
+  PlanetFileCoefficients outer;
+  almanac.outerPlanetsAvailable = ReadPlanetFile(almanac, year, outer, almanac.planetFileProblem);
+
+  const double U = context.U;
+  const HeliocentricPlace inner[] = {MercuryHeliocentric(mercury, U), VenusHeliocentric(venus, U),
+                                     MarsHeliocentric(mars, U)};
+  for (int k = 0; k < 3; ++k) {
+    NameSlot(kPlanetSlots[k], almanac.bodies);
+    almanac.planetDistance[k + 1] = static_cast<float>(
+        StoreGeocentricPlace(inner[k], context, almanac.bodies, kPlanetSlots[k].body));
+  }
+
+  NameSlot(kPlanetSlots[3], almanac.bodies);
+  NameSlot(kPlanetSlots[4], almanac.bodies);
+  if (!almanac.outerPlanetsAvailable) {
+    // No place at all: an SHA of 0 lies outside (0, 360] and a distance of 0
+    // is no planet's, so neither can pass for a computed value.
+    for (BodyNumber body : {kJupiter, kSaturn}) {
+      almanac.bodies.sha[body] = 0;
+      almanac.bodies.declination[body] = 0;
+    }
+    almanac.planetDistance[4] = 0;
+    almanac.planetDistance[5] = 0;
+    return;
+  }
+  // The polynomials run in units of 2000 days from the file's epoch, on the
+  // almanac's approximation of dynamical time.
+  const double t = (context.julianDay - kDynamicalTimeOffsetDays - outer.epoch) / 2000;
+  HeliocentricPlace jupiter = EvaluatePlanetPolynomials(outer.jupiter, t);
+  jupiter.deltaLambda = JupiterDeltaLambda(U);
+  HeliocentricPlace saturn = EvaluatePlanetPolynomials(outer.saturn, t);
+  saturn.deltaLambda = SaturnDeltaLambda(U);
+  almanac.planetDistance[4] =
+      static_cast<float>(StoreGeocentricPlace(jupiter, context, almanac.bodies, kJupiter));
+  almanac.planetDistance[5] =
+      static_cast<float>(StoreGeocentricPlace(saturn, context, almanac.bodies, kSaturn));
 }
 
 }  // namespace sextavo

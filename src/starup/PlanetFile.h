@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "starup/HeliocentricPlace.h"
+
+namespace sextavo {
+
+struct Almanac;
+
+// The 43 numbers of a five-year planet file: J1, the epoch of the
+// polynomials (Julian date), then Jupiter's and Saturn's heliocentric
+// longitude (rad), latitude (rad) and radius vector (au), mean ecliptic and
+// equinox of date, each as the coefficients of t^0 .. t^6 with
+// t = (JD - 0.0007 - J1) / 2000.
+struct PlanetFileCoefficients {
+  double epoch = 0;
+  struct Planet {
+    std::array<double, 7> longitude{};
+    std::array<double, 7> latitude{};
+    std::array<double, 7> radius{};
+  };
+  Planet jupiter;
+  Planet saturn;
+};
+
+// Given the year of a query, returns the name of its planet file: "yr-" and
+// the year rounded down to a multiple of five, then ".dat" (1999 ->
+// "yr-1995.dat", 2000 -> "yr-2000.dat").
+std::string PlanetFileName(std::int16_t year);
+
+// Given the year of a query, looks for its planet file in the almanac's
+// working directory, then in its data directory, and reads the 43 numbers,
+// separated by commas or line ends. Returns true with coefficients filled; or
+// false with one plain line in problem saying why the file cannot be used
+// (missing, unreadable, fewer than 43 numbers, or a value that is not a
+// finite number).
+bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
+                    std::string& problem);
+
+// Given one planet's polynomials and t (units of 2000 days from the file's
+// epoch), returns L (rad, not reduced), B (rad) and r (au) of date.
+HeliocentricPlace EvaluatePlanetPolynomials(const PlanetFileCoefficients::Planet& planet, double t);
+
+}  // namespace sextavo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "starup/Almanac.h"
+
+namespace sextavo::testing {
+
+// An almanac whose working directory is a fresh folder of its own (removed
+// when the test ends) and whose data directory is the source tree's data/.
+class AlmanacInScratchDirectory {
+ public:
+  AlmanacInScratchDirectory() {
+    std::random_device random;
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("sextavo-almanac-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(directory_);
+    almanac.workingDirectory = directory_;
+    almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+  }
+  ~AlmanacInScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  AlmanacInScratchDirectory(const AlmanacInScratchDirectory&) = delete;
+  AlmanacInScratchDirectory& operator=(const AlmanacInScratchDirectory&) = delete;
+
+  const std::filesystem::path& directory() const { return directory_; }
+
+  // One query as the sight steps make it; the flags are 1 (on) or 0 (off).
+  void query(double julianDay, std::int16_t year, std::int16_t eventPass = 0,
+             std::int16_t sunAndMoonOnly = 0) {
+    AlmanacQuery(julianDay, year, eventPass, sunAndMoonOnly, prepared_, almanac);
+  }
+
+  Almanac almanac;
+
+ private:
+  std::filesystem::path directory_;
+  std::int16_t prepared_ = 0;
+};
+
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+inline void WriteWholeFile(const std::filesystem::path& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary);
+  file << content;
+}
+
+}  // namespace sextavo::testing

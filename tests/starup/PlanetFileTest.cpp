@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "starup/AlmanacTestSupport.h"
+#include "starup/PlanetFile.h"
+
+namespace sextavo {
+namespace {
+
+using testing::AlmanacInScratchDirectory;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
+
+constexpr double kJanuary2020 = 2458849.5;  // 2020 January 1, 0h UT
+
+TEST(PlanetFileName, RoundsTheYearDownToAMultipleOfFive) {
+  const struct {
+    std::int16_t year;
+    const char* name;
+  } cases[] = {{1999, "yr-1995.dat"}, {2000, "yr-2000.dat"}, {2004, "yr-2000.dat"},
+               {1800, "yr-1800.dat"}, {2199, "yr-2195.dat"}, {-1, "yr--5.dat"}};
+  for (const auto& c : cases) EXPECT_EQ(PlanetFileName(c.year), c.name) << c.year;
+}
+
+TEST(PlanetFile, ShippedFilesCoverEverySpanFrom1800To2199) {
+  Almanac almanac;
+  almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+  almanac.workingDirectory = "";
+  double previousEpoch = 0;
+  for (int year = 1800; year <= 2195; year += 5) {
+    PlanetFileCoefficients coefficients;
+    std::string problem;
+    ASSERT_TRUE(ReadPlanetFile(almanac, static_cast<std::int16_t>(year), coefficients, problem))
+        << problem;
+    if (year == 2000) {
+      EXPECT_EQ(coefficients.epoch, 2451544.5);  // 2000 January 1, 0h
+    }
+    // Each span starts on 1 January, five calendar years after the last one.
+    if (year > 1800) {
+      const double days = coefficients.epoch - previousEpoch;
+      EXPECT_TRUE(days == 1826 || days == 1827) << year << ": " << days;
+    }
+    previousEpoch = coefficients.epoch;
+    EXPECT_GT(coefficients.jupiter.radius[0], 4.9) << year;
+    EXPECT_GT(coefficients.saturn.radius[0], 9.0) << year;
+  }
+}
+
+// A planet file that cannot be used: each case puts one file in the working
+// directory for 2020 and expects the line the almanac reports.
+class BrokenPlanetFile : public ::testing::Test {
+ protected:
+  std::string shipped2020() {
+    return ReadWholeFile(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-2020.dat");
+  }
+  // The shipped file with its number `index` (1-based) replaced by text.
+  std::string withNumber(int index, const std::string& text) {
+    std::string content = shipped2020();
+    std::size_t start = 0;
+    for (int i = 1; i < index; ++i) start = content.find("\r\n", start) + 2;
+    const std::size_t end = content.find("\r\n", start);
+    return content.substr(0, start) + text + content.substr(end);
+  }
+  std::string firstNumbers(int count) {
+    std::string content = shipped2020();
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i) end = content.find("\r\n", end) + 2;
+    return content.substr(0, end);
+  }
+  AlmanacInScratchDirectory scratch;
+};
+
+TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
+  const std::string prefix =
+      "Jupiter and Saturn are not available for 2020: planet file yr-2020.dat ";
+  const struct {
+    const char* what;
+    std::string content;
+    std::string problem;
+  } cases[] = {
+      {"empty", "", prefix + "holds 0 numbers, not 43"},
+      {"short", firstNumbers(42), prefix + "holds 42 numbers, not 43"},
+      {"text", withNumber(5, "abc"), prefix + "has \"abc\" where number 5 should be"},
+      {"inf", withNumber(43, "inf"), prefix + "has \"inf\" where number 43 should be"},
+      {"nan", withNumber(1, "nan"), prefix + "has \"nan\" where number 1 should be"},
+      {"out of range", withNumber(20, "1E999"), prefix + "has \"1E999\" where number 20 should be"},
+      {"empty field", withNumber(2, ",0.5"), prefix + "has \"\" where number 2 should be"},
+      {"blank line", withNumber(2, ""), prefix + "holds 42 numbers, not 43"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A good year first, so that stale outer planets would show.
+    scratch.query(kJanuary2020 - 400, 2018);
+    ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable);
+    WriteWholeFile(scratch.directory() / "yr-2020.dat", c.content);
+    scratch.query(kJanuary2020 + 10, 2020);
+    const Almanac& almanac = scratch.almanac;
+    EXPECT_FALSE(almanac.outerPlanetsAvailable);
+    EXPECT_EQ(almanac.planetFileProblem, c.problem);
+    for (BodyNumber body : {kJupiter, kSaturn}) {
+      EXPECT_EQ(almanac.bodies.sha[body], 0.0);
+      EXPECT_EQ(almanac.bodies.declination[body], 0.0);
+    }
+    EXPECT_EQ(almanac.planetDistance[4], 0.0f);
+    EXPECT_EQ(almanac.planetDistance[5], 0.0f);
+    // Mercury, Venus and Mars are still computed.
+    for (BodyNumber body : {kMercury, kVenus, kMars}) {
+      EXPECT_GT(almanac.bodies.sha[body], 0.0) << body;
+      EXPECT_GT(almanac.planetDistance[body - 190], 0.2f) << body;
+    }
+    EXPECT_EQ(almanac.bodies.name[kJupiter], "JUPITER");
+  }
+}
+
+TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
+  scratch.query(2542668.5, 2250);  // 2250 January 1
+  EXPECT_FALSE(scratch.almanac.outerPlanetsAvailable);
+  EXPECT_EQ(scratch.almanac.planetFileProblem,
+            "Jupiter and Saturn are not available for 2250: no planet file yr-2250.dat");
+  EXPECT_EQ(scratch.almanac.planetDistance[4], 0.0f);
+  EXPECT_GT(scratch.almanac.planetDistance[1], 0.4f);
+}
+
+TEST_F(BrokenPlanetFile, AGoodFileAfterABadOneMakesThePlanetsAvailableAgain) {
+  WriteWholeFile(scratch.directory() / "yr-2020.dat", firstNumbers(10));
+  scratch.query(kJanuary2020, 2020);
+  ASSERT_FALSE(scratch.almanac.outerPlanetsAvailable);
+  std::filesystem::remove(scratch.directory() / "yr-2020.dat");
+  scratch.query(kJanuary2020, 2020);
+  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable);
+  EXPECT_EQ(scratch.almanac.planetFileProblem, "");
+  EXPECT_GT(scratch.almanac.planetDistance[4], 4.0f);
+}
+
+TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
+  std::string content = shipped2020();
+  std::string commas;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (content[i] == '\r') continue;
+    commas += content[i] == '\n' ? ((commas.size() % 3 == 0) ? '\n' : ',') : content[i];
+  }
+  scratch.query(kJanuary2020, 2020);
+  const double shippedSha = scratch.almanac.bodies.sha[kSaturn];
+  WriteWholeFile(scratch.directory() / "yr-2020.dat", commas);
+  scratch.query(kJanuary2020, 2020);
+  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
+  EXPECT_EQ(scratch.almanac.bodies.sha[kSaturn], shippedSha);
+}
+
+TEST_F(BrokenPlanetFile, WorkingDirectoryFileComesBeforeTheShippedOne) {
+  scratch.query(kJanuary2020, 2020);
+  const double shippedSha = scratch.almanac.bodies.sha[kJupiter];
+  // Jupiter's L0 one hundredth of a radian larger: about 0.57 degrees of SHA.
+  std::string content = shipped2020();
+  const std::size_t second = content.find("\r\n") + 2;
+  const std::size_t end = content.find("\r\n", second);
+  const double l0 = std::stod(content.substr(second, end - second));
+  content = content.substr(0, second) + std::to_string(l0 + 0.01) + content.substr(end);
+  WriteWholeFile(scratch.directory() / "yr-2020.dat", content);
+  scratch.query(kJanuary2020, 2020);
+  ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable);
+  EXPECT_GT(std::abs(scratch.almanac.bodies.sha[kJupiter] - shippedSha), 0.3);
+}
+
+}  // namespace
+}  // namespace sextavo
