@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+#include "sights/SightRegister.h"
+#include "starup/Almanac.h"
+
+namespace sextavo {
+
+// The working values of the sight being worked (or of the position, date and
+// time of activities 7 to 9). They keep their values until entered again.
+struct SightWork {
+  // Date (UT) and time of the sight.
+  std::int16_t month = 0, day = 0, year = 0;
+  double utHours = 0;            // decimal hours UT
+  double midnightJulianDay = 0;  // Julian day at 0h UT of the date (ends in .5)
+  double julianDay = 0;          // midnightJulianDay + utHours / 24
+
+  // The DR position typed for a first sight (or for activities 7 to 9).
+  double drLatitude = 0;   // degrees, north positive
+  double drLongitude = 0;  // degrees, west positive
+
+  // Sextant reading and the conditions of the observation.
+  double sextantAltitude = 0;        // degrees, corrected for index error
+  std::int16_t airTemperature = 10;  // degrees Celsius
+  std::int16_t airPressure = 1010;   // millibars
+  float heightOfEye = 8;             // feet
+  std::string limb;                  // "u" or "U" upper limb, anything else lower
+
+  std::int16_t currentBody = 0;
+  double ghaAries = 0;          // degrees, 0 to 360
+  double observedAltitude = 0;  // degrees
+  double computedAltitude = 0;  // degrees
+  double computedAzimuth = 0;   // degrees true, 0 to 360
+  // Declination and latitude of the last computed altitude, radians.
+  double declinationRadians = 0;
+  double latitudeRadians = 0;
+
+  // Almanac data typed from a printed almanac, degrees.
+  double typedGhaAries = 0;
+  double typedSha = 0;
+  double typedDeclination = 0;
+
+  // Noon sights: 1 latitude, 2 longitude.
+  std::int16_t noonMode = 0;
+};
+
+// The whole state of one run of the program, owned by the program and handed
+// to every step by reference.
+struct Navigator {
+  explicit Navigator(Platform& p) : platform(p), screen(p.screen) {
+    almanac.workingDirectory = p.files.workingDirectory;
+    almanac.dataDirectory = p.files.dataDirectory;
+  }
+
+  Platform& platform;
+  Screen& screen;
+
+  std::int16_t activityChoice = 0;  // main-menu choice 1 to 9
+  // Almanac flags.
+  std::int16_t almanacPrepared = 0;
+  std::int16_t eventPass = 0;
+  std::int16_t sunAndMoonOnly = 0;
+
+  SightRegister sights;
+  SightWork work;
+  Almanac almanac;
+};
+
+}  // namespace sextavo

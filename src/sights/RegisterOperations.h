@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sights/Navigator.h"
+
+namespace sextavo {
+
+// The register file "Sightfil.e" in the working directory.
+inline constexpr const char* kRegisterFileName = "Sightfil.e";
+
+// Empties the register in memory (sight 1 next) and rewrites the file as an
+// empty register. A file that cannot be written is reported on the screen.
+void StartNewSeries(Navigator& navigator);
+
+// Empties the register in memory only; the file keeps the stored series.
+void ClearRegister(Navigator& navigator);
+
+// Reads the file and finds the next free slot. Returns false when the
+// register is full (after its message and prompt): the main menu follows.
+// A missing, short, unreadable or malformed file is reported in one line, kept
+// as "Sightfil.e.bad" when it exists, and a new series is started.
+bool LoadRegister(Navigator& navigator);
+
+// Writes the whole register (slots 1 to 7) to the file. Returns false, after
+// saying so on the screen, when the file cannot be written; the sight stays
+// in memory.
+bool StoreRegister(Navigator& navigator);
+
+// The store question after a sight's result lines, then the table of current
+// sights with its keys (fix, plotting sheet, exit to the main menu).
+void StoreQuestionAndTable(Navigator& navigator);
+
+}  // namespace sextavo
