@@ -1,0 +1,74 @@
+#include "starup/StarApparentPlace.h"
+
+#include <cmath>
+
+#include "shell/Angles.h"
+#include "starup/SunPosition.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr double kDaysPerJulianCentury = 36525;
+constexpr double kLightSpeedAuPerDay = 173.14;
+constexpr double kRadiansPerArcsecond = 4.8481368111e-06;
+
+// Earth's heliocentric position, au, mean equator and equinox of date, from
+// the Sun's geometric longitude (rad) and distance R (au).
+Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context) {
+  return {-R * std::cos(sunLongitude), -R * context.cosMeanObliquity * std::sin(sunLongitude),
+          -R * context.sinMeanObliquity * std::sin(sunLongitude)};
+}
+
+}  // namespace
+
+EarthState EarthStateFromSun(const QueryContext& context) {
+  const double dayInCenturies = 1 / kDaysPerJulianCentury;
+  const double before = SunGeometricLongitude(context.sunSeries, context.T - dayInCenturies);
+  const double after = SunGeometricLongitude(context.sunSeries, context.T + dayInCenturies);
+  const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
+  const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
+  EarthState earth;
+  for (int i = 0; i < 3; ++i) {
+    earth.velocity[i] = (e2[i] - e1[i]) / 2;
+    earth.position[i] = (e1[i] + e2[i]) / 2;
+  }
+  return earth;
+}
+
+EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
+                                  const QueryContext& context) {
+  const Vector3& B = earth.position;
+  const Vector3& V = earth.velocity;
+  // Mean place of date from the proper motion, radians.
+  const double a0 = Radians(star.rightAscension + star.properMotionRa * context.T);
+  const double d0 = Radians(star.declination + star.properMotionDec * context.T);
+  const double p = star.parallax * kRadiansPerArcsecond;
+  // Annual parallax: the star seen from the Earth rather than the Sun.
+  const double a1 = a0 + p * (B[0] * std::sin(a0) - B[1] * std::cos(a0)) / std::cos(d0);
+  const double d1 = d0 + p * (B[0] * std::cos(a0) * std::sin(d0) +
+                              B[1] * std::sin(a0) * std::sin(d0) - B[2] * std::cos(d0));
+  // Annual aberration.
+  const double c = kLightSpeedAuPerDay;
+  const double a2 = a1 + (-V[0] * std::sin(a1) + V[1] * std::cos(a1)) / (c * std::cos(d1));
+  const double d2 = d1 + (-V[0] * std::cos(a1) * std::sin(d1) - V[1] * std::sin(a1) * std::sin(d1) +
+                          V[2] * std::cos(d1)) /
+                             c;
+  const Vector3 u = {std::cos(a2) * std::cos(d2), std::sin(a2) * std::cos(d2), std::sin(d2)};
+  const Matrix3& P = context.precession;
+  Vector3 m{};  // mean equator and equinox of date
+  for (int i = 0; i < 3; ++i) m[i] = P[i][0] * u[0] + P[i][1] * u[1] + P[i][2] * u[2];
+  // First-order nutation with the mean obliquity.
+  const double psiCos = context.deltaPsi * context.cosMeanObliquity;
+  const double psiSin = context.deltaPsi * context.sinMeanObliquity;
+  const double de = context.deltaEpsilon;
+  const double x = m[0] - psiCos * m[1] - psiSin * m[2];
+  const double y = psiCos * m[0] + m[1] - de * m[2];
+  const double z = psiSin * m[0] + de * m[1] + m[2];
+  EquatorialPlace place;
+  place.rightAscension = FullCircleArcTan(y, x);
+  place.declination = std::atan(z / std::sqrt(x * x + y * y));
+  return place;
+}
+
+}  // namespace sextavo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "starup/EclipticToEquatorial.h"
+#include "starup/QueryContext.h"
+
+namespace sextavo {
+
+using Vector3 = std::array<double, 3>;
+
+// The Earth's heliocentric position and velocity, referred to the mean
+// equator and equinox of date.
+struct EarthState {
+  Vector3 position{};  // B, astronomical units
+  Vector3 velocity{};  // V, astronomical units per day
+};
+
+// Given a context whose T, mean obliquity, Sun series and Sun distance R are
+// filled, returns the Earth's state from the Sun's geometric longitude L1 and
+// L2 one day before and one day after T (the same 50-term series):
+// E_k = -R (cos L_k, cos eps0 sin L_k, sin eps0 sin L_k), B = (E1 + E2) / 2,
+// V = (E2 - E1) / 2.
+EarthState EarthStateFromSun(const QueryContext& context);
+
+// One row of the star catalogue: J2000.0 mean place (FK5) and its motion.
+struct CatalogueStar {
+  double rightAscension = 0;   // degrees, mean equator and equinox J2000.0
+  double declination = 0;      // degrees
+  double properMotionRa = 0;   // degrees of right ascension per Julian century
+  double properMotionDec = 0;  // degrees per Julian century
+  double parallax = 0;         // arcseconds
+};
+
+// Given a catalogue star, the Earth's state and a context whose T, precession
+// matrix, nutation and mean obliquity are filled, returns the star's apparent
+// place, radians, referred to the true equator and equinox of date: proper
+// motion to the date, annual parallax and annual aberration (c = 173.14 au per
+// day) to first order on the mean place, then precession and the first-order
+// nutation of the unit vector (not renormalised).
+EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
+                                  const QueryContext& context);
+
+}  // namespace sextavo

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/NumberText.h"
+#include "starup/AlmanacTestSupport.h"
+#include "starup/StarUpdate.h"
+
+namespace sextavo {
+namespace {
+
+using testing::AlmanacInScratchDirectory;
+using testing::ReadWholeFile;
+
+constexpr double kFirstUpdate = 2460000.5;  // 2023 February 24, 0h UT
+constexpr std::int16_t kYear = 2023;
+constexpr BodyNumber kPolaris = 17;
+constexpr double kSixteenDigits = 1e-15;  // relative
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return parts;
+    start = end + separator.size();
+  }
+}
+
+double ReadNumber(const std::string& text) {
+  double value = 0;
+  EXPECT_EQ(ParseNumberText(text, value), NumberTextResult::kNumber) << text;
+  return value;
+}
+
+class StarUpdate : public ::testing::Test {
+ protected:
+  std::filesystem::path cache() const { return scratch.directory() / "Star.fle"; }
+  double updateDay() const { return scratch.almanac.bodies.sha[kStarUpdateSlot]; }
+  AlmanacInScratchDirectory scratch;
+};
+
+TEST_F(StarUpdate, IsDueOnlyADayOrMoreFromTheLastUpdateEitherWay) {
+  const struct {
+    const char* what;
+    double julianDay;
+    bool updates;
+  } cases[] = {
+      {"23 hours later", kFirstUpdate + 23.0 / 24, false},
+      {"23 hours earlier", kFirstUpdate - 23.0 / 24, false},
+      {"exactly one day later", kFirstUpdate + 1.0, true},
+      {"exactly one day earlier", kFirstUpdate - 1.0, true},
+      {"a year later", kFirstUpdate + 365.0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AlmanacInScratchDirectory fresh;
+    fresh.query(kFirstUpdate, kYear);
+    ASSERT_EQ(fresh.almanac.bodies.sha[kStarUpdateSlot], kFirstUpdate);
+    const BodyTable first = fresh.almanac.bodies;
+    std::filesystem::remove(fresh.directory() / "Star.fle");
+
+    fresh.query(c.julianDay, kYear);
+    const BodyTable& now = fresh.almanac.bodies;
+    EXPECT_EQ(std::filesystem::exists(fresh.directory() / "Star.fle"), c.updates);
+    EXPECT_EQ(now.sha[kStarUpdateSlot], c.updates ? c.julianDay : kFirstUpdate);
+    // A day moves every star by at least the proper motion and aberration.
+    EXPECT_EQ(now.sha[1] != first.sha[1], c.updates);
+    EXPECT_EQ(now.declination[kPolaris] != first.declination[kPolaris], c.updates);
+  }
+}
+
+TEST_F(StarUpdate, FirstFullQueryOfARunUpdatesAndReducedQueriesNever) {
+  scratch.query(kFirstUpdate, kYear, 0, 1);  // Sun and Moon only
+  scratch.query(kFirstUpdate, kYear, 1, 0);  // event pass
+  EXPECT_EQ(updateDay(), 0.0);
+  EXPECT_FALSE(std::filesystem::exists(cache()));
+  EXPECT_EQ(scratch.almanac.bodies.name[1], "");
+  scratch.query(kFirstUpdate, kYear);
+  EXPECT_EQ(updateDay(), kFirstUpdate);
+  EXPECT_TRUE(std::filesystem::exists(cache()));
+}
+
+TEST_F(StarUpdate, SunAndMoonOnlyLeavesStarsAndPlanetsAsTheFullQueryLeftThem) {
+  scratch.query(kFirstUpdate, kYear);
+  const Almanac before = scratch.almanac;
+  std::filesystem::remove(cache());
+  for (std::int16_t eventPass : {0, 1}) {
+    scratch.query(kFirstUpdate + 40, kYear, eventPass, 1 - eventPass);
+    for (int slot = 1; slot <= kSaturn; ++slot) {
+      EXPECT_EQ(scratch.almanac.bodies.sha[slot], before.bodies.sha[slot]) << slot;
+      EXPECT_EQ(scratch.almanac.bodies.declination[slot], before.bodies.declination[slot]) << slot;
+      EXPECT_EQ(scratch.almanac.bodies.name[slot], before.bodies.name[slot]) << slot;
+    }
+    EXPECT_EQ(scratch.almanac.planetDistance, before.planetDistance);
+    EXPECT_EQ(updateDay(), kFirstUpdate);
+    EXPECT_FALSE(std::filesystem::exists(cache()));
+  }
+  // The Sun did move: the reduced queries ran.
+  EXPECT_NE(scratch.almanac.bodies.sha[kSun], before.bodies.sha[kSun]);
+}
+
+// Polaris closes on the pole until about 2100; the parallax and aberration
+// terms divide by cos dec and must stay finite for every star.
+TEST_F(StarUpdate, PlacesAreFiniteAndPolarisStandsNearThePole) {
+  constexpr double kTenthOfADegree = 0.1;
+  const struct {
+    double julianDay;
+    double polarisDeclination;
+  } cases[] = {{2415020.5, 88.78}, {kFirstUpdate, 89.35}, {2488069.5, 89.54}};
+  for (const auto& c : cases) {
+    AlmanacInScratchDirectory fresh;
+    fresh.query(c.julianDay, kYear);
+    const BodyTable& bodies = fresh.almanac.bodies;
+    for (int slot = 1; slot <= 190; ++slot) {
+      EXPECT_GT(bodies.sha[slot], 0.0) << slot;
+      EXPECT_LE(bodies.sha[slot], 360.0) << slot;
+      EXPECT_LT(std::abs(bodies.declination[slot]), 90.0) << slot;
+    }
+    EXPECT_NEAR(bodies.declination[kPolaris], c.polarisDeclination, kTenthOfADegree) << c.julianDay;
+  }
+}
+
+TEST_F(StarUpdate, SlotsCarryTheCatalogueNumbersAndNames) {
+  scratch.query(kFirstUpdate, kYear);
+  const BodyTable& bodies = scratch.almanac.bodies;
+  EXPECT_EQ(bodies.catalogueNumber[1], 1);
+  EXPECT_EQ(bodies.catalogueNumber[144], 1);
+  EXPECT_EQ(bodies.name[144], "ETA OPH  SABIK");
+  EXPECT_EQ(bodies.catalogueNumber[kPolaris], 907);
+  EXPECT_EQ(bodies.name[190], "ALP PEG  MARKAB");
+  EXPECT_EQ(bodies.catalogueNumber[kStarUpdateSlot], 0);
+  EXPECT_EQ(bodies.name[kStarUpdateSlot], "");
+}
+
+TEST_F(StarUpdate, CacheFileHoldsTheWholeTableInFileNumberText) {
+  scratch.query(kFirstUpdate + 0.3, kYear);
+  const std::string content = ReadWholeFile(cache());
+  ASSERT_GE(content.size(), 2u);
+  EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
+  std::vector<std::string> lines = Split(content.substr(0, content.size() - 2), "\r\n");
+  ASSERT_EQ(lines.size(), 200u);
+  const BodyTable& bodies = scratch.almanac.bodies;
+  for (int slot = 1; slot <= 200; ++slot) {
+    const std::string& line = lines[slot - 1];
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_NE(line.front(), ' ');
+    const std::size_t open = line.find(",\"");
+    const std::size_t close = line.find("\",", open + 2);
+    ASSERT_NE(open, std::string::npos);
+    ASSERT_NE(close, std::string::npos);
+    EXPECT_EQ(line.substr(0, open), std::to_string(bodies.catalogueNumber[slot]));
+    EXPECT_EQ(line.substr(open + 2, close - open - 2), bodies.name[slot]);
+    const std::vector<std::string> numbers = Split(line.substr(close + 2), ",");
+    ASSERT_EQ(numbers.size(), 2u);
+    // Sixteen significant digits: each number reads back to the double the
+    // almanac holds, but for the last bit or two.
+    EXPECT_NEAR(ReadNumber(numbers[0]), bodies.sha[slot], kSixteenDigits * 360);
+    EXPECT_NEAR(ReadNumber(numbers[1]), bodies.declination[slot], kSixteenDigits * 90);
+  }
+  EXPECT_EQ(Split(lines[197], ",")[0], "0");
+  EXPECT_EQ(Split(lines[197], ",")[1], "\"\"");
+  EXPECT_EQ(ReadNumber(Split(lines[197], ",")[2]), kFirstUpdate + 0.3);
+  EXPECT_EQ(lines[196].substr(0, 17), "0,\"Almanac Entry\"");
+  EXPECT_EQ(lines[198], "0,\"\",0,0");
+  EXPECT_EQ(lines[199].substr(0, 11), "2010,\"SUN\",");
+  EXPECT_EQ(lines[190].substr(0, 15), "2001,\"MERCURY\",");
+}
+
+TEST_F(StarUpdate, CacheThatCannotBeWrittenIsReportedAndTheStarsStayGood) {
+  scratch.almanac.workingDirectory = scratch.directory() / "no such folder";
+  scratch.query(kFirstUpdate, kYear);
+  EXPECT_EQ(scratch.almanac.starCacheProblem,
+            "Star.fle could not be written: No such file or directory");
+  EXPECT_EQ(updateDay(), kFirstUpdate);
+  EXPECT_NEAR(scratch.almanac.bodies.declination[kPolaris], 89.3, 0.25);
+  // The next update that can write the file clears the report.
+  scratch.almanac.workingDirectory = scratch.directory();
+  scratch.query(kFirstUpdate + 2, kYear);
+  EXPECT_EQ(scratch.almanac.starCacheProblem, "");
+  EXPECT_TRUE(std::filesystem::exists(cache()));
+}
+
+TEST_F(StarUpdate, RewriteLeavesNoTemporaryFileBehind) {
+  scratch.query(kFirstUpdate, kYear);
+  scratch.query(kFirstUpdate + 1, kYear);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.directory())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"Star.fle"});
+}
+
+}  // namespace
+}  // namespace sextavo
