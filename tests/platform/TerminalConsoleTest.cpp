@@ -1,0 +1,266 @@
+// The terminal back end on a pseudo-terminal: a child process takes the pty as
+// its terminal, shows a grid and polls keys; the test types, resizes and
+// signals it as a user and the system would, then checks that the terminal
+// was handed back as a shell needs it.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/TerminalConsole.h"
+
+namespace sextavo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the child does after its first key "b": busy with no key polls
+// ("spin"), or leave by exit() without unwinding ("exit").
+enum class AfterB { Nothing, Spin, Exit };
+
+// The program in the child: shows "ready", then each key it gets on a row of
+// its own ("got 5"), until "x"; its exit status is the number of keys got.
+[[noreturn]] void RunChild(AfterB afterB) {
+  Screen screen;
+  screen.write("ready");
+  std::string failure;
+  auto console = TerminalConsole::Open(screen, failure);
+  if (!console) _exit(100);
+  int keysSeen = 0;
+  bool gotB = false;
+  for (;;) {
+    std::string key = console->pollKey();
+    // The poll after "b" has painted "got b".
+    if (gotB && afterB == AfterB::Spin) {
+      for (;;) pause();
+    }
+    if (gotB && afterB == AfterB::Exit) std::exit(3);
+    if (key.empty()) continue;
+    if (key == "x") break;
+    ++keysSeen;
+    screen.locate(1 + keysSeen, 1);
+    screen.write("got " + key);
+    gotB = key == "b";
+  }
+  console.reset();
+  _exit(keysSeen);
+}
+
+// A child process on its own pseudo-terminal of the given size, TERM=xterm.
+class PtyChild {
+ public:
+  PtyChild(AfterB afterB, unsigned short columns = 80, unsigned short rows = 25) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master_, 0);
+    grantpt(master_);
+    unlockpt(master_);
+    std::string slaveName = ptsname(master_);
+    // Kept open so that the pty outlives the child and its modes can be read.
+    slave_ = open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+    EXPECT_GE(slave_, 0);
+    resize(columns, rows);
+    pid_ = fork();
+    if (pid_ == 0) {
+      rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      setsid();
+      int tty = open(slaveName.c_str(), O_RDWR);
+      dup2(tty, STDIN_FILENO);
+      dup2(tty, STDOUT_FILENO);
+      dup2(tty, STDERR_FILENO);
+      setenv("TERM", "xterm", 1);
+      RunChild(afterB);
+    }
+  }
+  ~PtyChild() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    close(slave_);
+    close(master_);
+  }
+
+  void resize(unsigned short columns, unsigned short rows) {
+    winsize size{};
+    size.ws_col = columns;
+    size.ws_row = rows;
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+  void type(const std::string& keys) {
+    EXPECT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+  void signal(int sig) { kill(pid_, sig); }
+
+  // Reads the child's output until `text` appears after what was read before.
+  bool waitFor(const std::string& text, std::chrono::milliseconds limit = 5s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (output_.find(text, seen_) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      drain(20);
+    }
+    seen_ = output_.find(text, seen_) + text.size();
+    return true;
+  }
+  // Waits for the child to end; its wait status, or -1 when it did not end.
+  int waitForEnd(std::chrono::milliseconds limit = 5s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) return -1;
+      drain(20);
+    }
+    exited_ = true;
+    drain(0);
+    return status;
+  }
+
+  termios modes() const {
+    termios t{};
+    tcgetattr(slave_, &t);
+    return t;
+  }
+  const std::string& output() const { return output_; }
+
+ private:
+  void drain(int waitMilliseconds) {
+    pollfd in{master_, POLLIN, 0};
+    while (poll(&in, 1, waitMilliseconds) > 0 && (in.revents & POLLIN)) {
+      char buffer[4096];
+      ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      output_.append(buffer, static_cast<std::size_t>(n));
+      waitMilliseconds = 0;
+    }
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  std::string output_;
+  std::size_t seen_ = 0;
+};
+
+// xterm's sequences for entering and leaving the alternate screen and the
+// keypad mode.
+constexpr const char* kAlternateScreenOn = "\x1b[?1049h";
+constexpr const char* kAlternateScreenOff = "\x1b[?1049l";
+constexpr const char* kKeypadOn = "\x1b[?1h";
+constexpr const char* kKeypadOff = "\x1b[?1l";
+
+// True when `off` was written after the last `on`.
+bool EndedAfter(const std::string& output, const std::string& on, const std::string& off) {
+  auto lastOn = output.rfind(on);
+  return lastOn != std::string::npos && output.find(off, lastOn) != std::string::npos;
+}
+
+void ExpectTerminalHandedBack(const PtyChild& child, const char* how) {
+  termios modes = child.modes();
+  EXPECT_TRUE(modes.c_lflag & ECHO) << how << ": echo is off";
+  EXPECT_TRUE(modes.c_lflag & ICANON) << how << ": line input is off";
+  EXPECT_TRUE(modes.c_lflag & ISIG) << how << ": Ctrl-C is off";
+  EXPECT_TRUE(EndedAfter(child.output(), kAlternateScreenOn, kAlternateScreenOff))
+      << how << ": still on the alternate screen";
+  EXPECT_TRUE(EndedAfter(child.output(), kKeypadOn, kKeypadOff)) << how << ": keypad mode left on";
+}
+
+enum class Leave { Key, Signal, SecondSignal };
+
+struct WayOut {
+  const char* how;
+  AfterB afterB;
+  Leave leave;
+  const char* keys;
+  int sig;
+  // Expected wait status: exit code, or the terminating signal (0: any signal,
+  // since a sanitizer may answer a crash with its report and an abort).
+  bool bySignal;
+  int expected;
+};
+
+TEST(TerminalConsole, EveryWayOutHandsTheTerminalBack) {
+  const WayOut ways[] = {
+      {"x at the prompt", AfterB::Nothing, Leave::Key, "x", 0, false, 0},
+      {"Ctrl-C at the prompt", AfterB::Nothing, Leave::Key, "\x03", 0, true, SIGINT},
+      {"SIGTERM", AfterB::Nothing, Leave::Signal, "", SIGTERM, true, SIGTERM},
+      {"SIGHUP", AfterB::Nothing, Leave::Signal, "", SIGHUP, true, SIGHUP},
+      {"Ctrl-C twice while busy", AfterB::Spin, Leave::SecondSignal, "b", SIGINT, true, SIGINT},
+      {"exit() from inside", AfterB::Exit, Leave::Key, "b", 0, false, 3},
+      {"Ctrl-\\", AfterB::Nothing, Leave::Key, "\x1c", 0, true, 0},
+      {"SIGSEGV", AfterB::Nothing, Leave::Signal, "", SIGSEGV, true, 0},
+      {"SIGABRT", AfterB::Nothing, Leave::Signal, "", SIGABRT, true, 0},
+      {"SIGBUS", AfterB::Nothing, Leave::Signal, "", SIGBUS, true, 0},
+      {"SIGFPE", AfterB::Nothing, Leave::Signal, "", SIGFPE, true, 0},
+  };
+  for (const auto& way : ways) {
+    PtyChild child(way.afterB);
+    ASSERT_TRUE(child.waitFor("ready")) << way.how << ": the grid was not painted";
+    child.type(way.keys);
+    if (way.leave == Leave::SecondSignal) {
+      ASSERT_TRUE(child.waitFor("got b")) << way.how;
+      // Past its last key poll: the child is now busy and never polls again.
+      std::this_thread::sleep_for(200ms);
+      child.signal(way.sig);
+      std::this_thread::sleep_for(100ms);
+      child.signal(way.sig);
+    } else if (way.leave == Leave::Signal) {
+      child.signal(way.sig);
+    }
+    int status = child.waitForEnd();
+    ASSERT_NE(status, -1) << way.how << ": the program did not end";
+    if (way.bySignal) {
+      ASSERT_TRUE(WIFSIGNALED(status)) << way.how;
+      if (way.expected != 0) {
+        EXPECT_EQ(WTERMSIG(status), way.expected) << way.how;
+      }
+    } else {
+      ASSERT_TRUE(WIFEXITED(status)) << way.how;
+      EXPECT_EQ(WEXITSTATUS(status), way.expected) << way.how;
+    }
+    ExpectTerminalHandedBack(child, way.how);
+  }
+}
+
+TEST(TerminalConsole, KeysReachTheProgramAsTheirCodes) {
+  PtyChild child(AfterB::Nothing);
+  ASSERT_TRUE(child.waitFor("ready"));
+  // xterm's Page Down.
+  child.type("\x1b[6~");
+  // Page Down is '\0' 'Q'; the grid shows the '\0' as "?".
+  EXPECT_TRUE(child.waitFor("got ?Q"));
+  child.type("7");
+  EXPECT_TRUE(child.waitFor("got 7"));
+  child.type("x");
+  int status = child.waitForEnd();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(TerminalConsole, ASmallTerminalShowsANoticeAndDropsKeysUntilEnlarged) {
+  PtyChild child(AfterB::Nothing, 70, 20);
+  ASSERT_TRUE(child.waitFor("Sextavo needs a terminal of at least 80 columns and 25 rows."));
+  child.type("5");
+  // Give the key time to be read (and dropped) before the window grows.
+  std::this_thread::sleep_for(200ms);
+  child.resize(80, 25);
+  ASSERT_TRUE(child.waitFor("ready")) << "the grid was not painted after the resize";
+  child.type("x");
+  int status = child.waitForEnd();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a key typed into the small terminal reached the program";
+}
+
+}  // namespace
+}  // namespace sextavo
