@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,14 @@ class AlmanacInScratchDirectory {
   std::filesystem::path directory_;
   std::int16_t prepared_ = 0;
 };
+
+// a - b for two angles in degrees, brought into [-180, 180), in arcminutes.
+inline double AngleDifferenceArcmin(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d >= 180) d -= 360;
+  if (d < -180) d += 360;
+  return d * 60;
+}
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/Angles.h"
+#include "starup/AlmanacTestSupport.h"
+
+namespace sextavo {
+namespace {
+
+using testing::AlmanacInScratchDirectory;
+using testing::AngleDifferenceArcmin;
+
+// Limits of the almanac's own theories against modern ones, arcminutes on the
+// sky (hour-angle differences times cos dec): the catalogue place carried by
+// first-order parallax, aberration and a 13-term nutation; Mercury, Venus and
+// Mars from the truncated series; Jupiter and Saturn from the five-year
+// polynomials.
+constexpr double kStarArcmin = 0.02;
+constexpr double kInnerPlanetArcmin = 0.25;
+constexpr double kOuterPlanetArcmin = 0.1;
+// Geocentric distance, astronomical units: the theory's radius vectors plus
+// the reference's own light-time distance.
+constexpr double kDistanceAu = 0.0005;
+
+struct ReferencePlace {
+  int body = 0;
+  double sha = 0, declination = 0;  // degrees
+  double distance = 0;              // au; 0 for a star
+};
+
+struct ReferenceInstant {
+  double julianDay = 0;  // UT
+  std::int16_t year = 0;
+  std::vector<ReferencePlace> places;
+};
+
+// The reference written by tools/make_apparent_places_reference.py.
+std::vector<ReferenceInstant> ReadReference() {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "apparent_places_reference.csv";
+  std::ifstream file(path);
+  std::vector<ReferenceInstant> instants;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const bool instant = line[0] == 'T';
+    for (char& c : line) c = c == ',' ? ' ' : c;
+    std::istringstream fields(instant ? line.substr(1) : line);
+    if (instant) {
+      ReferenceInstant r;
+      fields >> r.julianDay >> r.year;
+      instants.push_back(r);
+    } else {
+      ReferencePlace p;
+      fields >> p.body >> p.sha >> p.declination;
+      if (!(fields >> p.distance)) p.distance = 0;
+      instants.back().places.push_back(p);
+    }
+  }
+  return instants;
+}
+
+// The largest difference of one kind, with the instant and body it came from.
+struct Largest {
+  double value = 0;
+  double julianDay = 0;
+  int body = 0;
+  void offer(double difference, double jd, int b) {
+    if (std::abs(difference) > std::abs(value)) value = difference, julianDay = jd, body = b;
+  }
+};
+
+std::string GroupName(int body) {
+  switch (body) {
+    case kMercury:
+      return "Mercury";
+    case kVenus:
+      return "Venus";
+    case kMars:
+      return "Mars";
+    case kJupiter:
+      return "Jupiter";
+    case kSaturn:
+      return "Saturn";
+    default:
+      return "stars";
+  }
+}
+
+double BoundArcmin(int body) {
+  if (body <= 190) return kStarArcmin;
+  return body >= kJupiter ? kOuterPlanetArcmin : kInnerPlanetArcmin;
+}
+
+TEST(PlanetStarAccuracy, AgreesWithModernEphemeridesWithinTheTheorysLimits) {
+  const std::vector<ReferenceInstant> instants = ReadReference();
+  ASSERT_GE(instants.size(), 50u);
+  std::map<std::string, std::array<Largest, 3>> largest;  // SHA x cos dec, dec, distance
+  for (const ReferenceInstant& instant : instants) {
+    ASSERT_EQ(instant.places.size(), 195u);
+    AlmanacInScratchDirectory scratch;
+    scratch.query(instant.julianDay, instant.year);
+    ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
+    const BodyTable& bodies = scratch.almanac.bodies;
+    for (const ReferencePlace& place : instant.places) {
+      const double dSha = AngleDifferenceArcmin(bodies.sha[place.body], place.sha) *
+                          std::cos(Radians(place.declination));
+      const double dDec = (bodies.declination[place.body] - place.declination) * 60;
+      const double bound = BoundArcmin(place.body);
+      EXPECT_LE(std::abs(dSha), bound)
+          << "body " << place.body << " SHA at JD " << instant.julianDay;
+      EXPECT_LE(std::abs(dDec), bound)
+          << "body " << place.body << " dec at JD " << instant.julianDay;
+      auto& group = largest[GroupName(place.body)];
+      group[0].offer(dSha, instant.julianDay, place.body);
+      group[1].offer(dDec, instant.julianDay, place.body);
+      if (place.distance > 0) {
+        const double dDistance = scratch.almanac.planetDistance[place.body - 190] - place.distance;
+        EXPECT_LE(std::abs(dDistance), kDistanceAu) << "body " << place.body << " distance";
+        group[2].offer(dDistance, instant.julianDay, place.body);
+      }
+    }
+  }
+  std::printf("Largest differences from the reference (%zu instants):\n", instants.size());
+  for (const auto& [name, group] : largest) {
+    std::printf("  %-8s SHA x cos dec %+.4f' (body %d, JD %.5f)  dec %+.4f' (body %d, JD %.5f)",
+                name.c_str(), group[0].value, group[0].body, group[0].julianDay, group[1].value,
+                group[1].body, group[1].julianDay);
+    if (name != "stars") std::printf("  distance %+.6f au", group[2].value);
+    std::printf("\n");
+  }
+}
+
+}  // namespace
+}  // namespace sextavo
