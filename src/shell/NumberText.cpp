@@ -96,6 +96,15 @@ NumberTextResult ParseNumberText(std::string_view text, double& value) {
   return NumberTextResult::kNumber;
 }
 
+double LeadingNumber(std::string_view text) {
+  text = text.substr(std::min(text.size(), text.find_first_not_of(" \t")));
+  for (std::size_t length = text.size(); length > 0; --length) {
+    double value = 0;
+    if (ParseNumberText(text.substr(0, length), value) == NumberTextResult::kNumber) return value;
+  }
+  return 0;
+}
+
 std::string FileNumberText(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.16g", value);

@@ -1,0 +1,50 @@
+#include "sights/AltitudeCorrections.h"
+
+#include <cmath>
+
+#include "shell/Angles.h"
+
+namespace sextavo {
+
+namespace {
+
+// Horizontal parallax of the Sun at one astronomical unit (8.794"), degrees.
+constexpr double kSolarParallax = 0.0024428;
+// Moon's distance in Earth radii, for the augmentation of its semidiameter.
+constexpr double kMoonDistanceEarthRadii = 60.27;
+
+}  // namespace
+
+double Refraction(double h, std::int16_t airTemperature, std::int16_t airPressure) {
+  double r0 = 1 / std::tan(Radians(h + 7.31 / (h + 4.4)));
+  if (h < 15) {
+    return r0 * (airPressure - 80) / 930 / (1 + 8e-5 * (r0 + 39) * (airTemperature - 10));
+  }
+  return r0 - 0.06 * std::sin(Radians(14.7 * r0 + 13));
+}
+
+double ObservedAltitude(const Observation& o, const Almanac& almanac) {
+  double h = o.sextantAltitude;
+  double dip = 0.97 * std::sqrt(o.heightOfEye) / 60;
+  double r = Refraction(h, o.airTemperature, o.airPressure);
+  double apparent = h - r / 60 - dip;
+  if (o.body == kMoon) {
+    double s = almanac.moonSemidiameter * (1 + std::sin(Radians(h)) / kMoonDistanceEarthRadii);
+    double p =
+        Degrees(ArcSin(std::sin(Radians(almanac.moonHorizontalParallax)) * std::cos(Radians(h))));
+    return apparent + (o.upperLimb ? -s : s) + p;
+  }
+  if (o.body < kMoon || o.body == kExternalAlmanacBody) {
+    if (o.body == kVenus || o.body == kMars) {
+      float distance = almanac.planetDistance[o.body - 190];
+      if (distance > 0) apparent += kSolarParallax * std::cos(Radians(apparent)) / distance;
+    }
+    return apparent;
+  }
+  double s = Degrees(almanac.sunSemidiameter);
+  double p =
+      almanac.sunDistance > 0 ? kSolarParallax * std::cos(Radians(h)) / almanac.sunDistance : 0.0;
+  return apparent + (o.upperLimb ? -s : s) + p;
+}
+
+}  // namespace sextavo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "starup/Almanac.h"
+
+namespace sextavo {
+
+// What the navigator typed about one observation.
+struct Observation {
+  double sextantAltitude = 0;        // degrees, corrected for index error
+  std::int16_t airTemperature = 10;  // degrees Celsius
+  std::int16_t airPressure = 1010;   // millibars
+  float heightOfEye = 8;             // feet
+  bool upperLimb = false;
+  BodyNumber body = 0;
+};
+
+// Observed altitude, degrees, from the sextant altitude: dip of the horizon
+// (0.97' per square root of a foot of height of eye), refraction (with
+// temperature and pressure below 15 degrees), and for the Moon and the Sun
+// (body 198 and above) semidiameter by limb and parallax in altitude; Venus
+// and Mars get their parallax from the planet distance. Stars, the other
+// planets and typed almanac data (197) get dip and refraction only. The
+// semidiameters, parallaxes and distances come from the almanac's last query.
+double ObservedAltitude(const Observation& observation, const Almanac& almanac);
+
+// Refraction in arcminutes for the sextant altitude in degrees.
+double Refraction(double sextantAltitude, std::int16_t airTemperature, std::int16_t airPressure);
+
+}  // namespace sextavo

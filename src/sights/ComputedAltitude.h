@@ -1,0 +1,18 @@
+#pragma once
+
+namespace sextavo {
+
+// Altitude and true azimuth of a body, degrees.
+struct AltitudeAzimuth {
+  double altitude = 0;  // -90 to 90
+  double azimuth = 0;   // 0 to 360, true
+};
+
+// Computed altitude Hc and azimuth Zn of a body with Greenwich hour angle gha
+// and declination (degrees, north positive) seen from latitude (north
+// positive) and longitude (west positive), by the cosine-haversine formula.
+// An azimuth with no horizontal direction (zenith, pole) comes out as 90.
+AltitudeAzimuth ComputeAltitudeAzimuth(double latitude, double longitude, double gha,
+                                       double declination);
+
+}  // namespace sextavo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sextavo {
+
+// Julian day at 0h UT of a Gregorian calendar date (it ends in .5):
+// 2000-01-01 -> 2451544.5. Every date is taken as Gregorian.
+double MidnightJulianDay(std::int16_t month, std::int16_t day, std::int16_t year);
+
+}  // namespace sextavo

@@ -1,0 +1,206 @@
+#include "sights/SightSeries.h"
+
+#include <cmath>
+
+#include "sailings/DeadReckoning.h"
+#include "shell/Angles.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "shell/NumberText.h"
+#include "shell/PackedEntry.h"
+#include "sights/JulianDay.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr const char* kNoDefault = "     This entry has no default value!";
+
+void Heading(Screen& screen, std::int16_t choice) {
+  switch (choice) {
+    case activity::kExternalAlmanac:
+      LineAt(screen, 18, "SIGHT REDUCTION FOR EXTERNAL ALMANAC DATA");
+      screen.endLine();
+      LineAt(screen, 13, "This program does not calculate sd for the Sun or Moon.");
+      break;
+    case activity::kSunMoonStar:
+      LineAt(screen, 21, "SUN, MOON AND STAR REDUCTION");
+      break;
+    case activity::kNoonSights:
+      LineAt(screen, 18, "LATITUDE AND LONGITUDE BY NOONSIGHTS");
+      break;
+    case activity::kStarIdentification:
+      LineAt(screen, 28, "STARIDENTIFICATION");
+      break;
+    case activity::kStarList:
+      LineAt(screen, 28, "STARLOCATIONS");
+      break;
+    default:
+      LineAt(screen, 32, "SUN AZIMUTH");
+      LineAt(screen, 29, "RISE & SET EVENTS");
+      break;
+  }
+}
+
+// The typed date, or false when the month or the day is out of range.
+bool TypedDate(Navigator& n) {
+  n.screen.endLine();
+  n.screen.tab(20);
+  auto date = InputNumbers(n.platform, "UTC date             (mm,dd,yy): ",
+                           {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
+  auto month = static_cast<std::int16_t>(date[0]);
+  auto day = static_cast<std::int16_t>(date[1]);
+  auto year = FourDigitYear(static_cast<std::int16_t>(date[2]));
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  n.work.month = month;
+  n.work.day = day;
+  n.work.year = year;
+  return true;
+}
+
+// The UTC time: the number at the start of the typed text, in packed hours.
+void TimeEntry(Navigator& n) {
+  for (;;) {
+    std::string text = ReadLine(n.platform, "                   UTC Time              (hh.mmss): ");
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    double typed = LeadingNumber(text);
+    if (std::fabs(typed) < kPackedEntryLimit) {
+      n.work.utHours = DmsToDegrees(typed);
+      return;
+    }
+    n.screen.write("Overflow");
+    n.screen.endLine();
+    n.screen.write("Redo from start");
+    n.screen.endLine();
+  }
+}
+
+// The almanac speaks only through its reports; they are worded here.
+void AlmanacReports(Navigator& n) {
+  if (!n.almanac.planetFileProblem.empty())
+    LineAt(n.screen, 1, "     " + n.almanac.planetFileProblem);
+  if (!n.almanac.starCacheProblem.empty())
+    LineAt(n.screen, 1, "     " + n.almanac.starCacheProblem);
+}
+
+}  // namespace
+
+void SightHeader(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.clear();
+  EndLines(screen, 2);
+  Heading(screen, n.activityChoice);
+  if (n.activityChoice == activity::kSunEvents) {
+    n.work.currentBody = kSun;
+    n.sunAndMoonOnly = 1;
+  }
+  screen.endLine();
+  LineAt(screen, 8, "Note: Enter negative Latitudes for South Latitudes");
+  LineAt(screen, 14, "Enter negative Longitudes for East Longitudes");
+  LineAt(screen, 14, "Observe the special input format for times & angles");
+  LineAt(screen, 14, "If Default Values are correct, press RETURN to continue");
+  if (n.activityChoice >= activity::kExternalAlmanac && n.activityChoice <= activity::kNoonSights) {
+    screen.endLine();
+    WriteAt(screen, 15, "     This is Sight # ");
+    screen.write(PlainWhole(n.sights.sightNumber));
+    screen.write(" in this series");
+    screen.endLine();
+    screen.endLine();
+  }
+}
+
+void DateTimeStep(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.endLine();
+  CalendarDate today = n.platform.calendar.today();
+  screen.tab(20);
+  WritePicture(screen, "The present date is ##/##/####", {today.month, today.day, today.year});
+  screen.endLine();
+  LineAt(screen, 20, "Is this the date to use?  (y/n): ");
+  for (;;) {
+    if (WaitForKey(n.platform, {"y", "n"}) == "y") {
+      n.work.month = today.month;
+      n.work.day = today.day;
+      n.work.year = today.year;
+      break;
+    }
+    if (TypedDate(n)) break;
+  }
+  if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
+  EndLines(screen, 2);
+  LineAt(screen, 20, "Updating Earth & Star Coordinates.");
+  LineAt(screen, 30, "Please wait!");
+  n.work.midnightJulianDay = MidnightJulianDay(n.work.month, n.work.day, n.work.year);
+  n.work.julianDay = n.work.midnightJulianDay + n.work.utHours / 24;
+  if (n.activityChoice == activity::kSunMoonStar || n.activityChoice == activity::kNoonSights) {
+    n.sights.current().julianDay = n.work.julianDay;
+  }
+  AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
+               n.almanac);
+  screen.endLine();
+  AlmanacReports(n);
+}
+
+void DrEntryStep(Navigator& n) {
+  n.screen.tab(20);
+  n.work.drLatitude = DmsToDegrees(
+      InputNumber(n.platform, "DR latitude        (+/-dd.mmss): ", NumberKind::kPacked));
+  n.screen.tab(20);
+  n.work.drLongitude = DmsToDegrees(
+      InputNumber(n.platform, "DR longitude       (+/-dd.mmss): ", NumberKind::kPacked));
+  n.sights.current().drLongitude = n.work.drLongitude;
+  n.sights.current().drLatitude = n.work.drLatitude;
+}
+
+void LogStep(Navigator& n, bool clearScreen) {
+  Screen& screen = n.screen;
+  SightRecord& sight = n.sights.current();
+  if (clearScreen) screen.clear();
+  for (;;) {
+    EndLines(screen, 2);
+    for (;;) {
+      screen.tab(20);
+      sight.logReading = static_cast<float>(
+          InputNumber(n.platform, "Log reading....................: ", NumberKind::kSingle));
+      if (sight.logReading != 0) break;
+      LineAt(screen, 1, kNoDefault);
+    }
+    if (n.sights.sightNumber == 1) {
+      DrEntryStep(n);
+      return;
+    }
+    double run = static_cast<double>(sight.logReading) - n.sights.previous().logReading;
+    if (run >= 0) {
+      Position reached;
+      for (;;) {
+        screen.tab(20);
+        double course = InputNumber(n.platform, "True Course (use 360 for north): ");
+        if (course == 0) {
+          LineAt(screen, 1, kNoDefault);
+        } else if (DeadReckoningStep(n.sights.previous().drLatitude,
+                                     n.sights.previous().drLongitude, run, course, reached)) {
+          break;
+        } else {
+          LineAt(screen, 1, kTrackOverPoleMessage);
+        }
+      }
+      sight.drLatitude = reached.latitude;
+      screen.endLine();
+      auto latitude = SplitDegrees(reached.latitude);
+      screen.tab(20);
+      WritePicture(screen, "The new DR Lat is           +##", {latitude.degrees});
+      WritePicture(screen, " Deg  ##.# min", {latitude.minutes});
+      screen.endLine();
+      sight.drLongitude = reached.longitude;
+      auto longitude = SplitDegrees(reached.longitude);
+      screen.tab(20);
+      WritePicture(screen, "The new DR Long is         +###", {longitude.degrees});
+      WritePicture(screen, " Deg  ##.# min", {longitude.minutes});
+      screen.endLine();
+      return;
+    }
+    LineAt(screen, 25, "   The log can't go backwards!");
+  }
+}
+
+}  // namespace sextavo

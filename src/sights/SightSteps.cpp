@@ -1,0 +1,119 @@
+#include "sights/SightSteps.h"
+
+#include <cmath>
+
+#include "shell/Angles.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "shell/PackedEntry.h"
+#include "sights/AltitudeCorrections.h"
+#include "sights/ComputedAltitude.h"
+#include "sights/SightSeries.h"
+#include "starup/SiderealTime.h"
+
+namespace sextavo {
+
+void SextantStep(Navigator& n) {
+  const std::int16_t choice = n.activityChoice;
+  if (choice < activity::kExternalAlmanac || choice > activity::kStarIdentification) return;
+  const bool noon = choice == activity::kNoonSights;
+  if (noon && n.work.noonMode == 2) return;
+  Screen& screen = n.screen;
+  screen.endLine();
+  for (;;) {
+    WriteAt(screen, 20, "Sextant reading   (dd.mmss)");
+    if (noon) WriteAt(screen, 47, " at transit");
+    screen.tab(24);
+    n.work.sextantAltitude =
+        DmsToDegrees(InputNumber(n.platform, "(corrected for index error): ", NumberKind::kPacked));
+    if (n.work.sextantAltitude == 0) {
+      LineAt(screen, 1, "         No default value for this entry!");
+    } else if (n.work.sextantAltitude < 0) {
+      // The refraction formula fails toward -4.4 degrees; no sextant reads
+      // below the horizon.
+      LineAt(screen, 1, "         A sextant reading cannot be negative!");
+    } else {
+      break;
+    }
+  }
+  if (n.work.sextantAltitude < 5) LineAt(screen, 1, "         CAUTION! Altitude very low!");
+  if (n.work.sextantAltitude <= 15) {
+    screen.tab(20);
+    auto t = static_cast<std::int16_t>(
+        InputNumber(n.platform, "Temperature 10 Deg C ?..........:", NumberKind::kWhole));
+    n.work.airTemperature = t == 0 ? std::int16_t{10} : t;
+    screen.tab(20);
+    auto p = static_cast<std::int16_t>(
+        InputNumber(n.platform, "Barometer 1010 millibar ?.......:", NumberKind::kWhole));
+    n.work.airPressure = p == 0 ? std::int16_t{1010} : p;
+  }
+  screen.tab(20);
+  auto eye = static_cast<float>(
+      InputNumber(n.platform, "Height of eye 8 ft ?...........: ", NumberKind::kSingle));
+  n.work.heightOfEye = eye == 0 ? 8.0f : eye;
+  if (noon && n.work.currentBody == kSun) {
+    LineAt(screen, 20, "Which Limb?...............(u/l): ");
+    n.work.limb = WaitForKey(n.platform, {"u", "U", "l", "L"});
+    screen.endLine();
+  }
+}
+
+void AltitudeCorrectionsStep(Navigator& n) {
+  if (n.activityChoice == activity::kStarList) return;
+  if (n.activityChoice >= activity::kExternalAlmanac && n.activityChoice <= activity::kNoonSights) {
+    n.work.currentBody = n.sights.current().bodyNumber;
+  }
+  Observation o;
+  o.sextantAltitude = n.work.sextantAltitude;
+  o.airTemperature = n.work.airTemperature;
+  o.airPressure = n.work.airPressure;
+  o.heightOfEye = n.work.heightOfEye;
+  o.upperLimb = n.work.limb == "u" || n.work.limb == "U";
+  o.body = n.work.currentBody;
+  n.work.observedAltitude = ObservedAltitude(o, n.almanac);
+}
+
+void GhaAriesStep(Navigator& n) {
+  n.work.ghaAries = GreenwichHourAngleOfAries(n.work.midnightJulianDay, n.work.utHours);
+}
+
+void ComputedAltitudeStep(Navigator& n) {
+  const std::int16_t choice = n.activityChoice;
+  if (choice == activity::kNoonSights) return;
+  if (choice == activity::kExternalAlmanac || choice == activity::kSunMoonStar) {
+    n.work.drLatitude = n.sights.current().drLatitude;
+    n.work.drLongitude = n.sights.current().drLongitude;
+  }
+  const bool typed = choice == activity::kExternalAlmanac;
+  const BodyNumber body = n.work.currentBody;
+  double declination = typed ? n.work.typedDeclination : n.almanac.bodies.declination[body];
+  n.work.declinationRadians = Radians(declination);
+  n.work.latitudeRadians = Radians(n.work.drLatitude);
+  if (n.eventPass == 1) return;
+  double gha =
+      typed ? n.work.typedSha + n.work.typedGhaAries : n.almanac.bodies.sha[body] + n.work.ghaAries;
+  AltitudeAzimuth aa =
+      ComputeAltitudeAzimuth(n.work.drLatitude, n.work.drLongitude, Normalize360(gha), declination);
+  n.work.computedAltitude = aa.altitude;
+  n.work.computedAzimuth = aa.azimuth;
+  SightRecord& sight = n.sights.current();
+  sight.intercept = static_cast<float>((aa.altitude - n.work.observedAltitude) * 60);
+  sight.azimuth = static_cast<float>(aa.azimuth);
+}
+
+void ResultLines(Navigator& n) {
+  Screen& screen = n.screen;
+  const SightRecord& sight = n.sights.current();
+  const char* direction = sight.intercept > 0 ? "Away" : "Toward";
+  screen.endLine();
+  screen.tab(20);
+  WritePicture(screen, "The intercept is      ####.# nm ", {std::fabs(sight.intercept)});
+  screen.write(direction);
+  screen.endLine();
+  screen.tab(20);
+  WritePicture(screen, "The azimuth is         ###.# Deg", {sight.azimuth});
+  screen.endLine();
+  EndLines(screen, 3);
+}
+
+}  // namespace sextavo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sights/Navigator.h"
+
+namespace sextavo {
+
+// The sextant reading and the conditions of the observation (temperature and
+// pressure at 15 degrees or below, height of eye; the limb for a noon sight).
+// Activities 8 and 9 and the longitude mode of noon sights ask nothing.
+void SextantStep(Navigator& navigator);
+
+// The observed altitude of the current body into work.observedAltitude.
+// Activities 4 to 6 take the body of the current sight; activity 7 keeps the
+// one its caller set; activity 8 corrects nothing.
+void AltitudeCorrectionsStep(Navigator& navigator);
+
+// The Greenwich hour angle of Aries for the sight's date and time.
+void GhaAriesStep(Navigator& navigator);
+
+// Computed altitude and azimuth of the current body (or of the typed almanac
+// data of activity 4) from the sight's DR position; the current slot gets
+// intercept (computed minus observed, nautical miles) and azimuth.
+void ComputedAltitudeStep(Navigator& navigator);
+
+// The intercept and azimuth lines of the current sight, then three empty lines.
+void ResultLines(Navigator& navigator);
+
+}  // namespace sextavo

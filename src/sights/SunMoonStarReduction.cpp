@@ -1,0 +1,78 @@
+#include "sights/SunMoonStarReduction.h"
+
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightSeries.h"
+#include "sights/SightSteps.h"
+
+namespace sextavo {
+
+namespace {
+
+void BodySelection(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.endLine();
+  LineAt(screen, 20, "Selection of celestial Body:");
+  LineAt(screen, 26, "(1) Enter known Body # ");
+  LineAt(screen, 26, "(2) Computer Entry");
+  LineAt(screen, 24, "Your Choice: ");
+  // Computer entry (star identification) is not offered yet: only "1" acts.
+  WaitForKey(n.platform, {"1"});
+}
+
+void BodyEntry(Navigator& n) {
+  Screen& screen = n.screen;
+  SightRecord& sight = n.sights.current();
+  for (;;) {
+    screen.tab(16);
+    int body = static_cast<int>(
+        InputNumber(n.platform, "Body# (Sun=200, Stars 1-195, Moon=196): ", NumberKind::kWhole));
+    std::string problem = BodyNumberProblem(n, body);
+    if (problem.empty()) {
+      sight.bodyNumber = static_cast<BodyNumber>(body);
+      break;
+    }
+    LineAt(screen, body == 0 ? 20 : 1, problem);
+  }
+  if (sight.bodyNumber == kMoon || sight.bodyNumber == kSun) {
+    screen.tab(20);
+    n.work.limb = InputText(n.platform, "Which Limb?      (u/l): ");
+  }
+}
+
+}  // namespace
+
+std::string BodyNumberProblem(const Navigator& n, int body) {
+  if (body == 0) return "No default value for this entry!";
+  if (body < 0 || body > kSun || (body > kMoon && body < kSun)) {
+    return "     There is no body with this number: stars are 1-190, planets 191-195.";
+  }
+  if ((body == kJupiter || body == kSaturn) && !n.almanac.outerPlanetsAvailable) {
+    return "     " + n.almanac.planetFileProblem;
+  }
+  return "";
+}
+
+void RunSunMoonStarReduction(Navigator& n) {
+  SightHeader(n);
+  DateTimeStep(n);
+  LogStep(n, true);
+  SextantStep(n);
+  n.screen.endLine();
+  BodySelection(n);
+  BodyEntry(n);
+  n.screen.clear();
+  GhaAriesStep(n);
+  AltitudeCorrectionsStep(n);
+  ComputedAltitudeStep(n);
+  n.screen.clear();
+  n.screen.locate(4, 32);
+  n.screen.write(n.almanac.bodies.name[n.work.currentBody]);
+  n.screen.endLine();
+  n.screen.endLine();
+  ResultLines(n);
+  StoreQuestionAndTable(n);
+}
+
+}  // namespace sextavo

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "sights/ComputedAltitude.h"
+#include "sights/JulianDay.h"
+#include "starup/SiderealTime.h"
+
+namespace sextavo {
+namespace {
+
+constexpr double kWorkedValue = 1e-5;  // degrees
+
+struct AltitudeCase {
+  double latitude, longitude, gha, declination;
+  double altitude, azimuth;
+};
+
+TEST(ComputeAltitudeAzimuth, MatchesWorkedSights) {
+  const AltitudeCase cases[] = {
+      {40, 30, 30, 20, 70.0, 180.0},  // on the meridian
+      {0, 0, 90, 0, 0.0, 270.0},      // setting due west
+      {40, 30, 75, 10, 40.17054, 245.68827},
+      {-33.5, -151.0, 200, -15, 69.78572, 25.93228},
+  };
+  for (const auto& c : cases) {
+    AltitudeAzimuth aa = ComputeAltitudeAzimuth(c.latitude, c.longitude, c.gha, c.declination);
+    EXPECT_NEAR(aa.altitude, c.altitude, kWorkedValue) << c.gha;
+    EXPECT_NEAR(aa.azimuth, c.azimuth, kWorkedValue) << c.gha;
+  }
+}
+
+TEST(ComputeAltitudeAzimuth, ZenithGivesNinetyDegreesWithoutFailing) {
+  AltitudeAzimuth aa = ComputeAltitudeAzimuth(20, 30, 30, 20);
+  EXPECT_NEAR(aa.altitude, 90, 1e-5);
+  EXPECT_GE(aa.azimuth, 0);
+  EXPECT_LT(aa.azimuth, 360);
+}
+
+TEST(MidnightJulianDay, GregorianDates) {
+  EXPECT_DOUBLE_EQ(MidnightJulianDay(2, 29, 2024), 2460369.5);
+  EXPECT_DOUBLE_EQ(MidnightJulianDay(2, 29, 2024) + 12.0 / 24, 2460370.0);
+  EXPECT_DOUBLE_EQ(MidnightJulianDay(1, 1, 2000) + 0.5, 2451545.0);
+  EXPECT_DOUBLE_EQ(MidnightJulianDay(1, 1, 1900), 2415020.5);
+  EXPECT_DOUBLE_EQ(MidnightJulianDay(12, 31, 1999), 2451543.5);
+  EXPECT_DOUBLE_EQ(MidnightJulianDay(3, 1, 2100), 2488128.5);
+}
+
+TEST(GreenwichHourAngleOfAries, NoonOfTheFirstOfJanuary2000) {
+  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.46062, kWorkedValue);
+}
+
+}  // namespace
+}  // namespace sextavo
