@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <utility>
+
 #include "platform/Keyboard.h"
 
 namespace sextavo {
@@ -35,42 +37,23 @@ std::string CodeForCharacter(int c) {
 
 std::string CodeForKey(int key) {
   if (key >= KEY_F(1) && key <= KEY_F(10)) return keys::functionKey(key - KEY_F0);
-  switch (key) {
-    case KEY_ENTER:
-      return keys::kEnter;
-    case KEY_BACKSPACE:
-      return keys::kBackspace;
-    case KEY_UP:
-      return keys::kUp;
-    case KEY_DOWN:
-      return keys::kDown;
-    case KEY_LEFT:
-      return keys::kLeft;
-    case KEY_RIGHT:
-      return keys::kRight;
-    // The keypad's corner keys with Num Lock off, and the vt220 names some
-    // terminals give the Home and End keys.
-    case KEY_HOME:
-    case KEY_A1:
-    case KEY_FIND:
-      return keys::kHome;
-    case KEY_END:
-    case KEY_C1:
-    case KEY_SELECT:
-      return keys::kEnd;
-    case KEY_PPAGE:
-    case KEY_A3:
-      return keys::kPageUp;
-    case KEY_NPAGE:
-    case KEY_C3:
-      return keys::kPageDown;
-    case KEY_IC:
-      return keys::kInsert;
-    case KEY_DC:
-      return keys::kDelete;
-    default:
-      return "";
+  // Besides the named keys: the keypad's corner keys with Num Lock off, and
+  // the vt220 names (Find, Select) some terminals give Home and End.
+  static const std::pair<int, std::string> kCodes[] = {
+      {KEY_ENTER, keys::kEnter},    {KEY_BACKSPACE, keys::kBackspace},
+      {KEY_UP, keys::kUp},          {KEY_DOWN, keys::kDown},
+      {KEY_LEFT, keys::kLeft},      {KEY_RIGHT, keys::kRight},
+      {KEY_HOME, keys::kHome},      {KEY_A1, keys::kHome},
+      {KEY_FIND, keys::kHome},      {KEY_END, keys::kEnd},
+      {KEY_C1, keys::kEnd},         {KEY_SELECT, keys::kEnd},
+      {KEY_PPAGE, keys::kPageUp},   {KEY_A3, keys::kPageUp},
+      {KEY_NPAGE, keys::kPageDown}, {KEY_C3, keys::kPageDown},
+      {KEY_IC, keys::kInsert},      {KEY_DC, keys::kDelete},
+  };
+  for (const auto& [curses, code] : kCodes) {
+    if (curses == key) return code;
   }
+  return "";
 }
 
 }  // namespace
