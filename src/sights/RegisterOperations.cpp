@@ -1,0 +1,114 @@
+#include "sights/RegisterOperations.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "sights/RegisterFile.h"
+
+namespace sextavo {
+
+namespace {
+
+// Messages of this file start at column 6, as the register-full message does.
+constexpr const char* kIndent = "     ";
+
+std::filesystem::path RegisterPath(const Navigator& navigator) {
+  return navigator.platform.files.workingDirectory / kRegisterFileName;
+}
+
+// A problem line, then a prompt the user answers with return: the activity
+// that follows clears the screen, and the line must be read first.
+void ReportAndWait(Navigator& navigator, const std::string& problem, std::string_view prompt) {
+  navigator.screen.write(kIndent + problem);
+  navigator.screen.endLine();
+  ReadLine(navigator.platform, std::string(kIndent) + std::string(prompt) + "? ");
+}
+
+void EmptyRegister(SightRegister& sights) {
+  sights.slots.fill(SightRecord{});
+  sights.sightNumber = 1;
+  sights.previousSightNumber = 0;
+}
+
+// Why the stored series cannot be continued, or "" when values were read.
+std::string ReadStoredSeries(const std::filesystem::path& path, RegisterFileValues& values) {
+  const std::string name = kRegisterFileName;
+  RegisterFileContent content = ReadRegisterFileContent(path);
+  switch (content.status) {
+    case RegisterFileContent::Status::kMissing:
+      return "There is no stored series (no " + name + ").";
+    case RegisterFileContent::Status::kUnreadable:
+      return name + " cannot be read (" + content.error + ").";
+    case RegisterFileContent::Status::kTooLarge:
+      return name + " is far too large to be a sight register.";
+    case RegisterFileContent::Status::kRead:
+      break;
+  }
+  return RegisterFileProblemText(ParseRegisterFileText(content.text, values), name);
+}
+
+}  // namespace
+
+void StartNewSeries(Navigator& navigator) {
+  EmptyRegister(navigator.sights);
+  std::string error;
+  if (!WriteFileAtomically(RegisterPath(navigator), RegisterFileText(navigator.sights), error)) {
+    navigator.screen.endLine();
+    ReportAndWait(navigator, std::string(kRegisterFileName) + " cannot be written (" + error + ").",
+                  "Press return to go on with the series in memory");
+  }
+}
+
+void ClearRegister(Navigator& navigator) { EmptyRegister(navigator.sights); }
+
+bool LoadRegister(Navigator& navigator) {
+  const std::filesystem::path path = RegisterPath(navigator);
+  RegisterFileValues values{};
+  std::string problem = ReadStoredSeries(path, values);
+  if (!problem.empty()) {
+    // The old file stays beside the new one, so that nothing of it is lost;
+    // when it cannot be moved aside it is not overwritten either.
+    std::error_code error;
+    bool keptAside = true;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+      std::filesystem::path kept = path;
+      kept += ".bad";
+      std::filesystem::rename(path, kept, error);
+      keptAside = !error;
+    }
+    navigator.screen.endLine();
+    ReportAndWait(navigator, problem, "Press return to start a new series");
+    if (keptAside) {
+      StartNewSeries(navigator);
+    } else {
+      ClearRegister(navigator);
+    }
+    return true;
+  }
+  CopyRegisterFileValues(values, navigator.sights);
+  if (navigator.sights.sightNumber > SightRegister::kLastSight) {
+    navigator.screen.endLine();
+    ReportAndWait(navigator, "Register is full. Start new series.", "Press return for menu");
+    return false;
+  }
+  return true;
+}
+
+bool StoreRegister(Navigator& navigator) {
+  navigator.screen.endLine();
+  std::string error;
+  if (WriteFileAtomically(RegisterPath(navigator), RegisterFileText(navigator.sights), error)) {
+    return true;
+  }
+  ReportAndWait(
+      navigator,
+      std::string("Not stored: ") + kRegisterFileName + " cannot be written (" + error + ").",
+      "Press return to go on");
+  return false;
+}
+
+}  // namespace sextavo

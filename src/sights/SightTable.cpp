@@ -1,0 +1,82 @@
+#include "sights/SightTable.h"
+
+#include <cmath>
+
+#include "plotting/PlottingSheet.h"
+#include "shell/Console.h"
+#include "sights/Fix.h"
+#include "sights/RegisterOperations.h"
+
+namespace sextavo {
+
+namespace {
+
+// Column of slot k's field in the rows of intercepts and azimuths; the
+// direction letter sits under the decimal point of the intercept.
+int InterceptColumn(int slot) { return 14 + 8 * slot; }
+int AzimuthColumn(int slot) { return 15 + 8 * slot; }
+int DirectionColumn(int slot) { return 18 + 8 * slot; }
+
+}  // namespace
+
+std::string DirectionLetter(float intercept) {
+  if (intercept > 0) return "a";
+  if (intercept < 0) return "t";
+  return " ";
+}
+
+void DrawSightTable(Navigator& navigator) {
+  Screen& screen = navigator.screen;
+  const auto& s = navigator.sights.slots;
+  screen.clear();
+  screen.locate(4, 26);
+  screen.write("TABLE OF CURRENT SIGHTS");
+  screen.locate(7, 14);
+  WritePicture(screen, "Body Nr   ###     ###     ###     ###     ###     ###",
+               {s[1].bodyNumber, s[2].bodyNumber, s[3].bodyNumber, s[4].bodyNumber, s[5].bodyNumber,
+                s[6].bodyNumber});
+  EndLines(screen, 2);
+  LineAt(screen, 16, "SN        1       2       3       4       5       6");
+  screen.endLine();
+  WriteAt(screen, 15, "Int   ");
+  for (int k = 1; k <= SightRegister::kLastSight; ++k) {
+    screen.tab(InterceptColumn(k));
+    WritePicture(screen, "####.#", {std::fabs(s[k].intercept)});
+  }
+  EndLines(screen, 2);
+  WriteAt(screen, 15, "Dir       ");
+  for (int k = 1; k <= SightRegister::kLastSight; ++k) {
+    WriteAt(screen, DirectionColumn(k), DirectionLetter(s[k].intercept));
+  }
+  EndLines(screen, 2);
+  WriteAt(screen, 16, "Az    ");
+  for (int k = 1; k <= SightRegister::kLastSight; ++k) {
+    screen.tab(AzimuthColumn(k));
+    WritePicture(screen, "###.#", {s[k].azimuth});
+  }
+  EndLines(screen, 3);
+  LineAt(screen, 10, "Press <P> for the plotting sheet, <C> to calculate a position, ");
+  LineAt(screen, 12, " or <X> to exit.");
+}
+
+void RunSightTable(Navigator& navigator) {
+  for (;;) {
+    DrawSightTable(navigator);
+    std::string key = WaitForKey(navigator.platform, {"c", "C", "p", "P", "x", "X"});
+    if (key == "x" || key == "X") return;
+    if (key == "c" || key == "C") {
+      if (RunFix(navigator) == FixOutcome::kMainMenu) return;
+    } else {
+      navigator.screen.clear();
+      ShowPlottingSheet(navigator);
+    }
+  }
+}
+
+void StoreQuestionAndTable(Navigator& navigator) {
+  LineAt(navigator.screen, 20, "Do you want to store these data? (y/n)");
+  if (WaitForKey(navigator.platform, {"y", "n"}) == "y") StoreRegister(navigator);
+  RunSightTable(navigator);
+}
+
+}  // namespace sextavo

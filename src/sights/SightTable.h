@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "sights/Navigator.h"
+
+namespace sextavo {
+
+// Direction letter of a slot in the table: "a" away (intercept above 0), "t"
+// toward (below 0), a blank for an intercept of exactly 0.
+std::string DirectionLetter(float intercept);
+
+// Clears the screen and draws the table of current sights: body number,
+// intercept, direction letter and azimuth of slots 1 to 6 of the register in
+// memory, stored or not, then the line of keys. The cursor ends at row 20,
+// column 1.
+void DrawSightTable(Navigator& navigator);
+
+// The table and its keys until "x"/"X" or the fix's way to the main menu:
+// "c"/"C" the fix, "p"/"P" the plotting sheet, then the table again.
+void RunSightTable(Navigator& navigator);
+
+}  // namespace sextavo

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "ScriptedConsole.h"
+#include "sights/RegisterFile.h"
+#include "sights/RegisterOperations.h"
+
+namespace sextavo {
+namespace {
+
+using testing::ScriptedConsole;
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A register file whose first `sights` slots hold a sight.
+std::string StoredSeries(int sights) {
+  SightRegister stored;
+  for (int k = 1; k <= sights; ++k) {
+    stored.slots[k] = {100.0f + k, 40, 30, 2460370, 200, -1.5f * k, 45.0f * k};
+  }
+  return RegisterFileText(stored);
+}
+
+const std::string kEmptyRegister = [] {
+  std::string text;
+  for (int i = 0; i < 49; ++i) text += "0\r\n";
+  return text;
+}();
+
+struct RegisterSession {
+  ScriptedConsole console;
+  Navigator navigator{console.platform};
+  fs::path file() const { return console.platform.files.workingDirectory / kRegisterFileName; }
+  fs::path kept() const { return file().string() + ".bad"; }
+};
+
+TEST(StartNewSeries, EmptiesTheRegisterAndItsFile) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(3));
+  s.navigator.sights.slots[2].logReading = 5;
+  s.navigator.sights.sightNumber = 3;
+  ASSERT_TRUE(s.console.run([&](Platform&) { StartNewSeries(s.navigator); }));
+  EXPECT_EQ(FileText(s.file()), kEmptyRegister);
+  EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.sightNumber, 1);
+  EXPECT_EQ(s.navigator.sights.previousSightNumber, 0);
+  ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.navigator.sights.sightNumber, 1) << "a new series continues at sight 1";
+}
+
+TEST(ClearRegister, LeavesTheFileAlone) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(3));
+  s.navigator.sights.slots[1].logReading = 5;
+  s.navigator.sights.sightNumber = 4;
+  ClearRegister(s.navigator);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.sightNumber, 1);
+  EXPECT_EQ(FileText(s.file()), StoredSeries(3));
+}
+
+TEST(LoadRegister, ContinuesAfterTheStoredSights) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(3));
+  s.navigator.sights.slots[5].logReading = 77;
+  bool goesOn = false;
+  ASSERT_TRUE(s.console.run([&](Platform&) { goesOn = LoadRegister(s.navigator); }));
+  EXPECT_TRUE(goesOn);
+  EXPECT_EQ(s.navigator.sights.sightNumber, 4);
+  EXPECT_EQ(s.navigator.sights.previousSightNumber, 3);
+  EXPECT_EQ(s.navigator.sights.slots[3].azimuth, 135);
+  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 77) << "slots after the stop keep memory";
+  EXPECT_EQ(s.console.screen.dump(), Screen().dump()) << "nothing is written";
+}
+
+TEST(LoadRegister, AFullRegisterSaysSoAndGoesToTheMenu) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(6));
+  s.console.keyboard.line("anything");
+  bool goesOn = true;
+  ASSERT_TRUE(s.console.run([&](Platform& p) {
+    p.screen.locate(5, 20);
+    p.screen.write("Is this a new Series?     (y/n): ");
+    goesOn = LoadRegister(s.navigator);
+  }));
+  EXPECT_FALSE(goesOn);
+  EXPECT_EQ(s.console.row(6), "     Register is full. Start new series.");
+  EXPECT_EQ(s.console.row(7), "     Press return for menu? anything");
+  EXPECT_EQ(s.console.screen.rowText(7).substr(0, 28), "     Press return for menu? ");
+  EXPECT_EQ(FileText(s.file()), StoredSeries(6)) << "the file is unchanged";
+  EXPECT_FALSE(fs::exists(s.kept()));
+}
+
+TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
+  std::string twelve;
+  for (int i = 0; i < 12; ++i) twelve += "1\r\n";
+  std::string withText = StoredSeries(2);
+  withText.replace(withText.find("40\r\n"), 4, "4O\r\n");
+  struct Case {
+    const char* what;
+    std::string content;  // "" = no file
+    bool directory;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", "", false, "     There is no stored series (no Sightfil.e)."},
+      {"short", twelve, false, "     Sightfil.e holds only 12 of its 49 numbers."},
+      {"not a number", withText, false, "     Line 8 of Sightfil.e is not a number."},
+      {"too many", StoredSeries(2) + "7\r\n", false,
+       "     Sightfil.e holds more than its 49 numbers."},
+      {"too large", std::string(kRegisterFileMaxBytes + 1, '1'), false,
+       "     Sightfil.e is far too large to be a sight register."},
+      {"unreadable", "", true, "     Sightfil.e cannot be read (Is a directory)."},
+  };
+  for (const Case& c : cases) {
+    RegisterSession s;
+    if (c.directory) {
+      fs::create_directory(s.file());
+    } else if (!c.content.empty()) {
+      WriteFile(s.file(), c.content);
+    }
+    s.navigator.sights.slots[2].logReading = 9;
+    s.navigator.sights.sightNumber = 3;
+    s.console.keyboard.line("");
+    bool goesOn = false;
+    ASSERT_TRUE(s.console.run([&](Platform&) { goesOn = LoadRegister(s.navigator); })) << c.what;
+    EXPECT_TRUE(goesOn) << c.what;
+    EXPECT_EQ(s.console.row(2), c.message) << c.what;
+    EXPECT_EQ(s.console.screen.rowText(3).substr(0, 41),
+              "     Press return to start a new series? ")
+        << c.what;
+    EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;
+    EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0) << c.what;
+    EXPECT_EQ(FileText(s.file()), kEmptyRegister) << c.what;
+    if (c.directory) {
+      EXPECT_TRUE(fs::is_directory(s.kept())) << c.what;
+    } else if (c.content.empty()) {
+      EXPECT_FALSE(fs::exists(s.kept())) << c.what;
+    } else {
+      EXPECT_EQ(FileText(s.kept()), c.content) << c.what << ": the old file is kept";
+    }
+  }
+}
+
+// Makes every write beyond a few bytes fail as a full disk does, until the
+// end of the scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(StoreRegister, WritesTheWholeRegister) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(1));
+  ASSERT_TRUE(s.console.run([&](Platform&) { LoadRegister(s.navigator); }));
+  s.navigator.sights.slots[2] = {105.5f, 40.5, -12.25, 2460370, 200, -3.5f, 135};
+  bool stored = false;
+  ASSERT_TRUE(s.console.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(FileText(s.file()), RegisterFileText(s.navigator.sights));
+  EXPECT_EQ(s.navigator.sights.sightNumber, 2) << "the sight number is not advanced";
+  for (const auto& entry : fs::directory_iterator(s.console.directory.path())) {
+    EXPECT_EQ(entry.path().filename(), kRegisterFileName) << "no temporary file is left";
+  }
+}
+
+TEST(StoreRegister, AFailedWriteKeepsTheOldRegisterAndTheSightInMemory) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(1));
+  ASSERT_TRUE(s.console.run([&](Platform&) { LoadRegister(s.navigator); }));
+  s.navigator.sights.slots[2] = {105.5f, 40.5, -12.25, 2460370, 200, -3.5f, 135};
+  s.console.keyboard.line("");
+  bool stored = true;
+  {
+    FileSizeLimit fullDisk(64);
+    ASSERT_TRUE(s.console.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
+  }
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(s.console.row(1), "");
+  EXPECT_EQ(s.console.row(2), "     Not stored: Sightfil.e cannot be written (File too large).");
+  EXPECT_EQ(s.console.row(3), "     Press return to go on?");
+  EXPECT_EQ(FileText(s.file()), StoredSeries(1)) << "the old register is intact";
+  EXPECT_EQ(s.navigator.sights.slots[2].logReading, 105.5f);
+  EXPECT_EQ(s.navigator.sights.slots[2].intercept, -3.5f);
+  EXPECT_EQ(std::distance(fs::directory_iterator(s.console.directory.path()), {}), 1)
+      << "no temporary file is left";
+}
+
+TEST(StoreRegister, AMissingFolderIsReportedAndNothingIsStored) {
+  RegisterSession s;
+  s.console.platform.files.workingDirectory = s.console.directory.path() / "gone";
+  s.navigator.sights.slots[1].logReading = 10;
+  s.console.keyboard.line("").line("");
+  bool stored = true;
+  ASSERT_TRUE(s.console.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(s.console.row(2),
+            "     Not stored: Sightfil.e cannot be written (No such file or directory).");
+  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 10);
+
+  ASSERT_TRUE(s.console.run([&](Platform& p) {
+    p.screen.clear();
+    StartNewSeries(s.navigator);
+  }));
+  EXPECT_EQ(s.console.row(2), "     Sightfil.e cannot be written (No such file or directory).");
+  EXPECT_EQ(s.console.row(3), "     Press return to go on with the series in memory?");
+  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.sightNumber, 1);
+}
+
+}  // namespace
+}  // namespace sextavo
