@@ -106,9 +106,11 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::string FileNumberText(double value) {
+  // Same text as printf's %.16g, a tenth of its time (the star cache writes 400).
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.16g", value);
-  std::string text = buffer;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 16).ptr;
+  std::string text(buffer, end);
   if (text == "-0") text = "0";
   return text;
 }

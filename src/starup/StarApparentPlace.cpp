@@ -44,17 +44,19 @@ EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& e
   const double a0 = Radians(star.rightAscension + star.properMotionRa * context.T);
   const double d0 = Radians(star.declination + star.properMotionDec * context.T);
   const double p = star.parallax * kRadiansPerArcsecond;
+  const double sinA0 = std::sin(a0), cosA0 = std::cos(a0);
+  const double sinD0 = std::sin(d0), cosD0 = std::cos(d0);
   // Annual parallax: the star seen from the Earth rather than the Sun.
-  const double a1 = a0 + p * (B[0] * std::sin(a0) - B[1] * std::cos(a0)) / std::cos(d0);
-  const double d1 = d0 + p * (B[0] * std::cos(a0) * std::sin(d0) +
-                              B[1] * std::sin(a0) * std::sin(d0) - B[2] * std::cos(d0));
+  const double a1 = a0 + p * (B[0] * sinA0 - B[1] * cosA0) / cosD0;
+  const double d1 = d0 + p * (B[0] * cosA0 * sinD0 + B[1] * sinA0 * sinD0 - B[2] * cosD0);
+  const double sinA1 = std::sin(a1), cosA1 = std::cos(a1);
+  const double sinD1 = std::sin(d1), cosD1 = std::cos(d1);
   // Annual aberration.
   const double c = kLightSpeedAuPerDay;
-  const double a2 = a1 + (-V[0] * std::sin(a1) + V[1] * std::cos(a1)) / (c * std::cos(d1));
-  const double d2 = d1 + (-V[0] * std::cos(a1) * std::sin(d1) - V[1] * std::sin(a1) * std::sin(d1) +
-                          V[2] * std::cos(d1)) /
-                             c;
-  const Vector3 u = {std::cos(a2) * std::cos(d2), std::sin(a2) * std::cos(d2), std::sin(d2)};
+  const double a2 = a1 + (-V[0] * sinA1 + V[1] * cosA1) / (c * cosD1);
+  const double d2 = d1 + (-V[0] * cosA1 * sinD1 - V[1] * sinA1 * sinD1 + V[2] * cosD1) / c;
+  const double cosD2 = std::cos(d2);
+  const Vector3 u = {std::cos(a2) * cosD2, std::sin(a2) * cosD2, std::sin(d2)};
   const Matrix3& P = context.precession;
   Vector3 m{};  // mean equator and equinox of date
   for (int i = 0; i < 3; ++i) m[i] = P[i][0] * u[0] + P[i][1] * u[1] + P[i][2] * u[2];

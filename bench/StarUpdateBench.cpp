@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "starup/Almanac.h"
+#include "starup/StarCacheFile.h"
+
+namespace sextavo {
+namespace {
+
+// An almanac working in a scratch folder of its own, prepared by one query.
+class BenchAlmanac {
+ public:
+  BenchAlmanac() {
+    std::random_device random;
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("sextavo-bench-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(directory_);
+    almanac.workingDirectory = directory_;
+    almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+    query();
+  }
+  ~BenchAlmanac() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  void query() {
+    double julianDay = 2460000.5;
+    std::int16_t year = 2023, eventPass = 0, sunAndMoonOnly = 0;
+    AlmanacQuery(julianDay, year, eventPass, sunAndMoonOnly, prepared_, almanac);
+  }
+  Almanac almanac;
+
+ private:
+  std::filesystem::path directory_;
+  std::int16_t prepared_ = 0;
+};
+
+// Sun, Moon, five planets (with the planet file read), the 190 stars and the
+// rewrite of Star.fle.
+void FullQueryWithStarUpdate(benchmark::State& state) {
+  BenchAlmanac bench;
+  for (auto _ : state) {
+    bench.almanac.bodies.sha[kStarUpdateSlot] = 0;  // makes the update due
+    bench.query();
+    benchmark::DoNotOptimize(bench.almanac.bodies.sha.data());
+  }
+}
+BENCHMARK(FullQueryWithStarUpdate)->Unit(benchmark::kMicrosecond);
+
+// The same with the cache write failing at once (no such folder): the cost of
+// the computation alone.
+void FullQueryWithStarUpdateWithoutTheFile(benchmark::State& state) {
+  BenchAlmanac bench;
+  bench.almanac.workingDirectory = "/nonexistent-sextavo-folder";
+  for (auto _ : state) {
+    bench.almanac.bodies.sha[kStarUpdateSlot] = 0;
+    bench.query();
+    benchmark::DoNotOptimize(bench.almanac.bodies.sha.data());
+  }
+}
+BENCHMARK(FullQueryWithStarUpdateWithoutTheFile)->Unit(benchmark::kMicrosecond);
+
+// A full query within a day of the last update: no star work, no file.
+void FullQueryWithoutStarUpdate(benchmark::State& state) {
+  BenchAlmanac bench;
+  for (auto _ : state) {
+    bench.query();
+    benchmark::DoNotOptimize(bench.almanac.bodies.sha.data());
+  }
+}
+BENCHMARK(FullQueryWithoutStarUpdate)->Unit(benchmark::kMicrosecond);
+
+// The star cache write alone: 200 lines to a temporary name, flushed, renamed.
+void StarCacheWrite(benchmark::State& state) {
+  BenchAlmanac bench;
+  for (auto _ : state) WriteStarCache(bench.almanac);
+}
+BENCHMARK(StarCacheWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sextavo
