@@ -23,6 +23,19 @@ TEST(PlanetFileName, RoundsTheYearDownToAMultipleOfFive) {
   for (const auto& c : cases) EXPECT_EQ(PlanetFileName(c.year), c.name) << c.year;
 }
 
+TEST(PlanetFile, TheYear1999ReadsYr1995AndTheYear2000ReadsYr2000) {
+  AlmanacInScratchDirectory scratch;
+  scratch.almanac.dataDirectory = "";
+  std::filesystem::copy_file(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat",
+                             scratch.directory() / "yr-1995.dat");
+  scratch.query(2451543.5, 1999);  // 1999 December 31
+  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
+  scratch.query(2451544.5, 2000);  // 2000 January 1
+  EXPECT_FALSE(scratch.almanac.outerPlanetsAvailable);
+  EXPECT_EQ(scratch.almanac.planetFileProblem,
+            "Jupiter and Saturn are not available for 2000: no planet file yr-2000.dat");
+}
+
 TEST(PlanetFile, ShippedFilesCoverEverySpanFrom1800To2199) {
   Almanac almanac;
   almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
