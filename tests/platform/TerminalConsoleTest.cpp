@@ -25,13 +25,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the child does after its first key "b": busy with no key polls
-// ("spin"), or leave by exit() without unwinding ("exit").
-enum class AfterB { Nothing, Spin, Exit };
+// How the child behaves: plainly; busy for good with no key polls after its
+// key "b"; leaving by exit() after "b", without unwinding; or started with
+// hang-ups ignored, as under nohup.
+enum class ChildMode { Plain, SpinAfterB, ExitAfterB, IgnoreHangUp };
 
 // The program in the child: shows "ready", then each key it gets on a row of
 // its own ("got 5"), until "x"; its exit status is the number of keys got.
-[[noreturn]] void RunChild(AfterB afterB) {
+[[noreturn]] void RunChild(ChildMode mode) {
   Screen screen;
   screen.write("ready");
   std::string failure;
@@ -42,10 +43,10 @@ enum class AfterB { Nothing, Spin, Exit };
   for (;;) {
     std::string key = console->pollKey();
     // The poll after "b" has painted "got b".
-    if (gotB && afterB == AfterB::Spin) {
+    if (gotB && mode == ChildMode::SpinAfterB) {
       for (;;) pause();
     }
-    if (gotB && afterB == AfterB::Exit) std::exit(3);
+    if (gotB && mode == ChildMode::ExitAfterB) std::exit(3);
     if (key.empty()) continue;
     if (key == "x") break;
     ++keysSeen;
@@ -60,7 +61,7 @@ enum class AfterB { Nothing, Spin, Exit };
 // A child process on its own pseudo-terminal of the given size, TERM=xterm.
 class PtyChild {
  public:
-  PtyChild(AfterB afterB, unsigned short columns = 80, unsigned short rows = 25) {
+  PtyChild(ChildMode mode, unsigned short columns = 80, unsigned short rows = 25) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     EXPECT_GE(master_, 0);
     grantpt(master_);
@@ -75,12 +76,16 @@ class PtyChild {
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setsid();
+      // Only the test holds the master, so that closing it hangs the terminal up.
+      close(master_);
+      close(slave_);
       int tty = open(slaveName.c_str(), O_RDWR);
       dup2(tty, STDIN_FILENO);
       dup2(tty, STDOUT_FILENO);
       dup2(tty, STDERR_FILENO);
       setenv("TERM", "xterm", 1);
-      RunChild(afterB);
+      if (mode == ChildMode::IgnoreHangUp) std::signal(SIGHUP, SIG_IGN);
+      RunChild(mode);
     }
   }
   ~PtyChild() {
@@ -89,7 +94,7 @@ class PtyChild {
       waitpid(pid_, nullptr, 0);
     }
     close(slave_);
-    close(master_);
+    if (master_ >= 0) close(master_);
   }
 
   void resize(unsigned short columns, unsigned short rows) {
@@ -102,6 +107,11 @@ class PtyChild {
     EXPECT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
   void signal(int sig) { kill(pid_, sig); }
+  // The terminal goes away, as when its window is closed.
+  void hangUp() {
+    close(master_);
+    master_ = -1;
+  }
 
   // Reads the child's output until `text` appears after what was read before.
   bool waitFor(const std::string& text, std::chrono::milliseconds limit = 5s) {
@@ -135,6 +145,10 @@ class PtyChild {
 
  private:
   void drain(int waitMilliseconds) {
+    if (master_ < 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(waitMilliseconds));
+      return;
+    }
     pollfd in{master_, POLLIN, 0};
     while (poll(&in, 1, waitMilliseconds) > 0 && (in.revents & POLLIN)) {
       char buffer[4096];
@@ -180,7 +194,7 @@ enum class Leave { Key, Signal, SecondSignal };
 
 struct WayOut {
   const char* how;
-  AfterB afterB;
+  ChildMode mode;
   Leave leave;
   const char* keys;
   int sig;
@@ -192,20 +206,21 @@ struct WayOut {
 
 TEST(TerminalConsole, EveryWayOutHandsTheTerminalBack) {
   const WayOut ways[] = {
-      {"x at the prompt", AfterB::Nothing, Leave::Key, "x", 0, false, 0},
-      {"Ctrl-C at the prompt", AfterB::Nothing, Leave::Key, "\x03", 0, true, SIGINT},
-      {"SIGTERM", AfterB::Nothing, Leave::Signal, "", SIGTERM, true, SIGTERM},
-      {"SIGHUP", AfterB::Nothing, Leave::Signal, "", SIGHUP, true, SIGHUP},
-      {"Ctrl-C twice while busy", AfterB::Spin, Leave::SecondSignal, "b", SIGINT, true, SIGINT},
-      {"exit() from inside", AfterB::Exit, Leave::Key, "b", 0, false, 3},
-      {"Ctrl-\\", AfterB::Nothing, Leave::Key, "\x1c", 0, true, 0},
-      {"SIGSEGV", AfterB::Nothing, Leave::Signal, "", SIGSEGV, true, 0},
-      {"SIGABRT", AfterB::Nothing, Leave::Signal, "", SIGABRT, true, 0},
-      {"SIGBUS", AfterB::Nothing, Leave::Signal, "", SIGBUS, true, 0},
-      {"SIGFPE", AfterB::Nothing, Leave::Signal, "", SIGFPE, true, 0},
+      {"x at the prompt", ChildMode::Plain, Leave::Key, "x", 0, false, 0},
+      {"Ctrl-C at the prompt", ChildMode::Plain, Leave::Key, "\x03", 0, true, SIGINT},
+      {"SIGTERM", ChildMode::Plain, Leave::Signal, "", SIGTERM, true, SIGTERM},
+      {"SIGHUP", ChildMode::Plain, Leave::Signal, "", SIGHUP, true, SIGHUP},
+      {"Ctrl-C twice while busy", ChildMode::SpinAfterB, Leave::SecondSignal, "b", SIGINT, true,
+       SIGINT},
+      {"exit() from inside", ChildMode::ExitAfterB, Leave::Key, "b", 0, false, 3},
+      {"Ctrl-\\", ChildMode::Plain, Leave::Key, "\x1c", 0, true, 0},
+      {"SIGSEGV", ChildMode::Plain, Leave::Signal, "", SIGSEGV, true, 0},
+      {"SIGABRT", ChildMode::Plain, Leave::Signal, "", SIGABRT, true, 0},
+      {"SIGBUS", ChildMode::Plain, Leave::Signal, "", SIGBUS, true, 0},
+      {"SIGFPE", ChildMode::Plain, Leave::Signal, "", SIGFPE, true, 0},
   };
   for (const auto& way : ways) {
-    PtyChild child(way.afterB);
+    PtyChild child(way.mode);
     ASSERT_TRUE(child.waitFor("ready")) << way.how << ": the grid was not painted";
     child.type(way.keys);
     if (way.leave == Leave::SecondSignal) {
@@ -234,7 +249,7 @@ TEST(TerminalConsole, EveryWayOutHandsTheTerminalBack) {
 }
 
 TEST(TerminalConsole, KeysReachTheProgramAsTheirCodes) {
-  PtyChild child(AfterB::Nothing);
+  PtyChild child(ChildMode::Plain);
   ASSERT_TRUE(child.waitFor("ready"));
   // xterm's Page Down.
   child.type("\x1b[6~");
@@ -249,7 +264,7 @@ TEST(TerminalConsole, KeysReachTheProgramAsTheirCodes) {
 }
 
 TEST(TerminalConsole, ASmallTerminalShowsANoticeAndDropsKeysUntilEnlarged) {
-  PtyChild child(AfterB::Nothing, 70, 20);
+  PtyChild child(ChildMode::Plain, 70, 20);
   ASSERT_TRUE(child.waitFor("Sextavo needs a terminal of at least 80 columns and 25 rows."));
   child.type("5");
   // Give the key time to be read (and dropped) before the window grows.
@@ -260,6 +275,18 @@ TEST(TerminalConsole, ASmallTerminalShowsANoticeAndDropsKeysUntilEnlarged) {
   int status = child.waitForEnd();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a key typed into the small terminal reached the program";
+}
+
+// Without a terminal there is nobody to answer: the program must end rather
+// than poll a dead terminal for ever at full speed.
+TEST(TerminalConsole, ALostTerminalEndsTheProgramEvenWithHangUpsIgnored) {
+  PtyChild child(ChildMode::IgnoreHangUp);
+  ASSERT_TRUE(child.waitFor("ready"));
+  child.hangUp();
+  int status = child.waitForEnd();
+  ASSERT_NE(status, -1) << "the program went on without its terminal";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGHUP);
 }
 
 }  // namespace
