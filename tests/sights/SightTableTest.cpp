@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ScriptedConsole.h"
+#include "sights/RegisterFile.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightTable.h"
+
+namespace sextavo {
+namespace {
+
+using testing::At;
+using testing::ScriptedConsole;
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Sight 3 of a series just worked: two earlier sights and the current one,
+// whose intercept is exactly 0.
+struct SeriesAtSightThree {
+  ScriptedConsole console;
+  Navigator navigator{console.platform};
+  SeriesAtSightThree() {
+    auto& s = navigator.sights;
+    s.slots[1] = {100, 40, 30, 2460370.1, 200, -5.0f, 0};
+    s.slots[2] = {112, 40, 29.7, 2460370.2, 196, 3.04f, 90};
+    s.slots[3] = {130, 40.1, 29.5, 2460370.3, 12, 0.0f, 245.66f};
+    s.sightNumber = 3;
+    s.previousSightNumber = 2;
+  }
+  fs::path file() const { return console.platform.files.workingDirectory / kRegisterFileName; }
+};
+
+TEST(SightTable, ShowsSlotsOneToSixWithLettersAndBlanks) {
+  SeriesAtSightThree t;
+  t.console.keyboard.key("x");
+  ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
+  const std::pair<int, std::string> rows[] = {
+      {4, At(26, "TABLE OF CURRENT SIGHTS")},
+      {7, At(14, "Body Nr   200     196      12       0       0       0")},
+      {8, ""},
+      {9, At(16, "SN        1       2       3       4       5       6")},
+      {10, ""},
+      {11, At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0")},
+      {12, ""},
+      {13, At(15, "Dir") + At(26 - 17, "t") + At(8, "a")},
+      {14, ""},
+      {15, At(16, "Az       0.0    90.0   245.7     0.0     0.0     0.0")},
+      {16, ""},
+      {17, ""},
+      {18, At(10, "Press <P> for the plotting sheet, <C> to calculate a position,")},
+      {19, At(12, " or <X> to exit.")},
+  };
+  for (const auto& [r, text] : rows) EXPECT_EQ(t.console.row(r), text) << "row " << r;
+  for (int r : {1, 2, 3, 5, 6, 20}) EXPECT_EQ(t.console.row(r), "") << "row " << r;
+  const std::string dir = t.console.screen.rowText(13);
+  EXPECT_EQ(dir.substr(25, 1) + dir.substr(33, 1) + dir.substr(41, 1), "ta ")
+      << "letters under the decimal points at columns 26, 34 and 42";
+  EXPECT_EQ(t.console.screen.rowText(11).substr(25, 1), ".");
+  EXPECT_EQ(t.console.screen.rowText(15).substr(25, 1), ".");
+}
+
+TEST(SightTable, KeysLeadToTheFixThePlottingSheetAndTheMenu) {
+  // "p" and "P" come back to the table; "c" and "C" open the fix (its "n"
+  // goes to the main menu); "x" and "X" return; other keys do nothing.
+  struct Case {
+    std::vector<std::string> keys;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"q", "X"}, "X exits"},
+      {{"p", "P", "x"}, "the plotting sheet comes back to the table"},
+      {{"c", "1,2\r", "n"}, "the fix's n goes to the main menu"},
+      {{"C", "1,2\r", "y", "x"}, "the fix's y comes back to the table"},
+  };
+  for (const Case& c : cases) {
+    SeriesAtSightThree t;
+    for (const std::string& k : c.keys) {
+      if (k.size() > 1 && k.back() == '\r') {
+        t.console.keyboard.line(k.substr(0, k.size() - 1));
+      } else {
+        t.console.keyboard.key(k);
+      }
+    }
+    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
+    EXPECT_TRUE(t.console.keyboard.empty()) << c.what;
+  }
+  SeriesAtSightThree fix;
+  fix.console.keyboard.key("c").line("1,2");
+  fix.console.run([&](Platform&) { RunSightTable(fix.navigator); });
+  EXPECT_EQ(fix.console.row(8), At(20, "Return to the table?       (y/n):"));
+  SeriesAtSightThree back;
+  back.console.keyboard.key("c").line("1,2").key("y");
+  back.console.run([&](Platform&) { RunSightTable(back.navigator); });
+  EXPECT_EQ(back.console.row(4), At(26, "TABLE OF CURRENT SIGHTS")) << "the table is drawn again";
+}
+
+TEST(StoreQuestion, YStoresTheRegisterAndNLeavesTheFile) {
+  for (bool store : {true, false}) {
+    SeriesAtSightThree t;
+    SightRegister earlier = t.navigator.sights;
+    earlier.slots[3] = {};
+    const std::string earlierFile = RegisterFileText(earlier);
+    std::ofstream(t.file(), std::ios::binary) << earlierFile;
+    t.console.keyboard.key("Y").key("N").key(store ? "y" : "n").key("x");
+    ASSERT_TRUE(t.console.run([&](Platform& p) {
+      p.screen.locate(12, 1);
+      StoreQuestionAndTable(t.navigator);
+    }));
+    EXPECT_TRUE(t.console.keyboard.empty());
+    EXPECT_EQ(FileText(t.file()), store ? RegisterFileText(t.navigator.sights) : earlierFile);
+    EXPECT_EQ(t.console.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"))
+        << "the sight shows in the table, stored or not";
+    EXPECT_EQ(t.console.row(7), At(14, "Body Nr   200     196      12       0       0       0"));
+  }
+}
+
+TEST(StoreQuestion, IsWrittenAtColumnTwenty) {
+  SeriesAtSightThree t;
+  ASSERT_FALSE(t.console.run([&](Platform& p) {
+    p.screen.locate(12, 1);
+    StoreQuestionAndTable(t.navigator);
+  }));
+  EXPECT_EQ(t.console.row(12), At(20, "Do you want to store these data? (y/n)"));
+  EXPECT_EQ(t.console.screen.row(), 13);
+}
+
+TEST(StoreQuestion, AFailedStoreIsReportedAndTheTableStillShowsTheSight) {
+  SeriesAtSightThree t;
+  t.console.platform.files.workingDirectory = t.console.directory.path() / "gone";
+  t.console.keyboard.key("y").line("").key("x");
+  ASSERT_TRUE(t.console.run([&](Platform& p) {
+    p.screen.locate(12, 1);
+    StoreQuestionAndTable(t.navigator);
+  }));
+  EXPECT_EQ(t.console.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"));
+  EXPECT_FALSE(fs::exists(t.file()));
+}
+
+TEST(DirectionLetter, AwayTowardOrBlank) {
+  EXPECT_EQ(DirectionLetter(0.04f), "a");
+  EXPECT_EQ(DirectionLetter(-0.04f), "t");
+  EXPECT_EQ(DirectionLetter(0.0f), " ");
+  EXPECT_EQ(DirectionLetter(-0.0f), " ");
+}
+
+}  // namespace
+}  // namespace sextavo
