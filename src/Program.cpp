@@ -2,15 +2,58 @@
 
 #include "sailings/Sailings.h"
 #include "shell/MainMenu.h"
+#include "sights/Navigator.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightSeries.h"
+#include "sights/SunMoonStarReduction.h"
 
 namespace sextavo {
 
+namespace {
+
+// Prepares the register for the activity: the sight activities ask whether a
+// new series begins; the others start from an empty register in memory and
+// leave the file alone. False when the activity cannot start (full register).
+bool PrepareRegister(Navigator& n) {
+  if (n.activityChoice < activity::kExternalAlmanac || n.activityChoice > activity::kNoonSights) {
+    ClearRegister(n);
+    return true;
+  }
+  if (AskNewSeries(n.platform)) {
+    StartNewSeries(n);
+    return true;
+  }
+  return LoadRegister(n);
+}
+
+void RunActivity(Navigator& n) {
+  switch (n.activityChoice) {
+    case 1:
+    case 2:
+    case 3:
+      RunSailing(n.platform, n.activityChoice);
+      break;
+    case activity::kSunMoonStar:
+      RunSunMoonStarReduction(n);
+      break;
+    default:
+      // Not built yet: straight back to the menu.
+      break;
+  }
+}
+
+}  // namespace
+
 void RunProgram(Platform& platform) {
+  Navigator navigator(platform);
+  navigator.almanacPrepared = 0;
   for (;;) {
+    navigator.eventPass = 0;
+    navigator.sunAndMoonOnly = 0;
     std::int16_t choice = MainMenuChoice(platform);
     if (choice == 0) return;
-    if (choice >= 4 && choice <= 6) AskNewSeries(platform);
-    if (choice <= 3) RunSailing(platform, choice);
+    navigator.activityChoice = choice;
+    if (PrepareRegister(navigator)) RunActivity(navigator);
   }
 }
 
