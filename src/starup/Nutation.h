@@ -16,7 +16,7 @@ struct NutationAngles {
 // largest terms of the IAU 1980 series (Seidelmann 1982): 13 sine terms in
 // longitude and 10 cosine terms in obliquity, summed in arcseconds in a fixed
 // order and converted to radians. Neither exceeds the sum of its coefficients
-// (19.377 and 10.04 arcseconds).
+// (19.347 and 10.042 arcseconds).
 NutationAngles ComputeNutation(const FundamentalArguments& arguments);
 
 using Vector3 = std::array<double, 3>;
