@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <random>
-#include <string>
-
+#include "../tests/starup/AlmanacTestSupport.h"
 #include "starup/Almanac.h"
 #include "starup/StarCacheFile.h"
 
@@ -12,31 +8,9 @@ namespace sextavo {
 namespace {
 
 // An almanac working in a scratch folder of its own, prepared by one query.
-class BenchAlmanac {
- public:
-  BenchAlmanac() {
-    std::random_device random;
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("sextavo-bench-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(directory_);
-    almanac.workingDirectory = directory_;
-    almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
-    query();
-  }
-  ~BenchAlmanac() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  void query() {
-    double julianDay = 2460000.5;
-    std::int16_t year = 2023, eventPass = 0, sunAndMoonOnly = 0;
-    AlmanacQuery(julianDay, year, eventPass, sunAndMoonOnly, prepared_, almanac);
-  }
-  Almanac almanac;
-
- private:
-  std::filesystem::path directory_;
-  std::int16_t prepared_ = 0;
+struct BenchAlmanac : testing::AlmanacInScratchDirectory {
+  BenchAlmanac() { query(); }
+  void query() { AlmanacInScratchDirectory::query(2460000.5, 2023); }
 };
 
 // Sun, Moon, five planets (with the planet file read), the 190 stars and the

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
+#include "../ScriptedConsole.h"
 #include "starup/Almanac.h"
 
 namespace sextavo::testing {
@@ -17,21 +17,11 @@ namespace sextavo::testing {
 class AlmanacInScratchDirectory {
  public:
   AlmanacInScratchDirectory() {
-    std::random_device random;
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("sextavo-almanac-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(directory_);
-    almanac.workingDirectory = directory_;
+    almanac.workingDirectory = scratch_.path();
     almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   }
-  ~AlmanacInScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  AlmanacInScratchDirectory(const AlmanacInScratchDirectory&) = delete;
-  AlmanacInScratchDirectory& operator=(const AlmanacInScratchDirectory&) = delete;
 
-  const std::filesystem::path& directory() const { return directory_; }
+  const std::filesystem::path& directory() const { return scratch_.path(); }
 
   // One query as the sight steps make it; the flags are 1 (on) or 0 (off).
   void query(double julianDay, std::int16_t year, std::int16_t eventPass = 0,
@@ -42,7 +32,7 @@ class AlmanacInScratchDirectory {
   Almanac almanac;
 
  private:
-  std::filesystem::path directory_;
+  ScratchDirectory scratch_;
   std::int16_t prepared_ = 0;
 };
 
