@@ -2,6 +2,9 @@
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
   libbenchmark-dev)
+# The fuzz targets of test.sh (fuzz/run_fuzzers.sh) need clang with libFuzzer;
+# test.sh installs them as root and skips the fuzzing without clang.
+sextavo_fuzz_packages=(clang libclang-rt-14-dev)
 
 sextavo_install_dependencies() {
   local missing=()
