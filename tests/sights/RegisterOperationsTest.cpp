@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Program.h"
 #include "ScriptedConsole.h"
 #include "sights/RegisterFile.h"
 #include "sights/RegisterOperations.h"
@@ -12,6 +13,7 @@
 namespace sextavo {
 namespace {
 
+using testing::At;
 using testing::ScriptedConsole;
 namespace fs = std::filesystem;
 
@@ -103,6 +105,24 @@ TEST(LoadRegister, AFullRegisterSaysSoAndGoesToTheMenu) {
   EXPECT_EQ(s.console.screen.rowText(7).substr(0, 28), "     Press return for menu? ");
   EXPECT_EQ(FileText(s.file()), StoredSeries(6)) << "the file is unchanged";
   EXPECT_FALSE(fs::exists(s.kept()));
+}
+
+TEST(LoadRegister, AFullRegisterFromTheMainMenuComesBackToTheMenu) {
+  RegisterSession s;
+  WriteFile(s.file(), StoredSeries(6));
+  s.console.keyboard.key("5").key("n");
+  ASSERT_FALSE(s.console.run([&](Platform& p) { RunProgram(p); }));
+  EXPECT_EQ(s.console.row(5), At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(s.console.row(6), "     Register is full. Start new series.");
+  EXPECT_EQ(s.console.row(7), "     Press return for menu?");
+  RegisterSession menu;
+  WriteFile(menu.file(), StoredSeries(6));
+  menu.console.keyboard.key("5").key("n").line("");
+  ASSERT_FALSE(menu.console.run([&](Platform& p) { RunProgram(p); }));
+  EXPECT_TRUE(menu.console.keyboard.empty());
+  EXPECT_EQ(menu.console.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
+  EXPECT_EQ(menu.console.find("Register is full"), 0);
+  EXPECT_EQ(FileText(s.file()), StoredSeries(6));
 }
 
 TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
