@@ -10,7 +10,12 @@
 
 #include "AlmanacTestSupport.h"
 #include "shell/Angles.h"
+#include "starup/AlmanacDataTable.h"
+#include "starup/EclipticToEquatorial.h"
+#include "starup/MoonPosition.h"
+#include "starup/QueryContextSetup.h"
 #include "starup/SiderealTime.h"
+#include "starup/SunPosition.h"
 
 namespace sextavo {
 namespace {
@@ -37,6 +42,13 @@ constexpr double kMoonParallaxArcmin = 0.1;
 // truncated to a whole percent.
 constexpr double kMoonIlluminatedPercent = 2;
 
+// The series alone, run on the reference's own dynamical time: the 50-term
+// solar series is good to about 2 arcseconds; the truncated lunar series,
+// with the IAU 1980 fundamental arguments standing in for its own, to about
+// 12 arcseconds.
+constexpr double kSunSeriesArcmin = 0.05;
+constexpr double kMoonSeriesArcmin = 0.25;
+
 // One line of the reference file written by tools/make_sun_moon_reference.py.
 struct ReferenceInstant {
   double midnightJulianDay = 0;
@@ -47,6 +59,7 @@ struct ReferenceInstant {
   double sunDistance = 0;                // au
   double moonHorizontalParallax = 0;     // degrees
   double moonIlluminatedPercent = 0;     // not truncated
+  double deltaT = 0;                     // seconds, the reference's TT - UT
 };
 
 std::vector<ReferenceInstant> ReadReference() {
@@ -62,7 +75,7 @@ std::vector<ReferenceInstant> ReadReference() {
     ReferenceInstant r;
     fields >> r.midnightJulianDay >> r.utHours >> r.sunSha >> r.sunDeclination >> r.moonSha >>
         r.moonDeclination >> r.greenwichMeanSiderealTime >> r.sunDistance >>
-        r.moonHorizontalParallax >> r.moonIlluminatedPercent;
+        r.moonHorizontalParallax >> r.moonIlluminatedPercent >> r.deltaT;
     if (fields) instants.push_back(r);
   }
   return instants;
@@ -141,6 +154,60 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     std::printf("  %-20s %+10.6f  at JD %.5f\n", line.what, line.worst.arcmin,
                 line.worst.julianDay);
   }
+}
+
+// The Sun's and the Moon's series, given the reference's dynamical time
+// instead of UT less 0.0007 day, and compared with the reference Moon taken
+// back to the almanac's model (no nutation in longitude): what remains is
+// the series' own truncation, so a wrong coefficient, argument or sign shows
+// far below the bounds of the test above.
+TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
+  const std::vector<ReferenceInstant> reference = ReadReference();
+  ASSERT_GE(reference.size(), 50u) << "reference file missing or short";
+
+  Worst sunSha, sunDeclination, moonSha, moonDeclination;
+  for (const ReferenceInstant& r : reference) {
+    const double jdUt = r.midnightJulianDay + r.utHours / 24;
+    const double jdTt = jdUt + r.deltaT / 86400;
+    QueryContext context =
+        PrepareQueryContext(jdTt + static_cast<double>(kDynamicalTimeOffsetDays));
+    Almanac almanac;
+    AlmanacDataReader reader;
+    ComputeSun(reader, false, context, almanac);
+    ComputeMoon(context, CenturiesFromJ2000OnUt(jdTt), false, almanac);
+
+    // The reference Moon on the true ecliptic, less the nutation in longitude.
+    const double alpha = Radians(360 - r.moonSha), delta = Radians(r.moonDeclination);
+    const double sinE = context.sinTrueObliquity, cosE = context.cosTrueObliquity;
+    const double longitude =
+        std::atan2(std::sin(alpha) * cosE + std::tan(delta) * sinE, std::cos(alpha)) -
+        context.deltaPsi;
+    const double latitude =
+        std::asin(std::sin(delta) * cosE - std::cos(delta) * sinE * std::sin(alpha));
+    const EquatorialPlace moon = EclipticToEquatorial(longitude, latitude, sinE, cosE);
+
+    const BodyTable& b = almanac.bodies;
+    const double dSunSha =
+        testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
+    const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
+    const double dMoonSha =
+        testing::AngleDifferenceArcmin(b.sha[kMoon], ShaFromRightAscension(moon.rightAscension)) *
+        std::cos(moon.declination);
+    const double dMoonDec = (b.declination[kMoon] - Degrees(moon.declination)) * 60;
+    EXPECT_LE(std::fabs(dSunSha), kSunSeriesArcmin) << "Sun SHA at JD " << jdUt;
+    EXPECT_LE(std::fabs(dSunDec), kSunSeriesArcmin) << "Sun declination at JD " << jdUt;
+    EXPECT_LE(std::fabs(dMoonSha), kMoonSeriesArcmin) << "Moon SHA at JD " << jdUt;
+    EXPECT_LE(std::fabs(dMoonDec), kMoonSeriesArcmin) << "Moon declination at JD " << jdUt;
+    sunSha.take(dSunSha, jdUt);
+    sunDeclination.take(dSunDec, jdUt);
+    moonSha.take(dMoonSha, jdUt);
+    moonDeclination.take(dMoonDec, jdUt);
+  }
+  std::printf("Series on the reference's dynamical time, largest differences, arcminutes:\n");
+  std::printf("  Sun SHA x cos dec %+.4f, Sun declination %+.4f\n", sunSha.arcmin,
+              sunDeclination.arcmin);
+  std::printf("  Moon SHA x cos dec %+.4f, Moon declination %+.4f (no nutation)\n", moonSha.arcmin,
+              moonDeclination.arcmin);
 }
 
 }  // namespace
