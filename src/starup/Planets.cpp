@@ -1,6 +1,7 @@
 #include "starup/Planets.h"
 
 #include <cmath>
+#include <string>
 
 #include "shell/Angles.h"
 #include "starup/Almanac.h"
@@ -18,6 +19,9 @@ struct PlanetSlot {
   std::int16_t catalogueNumber;
   const char* name;
 };
+// How far from its epoch a planet file's polynomials are taken to reach, days.
+constexpr double kPlanetFileReachDays = 2000;
+
 constexpr PlanetSlot kPlanetSlots[] = {{kMercury, 2001, "MERCURY"},
                                        {kVenus, 2002, "VENUS"},
                                        {kMars, 2003, "MARS"},
@@ -38,14 +42,18 @@ double SaturnDeltaLambda(double U) {
                  52 * std::cos(58564.78 * U + 1.59) + 51 * std::cos(121395.54 * U + 1.76));
 }
 
+// A planet's place as the body table holds it.
+struct GeocentricPlace {
+  double sha = 0;          // degrees, (0, 360], true equator and equinox of date
+  double declination = 0;  // degrees
+  double distance = 0;     // astronomical units
+};
+
 // Given a planet's heliocentric place of date and, from the same query, the
 // Sun's geometric longitude (rad, mean equinox of date), the Earth-Sun
-// distance R (au), the nutation in longitude and the true obliquity, writes
-// the planet's slot: SHA (degrees, (0, 360]) and declination (degrees),
-// referred to the true equator and equinox of date; returns the geocentric
-// distance, au.
-double StoreGeocentricPlace(const HeliocentricPlace& planet, const QueryContext& context,
-                            BodyTable& bodies, BodyNumber body) {
+// distance R (au), the nutation in longitude and the true obliquity, returns
+// the planet's apparent SHA and declination and its geocentric distance.
+GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryContext& context) {
   const double R = context.sunDistance;
   const double sunLongitude = context.sunGeometricLongitude;
   const double L = planet.longitude, B = planet.latitude, r = planet.radius;
@@ -58,9 +66,23 @@ double StoreGeocentricPlace(const HeliocentricPlace& planet, const QueryContext&
   if (beta > kPi) beta -= kTwoPi;  // south of the ecliptic
   const EquatorialPlace place =
       EclipticToEquatorial(lambda, beta, context.sinTrueObliquity, context.cosTrueObliquity);
-  bodies.sha[body] = ShaFromRightAscension(place.rightAscension);
-  bodies.declination[body] = Degrees(place.declination);
-  return std::sqrt(R * R + r * r - 2 * R * r * std::cos(B) * std::cos(L - sunLongitude - kPi));
+  GeocentricPlace result;
+  result.sha = ShaFromRightAscension(place.rightAscension);
+  result.declination = Degrees(place.declination);
+  result.distance =
+      std::sqrt(R * R + r * r - 2 * R * r * std::cos(B) * std::cos(L - sunLongitude - kPi));
+  return result;
+}
+
+void StorePlace(const GeocentricPlace& place, BodyNumber body, Almanac& almanac) {
+  almanac.bodies.sha[body] = place.sha;
+  almanac.bodies.declination[body] = place.declination;
+  almanac.planetDistance[body - 190] = static_cast<float>(place.distance);
+}
+
+bool IsFinite(const GeocentricPlace& place) {
+  return std::isfinite(place.sha) && std::isfinite(place.declination) &&
+         std::isfinite(place.distance);
 }
 
 void NameSlot(const PlanetSlot& slot, BodyTable& bodies) {
@@ -83,34 +105,43 @@ void ComputePlanets(AlmanacDataReader& reader, const QueryContext& context, std:
                                      MarsHeliocentric(mars, U)};
   for (int k = 0; k < 3; ++k) {
     NameSlot(kPlanetSlots[k], almanac.bodies);
-    almanac.planetDistance[k + 1] = static_cast<float>(
-        StoreGeocentricPlace(inner[k], context, almanac.bodies, kPlanetSlots[k].body));
+    StorePlace(GeocentricPlaceOf(inner[k], context), kPlanetSlots[k].body, almanac);
   }
 
   NameSlot(kPlanetSlots[3], almanac.bodies);
   NameSlot(kPlanetSlots[4], almanac.bodies);
+  // The polynomials run in units of 2000 days from the file's epoch, on the
+  // almanac's approximation of dynamical time.
+  const double days = context.julianDay - kDynamicalTimeOffsetDays - outer.epoch;
+  GeocentricPlace jupiter, saturn;
+  if (almanac.outerPlanetsAvailable) {
+    HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(outer.jupiter, days / 2000);
+    heliocentric.deltaLambda = JupiterDeltaLambda(U);
+    jupiter = GeocentricPlaceOf(heliocentric, context);
+    heliocentric = EvaluatePlanetPolynomials(outer.saturn, days / 2000);
+    heliocentric.deltaLambda = SaturnDeltaLambda(U);
+    saturn = GeocentricPlaceOf(heliocentric, context);
+    // A degree-6 polynomial serves a few years about its epoch; a file whose
+    // epoch lies further from the date was made for other years.
+    if (std::abs(days) > kPlanetFileReachDays) {
+      almanac.outerPlanetsAvailable = false;
+      almanac.planetFileProblem = "Jupiter and Saturn are not available for " +
+                                  std::to_string(year) + ": planet file " + PlanetFileName(year) +
+                                  " is for other years";
+    } else if (!IsFinite(jupiter) || !IsFinite(saturn)) {
+      almanac.outerPlanetsAvailable = false;
+      almanac.planetFileProblem = "Jupiter and Saturn are not available for " +
+                                  std::to_string(year) + ": planet file " + PlanetFileName(year) +
+                                  " gives no place";
+    }
+  }
   if (!almanac.outerPlanetsAvailable) {
     // No place at all: an SHA of 0 lies outside (0, 360] and a distance of 0
     // is no planet's, so neither can pass for a computed value.
-    for (BodyNumber body : {kJupiter, kSaturn}) {
-      almanac.bodies.sha[body] = 0;
-      almanac.bodies.declination[body] = 0;
-    }
-    almanac.planetDistance[4] = 0;
-    almanac.planetDistance[5] = 0;
-    return;
+    jupiter = saturn = GeocentricPlace{};
   }
-  // The polynomials run in units of 2000 days from the file's epoch, on the
-  // almanac's approximation of dynamical time.
-  const double t = (context.julianDay - kDynamicalTimeOffsetDays - outer.epoch) / 2000;
-  HeliocentricPlace jupiter = EvaluatePlanetPolynomials(outer.jupiter, t);
-  jupiter.deltaLambda = JupiterDeltaLambda(U);
-  HeliocentricPlace saturn = EvaluatePlanetPolynomials(outer.saturn, t);
-  saturn.deltaLambda = SaturnDeltaLambda(U);
-  almanac.planetDistance[4] =
-      static_cast<float>(StoreGeocentricPlace(jupiter, context, almanac.bodies, kJupiter));
-  almanac.planetDistance[5] =
-      static_cast<float>(StoreGeocentricPlace(saturn, context, almanac.bodies, kSaturn));
+  StorePlace(jupiter, kJupiter, almanac);
+  StorePlace(saturn, kSaturn, almanac);
 }
 
 }  // namespace sextavo

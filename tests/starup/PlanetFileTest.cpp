@@ -100,6 +100,10 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
       {"out of range", withNumber(20, "1E999"), prefix + "has \"1E999\" where number 20 should be"},
       {"empty field", withNumber(2, ",0.5"), prefix + "has \"\" where number 2 should be"},
       {"blank line", withNumber(2, ""), prefix + "holds 42 numbers, not 43"},
+      {"another span's file",
+       ReadWholeFile(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat"),
+       prefix + "is for other years"},
+      {"overflowing radius", withNumber(16, "1E300"), prefix + "gives no place"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
