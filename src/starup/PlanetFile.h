@@ -15,7 +15,9 @@ struct Almanac;
 // polynomials (Julian date), then Jupiter's and Saturn's heliocentric
 // longitude (rad), latitude (rad) and radius vector (au), mean ecliptic and
 // equinox of date, each as the coefficients of t^0 .. t^6 with
-// t = (JD - 0.0007 - J1) / 2000.
+// t = (JD - 0.0007 - J1) / 2000. The shipped files hold the five-year
+// polynomials of Bretagnon and Simon, Planetary Programs and Tables from
+// -4000 to +2800 (1986).
 struct PlanetFileCoefficients {
   double epoch = 0;
   struct Planet {

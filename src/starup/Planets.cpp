@@ -28,9 +28,11 @@ constexpr PlanetSlot kPlanetSlots[] = {{kMercury, 2001, "MERCURY"},
                                        {kJupiter, 2004, "JUPITER"},
                                        {kSaturn, 2005, "SATURN"}};
 
-// Jupiter's correction to the geocentric longitude, radians, given U (units of
-// 10,000 Julian years). The last term is the cosine of a fixed angle of
-// 33408.83 radians, as the theory's almanac form writes it.
+// Jupiter's correction to the geocentric longitude, radians, given U (units
+// of 10,000 Julian years), after Bretagnon and Simon (1986). The last term is
+// the cosine of the fixed angle 33408.83 radians, the constant this almanac
+// has always used; the printed tables have a periodic term there, at most
+// 1.9" different.
 double JupiterDeltaLambda(double U) {
   return 1e-7 * (-527 + 978 * std::cos(57533.849 * U + 1.154) + 89 * std::cos(115067.7 * U + 2.3) +
                  46 * std::cos(62830.76 * U + 4.64) + 45 * std::cos(33408.83));

@@ -37,7 +37,9 @@ struct CatalogueStar {
 // place, radians, referred to the true equator and equinox of date: proper
 // motion to the date, annual parallax and annual aberration (c = 173.14 au per
 // day) to first order on the mean place, then precession and the first-order
-// nutation of the unit vector (not renormalised).
+// nutation of the unit vector (not renormalised). The corrections are the
+// classical first-order ones of the Explanatory Supplement to the
+// Astronomical Almanac (1992) for the day numbers of a star.
 EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
                                   const QueryContext& context);
 
