@@ -54,21 +54,25 @@ void OnEndSignal(int sig) {
   std::raise(sig);
 }
 
-void OnCrashSignal(int sig) {
+void OnCrashSignal(int sig, siginfo_t* info, void*) {
   RestoreTerminalFromHandler();
   sigaction(sig, &previousActions[sig], nullptr);
-  // Blocked while this handler runs: delivered on return to the action that
-  // was there before (the default, or a sanitizer's report).
-  std::raise(sig);
+  // A fault of the program's own instruction (a positive si_code) happens
+  // again when the handler returns, now with the action that was there
+  // before (the default, or a sanitizer's report of the real address). Any
+  // other, such as abort(), Ctrl-\ or kill(), is sent again; it is blocked
+  // while this handler runs and is delivered on return.
+  bool faultOfAnInstruction = (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) &&
+                              info != nullptr && info->si_code > 0;
+  if (!faultOfAnInstruction) std::raise(sig);
 }
 
-void Install(int sig, void (*handler)(int), bool keepIgnored) {
-  struct sigaction action {};
-  action.sa_handler = handler;
+// A signal the program was started with ignored (nohup) stays ignored.
+void Install(int sig, struct sigaction action) {
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags |= SA_RESTART;
   sigaction(sig, nullptr, &previousActions[sig]);
-  if (keepIgnored && previousActions[sig].sa_handler == SIG_IGN) return;
+  if (previousActions[sig].sa_handler == SIG_IGN) return;
   sigaction(sig, &action, nullptr);
 }
 
@@ -78,8 +82,13 @@ void InstallTerminalSignalHandlers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int sig : kEndSignals) Install(sig, OnEndSignal, true);
-  for (int sig : kCrashSignals) Install(sig, OnCrashSignal, false);
+  struct sigaction endAction {};
+  endAction.sa_handler = OnEndSignal;
+  for (int sig : kEndSignals) Install(sig, endAction);
+  struct sigaction crashAction {};
+  crashAction.sa_sigaction = OnCrashSignal;
+  crashAction.sa_flags = SA_SIGINFO;
+  for (int sig : kCrashSignals) Install(sig, crashAction);
 }
 
 void ArmTerminalRestore(int fd, const termios& modes, std::string_view sequence) {

@@ -15,7 +15,9 @@ namespace sextavo {
 // busy for long) ends it at once. Crash signals (segmentation fault, abort,
 // bus error, arithmetic error, illegal instruction) and quit (Ctrl-\) restore
 // the terminal from the handler with async-signal-safe calls and then take
-// the action that was in place before, normally the default one (core dump).
+// the action that was in place before, normally the default one (core dump):
+// a fault of the program happens again on return from the handler, a signal
+// sent from outside is sent again.
 
 // Installs the handlers. Call once, before curses starts, so that curses
 // leaves these signals alone. Signals the program was started with ignored
@@ -26,7 +28,7 @@ void InstallTerminalSignalHandlers();
 // writes leaveSequence (the terminal's own sequences that reset attributes,
 // show the cursor, end keypad mode and leave the alternate screen) and sets
 // the line discipline back to modes (echo, canonical input as the shell had
-// them). A sequence longer than 255 bytes is cut.
+// them). A sequence longer than 256 bytes is cut.
 void ArmTerminalRestore(int fd, const termios& modes, std::string_view leaveSequence);
 
 // The terminal is normal again (curses ended it): signals no longer touch it.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -26,9 +27,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // How the child behaves: plainly; busy for good with no key polls after its
-// key "b"; leaving by exit() after "b", without unwinding; or started with
-// hang-ups ignored, as under nohup.
-enum class ChildMode { Plain, SpinAfterB, ExitAfterB, IgnoreHangUp };
+// key "b"; leaving by exit() after "b", without unwinding; writing to a
+// protected page after "b"; or started with hang-ups ignored, as under nohup.
+enum class ChildMode { Plain, SpinAfterB, ExitAfterB, CrashAfterB, IgnoreHangUp };
 
 // The program in the child: shows "ready", then each key it gets on a row of
 // its own ("got 5"), until "x"; its exit status is the number of keys got.
@@ -47,6 +48,12 @@ enum class ChildMode { Plain, SpinAfterB, ExitAfterB, IgnoreHangUp };
       for (;;) pause();
     }
     if (gotB && mode == ChildMode::ExitAfterB) std::exit(3);
+    if (gotB && mode == ChildMode::CrashAfterB) {
+      // A page that may not be touched, so that the fault is the processor's
+      // (a null pointer would be caught by the sanitizers first).
+      void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      *static_cast<volatile char*>(page) = 1;
+    }
     if (key.empty()) continue;
     if (key == "x") break;
     ++keysSeen;
@@ -213,6 +220,7 @@ TEST(TerminalConsole, EveryWayOutHandsTheTerminalBack) {
       {"Ctrl-C twice while busy", ChildMode::SpinAfterB, Leave::SecondSignal, "b", SIGINT, true,
        SIGINT},
       {"exit() from inside", ChildMode::ExitAfterB, Leave::Key, "b", 0, false, 3},
+      {"a write to a protected page", ChildMode::CrashAfterB, Leave::Key, "b", 0, true, 0},
       {"Ctrl-\\", ChildMode::Plain, Leave::Key, "\x1c", 0, true, 0},
       {"SIGSEGV", ChildMode::Plain, Leave::Signal, "", SIGSEGV, true, 0},
       {"SIGABRT", ChildMode::Plain, Leave::Signal, "", SIGABRT, true, 0},
