@@ -25,8 +25,10 @@ import sys
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUTPUT = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
 
-# Mercury: mean longitude, the polynomial amplitude and argument of the long
-# longitude term.
+# The constants as this almanac uses them. Where a printed copy of the theory
+# differs they are kept as they are: V57 is 0.03351 (some copies print
+# 0.0351), and the Mars longitude amplitude polynomial ends at U^5 (one copy
+# adds +9 U^6); both change the places by far less than 0.1".
 MERCURY_CONSTANTS = """4.4429839 260881.4701279 409894.2 2435 1408 114 233 88 3.053817
 260878.756773 0.001093 0.00093 0.00043 0.00014""".split()
 

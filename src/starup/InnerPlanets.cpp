@@ -59,6 +59,8 @@ HeliocentricPlace MercuryHeliocentric(const PlanetSeries& series, double U) {
   place.deltaLambda =
       1e-7 * (-1261 + 1485 * std::cos(198048.273 * U + 2.649) +
               305 * std::cos(458927.03 * U + 5.71) + 230 * std::cos(396096.55 * U + 5.3));
+  // Amplitude 1e-7 rad, as this almanac has always had it; the printed tables
+  // give 190e-7 (up to 3.9" in latitude).
   place.deltaBeta = 1e-7 * std::cos(260879.41 * U + 0.42);
   return place;
 }
