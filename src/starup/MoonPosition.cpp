@@ -22,6 +22,10 @@ struct MoonMeanElements {
   double omega = 0;
 };
 
+// Given the context's fundamental arguments (radians) and T1, Julian
+// centuries from 1900 January 0.5 on UT, returns the Moon's mean longitude
+// and the arguments in degrees after the four long-period corrections (the
+// planetary terms in A and G, and the two node terms), applied in order.
 MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
   MoonMeanElements m;
   m.Lp = Normalize360(270.434164 + Normalize360(481267.8831 * T1) - 0.001133 * T1 * T1 +
