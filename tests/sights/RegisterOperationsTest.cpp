@@ -9,24 +9,16 @@
 #include "ScriptedConsole.h"
 #include "sights/RegisterFile.h"
 #include "sights/RegisterOperations.h"
+#include "sights/RegisterTestFiles.h"
 
 namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::FileText;
 using testing::ScriptedConsole;
+using testing::WriteFile;
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // A register file whose first `sights` slots hold a sight.
 std::string StoredSeries(int sights) {

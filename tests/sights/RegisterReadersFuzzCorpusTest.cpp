@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "../../fuzz/FuzzChecks.h"
+#include "sights/RegisterTestFiles.h"
 
 namespace sextavo {
 namespace {
@@ -17,10 +16,7 @@ void ReplayCorpus(const std::string& folder, std::string (*check)(std::string_vi
   fs::path corpus = fs::path(__FILE__).parent_path() / "fuzz-corpus" / folder;
   int replayed = 0;
   for (const auto& entry : fs::directory_iterator(corpus)) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(check(text.str()), "") << entry.path();
+    EXPECT_EQ(check(testing::FileText(entry.path())), "") << entry.path();
     ++replayed;
   }
   EXPECT_GT(replayed, 0) << corpus;

@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "ScriptedConsole.h"
 #include "sights/RegisterFile.h"
 #include "sights/RegisterOperations.h"
+#include "sights/RegisterTestFiles.h"
 #include "sights/SightTable.h"
 
 namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::FileText;
 using testing::ScriptedConsole;
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Sight 3 of a series just worked: two earlier sights and the current one,
 // whose intercept is exactly 0.
@@ -108,7 +100,7 @@ TEST(StoreQuestion, YStoresTheRegisterAndNLeavesTheFile) {
     SightRegister earlier = t.navigator.sights;
     earlier.slots[3] = {};
     const std::string earlierFile = RegisterFileText(earlier);
-    std::ofstream(t.file(), std::ios::binary) << earlierFile;
+    testing::WriteFile(t.file(), earlierFile);
     t.console.keyboard.key("Y").key("N").key(store ? "y" : "n").key("x");
     ASSERT_TRUE(t.console.run([&](Platform& p) {
       p.screen.locate(12, 1);
