@@ -124,7 +124,10 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     EXPECT_LE(std::fabs(dSunSha), kSunShaArcmin) << "Sun SHA at JD " << jd;
     EXPECT_LE(std::fabs(dSunDec), kSunDeclinationArcmin) << "Sun declination at JD " << jd;
     EXPECT_LE(std::fabs(dMoonSha), kMoonShaArcmin) << "Moon SHA at JD " << jd;
-    EXPECT_LE(std::fabs(dMoonDec), kMoonDeclinationArcmin) << "Moon declination at JD " << jd;
+    EXPECT_LE(std::fabs(dMoonDec), kMoonDeclinationArcmin)
+        << "Moon declination at JD " << jd
+        << "; SeriesOnDynamicalTimeAgreeToTheirTruncation tells a fault of the series from "
+           "the time-scale limit";
     EXPECT_LE(std::fabs(dAries), kAriesArcmin) << "GHA Aries at JD " << jd;
 
     sunSha.take(dSunSha, jd);
