@@ -48,6 +48,13 @@ void FullQueryWithoutStarUpdate(benchmark::State& state) {
 }
 BENCHMARK(FullQueryWithoutStarUpdate)->Unit(benchmark::kMicrosecond);
 
+// The text of Star.fle alone: 200 lines, 400 numbers of 16 significant digits.
+void StarCacheTextOnly(benchmark::State& state) {
+  BenchAlmanac bench;
+  for (auto _ : state) benchmark::DoNotOptimize(StarCacheText(bench.almanac.bodies));
+}
+BENCHMARK(StarCacheTextOnly)->Unit(benchmark::kMicrosecond);
+
 // The star cache write alone: 200 lines to a temporary name, flushed, renamed.
 void StarCacheWrite(benchmark::State& state) {
   BenchAlmanac bench;
