@@ -149,9 +149,12 @@ RegisterFileContent ReadRegisterFileContent(const std::filesystem::path& path) {
     }
     return content;
   }
-  if (std::filesystem::is_directory(status)) {
+  // A directory, a device or a pipe is no register (and opening a pipe
+  // would wait for a writer).
+  if (!std::filesystem::is_regular_file(status)) {
     content.status = RegisterFileContent::Status::kUnreadable;
-    content.error = std::strerror(EISDIR);
+    content.error =
+        std::filesystem::is_directory(status) ? std::strerror(EISDIR) : "not a regular file";
     return content;
   }
   std::ifstream file(path, std::ios::binary);

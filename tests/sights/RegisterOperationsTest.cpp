@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -122,29 +123,32 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
   for (int i = 0; i < 12; ++i) twelve += "1\r\n";
   std::string withText = StoredSeries(2);
   withText.replace(withText.find("40\r\n"), 4, "4O\r\n");
+  enum class Kind { kNone, kFile, kDirectory, kPipe };
   struct Case {
     const char* what;
-    std::string content;  // "" = no file
-    bool directory;
+    Kind kind;
+    std::string content;
     const char* message;
   };
   const Case cases[] = {
-      {"missing", "", false, "     There is no stored series (no Sightfil.e)."},
-      {"short", twelve, false, "     Sightfil.e holds only 12 of its 49 numbers."},
-      {"not a number", withText, false, "     Line 8 of Sightfil.e is not a number."},
-      {"too many", StoredSeries(2) + "7\r\n", false,
+      {"missing", Kind::kNone, "", "     There is no stored series (no Sightfil.e)."},
+      {"empty", Kind::kFile, "", "     Sightfil.e is empty: it holds none of its 49 numbers."},
+      {"short", Kind::kFile, twelve, "     Sightfil.e holds only 12 of its 49 numbers."},
+      {"not a number", Kind::kFile, withText, "     Line 8 of Sightfil.e is not a number."},
+      {"too many", Kind::kFile, StoredSeries(2) + "7\r\n",
        "     Sightfil.e holds more than its 49 numbers."},
-      {"too large", std::string(kRegisterFileMaxBytes + 1, '1'), false,
+      {"too large", Kind::kFile, std::string(kRegisterFileMaxBytes + 1, '1'),
        "     Sightfil.e is far too large to be a sight register."},
-      {"unreadable", "", true, "     Sightfil.e cannot be read (Is a directory)."},
+      {"a directory", Kind::kDirectory, "", "     Sightfil.e cannot be read (Is a directory)."},
+      {"a pipe", Kind::kPipe, "", "     Sightfil.e cannot be read (not a regular file)."},
   };
   for (const Case& c : cases) {
     RegisterSession s;
-    if (c.directory) {
-      fs::create_directory(s.file());
-    } else if (!c.content.empty()) {
-      WriteFile(s.file(), c.content);
+    if (c.kind == Kind::kDirectory) fs::create_directory(s.file());
+    if (c.kind == Kind::kPipe) {
+      ASSERT_EQ(mkfifo(s.file().c_str(), 0644), 0);
     }
+    if (c.kind == Kind::kFile) WriteFile(s.file(), c.content);
     s.navigator.sights.slots[2].logReading = 9;
     s.navigator.sights.sightNumber = 3;
     s.console.keyboard.line("");
@@ -158,12 +162,19 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
     EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;
     EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0) << c.what;
     EXPECT_EQ(FileText(s.file()), kEmptyRegister) << c.what;
-    if (c.directory) {
-      EXPECT_TRUE(fs::is_directory(s.kept())) << c.what;
-    } else if (c.content.empty()) {
-      EXPECT_FALSE(fs::exists(s.kept())) << c.what;
-    } else {
-      EXPECT_EQ(FileText(s.kept()), c.content) << c.what << ": the old file is kept";
+    switch (c.kind) {
+      case Kind::kNone:
+        EXPECT_FALSE(fs::exists(s.kept())) << c.what;
+        break;
+      case Kind::kFile:
+        EXPECT_EQ(FileText(s.kept()), c.content) << c.what << ": the old file is kept";
+        break;
+      case Kind::kDirectory:
+        EXPECT_TRUE(fs::is_directory(s.kept())) << c.what;
+        break;
+      case Kind::kPipe:
+        EXPECT_TRUE(fs::is_fifo(s.kept())) << c.what;
+        break;
     }
   }
 }
