@@ -65,12 +65,14 @@ bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoeffic
     problem = NotAvailable(year) + "no planet file " + name;
     return false;
   }
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
   if (file) content << file.rdbuf();
   if (!file || file.bad()) {
-    problem =
-        NotAvailable(year) + "planet file " + name + " could not be read: " + std::strerror(errno);
+    const int error = errno;
+    problem = NotAvailable(year) + "planet file " + name + " could not be read" +
+              (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
     return false;
   }
   const std::vector<std::string> fields = SplitFields(content.str());
