@@ -7,9 +7,13 @@ over 1970 to 2040, the apparent geocentric place of the Sun and of the Moon,
 referred to the true equator and equinox of date, the Sun's distance, the
 Moon's horizontal parallax and illuminated fraction, and the delta T used,
 from python3-ephem (libastro: VSOP87 for the Sun, Moshier's lunar theory for
-the Moon, with its own delta T), and the Greenwich mean sidereal time of the
+the Moon), and the Greenwich mean sidereal time of the
 IAU 1982 expression from python3-erfa (SOFA's gmst82). The typed UTC is taken as UT1,
-as the program takes it.
+as the program takes it; dynamical time is then UTC + (TAI - UTC) + 32.184 s
+from the leap-second table (erfa.dat), not ephem's own extrapolated delta T,
+which runs about 4 s ahead of the real one after 2017 and would move the
+fast Moon by up to 0.02'. Past the last known leap second the table's last
+value is kept.
 
 Development-time only, no network. Needs the Debian packages python3-ephem
 and python3-erfa (apt-get install -y python3-ephem python3-erfa).
@@ -52,13 +56,26 @@ EARTH_EQUATORIAL_RADIUS_KM = 6378.14
 KM_PER_AU = 149597870.7
 
 
+def delta_t_seconds(julian_day_ut):
+    """TT - UT1 with UT1 = UTC: 32.184 s plus TAI - UTC of the leap-second table."""
+    import warnings
+    year, month, day, fraction = erfa.jd2cal(julian_day_ut, 0.0)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")  # "dubious year" past the table's end
+        return 32.184 + float(erfa.dat(year, month, day, fraction))
+
+
 def computed(body, julian_day_ut):
     """The body computed for an instant given as a Julian date on the UT
-    scale. ephem dates are Dublin Julian Days (JD - 2415020) on UT; ephem adds
-    its own delta T. Afterwards g_ra and g_dec are the apparent geocentric
-    place referred to the true equator and equinox of date (light time,
-    aberration, nutation); a_ra and a_dec would be the astrometric place."""
-    date = ephem.Date(julian_day_ut - 2415020.0)
+    scale. ephem dates are Dublin Julian Days (JD - 2415020) on UT, to which
+    ephem adds its own delta T; the date handed to it is shifted so that its
+    dynamical time is UT + delta_t_seconds. Afterwards g_ra and g_dec are the
+    apparent geocentric place referred to the true equator and equinox of date
+    (light time, aberration, nutation); a_ra and a_dec would be the astrometric
+    place."""
+    dublin = julian_day_ut - 2415020.0
+    shift = (delta_t_seconds(julian_day_ut) - ephem.delta_t(ephem.Date(dublin))) / 86400.0
+    date = ephem.Date(dublin + shift)
     body.compute(date, epoch=date)
     return body
 
@@ -79,9 +96,9 @@ def main():
         moon_hp = math.degrees(
             math.asin(EARTH_EQUATORIAL_RADIUS_KM / (moon.earth_distance * KM_PER_AU)))
         gmst = math.degrees(erfa.gmst82(midnight, ut_hours / 24.0))
-        # the delta T ephem applied, seconds: lets a test run the almanac's
+        # the delta T of the reference, seconds: lets a test run the almanac's
         # series on the reference's own dynamical time
-        delta_t = ephem.delta_t(ephem.Date(julian_day - 2415020.0))
+        delta_t = delta_t_seconds(julian_day)
         rows.append((midnight, ut_hours, sun_sha, sun_dec, moon_sha, moon_dec, gmst,
                      sun.earth_distance, moon_hp, 100.0 * moon.moon_phase, delta_t))
 
