@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../ScriptedConsole.h"
+#include "../sights/RegisterTestFiles.h"
 #include "starup/Almanac.h"
 
 namespace sextavo::testing {
@@ -42,18 +41,6 @@ inline double AngleDifferenceArcmin(double a, double b) {
   if (d >= 180) d -= 360;
   if (d < -180) d += 360;
   return d * 60;
-}
-
-inline std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-inline void WriteWholeFile(const std::filesystem::path& path, const std::string& content) {
-  std::ofstream file(path, std::ios::binary);
-  file << content;
 }
 
 }  // namespace sextavo::testing

@@ -9,8 +9,8 @@ namespace sextavo {
 namespace {
 
 using testing::AlmanacInScratchDirectory;
-using testing::ReadWholeFile;
-using testing::WriteWholeFile;
+using testing::FileText;
+using testing::WriteFile;
 
 constexpr double kJanuary2020 = 2458849.5;  // 2020 January 1, 0h UT
 
@@ -65,7 +65,7 @@ TEST(PlanetFile, ShippedFilesCoverEverySpanFrom1800To2199) {
 class BrokenPlanetFile : public ::testing::Test {
  protected:
   std::string shipped2020() {
-    return ReadWholeFile(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-2020.dat");
+    return FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-2020.dat");
   }
   // The shipped file with its number `index` (1-based) replaced by text.
   std::string withNumber(int index, const std::string& text) {
@@ -101,7 +101,7 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
       {"empty field", withNumber(2, ",0.5"), prefix + "has \"\" where number 2 should be"},
       {"blank line", withNumber(2, ""), prefix + "holds 42 numbers, not 43"},
       {"another span's file",
-       ReadWholeFile(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat"),
+       FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat"),
        prefix + "is for other years"},
       {"overflowing radius", withNumber(16, "1E300"), prefix + "gives no place"},
   };
@@ -110,7 +110,7 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
     // A good year first, so that stale outer planets would show.
     scratch.query(kJanuary2020 - 400, 2018);
     ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable);
-    WriteWholeFile(scratch.directory() / "yr-2020.dat", c.content);
+    WriteFile(scratch.directory() / "yr-2020.dat", c.content);
     scratch.query(kJanuary2020 + 10, 2020);
     const Almanac& almanac = scratch.almanac;
     EXPECT_FALSE(almanac.outerPlanetsAvailable);
@@ -140,7 +140,7 @@ TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
 }
 
 TEST_F(BrokenPlanetFile, AGoodFileAfterABadOneMakesThePlanetsAvailableAgain) {
-  WriteWholeFile(scratch.directory() / "yr-2020.dat", firstNumbers(10));
+  WriteFile(scratch.directory() / "yr-2020.dat", firstNumbers(10));
   scratch.query(kJanuary2020, 2020);
   ASSERT_FALSE(scratch.almanac.outerPlanetsAvailable);
   std::filesystem::remove(scratch.directory() / "yr-2020.dat");
@@ -159,7 +159,7 @@ TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
   }
   scratch.query(kJanuary2020, 2020);
   const double shippedSha = scratch.almanac.bodies.sha[kSaturn];
-  WriteWholeFile(scratch.directory() / "yr-2020.dat", commas);
+  WriteFile(scratch.directory() / "yr-2020.dat", commas);
   scratch.query(kJanuary2020, 2020);
   EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
   EXPECT_EQ(scratch.almanac.bodies.sha[kSaturn], shippedSha);
@@ -174,7 +174,7 @@ TEST_F(BrokenPlanetFile, WorkingDirectoryFileComesBeforeTheShippedOne) {
   const std::size_t end = content.find("\r\n", second);
   const double l0 = std::stod(content.substr(second, end - second));
   content = content.substr(0, second) + std::to_string(l0 + 0.01) + content.substr(end);
-  WriteWholeFile(scratch.directory() / "yr-2020.dat", content);
+  WriteFile(scratch.directory() / "yr-2020.dat", content);
   scratch.query(kJanuary2020, 2020);
   ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable);
   EXPECT_GT(std::abs(scratch.almanac.bodies.sha[kJupiter] - shippedSha), 0.3);

@@ -12,7 +12,7 @@ namespace sextavo {
 namespace {
 
 using testing::AlmanacInScratchDirectory;
-using testing::ReadWholeFile;
+using testing::FileText;
 
 constexpr double kFirstUpdate = 2460000.5;  // 2023 February 24, 0h UT
 constexpr std::int16_t kYear = 2023;
@@ -138,7 +138,7 @@ TEST_F(StarUpdate, SlotsCarryTheCatalogueNumbersAndNames) {
 
 TEST_F(StarUpdate, CacheFileHoldsTheWholeTableInFileNumberText) {
   scratch.query(kFirstUpdate + 0.3, kYear);
-  const std::string content = ReadWholeFile(cache());
+  const std::string content = FileText(cache());
   ASSERT_GE(content.size(), 2u);
   EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
   std::vector<std::string> lines = Split(content.substr(0, content.size() - 2), "\r\n");
