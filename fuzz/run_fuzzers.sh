@@ -31,7 +31,7 @@ for target in "${targets[@]}"; do
     -artifact_prefix="$artifacts" "$corpus" "$kept" >"$build/fuzz-$name.log" 2>&1; then
     tail -n 30 "$build/fuzz-$name.log"
     for crasher in "$artifacts"*; do
-      [ -f "$crasher" ] && cp "$crasher" "$kept/"
+      if [ -f "$crasher" ]; then cp "$crasher" "$kept/"; fi
     done
     echo "the $name reader broke; the input is kept in $kept"
     status=1
