@@ -54,7 +54,9 @@ std::string PlainFromText(std::string text) {
   bool negative = !text.empty() && text.front() == '-';
   if (negative) text.erase(0, 1);
   if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
-  return (negative ? "-" : " ") + text + " ";
+  std::string plain(1, negative ? '-' : ' ');
+  plain.append(text).push_back(' ');
+  return plain;
 }
 
 }  // namespace
@@ -116,7 +118,9 @@ std::string FileNumberText(double value) {
 }
 
 std::string PlainWhole(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+  std::string plain(1, value < 0 ? '-' : ' ');
+  plain.append(std::to_string(value < 0 ? -value : value)).push_back(' ');
+  return plain;
 }
 
 std::string PlainSingle(float value) { return PlainFromText(Significant(value, 7, 'E')); }

@@ -69,7 +69,7 @@ std::string RoundedMagnitude(double value, int decimals) {
   std::size_t firstNonZero = integers.find_first_not_of('0');
   integers = firstNonZero == std::string::npos ? "" : integers.substr(firstNonZero);
   std::string result = integers;
-  if (decimals > 0) result += "." + digits.substr(digits.size() - decimals);
+  if (decimals > 0) result.append(1, '.').append(digits, digits.size() - decimals);
   return result;
 }
 
@@ -79,12 +79,15 @@ std::string FormatNumber(const Field& f, double value) {
   if (!f.point) magnitude = magnitude.substr(0, magnitude.find('.'));
   std::string sign = std::signbit(value) ? "-" : (f.plusSign ? "+" : "");
   std::string text = magnitude;
-  if (noIntegerDigits && f.integers > 0) text = "0" + text;
+  if (noIntegerDigits && f.integers > 0) text.insert(text.begin(), '0');
   text = sign + text;
   if (static_cast<int>(text.size()) > f.width && noIntegerDigits && f.integers > 0) {
     text = sign + magnitude;  // the 0 in front of the point gives way first
   }
-  if (static_cast<int>(text.size()) > f.width) return "%" + text;
+  if (static_cast<int>(text.size()) > f.width) {
+    text.insert(text.begin(), '%');
+    return text;
+  }
   return std::string(f.width - text.size(), ' ') + text;
 }
 
