@@ -53,14 +53,10 @@ void DeadReckoningResult(Platform& platform, double latitude1, double longitude1
   EndLines(screen, 1);
   auto latitude = SplitDegrees(reached.latitude);
   auto longitude = SplitDegrees(reached.longitude);
-  screen.tab(20);
-  WritePicture(screen, "Destination latitude          +##  Deg ##.# min",
-               {latitude.degrees, latitude.minutes});
-  screen.endLine();
-  screen.tab(20);
-  WritePicture(screen, "Destination longitude        +###  Deg ##.# min",
-               {longitude.degrees, longitude.minutes});
-  screen.endLine();
+  PictureLine(screen, 20, "Destination latitude          +##  Deg ##.# min",
+              {latitude.degrees, latitude.minutes});
+  PictureLine(screen, 20, "Destination longitude        +###  Deg ##.# min",
+              {longitude.degrees, longitude.minutes});
 }
 
 void DestinationResult(Platform& platform, std::int16_t choice, double latitude1,
@@ -72,20 +68,12 @@ void DestinationResult(Platform& platform, std::int16_t choice, double latitude1
   EndLines(screen, 2);
   if (choice == kGreatCircle) {
     SailingResult r = GreatCircleSailing(latitude1, longitude1, latitude2, longitude2);
-    screen.tab(10);
-    WritePicture(screen, "Great circle distance           ####.#  nm", {r.distance});
-    screen.endLine();
-    screen.tab(10);
-    WritePicture(screen, "Initial course                   ###.#  Deg true", {r.course});
-    screen.endLine();
+    PictureLine(screen, 10, "Great circle distance           ####.#  nm", {r.distance});
+    PictureLine(screen, 10, "Initial course                   ###.#  Deg true", {r.course});
   } else {
     SailingResult r = RhumblineSailing(latitude1, longitude1, latitude2, longitude2);
-    screen.tab(20);
-    WritePicture(screen, "Distance ####.# nm", {r.distance});
-    screen.endLine();
-    screen.tab(20);
-    WritePicture(screen, "Course    ###.# Deg true", {r.course});
-    screen.endLine();
+    PictureLine(screen, 20, "Distance ####.# nm", {r.distance});
+    PictureLine(screen, 20, "Course    ###.# Deg true", {r.course});
   }
 }
 

@@ -21,6 +21,13 @@ void WritePicture(Screen& screen, std::string_view picture,
   screen.write(FormatPicture(picture, values));
 }
 
+void PictureLine(Screen& screen, int column, std::string_view picture,
+                 std::initializer_list<PictureValue> values) {
+  screen.tab(column);
+  WritePicture(screen, picture, values);
+  screen.endLine();
+}
+
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted) {
   for (;;) {
     std::string key = platform.keyboard.pollKey();

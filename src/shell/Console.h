@@ -19,6 +19,10 @@ void EndLines(Screen& screen, int n);
 void WritePicture(Screen& screen, std::string_view picture,
                   std::initializer_list<PictureValue> values);
 
+// Tab to column, write values through a picture and end the line.
+void PictureLine(Screen& screen, int column, std::string_view picture,
+                 std::initializer_list<PictureValue> values);
+
 // Polls single keys until one of accepted arrives (matched exactly) and
 // returns it; every other key is ignored without a trace on the screen.
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted);

@@ -75,6 +75,49 @@ void TimeEntry(Navigator& n) {
   }
 }
 
+float LogReading(Navigator& n) {
+  for (;;) {
+    n.screen.tab(20);
+    auto reading = static_cast<float>(
+        InputNumber(n.platform, "Log reading....................: ", NumberKind::kSingle));
+    if (reading != 0) return reading;
+    LineAt(n.screen, 1, kNoDefault);
+  }
+}
+
+// One DR line: the whole degrees through their picture, then the minutes.
+void DrLine(Screen& screen, const char* degreesPicture, double angle) {
+  auto split = SplitDegrees(angle);
+  screen.tab(20);
+  WritePicture(screen, degreesPicture, {split.degrees});
+  WritePicture(screen, " Deg  ##.# min", {split.minutes});
+  screen.endLine();
+}
+
+// The current sight's DR: the previous sight's carried by the run (nautical
+// miles) on the true course typed now.
+void CarryDrForward(Navigator& n, double run) {
+  const SightRecord& previous = n.sights.previous();
+  Position reached;
+  for (;;) {
+    n.screen.tab(20);
+    double course = InputNumber(n.platform, "True Course (use 360 for north): ");
+    if (course == 0) {
+      LineAt(n.screen, 1, kNoDefault);
+    } else if (DeadReckoningStep(previous.drLatitude, previous.drLongitude, run, course, reached)) {
+      break;
+    } else {
+      LineAt(n.screen, 1, kTrackOverPoleMessage);
+    }
+  }
+  SightRecord& sight = n.sights.current();
+  sight.drLatitude = reached.latitude;
+  n.screen.endLine();
+  DrLine(n.screen, "The new DR Lat is           +##", reached.latitude);
+  sight.drLongitude = reached.longitude;
+  DrLine(n.screen, "The new DR Long is         +###", reached.longitude);
+}
+
 // The almanac speaks only through its reports; they are worded here.
 void AlmanacReports(Navigator& n) {
   if (!n.almanac.planetFileProblem.empty())
@@ -113,9 +156,7 @@ void DateTimeStep(Navigator& n) {
   Screen& screen = n.screen;
   screen.endLine();
   CalendarDate today = n.platform.calendar.today();
-  screen.tab(20);
-  WritePicture(screen, "The present date is ##/##/####", {today.month, today.day, today.year});
-  screen.endLine();
+  PictureLine(screen, 20, "The present date is ##/##/####", {today.month, today.day, today.year});
   LineAt(screen, 20, "Is this the date to use?  (y/n): ");
   for (;;) {
     if (WaitForKey(n.platform, {"y", "n"}) == "y") {
@@ -158,45 +199,14 @@ void LogStep(Navigator& n, bool clearScreen) {
   if (clearScreen) screen.clear();
   for (;;) {
     EndLines(screen, 2);
-    for (;;) {
-      screen.tab(20);
-      sight.logReading = static_cast<float>(
-          InputNumber(n.platform, "Log reading....................: ", NumberKind::kSingle));
-      if (sight.logReading != 0) break;
-      LineAt(screen, 1, kNoDefault);
-    }
+    sight.logReading = LogReading(n);
     if (n.sights.sightNumber == 1) {
       DrEntryStep(n);
       return;
     }
     double run = static_cast<double>(sight.logReading) - n.sights.previous().logReading;
     if (run >= 0) {
-      Position reached;
-      for (;;) {
-        screen.tab(20);
-        double course = InputNumber(n.platform, "True Course (use 360 for north): ");
-        if (course == 0) {
-          LineAt(screen, 1, kNoDefault);
-        } else if (DeadReckoningStep(n.sights.previous().drLatitude,
-                                     n.sights.previous().drLongitude, run, course, reached)) {
-          break;
-        } else {
-          LineAt(screen, 1, kTrackOverPoleMessage);
-        }
-      }
-      sight.drLatitude = reached.latitude;
-      screen.endLine();
-      auto latitude = SplitDegrees(reached.latitude);
-      screen.tab(20);
-      WritePicture(screen, "The new DR Lat is           +##", {latitude.degrees});
-      WritePicture(screen, " Deg  ##.# min", {latitude.minutes});
-      screen.endLine();
-      sight.drLongitude = reached.longitude;
-      auto longitude = SplitDegrees(reached.longitude);
-      screen.tab(20);
-      WritePicture(screen, "The new DR Long is         +###", {longitude.degrees});
-      WritePicture(screen, " Deg  ##.# min", {longitude.minutes});
-      screen.endLine();
+      CarryDrForward(n, run);
       return;
     }
     LineAt(screen, 25, "   The log can't go backwards!");

@@ -110,9 +110,7 @@ void ResultLines(Navigator& n) {
   WritePicture(screen, "The intercept is      ####.# nm ", {std::fabs(sight.intercept)});
   screen.write(direction);
   screen.endLine();
-  screen.tab(20);
-  WritePicture(screen, "The azimuth is         ###.# Deg", {sight.azimuth});
-  screen.endLine();
+  PictureLine(screen, 20, "The azimuth is         ###.# Deg", {sight.azimuth});
   EndLines(screen, 3);
 }
 
