@@ -1,6 +1,6 @@
-#include "platform/Screen.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Screen.h"
 
 namespace sextavo {
 namespace {
