@@ -1,0 +1,128 @@
+#include "sights/NoonSights.h"
+
+#include <string_view>
+
+#include "shell/Angles.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "shell/PackedEntry.h"
+#include "sights/ApproximateAzimuth.h"
+#include "sights/NoonSightComputation.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightSeries.h"
+#include "sights/SightSteps.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr std::int16_t kLatitudeMode = 1;
+constexpr std::int16_t kLongitudeMode = 2;
+constexpr std::string_view kRule = "===========================================";
+
+std::int16_t ModeQuestion(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.endLine();
+  LineAt(screen, 20, "Do you want to determine");
+  LineAt(screen, 22, "(1) Latitude");
+  LineAt(screen, 19, "or (2) Longitude?");
+  screen.endLine();
+  WriteAt(screen, 14, "Your choice:");
+  return WaitForKey(n.platform, {"1", "2"}) == "1" ? kLatitudeMode : kLongitudeMode;
+}
+
+// The expected transit box from row 4; hours past 24 (or below 0) are shown
+// as they come, so the navigator sees the transit falls on the next (or the
+// previous) UT day.
+void ExpectedTransitBox(Navigator& n, double transitHours) {
+  Screen& screen = n.screen;
+  screen.clear();
+  screen.locate(4, 18);
+  screen.write(kRule);
+  EndLines(screen, 2);
+  auto split = SplitDegrees(transitHours);
+  screen.tab(18);
+  WritePicture(screen, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time", {split.degrees, split.minutes});
+  screen.endLine();
+  LineAt(screen, 18, kRule);
+}
+
+// One angle of a result screen at column 15, split into degrees and minutes.
+void AngleLine(Screen& screen, std::string_view picture, double angle) {
+  auto split = SplitDegrees(angle);
+  screen.tab(15);
+  WritePicture(screen, picture, {split.degrees, split.minutes});
+  screen.endLine();
+}
+
+void PutLine(SightRecord& sight, const NoonLineOfPosition& line) {
+  sight.intercept = static_cast<float>(line.intercept);
+  sight.azimuth = static_cast<float>(line.azimuth);
+}
+
+void LatitudeByTransit(Navigator& n) {
+  std::int16_t approximateAzimuth = ApproximateAzimuthEntry(n);
+  AltitudeCorrectionsStep(n);
+  SightRecord& sight = n.sights.current();
+  double latitude = LatitudeAtTransit(n.work.observedAltitude, n.almanac.bodies.declination[kSun],
+                                      approximateAzimuth);
+  PutLine(sight, LatitudeLine(latitude, sight.drLatitude));
+  Screen& screen = n.screen;
+  screen.clear();
+  EndLines(screen, 3);
+  AngleLine(screen, "The DR Latitude is           +## deg, ##.# min", sight.drLatitude);
+  AngleLine(screen, "The DR Longitude is         +### deg, ##.# min", sight.drLongitude);
+  screen.endLine();
+  AngleLine(screen, "The Latitude fix is          +## deg, ##.# min", latitude);
+}
+
+double EqualAltitudeTime(Navigator& n, std::string_view prompt) {
+  n.screen.tab(20);
+  return DmsToDegrees(InputNumber(n.platform, prompt, NumberKind::kPacked));
+}
+
+void LongitudeByEqualAltitudes(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.endLine();
+  LineAt(screen, 10, "Determine times of equal altitudes before and after transit:");
+  screen.endLine();
+  double first = EqualAltitudeTime(n, "UTC time of first sight (hh.mmss): ");
+  double second = EqualAltitudeTime(n, "UTC time of second sight(hh.mmss): ");
+  double longitude =
+      LongitudeFromTransit(TransitFromEqualAltitudes(first, second), n.almanac.equationOfTime);
+  SightRecord& sight = n.sights.current();
+  PutLine(sight, LongitudeLine(longitude, sight.drLongitude, sight.drLatitude));
+  screen.clear();
+  EndLines(screen, 3);
+  AngleLine(screen, "The DR Latitude is              ### deg, ##.# min", sight.drLatitude);
+  AngleLine(screen, "The DR Longitude is             ### deg, ##.# min", sight.drLongitude);
+  screen.endLine();
+  AngleLine(screen, "The Longitude fix is            ### deg, ##.# min", longitude);
+}
+
+}  // namespace
+
+void RunNoonSights(Navigator& n) {
+  n.work.currentBody = kSun;
+  n.sunAndMoonOnly = 1;
+  SightHeader(n);
+  n.work.noonMode = ModeQuestion(n);
+  SightRecord& sight = n.sights.current();
+  sight.bodyNumber = kSun;
+  LogStep(n, true);
+  // The almanac is asked for the Sun at local mean noon of the DR meridian.
+  n.work.utHours = ApproximateNoonHours(sight.drLongitude);
+  DateTimeStep(n);
+  GhaAriesStep(n);
+  ExpectedTransitBox(n, ExpectedTransitHours(sight.drLongitude, n.almanac.equationOfTime));
+  SextantStep(n);
+  if (n.work.noonMode == kLatitudeMode) {
+    LatitudeByTransit(n);
+  } else {
+    LongitudeByEqualAltitudes(n);
+  }
+  ResultLines(n);
+  StoreQuestionAndTable(n);
+}
+
+}  // namespace sextavo
