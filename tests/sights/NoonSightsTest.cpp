@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ScriptedConsole.h"
+#include "shell/Angles.h"
+#include "shell/Picture.h"
+#include "sights/AltitudeCorrections.h"
+#include "sights/NoonSightComputation.h"
+#include "sights/NoonSights.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightSeries.h"
+
+namespace sextavo {
+namespace {
+
+using testing::At;
+using testing::ScriptedConsole;
+
+// The Sun at 12h UT on 7 March 2024 by the low-precision solar formulas
+// (mean longitude, equation of centre, aberration and nutation in longitude):
+// equation of time -10.88 min, declination -4.975 deg. The almanac agrees to
+// a tenth of a minute of time and one arcminute.
+constexpr double kMarch7EquationOfTime = -10.88;
+constexpr double kMarch7Declination = -4.975;
+constexpr double kTenthMinuteOfTime = 0.1;
+constexpr double kOneArcminute = 1.0 / 60;
+constexpr double kTwentiethMile = 0.05;
+
+struct NoonConsole : ScriptedConsole {
+  NoonConsole() : navigator(platform) { navigator.activityChoice = activity::kNoonSights; }
+  bool runActivity() {
+    return run([&](Platform&) { RunNoonSights(navigator); });
+  }
+  // "dd Hr mm.m min" and the like, as the screen writes an angle or a time.
+  static std::string Split(const char* picture, double value) {
+    DegreesMinutes s = SplitDegrees(value);
+    return FormatPicture(picture, {s.degrees, s.minutes});
+  }
+  Navigator navigator;
+};
+
+// Latitude mode, first sight, DR 49 deg 30 min N on the Greenwich meridian,
+// the computer's date (7 March 2024); Sun's lower limb at 35 deg 20 min, 8 ft;
+// an approximate azimuth of 0, refused. The tests type the 180 that follows.
+void LatitudeSightToTheAzimuth(ScriptedKeyboard& k) {
+  k.key("3").key("1");  // only 1 and 2 choose
+  k.line("100").line("49.30").line("0");
+  k.key("y");
+  k.line("35.20").line("").key("x").key("l");
+  k.line("0");
+}
+
+TEST(NoonSights, ModeQuestionAfterTheHeader) {
+  NoonConsole c;
+  c.keyboard.key("3");
+  ASSERT_FALSE(c.runActivity());
+  EXPECT_EQ(c.row(3), At(18, "LATITUDE AND LONGITUDE BY NOONSIGHTS"));
+  EXPECT_EQ(c.row(10), At(15, "     This is Sight #  1  in this series"));
+  EXPECT_EQ(c.row(12), "");
+  EXPECT_EQ(c.row(13), At(20, "Do you want to determine"));
+  EXPECT_EQ(c.row(14), At(22, "(1) Latitude"));
+  EXPECT_EQ(c.row(15), At(19, "or (2) Longitude?"));
+  EXPECT_EQ(c.row(16), "");
+  EXPECT_EQ(c.row(17), At(14, "Your choice:"));
+  EXPECT_EQ(c.navigator.work.currentBody, kSun);
+  EXPECT_EQ(c.navigator.sunAndMoonOnly, 1);
+}
+
+TEST(NoonSights, LogDrAndDateWithoutATime) {
+  NoonConsole c;
+  c.keyboard.key("1").line("100").line("49.30").line("0").key("y");
+  c.keyboard.line("35.20");  // the sextant reading comes next: no time is asked
+  ASSERT_FALSE(c.runActivity());
+  EXPECT_EQ(c.row(10), At(24, "(corrected for index error): 35.20"));
+  SightRecord& sight = c.navigator.sights.slots[1];
+  EXPECT_EQ(sight.bodyNumber, kSun);
+  EXPECT_FLOAT_EQ(sight.logReading, 100);
+  EXPECT_DOUBLE_EQ(sight.drLatitude, 49.5);
+  EXPECT_DOUBLE_EQ(c.navigator.work.utHours, 12);
+  EXPECT_DOUBLE_EQ(sight.julianDay, 2460377.0) << "7 March 2024 at local mean noon, 0 deg";
+}
+
+TEST(NoonSights, LatitudeAtTransitScreens) {
+  NoonConsole c;
+  LatitudeSightToTheAzimuth(c.keyboard);
+  c.keyboard.line("180");
+  ASSERT_FALSE(c.runActivity());  // at the store question
+  const Almanac& a = c.navigator.almanac;
+  ASSERT_NEAR(a.equationOfTime, kMarch7EquationOfTime, kTenthMinuteOfTime);
+  ASSERT_NEAR(a.bodies.declination[kSun], kMarch7Declination, kOneArcminute);
+
+  Observation o;
+  o.sextantAltitude = 35 + 20.0 / 60;
+  o.body = kSun;
+  double ho = ObservedAltitude(o, a);
+  double latitude = a.bodies.declination[kSun] + 90 - ho;
+  const SightRecord& sight = c.navigator.sights.slots[1];
+  EXPECT_NEAR(sight.intercept, (latitude - 49.5) * 60, kTwentiethMile);
+  EXPECT_EQ(sight.azimuth, 180);
+  EXPECT_EQ(sight.bodyNumber, kSun);
+
+  std::string direction = sight.intercept > 0 ? "Away" : "Toward";
+  const std::pair<int, std::string> rows[] = {
+      {3, ""},
+      {4, At(15, "The DR Latitude is           +49 deg, 30.0 min")},
+      {5, At(15, "The DR Longitude is           +0 deg,  0.0 min")},
+      {6, ""},
+      {7, At(15, NoonConsole::Split("The Latitude fix is          +## deg, ##.# min", latitude))},
+      {8, ""},
+      {9, At(20, FormatPicture("The intercept is      ####.# nm ", {std::fabs(sight.intercept)}) +
+                     direction)},
+      {10, At(20, "The azimuth is         180.0 Deg")},
+      {13, ""},
+      {14, At(20, "Do you want to store these data? (y/n)")},
+  };
+  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  EXPECT_NE(c.row(7).find(" +49 deg, 29."), std::string::npos) << "within a mile of the DR";
+}
+
+TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
+  NoonConsole c;
+  LatitudeSightToTheAzimuth(c.keyboard);
+  ASSERT_FALSE(c.runActivity());
+  double transit = 12 - c.navigator.almanac.equationOfTime / 60;
+  const std::pair<int, std::string> rows[] = {
+      {3, ""},
+      {4, At(18, "===========================================")},
+      {5, ""},
+      {6, At(18, NoonConsole::Split("EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transit))},
+      {7, At(18, "===========================================")},
+      {8, ""},
+      {9, At(20, "Sextant reading   (dd.mmss) at transit")},
+      {10, At(24, "(corrected for index error): 35.20")},
+      {11, At(20, "Height of eye 8 ft ?...........:")},
+      {12, At(20, "Which Limb?...............(u/l):")},
+      {13, ""},
+      {14, ""},
+      {15, At(20, "Approximate Azimuth.......(ddd): 0")},
+      {16, ""},
+      {17, At(20, "Approximate Azimuth.......(ddd):")},
+  };
+  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  EXPECT_NEAR(transit, 12 - kMarch7EquationOfTime / 60, kTenthMinuteOfTime / 60);
+  EXPECT_EQ(c.navigator.work.limb, "l");
+}
+
+TEST(NoonSights, ExpectedTransitOnAnotherUtDayIsShownUnreduced) {
+  struct Case {
+    const char *date, *longitude, *shown;
+  };
+  const Case cases[] = {
+      // 179 deg 30 min W, Sun slow (March): after midnight UT, 24 h and more.
+      {"3,7,2024", "179.30", "EXPECT TRANSIT AT 24 Hr "},
+      // 179 deg 30 min E, Sun fast (November): before midnight UT, a negative time.
+      {"11,3,2024", "-179.30", "EXPECT TRANSIT AT -0 Hr "},
+  };
+  for (const Case& k : cases) {
+    NoonConsole c;
+    c.keyboard.key("1").line("100").line("10").line(k.longitude).key("n").line(k.date);
+    ASSERT_FALSE(c.runActivity());  // at the sextant reading
+    double transit = ExpectedTransitHours(c.navigator.sights.slots[1].drLongitude,
+                                          c.navigator.almanac.equationOfTime);
+    EXPECT_EQ(c.row(6),
+              At(18, NoonConsole::Split("EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transit)));
+    EXPECT_EQ(c.row(6).substr(17, 24), k.shown) << k.longitude;
+  }
+}
+
+TEST(NoonSights, LatitudeSightStoredIntoTheTable) {
+  NoonConsole c;
+  LatitudeSightToTheAzimuth(c.keyboard);
+  c.keyboard.line("180");
+  c.keyboard.key("y").key("x");
+  ASSERT_TRUE(c.runActivity());
+  EXPECT_EQ(c.row(4), At(26, "TABLE OF CURRENT SIGHTS"));
+  EXPECT_EQ(c.row(7), At(14, "Body Nr   200       0       0       0       0       0"));
+  EXPECT_EQ(c.row(15), At(16, "Az     180.0     0.0     0.0     0.0     0.0     0.0"));
+  EXPECT_TRUE(std::filesystem::exists(c.platform.files.workingDirectory / kRegisterFileName));
+}
+
+// Longitude mode, sight 2 of a series: 12 miles on 090 from 40 N, 10 W, then
+// equal altitudes at 11:30 and 13:30 on a typed date, 21 June 2024.
+TEST(NoonSights, LongitudeByEqualAltitudes) {
+  NoonConsole c;
+  SightRegister& r = c.navigator.sights;
+  r.slots[1] = {100.0f, 40, 10, 2460370, 197, 1, 90};
+  r.sightNumber = 2;
+  r.previousSightNumber = 1;
+  c.keyboard.key("2").line("112").line("90").key("n").line("6,21,2024");
+  c.keyboard.line("11.3000").line("13.3000");
+  ASSERT_FALSE(c.runActivity());  // at the store question
+  const SightRecord& sight = r.slots[2];
+  const double e = c.navigator.almanac.equationOfTime;
+  EXPECT_NEAR(e, -1.6, 0.3) << "the Sun is a little slow at the June solstice";
+  const double longitude = 7.5 + e / 4;  // transit at 12:30 UT
+  EXPECT_NEAR(sight.drLongitude, 9.7389, 1e-4);
+  EXPECT_NEAR(sight.intercept, std::cos(Radians(40)) * (longitude - sight.drLongitude) * 60,
+              kTwentiethMile);
+  EXPECT_EQ(sight.azimuth, 90);
+  EXPECT_EQ(sight.bodyNumber, kSun);
+  EXPECT_DOUBLE_EQ(sight.julianDay, 2460482.5 + (sight.drLongitude / 15 + 12) / 24)
+      << "21 June 2024";
+  EXPECT_EQ(c.find("Sextant reading"), 0);
+  EXPECT_EQ(c.find("Approximate Azimuth"), 0);
+  const std::string direction = sight.intercept > 0 ? "Away" : "Toward";
+  const std::pair<int, std::string> rows[] = {
+      {4, At(15, "The DR Latitude is               40 deg,  0.0 min")},
+      {5, At(15, "The DR Longitude is               9 deg, 44.3 min")},
+      {6, ""},
+      {7,
+       At(15, NoonConsole::Split("The Longitude fix is            ### deg, ##.# min", longitude))},
+      {8, ""},
+      {9, At(20, FormatPicture("The intercept is      ####.# nm ", {std::fabs(sight.intercept)}) +
+                     direction)},
+      {10, At(20, "The azimuth is          90.0 Deg")},
+      {14, At(20, "Do you want to store these data? (y/n)")},
+  };
+  for (const auto& [row, text] : rows) EXPECT_EQ(c.row(row), text) << "row " << row;
+  EXPECT_NE(c.row(7).find("  7 deg, "), std::string::npos) << "7 deg 30 min less E / 4";
+}
+
+TEST(NoonSights, EqualAltitudeTimesAfterTheExpectedTransit) {
+  NoonConsole c;
+  c.keyboard.key("2").line("100").line("40").line("10").key("y");
+  c.keyboard.line("23.3000");  // stops at the second time
+  ASSERT_FALSE(c.runActivity());
+  EXPECT_EQ(c.row(7), At(18, "==========================================="));
+  EXPECT_EQ(c.row(8), "");
+  EXPECT_EQ(c.row(9), At(10, "Determine times of equal altitudes before and after transit:"));
+  EXPECT_EQ(c.row(10), "");
+  EXPECT_EQ(c.row(11), At(20, "UTC time of first sight (hh.mmss): 23.3000"));
+  EXPECT_EQ(c.row(12), At(20, "UTC time of second sight(hh.mmss):"));
+}
+
+}  // namespace
+}  // namespace sextavo
