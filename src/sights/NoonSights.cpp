@@ -41,18 +41,15 @@ void ExpectedTransitBox(Navigator& n, double transitHours) {
   screen.write(kRule);
   EndLines(screen, 2);
   auto split = SplitDegrees(transitHours);
-  screen.tab(18);
-  WritePicture(screen, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time", {split.degrees, split.minutes});
-  screen.endLine();
+  PictureLine(screen, 18, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time",
+              {split.degrees, split.minutes});
   LineAt(screen, 18, kRule);
 }
 
 // One angle of a result screen at column 15, split into degrees and minutes.
 void AngleLine(Screen& screen, std::string_view picture, double angle) {
   auto split = SplitDegrees(angle);
-  screen.tab(15);
-  WritePicture(screen, picture, {split.degrees, split.minutes});
-  screen.endLine();
+  PictureLine(screen, 15, picture, {split.degrees, split.minutes});
 }
 
 void PutLine(SightRecord& sight, const NoonLineOfPosition& line) {
