@@ -2,7 +2,9 @@
 
 #include "sailings/Sailings.h"
 #include "shell/MainMenu.h"
+#include "sights/ExternalAlmanacReduction.h"
 #include "sights/Navigator.h"
+#include "sights/NoonSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SunMoonStarReduction.h"
@@ -33,8 +35,14 @@ void RunActivity(Navigator& n) {
     case 3:
       RunSailing(n.platform, n.activityChoice);
       break;
+    case activity::kExternalAlmanac:
+      RunExternalAlmanacReduction(n);
+      break;
     case activity::kSunMoonStar:
       RunSunMoonStarReduction(n);
+      break;
+    case activity::kNoonSights:
+      RunNoonSights(n);
       break;
     default:
       // Not built yet: straight back to the menu.
