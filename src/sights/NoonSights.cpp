@@ -46,10 +46,26 @@ void ExpectedTransitBox(Navigator& n, double transitHours) {
   LineAt(screen, 18, kRule);
 }
 
+// The three pictures of a result screen: DR latitude, DR longitude, the fix.
+struct ResultPictures {
+  std::string_view drLatitude, drLongitude, fix;
+};
+
 // One angle of a result screen at column 15, split into degrees and minutes.
 void AngleLine(Screen& screen, std::string_view picture, double angle) {
   auto split = SplitDegrees(angle);
   PictureLine(screen, 15, picture, {split.degrees, split.minutes});
+}
+
+// The result screen from row 4: the DR position, an empty line and the fix.
+void ResultScreen(Screen& screen, const ResultPictures& pictures, const SightRecord& sight,
+                  double fix) {
+  screen.clear();
+  EndLines(screen, 3);
+  AngleLine(screen, pictures.drLatitude, sight.drLatitude);
+  AngleLine(screen, pictures.drLongitude, sight.drLongitude);
+  screen.endLine();
+  AngleLine(screen, pictures.fix, fix);
 }
 
 void PutLine(SightRecord& sight, const NoonLineOfPosition& line) {
@@ -64,13 +80,11 @@ void LatitudeByTransit(Navigator& n) {
   double latitude = LatitudeAtTransit(n.work.observedAltitude, n.almanac.bodies.declination[kSun],
                                       approximateAzimuth);
   PutLine(sight, LatitudeLine(latitude, sight.drLatitude));
-  Screen& screen = n.screen;
-  screen.clear();
-  EndLines(screen, 3);
-  AngleLine(screen, "The DR Latitude is           +## deg, ##.# min", sight.drLatitude);
-  AngleLine(screen, "The DR Longitude is         +### deg, ##.# min", sight.drLongitude);
-  screen.endLine();
-  AngleLine(screen, "The Latitude fix is          +## deg, ##.# min", latitude);
+  ResultScreen(n.screen,
+               {"The DR Latitude is           +## deg, ##.# min",
+                "The DR Longitude is         +### deg, ##.# min",
+                "The Latitude fix is          +## deg, ##.# min"},
+               sight, latitude);
 }
 
 double EqualAltitudeTime(Navigator& n, std::string_view prompt) {
@@ -89,12 +103,11 @@ void LongitudeByEqualAltitudes(Navigator& n) {
       LongitudeFromTransit(TransitFromEqualAltitudes(first, second), n.almanac.equationOfTime);
   SightRecord& sight = n.sights.current();
   PutLine(sight, LongitudeLine(longitude, sight.drLongitude, sight.drLatitude));
-  screen.clear();
-  EndLines(screen, 3);
-  AngleLine(screen, "The DR Latitude is              ### deg, ##.# min", sight.drLatitude);
-  AngleLine(screen, "The DR Longitude is             ### deg, ##.# min", sight.drLongitude);
-  screen.endLine();
-  AngleLine(screen, "The Longitude fix is            ### deg, ##.# min", longitude);
+  ResultScreen(screen,
+               {"The DR Latitude is              ### deg, ##.# min",
+                "The DR Longitude is             ### deg, ##.# min",
+                "The Longitude fix is            ### deg, ##.# min"},
+               sight, longitude);
 }
 
 }  // namespace

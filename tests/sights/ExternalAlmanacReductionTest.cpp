@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "ScriptedConsole.h"
 #include "sights/ExternalAlmanacReduction.h"
@@ -26,11 +28,23 @@ struct ExternalAlmanacConsole : ScriptedConsole {
   bool runActivity() {
     return run([&](Platform&) { RunExternalAlmanacReduction(navigator); });
   }
+  // Sight 2 of a series whose sight 1, typed data, was taken at 40 N, 30 W.
+  SightRegister& atSightTwo() {
+    SightRegister& r = navigator.sights;
+    r.slots[1] = {100.0f, 40, 30, 0, kExternalAlmanacBody, 1, 90};
+    r.sightNumber = 2;
+    r.previousSightNumber = 1;
+    return r;
+  }
   // Sight 1 from DR 40 N, 30 W; a star at sextant altitude 30 deg with 8 ft
   // of eye: observed altitude 29.92627 deg.
   void firstSight(const std::string& gha, const std::string& sha, const std::string& dec) {
     keyboard.line("100").line("40").line("30").line("30").line("");
     keyboard.line(gha).line(sha).line(dec);
+  }
+  // Compares rows of the grid with their texts, naming the row that differs.
+  void expectRows(std::initializer_list<std::pair<int, std::string>> rows) const {
+    for (const auto& [r, text] : rows) EXPECT_EQ(row(r), text) << "row " << r;
   }
   Navigator navigator;
 };
@@ -42,10 +56,12 @@ TEST(ExternalAlmanacReduction, FirstSightScreens) {
   ASSERT_TRUE(c.runActivity());
   // The table of current sights; the screens before it are compared by the
   // tests that stop at the height of eye and at the store question.
-  EXPECT_EQ(c.row(4), At(26, "TABLE OF CURRENT SIGHTS"));
-  EXPECT_EQ(c.row(7), At(14, "Body Nr   197       0       0       0       0       0"));
-  EXPECT_EQ(c.row(11), At(15, "Int     614.7     0.0     0.0     0.0     0.0     0.0"));
-  EXPECT_EQ(c.row(15), At(16, "Az     245.7     0.0     0.0     0.0     0.0     0.0"));
+  c.expectRows({
+      {4, At(26, "TABLE OF CURRENT SIGHTS")},
+      {7, At(14, "Body Nr   197       0       0       0       0       0")},
+      {11, At(15, "Int     614.7     0.0     0.0     0.0     0.0     0.0")},
+      {15, At(16, "Az     245.7     0.0     0.0     0.0     0.0     0.0")},
+  });
   const SightRecord& sight = c.navigator.sights.slots[1];
   EXPECT_EQ(sight.bodyNumber, kExternalAlmanacBody);
   EXPECT_EQ(sight.julianDay, 0);
@@ -62,15 +78,17 @@ TEST(ExternalAlmanacReduction, HeaderLogAndSextantShareOneScreen) {
   ExternalAlmanacConsole c;
   c.keyboard.line("100").line("40").line("30").line("30");  // stops at the height of eye
   ASSERT_FALSE(c.runActivity());
-  EXPECT_EQ(c.row(3), At(18, "SIGHT REDUCTION FOR EXTERNAL ALMANAC DATA"));
-  EXPECT_EQ(c.row(5), At(13, "This program does not calculate sd for the Sun or Moon."));
-  EXPECT_EQ(c.row(12), At(15, "     This is Sight #  1  in this series"));
-  EXPECT_EQ(c.row(16), At(20, "Log reading....................: 100"));
-  EXPECT_EQ(c.row(17), At(20, "DR latitude        (+/-dd.mmss): 40"));
-  EXPECT_EQ(c.row(18), At(20, "DR longitude       (+/-dd.mmss): 30"));
-  EXPECT_EQ(c.row(20), At(20, "Sextant reading   (dd.mmss)"));
-  EXPECT_EQ(c.row(21), At(24, "(corrected for index error): 30"));
-  EXPECT_EQ(c.row(22), At(20, "Height of eye 8 ft ?...........:"));
+  c.expectRows({
+      {3, At(18, "SIGHT REDUCTION FOR EXTERNAL ALMANAC DATA")},
+      {5, At(13, "This program does not calculate sd for the Sun or Moon.")},
+      {12, At(15, "     This is Sight #  1  in this series")},
+      {16, At(20, "Log reading....................: 100")},
+      {17, At(20, "DR latitude        (+/-dd.mmss): 40")},
+      {18, At(20, "DR longitude       (+/-dd.mmss): 30")},
+      {20, At(20, "Sextant reading   (dd.mmss)")},
+      {21, At(24, "(corrected for index error): 30")},
+      {22, At(20, "Height of eye 8 ft ?...........:")},
+  });
   EXPECT_EQ(c.find("Which Limb?"), 0);
 }
 
@@ -79,7 +97,7 @@ TEST(ExternalAlmanacReduction, AlmanacDataScreenWithTheResultBelow) {
   c.firstSight("0", "75", "10");
   c.keyboard.key("Y");  // ignored: the run ends at the store question
   ASSERT_FALSE(c.runActivity());
-  const std::pair<int, std::string> rows[] = {
+  c.expectRows({
       {1, ""},
       {2, At(11, "If GHA Aries and SHA are not available separately then")},
       {3, At(11, "enter 0 for GHA Aries and the GHA of the body for SHA.")},
@@ -96,8 +114,7 @@ TEST(ExternalAlmanacReduction, AlmanacDataScreenWithTheResultBelow) {
       {14, ""},
       {15, ""},
       {16, At(20, "Do you want to store these data? (y/n)")},
-  };
-  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  });
 }
 
 TEST(ExternalAlmanacReduction, TypedValuesInDegreesAndDecimalMinutes) {
@@ -162,11 +179,8 @@ TEST(ExternalAlmanacReduction, AnEntryTooLargeToPackIsAnsweredOverflow) {
 
 TEST(ExternalAlmanacReduction, SecondSightCarriesTheDrAndAsksEverythingAgain) {
   ExternalAlmanacConsole c;
-  SightRegister& r = c.navigator.sights;
-  r.slots[1] = {100.0f, 40, 30, 0, 197, 1, 90};
+  SightRegister& r = c.atSightTwo();
   r.slots[2].julianDay = 2460370.5;  // left by an earlier sight that was not stored
-  r.sightNumber = 2;
-  r.previousSightNumber = 1;
   // 12 miles east at 40 N: DR 29 deg 44.3 min W. GHA 29.7389 puts the body on
   // that meridian, so Hc is 70 deg and the azimuth 180.
   c.keyboard.line("112").line("90").line("30").line("").line("0").line("29.443").line("20");
@@ -184,19 +198,18 @@ TEST(ExternalAlmanacReduction, SecondSightCarriesTheDrAndAsksEverythingAgain) {
 
 TEST(ExternalAlmanacReduction, SecondSightScreenBeforeTheAlmanacData) {
   ExternalAlmanacConsole c;
-  SightRegister& r = c.navigator.sights;
-  r.slots[1] = {100.0f, 40, 30, 0, 197, 1, 90};
-  r.sightNumber = 2;
-  r.previousSightNumber = 1;
+  c.atSightTwo();
   c.keyboard.line("112").line("90").line("30");  // stops at the height of eye
   ASSERT_FALSE(c.runActivity());
-  EXPECT_EQ(c.row(12), At(15, "     This is Sight #  2  in this series"));
-  EXPECT_EQ(c.row(16), At(20, "Log reading....................: 112"));
-  EXPECT_EQ(c.row(17), At(20, "True Course (use 360 for north): 90"));
-  EXPECT_EQ(c.row(19), At(20, "The new DR Lat is           +40 Deg   0.0 min"));
-  EXPECT_EQ(c.row(20), At(20, "The new DR Long is          +29 Deg  44.3 min"));
-  EXPECT_EQ(c.row(22), At(20, "Sextant reading   (dd.mmss)"));
-  EXPECT_EQ(c.row(24), At(20, "Height of eye 8 ft ?...........:"));
+  c.expectRows({
+      {12, At(15, "     This is Sight #  2  in this series")},
+      {16, At(20, "Log reading....................: 112")},
+      {17, At(20, "True Course (use 360 for north): 90")},
+      {19, At(20, "The new DR Lat is           +40 Deg   0.0 min")},
+      {20, At(20, "The new DR Long is          +29 Deg  44.3 min")},
+      {22, At(20, "Sextant reading   (dd.mmss)")},
+      {24, At(20, "Height of eye 8 ft ?...........:")},
+  });
 }
 
 }  // namespace

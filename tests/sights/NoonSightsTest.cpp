@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "ScriptedConsole.h"
 #include "shell/Angles.h"
@@ -38,6 +40,10 @@ struct NoonConsole : ScriptedConsole {
     DegreesMinutes s = SplitDegrees(value);
     return FormatPicture(picture, {s.degrees, s.minutes});
   }
+  // Compares rows of the grid with their texts, naming the row that differs.
+  void expectRows(std::initializer_list<std::pair<int, std::string>> rows) const {
+    for (const auto& [r, text] : rows) EXPECT_EQ(row(r), text) << "row " << r;
+  }
   Navigator navigator;
 };
 
@@ -56,14 +62,16 @@ TEST(NoonSights, ModeQuestionAfterTheHeader) {
   NoonConsole c;
   c.keyboard.key("3");
   ASSERT_FALSE(c.runActivity());
-  EXPECT_EQ(c.row(3), At(18, "LATITUDE AND LONGITUDE BY NOONSIGHTS"));
-  EXPECT_EQ(c.row(10), At(15, "     This is Sight #  1  in this series"));
-  EXPECT_EQ(c.row(12), "");
-  EXPECT_EQ(c.row(13), At(20, "Do you want to determine"));
-  EXPECT_EQ(c.row(14), At(22, "(1) Latitude"));
-  EXPECT_EQ(c.row(15), At(19, "or (2) Longitude?"));
-  EXPECT_EQ(c.row(16), "");
-  EXPECT_EQ(c.row(17), At(14, "Your choice:"));
+  c.expectRows({
+      {3, At(18, "LATITUDE AND LONGITUDE BY NOONSIGHTS")},
+      {10, At(15, "     This is Sight #  1  in this series")},
+      {12, ""},
+      {13, At(20, "Do you want to determine")},
+      {14, At(22, "(1) Latitude")},
+      {15, At(19, "or (2) Longitude?")},
+      {16, ""},
+      {17, At(14, "Your choice:")},
+  });
   EXPECT_EQ(c.navigator.work.currentBody, kSun);
   EXPECT_EQ(c.navigator.sunAndMoonOnly, 1);
 }
@@ -102,7 +110,7 @@ TEST(NoonSights, LatitudeAtTransitScreens) {
   EXPECT_EQ(sight.bodyNumber, kSun);
 
   std::string direction = sight.intercept > 0 ? "Away" : "Toward";
-  const std::pair<int, std::string> rows[] = {
+  c.expectRows({
       {3, ""},
       {4, At(15, "The DR Latitude is           +49 deg, 30.0 min")},
       {5, At(15, "The DR Longitude is           +0 deg,  0.0 min")},
@@ -114,8 +122,7 @@ TEST(NoonSights, LatitudeAtTransitScreens) {
       {10, At(20, "The azimuth is         180.0 Deg")},
       {13, ""},
       {14, At(20, "Do you want to store these data? (y/n)")},
-  };
-  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  });
   EXPECT_NE(c.row(7).find(" +49 deg, 29."), std::string::npos) << "within a mile of the DR";
 }
 
@@ -124,7 +131,7 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
   LatitudeSightToTheAzimuth(c.keyboard);
   ASSERT_FALSE(c.runActivity());
   double transit = 12 - c.navigator.almanac.equationOfTime / 60;
-  const std::pair<int, std::string> rows[] = {
+  c.expectRows({
       {3, ""},
       {4, At(18, "===========================================")},
       {5, ""},
@@ -140,8 +147,7 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
       {15, At(20, "Approximate Azimuth.......(ddd): 0")},
       {16, ""},
       {17, At(20, "Approximate Azimuth.......(ddd):")},
-  };
-  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  });
   EXPECT_NEAR(transit, 12 - kMarch7EquationOfTime / 60, kTenthMinuteOfTime / 60);
   EXPECT_EQ(c.navigator.work.limb, "l");
 }
@@ -205,7 +211,7 @@ TEST(NoonSights, LongitudeByEqualAltitudes) {
   EXPECT_EQ(c.find("Sextant reading"), 0);
   EXPECT_EQ(c.find("Approximate Azimuth"), 0);
   const std::string direction = sight.intercept > 0 ? "Away" : "Toward";
-  const std::pair<int, std::string> rows[] = {
+  c.expectRows({
       {4, At(15, "The DR Latitude is               40 deg,  0.0 min")},
       {5, At(15, "The DR Longitude is               9 deg, 44.3 min")},
       {6, ""},
@@ -216,8 +222,7 @@ TEST(NoonSights, LongitudeByEqualAltitudes) {
                      direction)},
       {10, At(20, "The azimuth is          90.0 Deg")},
       {14, At(20, "Do you want to store these data? (y/n)")},
-  };
-  for (const auto& [row, text] : rows) EXPECT_EQ(c.row(row), text) << "row " << row;
+  });
   EXPECT_NE(c.row(7).find("  7 deg, "), std::string::npos) << "7 deg 30 min less E / 4";
 }
 
@@ -226,12 +231,14 @@ TEST(NoonSights, EqualAltitudeTimesAfterTheExpectedTransit) {
   c.keyboard.key("2").line("100").line("40").line("10").key("y");
   c.keyboard.line("23.3000");  // stops at the second time
   ASSERT_FALSE(c.runActivity());
-  EXPECT_EQ(c.row(7), At(18, "==========================================="));
-  EXPECT_EQ(c.row(8), "");
-  EXPECT_EQ(c.row(9), At(10, "Determine times of equal altitudes before and after transit:"));
-  EXPECT_EQ(c.row(10), "");
-  EXPECT_EQ(c.row(11), At(20, "UTC time of first sight (hh.mmss): 23.3000"));
-  EXPECT_EQ(c.row(12), At(20, "UTC time of second sight(hh.mmss):"));
+  c.expectRows({
+      {7, At(18, "===========================================")},
+      {8, ""},
+      {9, At(10, "Determine times of equal altitudes before and after transit:")},
+      {10, ""},
+      {11, At(20, "UTC time of first sight (hh.mmss): 23.3000")},
+      {12, At(20, "UTC time of second sight(hh.mmss):")},
+  });
 }
 
 }  // namespace
