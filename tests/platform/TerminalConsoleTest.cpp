@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/TerminalConsole.h"
 
@@ -220,14 +221,27 @@ TEST(TerminalConsole, EveryWayOutHandsTheTerminalBack) {
       {"Ctrl-C twice while busy", ChildMode::SpinAfterB, Leave::SecondSignal, "b", SIGINT, true,
        SIGINT},
       {"exit() from inside", ChildMode::ExitAfterB, Leave::Key, "b", 0, false, 3},
-      {"a write to a protected page", ChildMode::CrashAfterB, Leave::Key, "b", 0, true, 0},
       {"Ctrl-\\", ChildMode::Plain, Leave::Key, "\x1c", 0, true, 0},
       {"SIGSEGV", ChildMode::Plain, Leave::Signal, "", SIGSEGV, true, 0},
       {"SIGABRT", ChildMode::Plain, Leave::Signal, "", SIGABRT, true, 0},
       {"SIGBUS", ChildMode::Plain, Leave::Signal, "", SIGBUS, true, 0},
       {"SIGFPE", ChildMode::Plain, Leave::Signal, "", SIGFPE, true, 0},
   };
-  for (const auto& way : ways) {
+  std::vector<WayOut> all;
+  for (const WayOut& way : ways) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer takes faults (SIGSEGV, SIGBUS, SIGFPE) for itself: it
+    // reports and exits without running the program's handlers, so these ways
+    // out are checked in the plain build only.
+    if (way.sig == SIGSEGV || way.sig == SIGBUS || way.sig == SIGFPE) continue;
+#endif
+    all.push_back(way);
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  all.push_back(
+      {"a write to a protected page", ChildMode::CrashAfterB, Leave::Key, "b", 0, true, 0});
+#endif
+  for (const auto& way : all) {
     PtyChild child(way.mode);
     ASSERT_TRUE(child.waitFor("ready")) << way.how << ": the grid was not painted";
     child.type(way.keys);
