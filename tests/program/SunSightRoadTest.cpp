@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "Program.h"
 #include "ScriptedConsole.h"
+#include "TestFiles.h"
 
 namespace sextavo {
 namespace {
@@ -43,13 +41,6 @@ void ExpectTruePosition(const ScriptedConsole& c) {
   ASSERT_EQ(c.row(6).substr(0, 53), At(20, "The Longitude is       +29 Deg    "));
   EXPECT_NEAR(std::stod(c.row(6).substr(53, 4)), 38.6, 0.3);
   EXPECT_EQ(c.row(6).substr(57), " min");
-}
-
-std::string RegisterFile(const ScriptedConsole& c) {
-  std::ifstream in(c.directory.path() / "Sightfil.e", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(SunSightRoad, FirstSightResultScreen) {
@@ -107,7 +98,7 @@ TEST(SunSightRoad, SeriesSurvivesARestartBetweenSights) {
   FirstSight(c.keyboard);
   c.keyboard.key("y").key("x").key("x");  // store, table, menu, end the program
   ASSERT_TRUE(c.run(RunProgram));
-  std::string stored = RegisterFile(c);
+  std::string stored = testing::FileText(c.directory.path() / "Sightfil.e");
   EXPECT_EQ(stored.substr(0, 5), "100\r\n");
 
   SecondSight(c.keyboard);  // a new run of the program in the same directory

@@ -8,9 +8,9 @@
 
 #include "Program.h"
 #include "ScriptedConsole.h"
+#include "TestFiles.h"
 #include "sights/RegisterFile.h"
 #include "sights/RegisterOperations.h"
-#include "sights/RegisterTestFiles.h"
 
 namespace sextavo {
 namespace {

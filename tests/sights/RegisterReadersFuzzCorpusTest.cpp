@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "../../fuzz/FuzzChecks.h"
-#include "sights/RegisterTestFiles.h"
+#include "TestFiles.h"
 
 namespace sextavo {
 namespace {

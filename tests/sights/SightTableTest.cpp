@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedConsole.h"
+#include "TestFiles.h"
 #include "sights/RegisterFile.h"
 #include "sights/RegisterOperations.h"
-#include "sights/RegisterTestFiles.h"
 #include "sights/SightTable.h"
 
 namespace sextavo {

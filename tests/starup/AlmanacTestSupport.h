@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../ScriptedConsole.h"
-#include "../sights/RegisterTestFiles.h"
+#include "../TestFiles.h"
 #include "starup/Almanac.h"
 
 namespace sextavo::testing {
