@@ -5,7 +5,6 @@
 #include "shell/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "shell/PackedEntry.h"
 
 namespace sextavo {
 
@@ -17,7 +16,7 @@ constexpr std::int16_t kDeadReckoning = 3;
 
 double PackedPrompt(Platform& platform, const char* prompt) {
   platform.screen.tab(20);
-  return DmsToDegrees(InputNumber(platform, prompt, NumberKind::kPacked));
+  return InputDms(platform, prompt);
 }
 
 double PlainPrompt(Platform& platform, const char* prompt) {

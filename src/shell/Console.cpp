@@ -1,5 +1,7 @@
 #include "shell/Console.h"
 
+#include "shell/Angles.h"
+
 namespace sextavo {
 
 void WriteAt(Screen& screen, int column, std::string_view text) {
@@ -26,6 +28,13 @@ void PictureLine(Screen& screen, int column, std::string_view picture,
   screen.tab(column);
   WritePicture(screen, picture, values);
   screen.endLine();
+}
+
+void WriteSplitAngle(Screen& screen, std::string_view degreesPicture,
+                     std::string_view minutesPicture, double angle) {
+  DegreesMinutes split = SplitDegrees(angle);
+  WritePicture(screen, degreesPicture, {split.degrees});
+  WritePicture(screen, minutesPicture, {split.minutes});
 }
 
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted) {

@@ -23,6 +23,11 @@ void WritePicture(Screen& screen, std::string_view picture,
 void PictureLine(Screen& screen, int column, std::string_view picture,
                  std::initializer_list<PictureValue> values);
 
+// An angle split by SplitDegrees, written at the cursor: its whole degrees
+// through degreesPicture, then its minutes through minutesPicture.
+void WriteSplitAngle(Screen& screen, std::string_view degreesPicture,
+                     std::string_view minutesPicture, double angle);
+
 // Polls single keys until one of accepted arrives (matched exactly) and
 // returns it; every other key is ignored without a trace on the screen.
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted);

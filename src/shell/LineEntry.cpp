@@ -52,7 +52,9 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
-void Refuse(Platform& platform, bool overflow) {
+}  // namespace
+
+void RedoFromStart(Platform& platform, bool overflow) {
   if (overflow) {
     platform.screen.write("Overflow");
     platform.screen.endLine();
@@ -60,8 +62,6 @@ void Refuse(Platform& platform, bool overflow) {
   platform.screen.write("Redo from start");
   platform.screen.endLine();
 }
-
-}  // namespace
 
 std::string ReadLine(Platform& platform, std::string_view prompt) {
   Screen& screen = platform.screen;
@@ -125,12 +125,20 @@ std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
       values.push_back(value);
     }
     if (check == FieldCheck::kGood) return values;
-    Refuse(platform, check == FieldCheck::kOverflow);
+    RedoFromStart(platform, check == FieldCheck::kOverflow);
   }
 }
 
 double InputNumber(Platform& platform, std::string_view prompt, NumberKind kind) {
   return InputNumbers(platform, prompt, {kind}).front();
+}
+
+double InputDms(Platform& platform, std::string_view prompt) {
+  return DmsToDegrees(InputNumber(platform, prompt, NumberKind::kPacked));
+}
+
+double InputDegMin(Platform& platform, std::string_view prompt) {
+  return DegMinToDegrees(InputNumber(platform, prompt, NumberKind::kPacked));
 }
 
 std::string InputText(Platform& platform, std::string_view prompt) {
@@ -141,7 +149,7 @@ std::string InputText(Platform& platform, std::string_view prompt) {
       line.erase(line.find_last_not_of(' ') + 1);
       return line;
     }
-    Refuse(platform, false);
+    RedoFromStart(platform, false);
   }
 }
 

@@ -33,6 +33,17 @@ std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
 double InputNumber(Platform& platform, std::string_view prompt,
                    NumberKind kind = NumberKind::kDouble);
 
+// Line entry of one packed angle or time ("+/-dd.mmss", "hh.mmss"), in
+// degrees (or hours) through DmsToDegrees.
+double InputDms(Platform& platform, std::string_view prompt);
+// Line entry of one packed degrees-and-decimal-minutes value ("ddd.mm"), in
+// degrees through DegMinToDegrees.
+double InputDegMin(Platform& platform, std::string_view prompt);
+
+// Refuses a typed line: "Overflow" first when overflow, then "Redo from
+// start", each on its own line.
+void RedoFromStart(Platform& platform, bool overflow);
+
 // Line entry of one text value: the typed line without blanks around it; a
 // comma would make a second value and is answered with "Redo from start".
 std::string InputText(Platform& platform, std::string_view prompt);

@@ -4,7 +4,6 @@
 
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "shell/PackedEntry.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
@@ -17,7 +16,7 @@ namespace {
 // and decimal minutes.
 double TypedDegreesMinutes(Navigator& n, std::string_view prompt) {
   n.screen.tab(20);
-  return DegMinToDegrees(InputNumber(n.platform, prompt, NumberKind::kPacked));
+  return InputDegMin(n.platform, prompt);
 }
 
 }  // namespace

@@ -37,9 +37,7 @@ std::string SightPairProblem(const SightRegister& sights, int first, int second)
 }
 
 void WriteAngle(Screen& screen, std::string_view degreesPicture, double angle) {
-  DegreesMinutes split = SplitDegrees(angle);
-  WritePicture(screen, degreesPicture, {split.degrees});
-  WritePicture(screen, " Deg    ##.# min", {split.minutes});
+  WriteSplitAngle(screen, degreesPicture, " Deg    ##.# min", angle);
 }
 
 FixOutcome AskReturnToTable(Navigator& navigator) {

@@ -5,7 +5,6 @@
 #include "shell/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "shell/PackedEntry.h"
 #include "sights/ApproximateAzimuth.h"
 #include "sights/NoonSightComputation.h"
 #include "sights/RegisterOperations.h"
@@ -89,7 +88,7 @@ void LatitudeByTransit(Navigator& n) {
 
 double EqualAltitudeTime(Navigator& n, std::string_view prompt) {
   n.screen.tab(20);
-  return DmsToDegrees(InputNumber(n.platform, prompt, NumberKind::kPacked));
+  return InputDms(n.platform, prompt);
 }
 
 void LongitudeByEqualAltitudes(Navigator& n) {

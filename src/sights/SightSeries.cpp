@@ -68,10 +68,7 @@ void TimeEntry(Navigator& n) {
       n.work.utHours = DmsToDegrees(typed);
       return;
     }
-    n.screen.write("Overflow");
-    n.screen.endLine();
-    n.screen.write("Redo from start");
-    n.screen.endLine();
+    RedoFromStart(n.platform, true);
   }
 }
 
@@ -87,10 +84,8 @@ float LogReading(Navigator& n) {
 
 // One DR line: the whole degrees through their picture, then the minutes.
 void DrLine(Screen& screen, const char* degreesPicture, double angle) {
-  auto split = SplitDegrees(angle);
   screen.tab(20);
-  WritePicture(screen, degreesPicture, {split.degrees});
-  WritePicture(screen, " Deg  ##.# min", {split.minutes});
+  WriteSplitAngle(screen, degreesPicture, " Deg  ##.# min", angle);
   screen.endLine();
 }
 
@@ -184,11 +179,9 @@ void DateTimeStep(Navigator& n) {
 
 void DrEntryStep(Navigator& n) {
   n.screen.tab(20);
-  n.work.drLatitude = DmsToDegrees(
-      InputNumber(n.platform, "DR latitude        (+/-dd.mmss): ", NumberKind::kPacked));
+  n.work.drLatitude = InputDms(n.platform, "DR latitude        (+/-dd.mmss): ");
   n.screen.tab(20);
-  n.work.drLongitude = DmsToDegrees(
-      InputNumber(n.platform, "DR longitude       (+/-dd.mmss): ", NumberKind::kPacked));
+  n.work.drLongitude = InputDms(n.platform, "DR longitude       (+/-dd.mmss): ");
   n.sights.current().drLongitude = n.work.drLongitude;
   n.sights.current().drLatitude = n.work.drLatitude;
 }

@@ -5,7 +5,6 @@
 #include "shell/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "shell/PackedEntry.h"
 #include "sights/AltitudeCorrections.h"
 #include "sights/ComputedAltitude.h"
 #include "sights/SightSeries.h"
@@ -24,8 +23,7 @@ void SextantStep(Navigator& n) {
     WriteAt(screen, 20, "Sextant reading   (dd.mmss)");
     if (noon) WriteAt(screen, 47, " at transit");
     screen.tab(24);
-    n.work.sextantAltitude =
-        DmsToDegrees(InputNumber(n.platform, "(corrected for index error): ", NumberKind::kPacked));
+    n.work.sextantAltitude = InputDms(n.platform, "(corrected for index error): ");
     if (n.work.sextantAltitude == 0) {
       LineAt(screen, 1, "         No default value for this entry!");
     } else if (n.work.sextantAltitude < 0) {
