@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "sights/RegisterFile.h"
 
 namespace sextavo::fuzz {

@@ -20,7 +20,7 @@ for target in "${targets[@]}"; do
   check=${target##*:}
   "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -DSEXTAVO_FUZZ_CHECK="$check" -I"$top/src" -I"$top/fuzz" \
-    "$top/fuzz/ReaderFuzzer.cpp" "$top/src/sights/RegisterFile.cpp" "$top/src/shell/NumberText.cpp" \
+    "$top/fuzz/ReaderFuzzer.cpp" "$top/src/sights/RegisterFile.cpp" "$top/src/core/NumberText.cpp" \
     -o "$build/fuzz-$name"
   kept="$top/tests/sights/fuzz-corpus/$name"
   corpus="$build/corpus-$name"

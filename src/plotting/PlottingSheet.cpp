@@ -3,6 +3,7 @@
 namespace sextavo {
 
 // The sheet is not drawn yet: the table of current sights comes back at once.
-void ShowPlottingSheet(Navigator& /*navigator*/) {}
+void ShowPlottingSheet(Platform& /*platform*/, std::span<const SightRecord> /*slots*/,
+                       std::int16_t /*sightNumber*/) {}
 
 }  // namespace sextavo

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "sights/Navigator.h"
+#include <cstdint>
+#include <span>
+
+#include "core/SightRecord.h"
+#include "platform/Platform.h"
 
 namespace sextavo {
 
-// The plotting sheet of the lines of position of the series in the register
-// (slots 1 to the current sight); returns when the navigator leaves it.
-void ShowPlottingSheet(Navigator& navigator);
+// The plotting sheet of the lines of position of a series: `slots` are the
+// register's slots (slot 0 unused, sights from slot 1), `sightNumber` the
+// current sight n, whose DR position is the sheet's reference; the lines of
+// sights 1 to n are drawn. Returns when the navigator leaves the sheet.
+void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
+                       std::int16_t sightNumber);
 
 }  // namespace sextavo

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 
 namespace sextavo {
 

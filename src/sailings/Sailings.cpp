@@ -2,7 +2,7 @@
 
 #include "sailings/DeadReckoning.h"
 #include "sailings/GreatCircle.h"
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 

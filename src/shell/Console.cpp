@@ -1,6 +1,6 @@
 #include "shell/Console.h"
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 
 namespace sextavo {
 

@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "shell/PackedEntry.h"
-#include "shell/Rounding.h"
+#include "core/Rounding.h"
 
 namespace sextavo {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/Angles.h"
-#include "shell/Rounding.h"
+#include "core/Angles.h"
+#include "core/Rounding.h"
 
 namespace sextavo {
 

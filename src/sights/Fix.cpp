@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 

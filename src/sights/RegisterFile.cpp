@@ -9,8 +9,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "shell/NumberText.h"
-#include "shell/Rounding.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
 
 namespace sextavo {
 

@@ -3,18 +3,9 @@
 #include <array>
 #include <cstdint>
 
-namespace sextavo {
+#include "core/SightRecord.h"
 
-// One sight of a series, in the order of the register file's fields.
-struct SightRecord {
-  float logReading = 0;    // ship's log at the sight, nautical miles as typed; 0 = empty slot
-  double drLatitude = 0;   // degrees, north positive
-  double drLongitude = 0;  // degrees, west positive, east negative
-  double julianDay = 0;    // Julian day (UT) of the sight; 0 for typed almanac data
-  std::int16_t bodyNumber = 0;
-  float intercept = 0;  // nautical miles, computed minus observed: positive away
-  float azimuth = 0;    // degrees true, 0 to 360
-};
+namespace sextavo {
 
 // The sights of the current series: slots 1 to 6 hold sights in the order
 // they were taken, slot 7 is kept in memory and in the file but never holds a

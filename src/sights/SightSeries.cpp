@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "sailings/DeadReckoning.h"
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "shell/PackedEntry.h"
 #include "sights/JulianDay.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "sights/AltitudeCorrections.h"

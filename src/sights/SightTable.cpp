@@ -68,7 +68,7 @@ void RunSightTable(Navigator& navigator) {
       if (RunFix(navigator) == FixOutcome::kMainMenu) return;
     } else {
       navigator.screen.clear();
-      ShowPlottingSheet(navigator);
+      ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "starup/FundamentalArguments.h"
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 
 namespace sextavo {
 namespace {

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {

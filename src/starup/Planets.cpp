@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/Almanac.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/InnerPlanets.h"

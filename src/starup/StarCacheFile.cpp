@@ -1,7 +1,7 @@
 #include "starup/StarCacheFile.h"
 
 #include "platform/AtomicFile.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {

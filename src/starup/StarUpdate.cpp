@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/Almanac.h"
 #include "starup/StarApparentPlace.h"
 #include "starup/StarCacheFile.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ScriptedConsole.h"
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "shell/Picture.h"
 #include "sights/AltitudeCorrections.h"
 #include "sights/NoonSightComputation.h"

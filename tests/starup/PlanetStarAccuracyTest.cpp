@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/AlmanacTestSupport.h"
 
 namespace sextavo {

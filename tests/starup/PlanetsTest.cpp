@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/AlmanacTestSupport.h"
 #include "starup/Planets.h"
 

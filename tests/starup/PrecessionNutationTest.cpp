@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/FundamentalArguments.h"
 #include "starup/Nutation.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "starup/AlmanacTestSupport.h"
 #include "starup/StarUpdate.h"
 

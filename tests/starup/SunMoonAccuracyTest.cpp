@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AlmanacTestSupport.h"
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/AlmanacDataTable.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/MoonPosition.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "AlmanacTestSupport.h"
-#include "shell/Angles.h"
+#include "core/Angles.h"
 #include "starup/AlmanacDataTable.h"
 #include "starup/QueryContextSetup.h"
 #include "starup/SunPosition.h"

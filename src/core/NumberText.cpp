@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 namespace sextavo {
 namespace {

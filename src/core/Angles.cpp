@@ -1,4 +1,4 @@
-#include "shell/Angles.h"
+#include "core/Angles.h"
 
 #include <cmath>
 
