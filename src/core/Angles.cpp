@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/NumberText.h"
+
 namespace sextavo {
 
 namespace {
@@ -53,6 +55,15 @@ DegreesMinutes SplitDegrees(double x) {
   // cos(90 deg) = -4e-16 gets no minus sign.
   bool zero = std::fabs(x) * 60 < 0.05;
   return {zero ? 0.0 : std::copysign(whole, x), minutes};
+}
+
+DegreesMinutes SplitDegreesForDisplay(double x, int minuteDecimals) {
+  DegreesMinutes split = SplitDegrees(x);
+  if (RoundedMagnitudeText(split.minutes, minuteDecimals).starts_with("60")) {
+    split.degrees = std::copysign(std::fabs(split.degrees) + 1, split.degrees);
+    split.minutes = 0;
+  }
+  return split;
 }
 
 }  // namespace sextavo

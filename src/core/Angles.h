@@ -47,4 +47,12 @@ struct DegreesMinutes {
 };
 DegreesMinutes SplitDegrees(double x);
 
+// An angle (or a time in hours) split for a display that shows its minutes
+// with `minuteDecimals` decimals, rounded a half away from zero as the
+// pictures round: minutes that would show as 60 carry into the degrees, so
+// that no display ever reads "60.0 min". With 1 decimal 40.999 -> (40,
+// 59.94) stays, 40.9995 -> (41, 0); -69.9995 -> (-70, 0); -0.9996 -> (-1, 0).
+// The degrees keep the sign rule of SplitDegrees.
+DegreesMinutes SplitDegreesForDisplay(double x, int minuteDecimals);
+
 }  // namespace sextavo

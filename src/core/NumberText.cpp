@@ -127,4 +127,30 @@ std::string PlainSingle(float value) { return PlainFromText(Significant(value, 7
 
 std::string PlainDouble(double value) { return PlainFromText(Significant(value, 16, 'D')); }
 
+// |value| rounded to `decimals` places, a half away from zero, judged on the
+// exact binary value.
+std::string RoundedMagnitudeText(double value, int decimals) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.60f", std::fabs(value));
+  std::string exact = buffer;
+  std::size_t point = exact.find('.');
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+  bool roundUp = exact[point + 1 + decimals] >= '5';
+  if (roundUp) {
+    int k = static_cast<int>(digits.size()) - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[k];
+    }
+  }
+  std::string integers = digits.substr(0, digits.size() - decimals);
+  std::size_t firstNonZero = integers.find_first_not_of('0');
+  integers = firstNonZero == std::string::npos ? "" : integers.substr(firstNonZero);
+  std::string result = integers;
+  if (decimals > 0) result.append(1, '.').append(digits, digits.size() - decimals);
+  return result;
+}
+
 }  // namespace sextavo

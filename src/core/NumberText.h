@@ -32,4 +32,10 @@ std::string PlainWhole(long value);
 std::string PlainSingle(float value);
 std::string PlainDouble(double value);
 
+// |value| rounded to `decimals` places, a half away from zero as the screen's
+// pictures round, judged on the exact binary value: digits without sign, no
+// 0 before the point ("" for a value that rounds to 0 without decimals):
+// (2.675, 2) -> "2.68", (0.25, 1) -> ".3", (59.95, 1) -> "60.0".
+std::string RoundedMagnitudeText(double value, int decimals);
+
 }  // namespace sextavo

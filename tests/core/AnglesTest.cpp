@@ -98,5 +98,34 @@ TEST(SplitDegrees, KeepsTheHemisphereOfSmallAngles) {
   EXPECT_TRUE(std::signbit(SplitDegrees(-0.001).degrees));
 }
 
+// Minutes that a display would round to 60 carry into the degrees (or hours);
+// everything below the rounding boundary stays as it is.
+TEST(SplitDegreesForDisplay, MinutesNeverShowAsSixty) {
+  struct Case {
+    double angle;
+    int decimals;
+    double degrees;
+    double minutes;
+  };
+  const Case cases[] = {
+      {40 + 59.97 / 60, 1, 41, 0},  // a DR 59.97 nm north of 40 deg
+      {69 + 59.97 / 60, 1, 70, 0},
+      {-(69 + 59.97 / 60), 1, -70, 0},  // south keeps its sign
+      {40 + 59.94 / 60, 1, 40, 59.94},  // shows 59.9
+      {359 + 59.96 / 60, 1, 360, 0},
+      {-0.9996, 1, -1, 0},  // the hemisphere of -0 Deg carries too
+      {30.9999, 0, 31, 0},  // whole minutes: 59.994 shows 60
+      {30.99, 0, 30, 59.4},
+      {5 + 59.7 / 60, 0, 6, 0},  // hours and whole minutes: 5 : 59.7
+      {12.5, 1, 12, 30},
+  };
+  for (const Case& c : cases) {
+    auto split = SplitDegreesForDisplay(c.angle, c.decimals);
+    EXPECT_EQ(split.degrees, c.degrees) << c.angle << " with " << c.decimals << " decimals";
+    EXPECT_NEAR(split.minutes, c.minutes, 1e-6) << c.angle << " with " << c.decimals << " decimals";
+    EXPECT_EQ(std::signbit(split.degrees), std::signbit(c.degrees)) << c.angle;
+  }
+}
+
 }  // namespace
 }  // namespace sextavo
