@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SystemCalendar calendar;
-  Platform platform{screen, *terminal, calendar, files};
+  Platform platform(screen, *terminal, calendar, files);
   RunProgram(platform);
   return 0;
 }

@@ -68,7 +68,7 @@ struct ScriptedConsole {
   Screen screen;
   ScriptedKeyboard keyboard;
   FixedCalendar calendar;
-  Platform platform{screen, keyboard, calendar, {}};
+  Platform platform{screen, keyboard, calendar};
 };
 
 // Text placed at a column: column - 1 blanks, then text.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace sextavo {
+
+// Failure codes of the line printer; 0 is success. A back end maps its own
+// failures onto these, or onto another number of its own.
+namespace printer_code {
+inline constexpr int kOk = 0;
+inline constexpr int kDeviceTimeout = 24;  // no print service could be reached
+inline constexpr int kDeviceFault = 25;    // no such printer, or its queue is stopped
+inline constexpr int kOutOfPaper = 27;     // the printer reports it has no media
+inline constexpr int kInputOutput = 57;    // a write failed, or the job failed
+}  // namespace printer_code
+
+// The line printer ("lpt1"), written as a text stream for the time of one
+// printout. Every operation returns 0 or a failure code (printer_code).
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Starts a printout.
+  virtual int open() = 0;
+  // One line of text, given without its line ending; the back end ends it.
+  virtual int writeLine(std::string_view text) = 0;
+  // A line consisting of the form-feed character (code 12).
+  virtual int formFeed() = 0;
+  // Ends the printout: everything written goes to paper as one job. After a
+  // failure of another operation, close() only lets go of the printer.
+  virtual int close() = 0;
+};
+
+}  // namespace sextavo
