@@ -8,6 +8,8 @@
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SunMoonStarReduction.h"
+#include "startools/StarIdentification.h"
+#include "startools/StarLocations.h"
 
 namespace sextavo {
 
@@ -28,7 +30,8 @@ bool PrepareRegister(Navigator& n) {
   return LoadRegister(n);
 }
 
-void RunActivity(Navigator& n) {
+// Runs the chosen activity; false when the navigator ended the program in it.
+bool RunActivity(Navigator& n) {
   switch (n.activityChoice) {
     case 1:
     case 2:
@@ -39,15 +42,21 @@ void RunActivity(Navigator& n) {
       RunExternalAlmanacReduction(n);
       break;
     case activity::kSunMoonStar:
-      RunSunMoonStarReduction(n);
+      RunSunMoonStarReduction(n, IdentifyBodyForSight);
       break;
     case activity::kNoonSights:
       RunNoonSights(n);
       break;
+    case activity::kStarIdentification:
+      RunStarIdentification(n);
+      break;
+    case activity::kStarList:
+      return RunStarLocations(n);
     default:
       // Not built yet: straight back to the menu.
       break;
   }
+  return true;
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ void RunProgram(Platform& platform) {
     std::int16_t choice = MainMenuChoice(platform);
     if (choice == 0) return;
     navigator.activityChoice = choice;
-    if (PrepareRegister(navigator)) RunActivity(navigator);
+    if (PrepareRegister(navigator) && !RunActivity(navigator)) return;
   }
 }
 

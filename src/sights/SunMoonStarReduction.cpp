@@ -10,15 +10,16 @@ namespace sextavo {
 
 namespace {
 
-void BodySelection(Navigator& n) {
+// "1" (enter a known body) or "2" (computer entry); "2" counts only when
+// there is an identification to run.
+std::string BodySelection(Navigator& n, bool computerEntry) {
   Screen& screen = n.screen;
   screen.endLine();
   LineAt(screen, 20, "Selection of celestial Body:");
   LineAt(screen, 26, "(1) Enter known Body # ");
   LineAt(screen, 26, "(2) Computer Entry");
   LineAt(screen, 24, "Your Choice: ");
-  // Computer entry (star identification) is not offered yet: only "1" acts.
-  WaitForKey(n.platform, {"1"});
+  return computerEntry ? WaitForKey(n.platform, {"1", "2"}) : WaitForKey(n.platform, {"1"});
 }
 
 void BodyEntry(Navigator& n) {
@@ -54,14 +55,26 @@ std::string BodyNumberProblem(const Navigator& n, int body) {
   return "";
 }
 
-void RunSunMoonStarReduction(Navigator& n) {
+void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   SightHeader(n);
   DateTimeStep(n);
   LogStep(n, true);
   SextantStep(n);
   n.screen.endLine();
-  BodySelection(n);
-  BodyEntry(n);
+  if (BodySelection(n, static_cast<bool>(computerEntry)) == "2") {
+    // The identification corrects the reading as for a star: the sight has
+    // no body yet.
+    n.sights.current().bodyNumber = 0;
+    ComputerEntryOutcome outcome = computerEntry(n);
+    if (outcome.next == ComputerEntryOutcome::Next::kMainMenu) return;
+    if (outcome.next == ComputerEntryOutcome::Next::kUseBody) {
+      n.sights.current().bodyNumber = outcome.body;
+    } else {
+      BodyEntry(n);
+    }
+  } else {
+    BodyEntry(n);
+  }
   n.screen.clear();
   GhaAriesStep(n);
   AltitudeCorrectionsStep(n);

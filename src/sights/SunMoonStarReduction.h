@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "sights/ComputerEntry.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
 
 // Main-menu activity 5: a Sun, Moon, planet or star sight reduced with the
 // built-in almanac, from the heading to the store question and the table.
-void RunSunMoonStarReduction(Navigator& navigator);
+// computerEntry runs the star identification for "(2) Computer Entry" at the
+// body selection; without one only "(1)" is offered by the keys.
+void RunSunMoonStarReduction(Navigator& navigator, const ComputerEntry& computerEntry = {});
 
 // The message that refuses a typed body number the almanac of this sight has
 // no position for (0, negatives, 197 to 199, above 200, Jupiter and Saturn

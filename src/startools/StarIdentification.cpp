@@ -1,0 +1,111 @@
+#include "startools/StarIdentification.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "sights/ApproximateAzimuth.h"
+#include "sights/SightSeries.h"
+#include "sights/SightSteps.h"
+#include "sights/StarIdentificationSearch.h"
+#include "sights/SunMoonStarReduction.h"
+
+namespace sextavo {
+
+namespace {
+
+// The observation worked as for a star: the Greenwich hour angle of Aries,
+// the observed altitude with dip and refraction only, and the bodies whose
+// declination and SHA fit it, seen from the sight's DR position.
+std::vector<StarMatch> SearchMatches(Navigator& n) {
+  const std::int16_t azimuth = ApproximateAzimuthEntry(n);
+  GhaAriesStep(n);
+  AltitudeCorrectionsStep(n);
+  const SightRecord& sight = n.sights.current();
+  const ImpliedPlace implied = ImpliedPlaceOfObservation(
+      n.work.observedAltitude, azimuth, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
+  return MatchingBodies(n.almanac, implied, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
+}
+
+// The list of matches and the options; returns "1" or "2" as typed. Rows that
+// do not fit scroll the screen up: nothing is cut.
+std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches) {
+  Screen& screen = n.screen;
+  screen.clear();
+  EndLines(screen, 2);
+  LineAt(screen, 17, "The following Stars match the observation:");
+  screen.endLine();
+  WriteAt(screen, 12, "BN");
+  WriteAt(screen, 17, "Star ID");
+  WriteAt(screen, 27, "Constell./Comm. Name");
+  WriteAt(screen, 50, "Altitude");
+  LineAt(screen, 63, "Azim.");
+  screen.endLine();
+  const BodyTable& table = n.almanac.bodies;
+  for (const StarMatch& m : matches) {
+    WriteAt(screen, 11, PlainWhole(m.body));
+    WriteAt(screen, 18, PlainWhole(table.catalogueNumber[m.body]));
+    WriteAt(screen, 28, table.name[m.body]);
+    screen.tab(51);
+    WritePicture(screen, "##.##", {m.place.altitude});
+    PictureLine(screen, 62, "###.##", {m.place.azimuth});
+  }
+  if (matches.empty()) LineAt(screen, 28, "Sorry, no Stars found.");
+  screen.endLine();
+  LineAt(screen, 30, "*** End of List ***");
+  screen.endLine();
+  LineAt(screen, 16, "Your Options:");
+  LineAt(screen, 30, "(1) Return to Menu");
+  if (n.activityChoice == activity::kStarIdentification) {
+    LineAt(screen, 30, "(2) Do another");
+  } else {
+    LineAt(screen, 30, matches.empty() ? "(2) Try manual Selection." : "(2) Use as sight");
+  }
+  LineAt(screen, 16, "Your Choice: ");
+  return WaitForKey(n.platform, {"1", "2"});
+}
+
+// The body number typed at the select prompt: one of the list's, or a plain
+// line saying why not and the prompt again.
+BodyNumber SelectFromList(Navigator& n, const std::vector<StarMatch>& matches) {
+  n.screen.endLine();
+  for (;;) {
+    int body = static_cast<int>(
+        InputNumber(n.platform, "     Select a BN from the above list: ", NumberKind::kWhole));
+    std::string problem = BodyNumberProblem(n, body);
+    bool listed = std::any_of(matches.begin(), matches.end(),
+                              [body](const StarMatch& m) { return m.body == body; });
+    if (problem.empty() && listed) return static_cast<BodyNumber>(body);
+    if (problem.empty())
+      problem = "     Body " + std::to_string(body) + " is not in the list above.";
+    if (!problem.starts_with(" ")) problem = "     " + problem;
+    LineAt(n.screen, 1, problem);
+  }
+}
+
+}  // namespace
+
+void RunStarIdentification(Navigator& n) {
+  for (;;) {
+    SightHeader(n);
+    DateTimeStep(n);
+    DrEntryStep(n);
+    SextantStep(n);
+    // No body: the reading is corrected as for a star.
+    n.work.currentBody = 0;
+    const std::vector<StarMatch> matches = SearchMatches(n);
+    if (MatchScreen(n, matches) == "1") return;
+  }
+}
+
+ComputerEntryOutcome IdentifyBodyForSight(Navigator& n) {
+  const std::vector<StarMatch> matches = SearchMatches(n);
+  if (MatchScreen(n, matches) == "1") return {ComputerEntryOutcome::Next::kMainMenu, 0};
+  if (matches.empty()) return {ComputerEntryOutcome::Next::kManualEntry, 0};
+  return {ComputerEntryOutcome::Next::kUseBody, SelectFromList(n, matches)};
+}
+
+}  // namespace sextavo

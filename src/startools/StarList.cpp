@@ -1,0 +1,93 @@
+#include "startools/StarList.h"
+
+#include <cmath>
+
+#include "core/Angles.h"
+#include "core/NumberText.h"
+#include "sights/ComputedAltitude.h"
+#include "sights/SightSteps.h"
+#include "sights/StarIdentificationSearch.h"
+
+namespace sextavo {
+
+namespace {
+
+// Whole degrees (or hours) and whole minutes, the minutes cut. Packed entries
+// such as 12.20 come back from their conversion a few units of the last digit
+// below 20 minutes; cutting those would show 19, so a minute that is whole
+// within a billionth counts as whole.
+struct WholeDegreesMinutes {
+  double degrees;
+  int minutes;
+};
+
+WholeDegreesMinutes CutMinutes(double x) {
+  DegreesMinutes split = SplitDegrees(x);
+  auto minutes = static_cast<int>(std::floor(split.minutes + 1e-9));
+  if (minutes >= 60) {
+    split.degrees = std::copysign(std::fabs(split.degrees) + 1, split.degrees);
+    minutes = 0;
+  }
+  return {split.degrees, minutes};
+}
+
+// The plain number form of whole degrees that keeps the hemisphere of a place
+// within a degree south or east: -0.5 shows "-0 ".
+std::string PlainDegrees(double degrees) {
+  if (degrees == 0 && std::signbit(degrees)) return "-0 ";
+  return PlainWhole(static_cast<long>(degrees));
+}
+
+std::string DegreesMinutesText(double angle) {
+  WholeDegreesMinutes split = CutMinutes(angle);
+  return PlainDegrees(split.degrees) + PlainWhole(split.minutes);
+}
+
+}  // namespace
+
+StarList ComputeStarList(Navigator& n) {
+  StarList list;
+  list.month = n.work.month;
+  list.day = n.work.day;
+  list.year = n.work.year;
+  list.utHours = n.work.utHours;
+  list.drLatitude = n.work.drLatitude;
+  list.drLongitude = n.work.drLongitude;
+  GhaAriesStep(n);
+  const BodyTable& table = n.almanac.bodies;
+  for (int body = 1; body <= kSun; ++body) {
+    StarListEntry& entry = list.entries[body];
+    if (body > kMoon && body < kSun) {
+      entry = {0, 0, true};
+      continue;
+    }
+    if (!BodyHasPlace(n.almanac, body)) {
+      entry = {0, 0, false};
+      continue;
+    }
+    const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
+    AltitudeAzimuth place =
+        ComputeAltitudeAzimuth(list.drLatitude, list.drLongitude, gha, table.declination[body]);
+    entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
+  }
+  return list;
+}
+
+std::string DateText(const StarList& list) {
+  return "Date: " + PlainWhole(list.month) + PlainWhole(list.day) + PlainWhole(list.year);
+}
+
+std::string UtcTimeText(const StarList& list) {
+  WholeDegreesMinutes time = CutMinutes(list.utHours);
+  return "UTC Time: " + PlainWhole(static_cast<long>(time.degrees)) + PlainWhole(time.minutes);
+}
+
+std::string DrLatitudeText(const StarList& list) {
+  return "DR. Latitude: " + DegreesMinutesText(list.drLatitude);
+}
+
+std::string DrLongitudeText(const StarList& list) {
+  return "DR. Longitude: " + DegreesMinutesText(list.drLongitude);
+}
+
+}  // namespace sextavo

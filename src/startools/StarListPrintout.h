@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Printer.h"
+#include "startools/StarList.h"
+#include "starup/Almanac.h"
+
+namespace sextavo {
+
+// One line of the printed star location list: its text, or a form feed.
+struct PrintedLine {
+  std::string text;
+  bool formFeed = false;
+};
+
+// The printed list, line by line: the title, the date, time and DR lines, the
+// note, the rule, the column heads and the rows of bodies 1 to 195 (stars and
+// planets), with a form feed before 48, 103 and 157 and one after 195.
+std::vector<PrintedLine> StarListPrintout(const StarList& list, const BodyTable& table);
+
+// Sends the printout to the printer as one printout. Returns 0, or the failure
+// code of the first operation that failed (printer_code); the printer is then
+// let go. No printer at all fails as one that cannot be reached.
+int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table);
+
+// The row of body n as the screen's pages and the paper show it: number,
+// catalogue number, name, altitude and azimuth (blank for a body without a
+// place).
+std::string StarListRow(const StarList& list, const BodyTable& table, int body);
+
+}  // namespace sextavo

@@ -1,0 +1,109 @@
+#include "startools/StarLocations.h"
+
+#include "shell/Console.h"
+#include "sights/SightSeries.h"
+#include "startools/PrinterRecovery.h"
+#include "startools/StarList.h"
+#include "startools/StarListPrintout.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr int kRowsPerPage = 17;
+constexpr int kLastPage = 11;
+constexpr int kViewportTop = 7;
+constexpr int kViewportBottom = 24;
+constexpr char kPageUpCode = 73;
+constexpr char kPageDownCode = 81;
+
+void FixedHeader(Navigator& n, const StarList& list) {
+  Screen& screen = n.screen;
+  // A year without planet data: the almanac's own line, once, on the empty
+  // row under the title.
+  if (!n.almanac.planetFileProblem.empty()) {
+    screen.locate(2, 1);
+    std::string text = "     " + n.almanac.planetFileProblem;
+    if (text.size() > Screen::kColumns) text = n.almanac.planetFileProblem;
+    screen.write(text.substr(0, Screen::kColumns - 1));
+  }
+  screen.locate(3, 12);
+  screen.write(DateText(list));
+  WriteAt(screen, 36, UtcTimeText(list));
+  screen.locate(4, 12);
+  screen.write(DrLatitudeText(list));
+  WriteAt(screen, 36, DrLongitudeText(list));
+  screen.locate(6, 9);
+  screen.write("BN");
+  WriteAt(screen, 18, "Star ID");
+  WriteAt(screen, 29, "Constell./Comm. Name");
+  WriteAt(screen, 51, "Altitude");
+  WriteAt(screen, 62, "Azimuth");
+  screen.locate(25, 6);
+  screen.write("Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit.");
+}
+
+void ShowPage(Navigator& n, StarList& list, int page) {
+  Screen& screen = n.screen;
+  screen.clear();
+  for (int i = 1; i <= kRowsPerPage; ++i) {
+    int body = kRowsPerPage * page + i;
+    if (body > kSun) break;
+    screen.write(StarListRow(list, n.almanac.bodies, body));
+    screen.endLine();
+  }
+  // 197 to 199 hold no body: their rows show zero altitude and azimuth.
+  for (int body = kExternalAlmanacBody; body < kSun; ++body) list.entries[body] = {0, 0, true};
+}
+
+// What the list ended with.
+enum class ListEnd { kMainMenu, kRestart, kEndProgram };
+
+ListEnd ShowList(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.resetViewport();
+  screen.clear();
+  screen.locate(1, 30);
+  screen.write("STARLOCATIONS");
+  screen.endLine();
+  StarList list = ComputeStarList(n);
+  FixedHeader(n, list);
+  screen.setViewport(kViewportTop, kViewportBottom);
+  int page = 0;
+  ShowPage(n, list, page);
+  for (;;) {
+    const std::string key = WaitForAnyKey(n.platform);
+    if (keys::isExtended(key)) {
+      if (key[1] == kPageUpCode && page > 0) ShowPage(n, list, --page);
+      if (key[1] == kPageDownCode && page < kLastPage) ShowPage(n, list, ++page);
+    } else if (key == "p" || key == "P") {
+      int code = PrintStarList(n.platform.printer, list, n.almanac.bodies);
+      if (code != printer_code::kOk) {
+        return PrinterRecoveryScreen(n.platform, code) ? ListEnd::kRestart : ListEnd::kEndProgram;
+      }
+    } else if (key == "x" || key == "X") {
+      screen.resetViewport();
+      return ListEnd::kMainMenu;
+    }
+  }
+}
+
+}  // namespace
+
+bool RunStarLocations(Navigator& n) {
+  SightHeader(n);
+  DateTimeStep(n);
+  DrEntryStep(n);
+  for (;;) {
+    switch (ShowList(n)) {
+      case ListEnd::kMainMenu:
+        return true;
+      case ListEnd::kEndProgram:
+        return false;
+      case ListEnd::kRestart:
+        break;
+    }
+  }
+}
+
+}  // namespace sextavo
