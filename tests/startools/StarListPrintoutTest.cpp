@@ -1,0 +1,196 @@
+// The printed star location list and the screen after a failed printout.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "RecordingPrinter.h"
+#include "ScriptedConsole.h"
+#include "StarListTestSupport.h"
+
+namespace sextavo {
+namespace {
+
+using testing::At;
+using testing::Columns;
+using testing::ListRow;
+using testing::OpenStarList;
+using testing::RecordingPrinter;
+using testing::ScriptedConsole;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct PrintingConsole : ScriptedConsole {
+  PrintingConsole() { platform.printer = &printer; }
+  RecordingPrinter printer;
+};
+
+TEST(StarListPrintout, LaidOutLineByLine) {
+  PrintingConsole c;
+  OpenStarList(c);
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.printer.opens, 1);
+  EXPECT_EQ(c.printer.closes, 1);
+  const std::vector<std::string> lines = Lines(c.printer.text);
+  ASSERT_EQ(lines.size(), 10u + 195u + 4u);
+  const std::vector<std::string> header = {
+      At(24, "STARLOCATIONS"),
+      "",
+      "",
+      Columns({{12, "Date:  3  7  2024 "}, {36, "UTC Time:  14  59 "}}),
+      Columns({{12, "DR. Latitude: -33  30 "}, {36, "DR. Longitude: -151  12 "}}),
+      At(10, "Note: Stars with negative altitudes are below the horizon."),
+      "     " + std::string(68, '_'),
+      "",
+      Columns({{10, "BN"},
+               {18, "Star ID"},
+               {29, "Constell./Comm. Name"},
+               {51, "Altitude"},
+               {62, "Azimuth"}}),
+      "",
+  };
+  for (size_t i = 0; i < header.size(); ++i) EXPECT_EQ(lines[i], header[i]) << "line " << i + 1;
+  EXPECT_EQ(lines[10], ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+  // Page breaks before 48, 103 and 157, and after 195.
+  EXPECT_EQ(lines[10 + 47], "\f");
+  EXPECT_EQ(lines[10 + 48].substr(0, 10), "        48");
+  EXPECT_EQ(lines[10 + 48 + 55], "\f");
+  EXPECT_EQ(lines[10 + 48 + 56].substr(0, 10), "       103");
+  EXPECT_EQ(lines[10 + 48 + 56 + 54], "\f");
+  EXPECT_EQ(lines[10 + 48 + 56 + 55].substr(0, 10), "       157");
+  EXPECT_EQ(lines[207].substr(0, 10), "       195");
+  EXPECT_EQ(lines[208], "\f");
+  int formFeeds = 0;
+  for (const std::string& line : lines) formFeeds += line == "\f";
+  EXPECT_EQ(formFeeds, 4);
+  // The list stays on the screen, at its page, and keys go on working.
+  EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
+  EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+}
+
+TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
+  PrintingConsole printed;
+  ScriptedConsole shown;
+  OpenStarList(printed);
+  OpenStarList(shown);
+  printed.keyboard.key(keys::kPageDown).key("P");
+  shown.keyboard.key(keys::kPageDown);
+  EXPECT_FALSE(printed.run(RunProgram));
+  EXPECT_FALSE(shown.run(RunProgram));
+  EXPECT_EQ(printed.screen.dump(), shown.screen.dump());
+  EXPECT_EQ(printed.printer.opens, 1);
+}
+
+TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {
+  PrintingConsole c;
+  OpenStarList(c, "2250");
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  const std::vector<std::string> lines = Lines(c.printer.text);
+  ASSERT_EQ(lines.size(), 209u);
+  EXPECT_EQ(lines[206], ListRow("194", "2004", "JUPITER"));
+  EXPECT_EQ(lines[207], ListRow("195", "2005", "SATURN"));
+  EXPECT_EQ(lines[205].size(), 67u);  // Mars has its place
+}
+
+struct FailureCase {
+  RecordingPrinter::Operation operation;
+  int code;
+  std::vector<std::string> rows;  // from row 4
+};
+
+TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
+  using Op = RecordingPrinter::Operation;
+  const std::vector<std::string> power = {At(28, "An ERROR occurred."),
+                                          At(25, "Please check your printer"),
+                                          At(25, "for power and connections")};
+  const FailureCase cases[] = {
+      {Op::kOpen, 27, {At(25, "PLEASE CHECK YOUR PRINTER"), At(32, "for paper")}},
+      {Op::kOpen, 24, power},
+      {Op::kOpen, 25, power},
+      {Op::kWrite, 57, power},
+      {Op::kClose, 27, {At(25, "PLEASE CHECK YOUR PRINTER"), At(32, "for paper")}},
+      {Op::kWrite, 53, {At(27, "AN ERROR OCCURRED 53")}},
+  };
+  for (const FailureCase& f : cases) {
+    PrintingConsole c;
+    c.printer.failOn(f.operation, f.code, 20);
+    OpenStarList(c);
+    c.keyboard.key(keys::kPageDown).key("p");
+    EXPECT_FALSE(c.run(RunProgram));
+    EXPECT_FALSE(c.printer.isOpen) << f.code;
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(c.row(r), "") << f.code;
+    for (size_t i = 0; i < f.rows.size(); ++i) EXPECT_EQ(c.row(4 + i), f.rows[i]) << f.code;
+    EXPECT_EQ(c.row(4 + f.rows.size()), "") << f.code;
+    EXPECT_EQ(c.row(5 + f.rows.size()), At(27, "Press <R> when ready")) << f.code;
+    EXPECT_EQ(c.row(25), "") << f.code;
+    EXPECT_EQ(c.screen.viewportTop(), 1);
+  }
+}
+
+TEST(StarListPrintout, NoPrinterAtAllIsOneThatCannotBeReached) {
+  ScriptedConsole c;
+  OpenStarList(c);
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(4), At(28, "An ERROR occurred."));
+}
+
+TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
+  for (const char* r : {"r", "R"}) {
+    PrintingConsole c;
+    c.printer.failOn(RecordingPrinter::Operation::kOpen, 27);
+    OpenStarList(c);
+    c.keyboard.key(keys::kPageDown).key(keys::kPageDown).key("p").key(r);
+    EXPECT_FALSE(c.run(RunProgram));
+    EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
+    EXPECT_EQ(c.row(3), Columns({{12, "Date:  3  7  2024"}, {36, "UTC Time:  14  59"}}));
+    EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+    EXPECT_EQ(c.row(25).substr(0, 20), "     Use PgUp/PgDn k");
+    EXPECT_EQ(c.screen.viewportTop(), 7);
+  }
+}
+
+TEST(StarListPrintout, APrintoutAfterTheRestartPrintsTheWholeList) {
+  PrintingConsole c;
+  c.printer.failOn(RecordingPrinter::Operation::kWrite, 57, 100);
+  OpenStarList(c);
+  c.keyboard.key("p").key("r").key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.printer.opens, 2);
+  EXPECT_EQ(Lines(c.printer.text).size(), 209u);
+  EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
+}
+
+TEST(StarListPrintout, AnyOtherKeyEndsTheProgramAndLeavesTheRegister) {
+  for (const std::string& key : {std::string("q"), std::string("x"), keys::kPageUp}) {
+    PrintingConsole c;
+    c.printer.failOn(RecordingPrinter::Operation::kOpen, 25);
+    // A stored series in the working directory.
+    const std::string stored = "stored series\r\n";
+    {
+      std::ofstream file(c.directory.path() / "Sightfil.e", std::ios::binary);
+      file << stored;
+    }
+    OpenStarList(c);
+    c.keyboard.key("p").key(key);
+    EXPECT_TRUE(c.run(RunProgram)) << "the program ends";
+    EXPECT_TRUE(c.keyboard.empty());
+    std::ifstream file(c.directory.path() / "Sightfil.e", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, stored);
+  }
+}
+
+}  // namespace
+}  // namespace sextavo
