@@ -1,7 +1,10 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs.
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-  libbenchmark-dev)
+  libbenchmark-dev libcups2-dev)
+# The tests print through a private print scheduler of their own (cupsd and
+# its tools, from Debian's cups).
+sextavo_test_packages=(cups)
 # The fuzz targets of test.sh (fuzz/run_fuzzers.sh) need clang with libFuzzer;
 # test.sh installs them as root and skips the fuzzing without clang.
 sextavo_fuzz_packages=(clang libclang-rt-14-dev)

@@ -7,6 +7,7 @@
 
 #include "Program.h"
 #include "platform/CommandLine.h"
+#include "platform/CupsPrinter.h"
 #include "platform/TerminalConsole.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   }
   SystemCalendar calendar;
   Platform platform(screen, *terminal, calendar, files);
+  CupsPrinter printer;
+  platform.printer = &printer;
   RunProgram(platform);
   return 0;
 }

@@ -1,0 +1,224 @@
+#include "platform/CupsPrinter.h"
+
+#include <cups/cups.h>
+#include <cups/ipp.h>
+
+#include <string>
+#include <thread>
+
+namespace sextavo {
+
+namespace {
+
+// A printer that asks for a password: the old device numbers call that
+// "permission denied".
+constexpr int kPermissionDenied = 70;
+
+constexpr int kConnectMilliseconds = 5000;
+constexpr auto kJobPollInterval = std::chrono::milliseconds(100);
+
+// Never a password prompt on the program's terminal: a request that needs
+// one fails instead.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+int CodeOfStatus(ipp_status_t status) {
+  if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return printer_code::kOk;
+  switch (status) {
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+      return printer_code::kDeviceTimeout;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_GONE:
+      return printer_code::kDeviceFault;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+      return kPermissionDenied;
+    default:
+      return printer_code::kInputOutput;
+  }
+}
+
+// What the service says of the printer now.
+struct PrinterState {
+  ipp_status_t status = IPP_STATUS_OK;
+  int state = IPP_PSTATE_IDLE;
+  bool accepting = true;
+  bool outOfMedia = false;
+};
+
+// "media-empty", "media-empty-error", "media-needed", ... in the state reasons.
+bool ReportsNoMedia(ipp_attribute_t* reasons) {
+  for (int i = 0; reasons && i < ippGetCount(reasons); ++i) {
+    std::string_view reason = ippGetString(reasons, i, nullptr);
+    if (reason.starts_with("media-empty") || reason.starts_with("media-needed")) return true;
+  }
+  return false;
+}
+
+PrinterState StateOf(http_t* http, const char* printerUri) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  static const char* const wanted[] = {"printer-state", "printer-state-reasons",
+                                       "printer-is-accepting-jobs"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+                wanted);
+  PrinterState result;
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  result.status = cupsLastError();
+  if (response) {
+    if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
+      result.state = ippGetInteger(a, 0);
+    if (ipp_attribute_t* a =
+            ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+      result.accepting = ippGetBoolean(a, 0);
+    result.outOfMedia =
+        ReportsNoMedia(ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD));
+    ippDelete(response);
+  }
+  return result;
+}
+
+// The failure a printer state stands for, or 0 when a job can go.
+int CodeOfState(const PrinterState& s) {
+  if (s.status > IPP_STATUS_OK_EVENTS_COMPLETE) return CodeOfStatus(s.status);
+  if (s.outOfMedia) return printer_code::kOutOfPaper;
+  if (s.state == IPP_PSTATE_STOPPED || !s.accepting) return printer_code::kDeviceFault;
+  return printer_code::kOk;
+}
+
+ipp_jstate_t JobState(http_t* http, const char* printerUri, int jobId, ipp_status_t& status) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "job-state");
+  ipp_jstate_t state = IPP_JSTATE_PENDING;
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  status = cupsLastError();
+  if (response) {
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+      state = static_cast<ipp_jstate_t>(ippGetInteger(a, 0));
+    ippDelete(response);
+  }
+  return state;
+}
+
+}  // namespace
+
+struct CupsPrinter::Connection {
+  http_t* http = nullptr;
+  cups_dest_t* destination = nullptr;
+  cups_dinfo_t* info = nullptr;
+  std::string printerUri;
+  bool failed = false;  // an operation failed: close() only lets go
+};
+
+CupsPrinter::CupsPrinter(std::chrono::milliseconds jobWait) : jobWait_(jobWait) {}
+
+CupsPrinter::~CupsPrinter() { release(); }
+
+void CupsPrinter::release() {
+  if (!connection_) return;
+  if (connection_->info) cupsFreeDestInfo(connection_->info);
+  if (connection_->destination) cupsFreeDests(1, connection_->destination);
+  if (connection_->http) httpClose(connection_->http);
+  delete connection_;
+  connection_ = nullptr;
+  document_.clear();
+}
+
+int CupsPrinter::open() {
+  release();
+  cupsSetPasswordCB2(NoPassword, nullptr);
+  connection_ = new Connection;
+  Connection& c = *connection_;
+  auto fail = [&c](int code) {
+    c.failed = true;
+    return code;
+  };
+  c.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                        kConnectMilliseconds, nullptr);
+  if (!c.http) return fail(printer_code::kDeviceTimeout);
+  const std::string named(kDestination);
+  c.destination = cupsGetNamedDest(c.http, named.c_str(), nullptr);
+  if (!c.destination) {
+    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+      return fail(printer_code::kDeviceTimeout);
+    c.destination = cupsGetNamedDest(c.http, nullptr, nullptr);
+  }
+  if (!c.destination) {
+    ipp_status_t status = cupsLastError();
+    return fail(status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? printer_code::kDeviceTimeout
+                                                               : printer_code::kDeviceFault);
+  }
+  const char* uri =
+      cupsGetOption("printer-uri-supported", c.destination->num_options, c.destination->options);
+  if (!uri) return fail(printer_code::kDeviceFault);
+  c.printerUri = uri;
+  if (int code = CodeOfState(StateOf(c.http, uri))) return fail(code);
+  c.info = cupsCopyDestInfo(c.http, c.destination);
+  if (!c.info) return fail(CodeOfStatus(cupsLastError()));
+  return printer_code::kOk;
+}
+
+int CupsPrinter::writeLine(std::string_view text) {
+  if (!connection_ || connection_->failed) return printer_code::kInputOutput;
+  document_.append(text);
+  document_.append("\r\n");
+  return printer_code::kOk;
+}
+
+int CupsPrinter::formFeed() { return writeLine("\f"); }
+
+int CupsPrinter::close() {
+  if (!connection_) return printer_code::kOk;
+  Connection& c = *connection_;
+  if (c.failed) {
+    release();
+    return printer_code::kOk;
+  }
+  int jobId = 0;
+  ipp_status_t status = cupsCreateDestJob(c.http, c.destination, c.info, &jobId,
+                                          "Sextavo star location list", 0, nullptr);
+  int code = CodeOfStatus(status);
+  if (code == printer_code::kOk) {
+    http_status_t sending = cupsStartDestDocument(c.http, c.destination, c.info, jobId,
+                                                  "starlist.txt", CUPS_FORMAT_TEXT, 0, nullptr, 1);
+    if (sending == HTTP_STATUS_CONTINUE)
+      sending = cupsWriteRequestData(c.http, document_.data(), document_.size());
+    status = cupsFinishDestDocument(c.http, c.destination, c.info);
+    code = sending == HTTP_STATUS_CONTINUE ? CodeOfStatus(status) : printer_code::kInputOutput;
+  }
+  // Follow the job: a printer that stops on it (no paper, a fault) or a job
+  // that is aborted is a failed printout.
+  const auto deadline = std::chrono::steady_clock::now() + jobWait_;
+  while (code == printer_code::kOk) {
+    ipp_jstate_t state = JobState(c.http, c.printerUri.c_str(), jobId, status);
+    // A service that keeps no job history forgets a job once it is done.
+    if (status == IPP_STATUS_ERROR_NOT_FOUND) break;
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+      code = CodeOfStatus(status);
+      break;
+    }
+    if (state == IPP_JSTATE_COMPLETED) break;
+    PrinterState printer = StateOf(c.http, c.printerUri.c_str());
+    if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED) {
+      code = printer.outOfMedia ? printer_code::kOutOfPaper : printer_code::kInputOutput;
+      break;
+    }
+    code = CodeOfState(printer);
+    if (code != printer_code::kOk || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(kJobPollInterval);
+  }
+  if (code != printer_code::kOk && jobId > 0) cupsCancelDestJob(c.http, c.destination, jobId);
+  release();
+  return code;
+}
+
+}  // namespace sextavo

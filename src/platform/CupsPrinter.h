@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "platform/Printer.h"
+
+namespace sextavo {
+
+// The line printer through the print service (CUPS, reached as libcups finds
+// it: CUPS_SERVER, the client configuration, or the local scheduler). The
+// printer "lpt1" is the destination of that name when there is one, else the
+// default destination. A printout is one text/plain job: lines end with
+// carriage return and line feed, a form feed is a line of its own.
+//
+// Failures map onto the printer codes: no print service 24; no destination,
+// a stopped queue or one that refuses jobs 25; a printer that reports it has
+// no media 27; a job the service refused or that failed, or a lost write 57;
+// a printer that wants a password 70 (permission denied). No password is
+// ever asked on the terminal.
+class CupsPrinter : public Printer {
+ public:
+  // The destination looked for first.
+  static constexpr std::string_view kDestination = "lpt1";
+
+  // jobWait: how long close() follows the job before it counts a job that is
+  // still queued or printing as handed over.
+  explicit CupsPrinter(std::chrono::milliseconds jobWait = std::chrono::seconds(15));
+  ~CupsPrinter() override;
+  CupsPrinter(const CupsPrinter&) = delete;
+  CupsPrinter& operator=(const CupsPrinter&) = delete;
+
+  // Connects to the service, finds the destination and checks that it is
+  // ready for a job.
+  int open() override;
+  int writeLine(std::string_view text) override;
+  int formFeed() override;
+  // Sends the printout as one job and follows it until it is printed, fails,
+  // or jobWait has passed. A job that failed is cancelled, so that nothing of
+  // it is printed later.
+  int close() override;
+
+ private:
+  struct Connection;
+  void release();
+
+  std::chrono::milliseconds jobWait_;
+  Connection* connection_ = nullptr;
+  std::string document_;
+};
+
+}  // namespace sextavo
