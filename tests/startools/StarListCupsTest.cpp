@@ -1,0 +1,128 @@
+// The star location list printed through the real printer back end and a
+// print scheduler of the test's own; each failure screen reached through the
+// service's own answers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PrivateCupsScheduler.h"
+#include "Program.h"
+#include "RecordingPrinter.h"
+#include "ScriptedConsole.h"
+#include "StarListTestSupport.h"
+#include "platform/CupsPrinter.h"
+
+namespace sextavo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::At;
+using testing::ListRow;
+using testing::OpenStarList;
+using testing::PrivateCupsScheduler;
+using testing::RecordingPrinter;
+using testing::ScriptedConsole;
+
+// Line feeds become the printer's carriage return and line feed.
+std::string OnPaper(const std::string& lines) {
+  std::string text;
+  for (char ch : lines) {
+    if (ch == '\n') text += '\r';
+    text += ch;
+  }
+  return text;
+}
+
+TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  ASSERT_TRUE(cups.addFileQueue("lpt1"));
+
+  RecordingPrinter recorded;
+  ScriptedConsole laidOut;
+  laidOut.platform.printer = &recorded;
+  OpenStarList(laidOut);
+  laidOut.keyboard.key("p");
+  EXPECT_FALSE(laidOut.run(RunProgram));
+
+  CupsPrinter printer;
+  ScriptedConsole c;
+  c.platform.printer = &printer;
+  OpenStarList(c);
+  c.keyboard.key(keys::kPageDown).key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  const std::string paper = cups.waitForOutput("lpt1");
+  EXPECT_EQ(paper, OnPaper(recorded.text));
+  EXPECT_EQ(paper.substr(0, 40), "                       STARLOCATIONS\r\n\r\n");
+  EXPECT_EQ(paper.substr(paper.size() - 3), "\f\r\n");
+  // The list is still on the screen, at the page it was on.
+  EXPECT_EQ(c.row(7).substr(0, 10), "        18");
+}
+
+struct ServiceFailure {
+  const char* what;
+  void (*arrange)(PrivateCupsScheduler&);
+  std::string firstRow;  // row 4 of the failure screen
+};
+
+TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
+  const ServiceFailure failures[] = {
+      {"stopped queue",
+       [](PrivateCupsScheduler& s) {
+         ASSERT_TRUE(s.addFileQueue("lpt1"));
+         ASSERT_TRUE(s.stopQueue("lpt1"));
+       },
+       At(28, "An ERROR occurred.")},
+      {"no destination", [](PrivateCupsScheduler&) {}, At(28, "An ERROR occurred.")},
+      {"out of paper", [](PrivateCupsScheduler& s) { ASSERT_TRUE(s.addOutOfPaperQueue("lpt1")); },
+       At(25, "PLEASE CHECK YOUR PRINTER")},
+      {"no scheduler",
+       [](PrivateCupsScheduler& s) {
+         ASSERT_TRUE(s.addFileQueue("lpt1"));
+         s.stop();
+       },
+       At(28, "An ERROR occurred.")},
+  };
+  for (const ServiceFailure& f : failures) {
+    PrivateCupsScheduler cups;
+    ASSERT_EQ(cups.problem(), "");
+    f.arrange(cups);
+    CupsPrinter printer(5s);
+    ScriptedConsole c;
+    c.platform.printer = &printer;
+    OpenStarList(c);
+    c.keyboard.key("p");
+    EXPECT_FALSE(c.run(RunProgram)) << f.what;
+    EXPECT_EQ(c.row(4), f.firstRow) << f.what;
+    EXPECT_EQ(c.find("Press <R> when ready"),
+              f.firstRow.find("PLEASE") != std::string::npos ? 7 : 8)
+        << f.what;
+    EXPECT_EQ(cups.activeJobs(), 0) << f.what;
+  }
+}
+
+TEST(StarListOnTheFileQueue, AfterTheFailureRPrintsOnceThePrinterIsThere) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  CupsPrinter printer;
+  ScriptedConsole c;
+  c.platform.printer = &printer;
+  OpenStarList(c);
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(4), At(28, "An ERROR occurred."));
+  // The navigator sets the printer up, presses R and prints again.
+  ASSERT_TRUE(cups.addFileQueue("lpt1"));
+  ScriptedConsole again;
+  again.platform.printer = &printer;
+  OpenStarList(again);
+  again.keyboard.key("p").key("r").key("p");
+  EXPECT_FALSE(again.run(RunProgram));
+  EXPECT_EQ(again.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+  EXPECT_EQ(cups.waitForOutput("lpt1").substr(0, 40),
+            "                       STARLOCATIONS\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace sextavo
