@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/Constants.h"
 #include "starup/SunPosition.h"
 
 namespace sextavo {
 
 namespace {
 
-constexpr double kDaysPerJulianCentury = 36525;
+// The speed of light, astronomical units per day, to the digits the almanac
+// has always used (173.1446 from the IAU 2012 au and c).
 constexpr double kLightSpeedAuPerDay = 173.14;
-constexpr double kRadiansPerArcsecond = 4.8481368111e-06;
 
 // Earth's heliocentric position, au, mean equator and equinox of date, from
 // the Sun's geometric longitude (rad) and distance R (au).
