@@ -61,13 +61,10 @@ EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& e
   const Matrix3& P = context.precession;
   Vector3 m{};  // mean equator and equinox of date
   for (int i = 0; i < 3; ++i) m[i] = P[i][0] * u[0] + P[i][1] * u[1] + P[i][2] * u[2];
-  // First-order nutation with the mean obliquity.
-  const double psiCos = context.deltaPsi * context.cosMeanObliquity;
-  const double psiSin = context.deltaPsi * context.sinMeanObliquity;
-  const double de = context.deltaEpsilon;
-  const double x = m[0] - psiCos * m[1] - psiSin * m[2];
-  const double y = psiCos * m[0] + m[1] - de * m[2];
-  const double z = psiSin * m[0] + de * m[1] + m[2];
+  const Vector3 trueOfDate =
+      NutateMeanOfDateVector(m, NutationAngles{context.deltaPsi, context.deltaEpsilon},
+                             context.sinMeanObliquity, context.cosMeanObliquity);
+  const double x = trueOfDate[0], y = trueOfDate[1], z = trueOfDate[2];
   EquatorialPlace place;
   place.rightAscension = FullCircleArcTan(y, x);
   place.declination = std::atan(z / std::sqrt(x * x + y * y));

@@ -3,11 +3,10 @@
 #include <array>
 
 #include "starup/EclipticToEquatorial.h"
+#include "starup/Nutation.h"
 #include "starup/QueryContext.h"
 
 namespace sextavo {
-
-using Vector3 = std::array<double, 3>;
 
 // The Earth's heliocentric position and velocity, referred to the mean
 // equator and equinox of date.
