@@ -25,8 +25,8 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
 
 EarthState EarthStateFromSun(const QueryContext& context) {
   const double dayInCenturies = 1 / kDaysPerJulianCentury;
-  const double before = SunGeometricLongitude(context.sunSeries, context.T - dayInCenturies);
-  const double after = SunGeometricLongitude(context.sunSeries, context.T + dayInCenturies);
+  const double before = SunGeometricLongitude(kSunSeries, context.T - dayInCenturies);
+  const double after = SunGeometricLongitude(kSunSeries, context.T + dayInCenturies);
   const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
   const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
   EarthState earth;
