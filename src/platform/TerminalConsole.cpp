@@ -56,9 +56,9 @@ bool TerminalHungUp() {
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-chtype Shown(char c) {
-  // The grid holds ASCII; anything else would upset the terminal.
-  return (c >= ' ' && c <= '~') ? static_cast<chtype>(c) : static_cast<chtype>('?');
+chtype Shown(char32_t c) {
+  // Printable ASCII only; anything else would upset the terminal.
+  return (c >= U' ' && c <= U'~') ? static_cast<chtype>(c) : static_cast<chtype>('?');
 }
 
 void CloseAtExit() {
@@ -132,7 +132,7 @@ std::string TerminalConsole::pollKey() {
 }
 
 bool TerminalConsole::fitsGrid() const {
-  return getmaxy(stdscr) >= Screen::kRows && getmaxx(stdscr) >= Screen::kColumns;
+  return getmaxy(stdscr) >= screen_.rows() && getmaxx(stdscr) >= Screen::kColumns;
 }
 
 void TerminalConsole::paintGrid() {
@@ -146,9 +146,10 @@ void TerminalConsole::paintGrid() {
   }
   if (repaintAll_ || screen_.version() != paintedVersion_) {
     std::array<chtype, Screen::kColumns + 1> cells{};
-    for (int row = 1; row <= Screen::kRows; ++row) {
-      std::string text = screen_.rowText(row);
-      for (int column = 0; column < Screen::kColumns; ++column) cells[column] = Shown(text[column]);
+    for (int row = 1; row <= screen_.rows(); ++row) {
+      for (int column = 1; column <= Screen::kColumns; ++column) {
+        cells[column - 1] = Shown(screen_.cell(row, column));
+      }
       mvwaddchnstr(stdscr, row - 1, 0, cells.data(), Screen::kColumns);
     }
     paintedVersion_ = screen_.version();
@@ -164,7 +165,7 @@ void TerminalConsole::showSizeMessage() {
   int rows = getmaxy(stdscr);
   int columns = getmaxx(stdscr);
   werase(stdscr);
-  auto lines = TerminalSizeMessage(columns, rows);
+  auto lines = TerminalSizeMessage(columns, rows, screen_.rows());
   int row = 0;
   for (const auto& line : lines) {
     if (row >= rows) break;
