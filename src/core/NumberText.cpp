@@ -1,8 +1,10 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,13 +109,160 @@ double LeadingNumber(std::string_view text) {
   return 0;
 }
 
+namespace {
+
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+
+// The 16 significant digits of |value| (1e-4 <= |value| < 1e16, the range in
+// which %.16g writes no exponent), rounded to nearest with ties to even on the
+// exact binary value, as an integer from 1e15 up to 1e16, and the decimal
+// exponent of the first digit. False outside that range.
+bool SixteenDigits(double value, std::uint64_t& digits, int& exponent) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-4 && magnitude < 1e16)) return false;
+  // magnitude = mantissa * 2^-shift, mantissa a 53-bit whole number (normal
+  // numbers only in this range).
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // of the leading bit
+  const int shift = 52 - binaryExponent;  // 52 - (-14) at most: within 128 bits below
+  // floor(e log10 2), with 1233 / 4096 for log10 2: a guess within one of the
+  // decimal exponent, mended below (the shift of a negative number floors).
+  exponent = (binaryExponent * 1233) >> 12;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = 15 - exponent;  // from -1 (just below 1e16) to 19 (1e-4)
+    if (scale < -1 || scale > 19) return false;
+    unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa);
+    std::uint64_t quotient;
+    unsigned __int128 remainder = 0, half = 0;
+    bool exact = true;
+    if (scale >= 0) {
+      scaled *= kPowersOfTen[scale];
+      if (shift <= 0) {
+        scaled <<= -shift;
+        quotient = static_cast<std::uint64_t>(scaled);
+      } else {
+        quotient = static_cast<std::uint64_t>(scaled >> shift);
+        remainder = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        half = static_cast<unsigned __int128>(1) << (shift - 1);
+        exact = false;
+      }
+    } else {
+      // Divide by ten: the value lies near 1e16, above 2^53, so it is a whole
+      // number.
+      if (shift > 0) return false;
+      unsigned __int128 whole = scaled << -shift;
+      quotient = static_cast<std::uint64_t>(whole / 10);
+      remainder = whole % 10;
+      half = 5;
+      exact = false;
+    }
+    if (quotient < kPowersOfTen[15]) {
+      --exponent;
+      continue;
+    }
+    if (quotient >= kPowersOfTen[16]) {
+      ++exponent;
+      continue;
+    }
+    if (!exact && (remainder > half || (remainder == half && (quotient & 1)))) ++quotient;
+    if (quotient == kPowersOfTen[16]) {
+      quotient = kPowersOfTen[15];
+      ++exponent;
+      if (exponent > 15) return false;
+    }
+    digits = quotient;
+    return true;
+  }
+  return false;
+}
+
+// "00" to "99".
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The eight figures of x (below 1e8), two at a time.
+void WriteEightFigures(std::uint32_t x, char* out) {
+  const std::uint32_t high = x / 10000, low = x % 10000;
+  std::memcpy(out, kPairs + 2 * (high / 100), 2);
+  std::memcpy(out + 2, kPairs + 2 * (high % 100), 2);
+  std::memcpy(out + 4, kPairs + 2 * (low / 100), 2);
+  std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
+}
+
+void WriteSixteenFigures(std::uint64_t digits, char* out) {
+  WriteEightFigures(static_cast<std::uint32_t>(digits / 100000000), out);
+  WriteEightFigures(static_cast<std::uint32_t>(digits % 100000000), out + 8);
+}
+
+}  // namespace
+
+char* WriteFileNumberText(double value, char* out) {
+  // The text of printf's %.16g; the star cache writes 400 of them at every
+  // update, so the usual range is worked out with whole numbers here.
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  if (value == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  if (!SixteenDigits(value, digits, exponent)) {
+    return std::to_chars(out, out + kFileNumberTextMax, value, std::chars_format::general, 16).ptr;
+  }
+  // Room behind the figures, so that every copy below is of a fixed size.
+  char figures[32] = {};
+  WriteSixteenFigures(digits, figures);
+  int last = 15;
+  while (last > 0 && figures[last] == '0') --last;
+  if (value < 0) *out++ = '-';
+  if (exponent >= 0) {
+    std::memcpy(out, figures, 16);
+    out += exponent + 1;
+    if (last > exponent) {
+      *out++ = '.';
+      std::memcpy(out, figures + exponent + 1, 16);
+      out += last - exponent;
+    }
+  } else {
+    *out++ = '0';
+    *out++ = '.';
+    std::memcpy(out, "0000", 4);
+    out += -exponent - 1;
+    std::memcpy(out, figures, 16);
+    out += last + 1;
+  }
+  return out;
+}
+
+void AppendFileNumberText(std::string& text, double value) {
+  char buffer[kFileNumberTextMax];
+  text.append(buffer, WriteFileNumberText(value, buffer));
+}
+
 std::string FileNumberText(double value) {
-  // Same text as printf's %.16g, a tenth of its time (the star cache writes 400).
-  char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 16).ptr;
-  std::string text(buffer, end);
-  if (text == "-0") text = "0";
+  std::string text;
+  AppendFileNumberText(text, value);
   return text;
 }
 

@@ -6,16 +6,29 @@
 
 namespace sextavo {
 
+ObserverPosition::ObserverPosition(double lat, double lon)
+    : latitude(lat),
+      longitude(lon),
+      sinLatitude(std::sin(Radians(lat))),
+      cosLatitude(std::cos(Radians(lat))) {}
+
+AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double gha,
+                                       double declination) {
+  const double sinPhi = observer.sinLatitude, cosPhi = observer.cosLatitude;
+  const double delta = Radians(declination);
+  // The local hour angle with its sign reversed (west longitudes positive).
+  const double t = Radians(observer.longitude - gha);
+  const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
+  const double sinT = std::sin(t), cosT = std::cos(t);
+  const double sinHc = sinPhi * sinDelta + cosPhi * cosDelta * cosT;
+  // tan(delta) * cos(phi) - sin(phi) * cos(t), over cos(delta) as tan is.
+  const double north = sinDelta / cosDelta * cosPhi - sinPhi * cosT;
+  return {Degrees(ArcSin(sinHc)), Degrees(FullCircleArcTan(sinT, north))};
+}
+
 AltitudeAzimuth ComputeAltitudeAzimuth(double latitude, double longitude, double gha,
                                        double declination) {
-  double phi = Radians(latitude);
-  double delta = Radians(declination);
-  // The local hour angle with its sign reversed (west longitudes positive).
-  double t = Radians(longitude - gha);
-  double sinHc = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(t);
-  double azimuth =
-      FullCircleArcTan(std::sin(t), std::tan(delta) * std::cos(phi) - std::sin(phi) * std::cos(t));
-  return {Degrees(ArcSin(sinHc)), Degrees(azimuth)};
+  return ComputeAltitudeAzimuth(ObserverPosition(latitude, longitude), gha, declination);
 }
 
 }  // namespace sextavo

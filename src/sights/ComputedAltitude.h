@@ -15,4 +15,19 @@ struct AltitudeAzimuth {
 AltitudeAzimuth ComputeAltitudeAzimuth(double latitude, double longitude, double gha,
                                        double declination);
 
+// An observer's position with the sine and cosine of its latitude, for the
+// altitudes and azimuths of many bodies from one place.
+struct ObserverPosition {
+  ObserverPosition(double latitude, double longitude);
+  double latitude;   // degrees, north positive
+  double longitude;  // degrees, west positive
+  double sinLatitude, cosLatitude;
+};
+
+// The same computation from a prepared position, for many bodies: the tangent
+// of the declination from its sine and cosine; the results agree with the
+// above to the last digits of a double.
+AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double gha,
+                                       double declination);
+
 }  // namespace sextavo

@@ -55,6 +55,7 @@ StarList ComputeStarList(Navigator& n) {
   list.drLongitude = n.work.drLongitude;
   GhaAriesStep(n);
   const BodyTable& table = n.almanac.bodies;
+  const ObserverPosition observer(list.drLatitude, list.drLongitude);
   for (int body = 1; body <= kSun; ++body) {
     StarListEntry& entry = list.entries[body];
     if (body > kMoon && body < kSun) {
@@ -66,8 +67,7 @@ StarList ComputeStarList(Navigator& n) {
       continue;
     }
     const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
-    AltitudeAzimuth place =
-        ComputeAltitudeAzimuth(list.drLatitude, list.drLongitude, gha, table.declination[body]);
+    AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
     entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
   }
   return list;

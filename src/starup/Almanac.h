@@ -30,6 +30,18 @@ struct BodyTable {
   std::array<std::string, kBodySlots> name{};
 };
 
+// The numbers of the planet file a query read last, with what identifies that
+// file on disk (device, inode, size, modification time in nanoseconds): the
+// next query reads the file again only when another file or a changed one
+// stands in its place.
+struct PlanetFileMemo {
+  bool valid = false;
+  std::string path;
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modified = 0;
+  std::array<double, 43> values{};
+};
+
 // Everything one run of the program keeps of the almanac: the body table, the
 // planet distances and the Sun and Moon scalars, plus where its files are and
 // what the last query found wrong with them (the almanac itself writes nothing
@@ -62,6 +74,7 @@ struct Almanac {
   // One plain line saying why the star cache could not be written by the last
   // update ("" when it was written or no update was due).
   std::string starCacheProblem;
+  PlanetFileMemo planetFileMemo;
 };
 
 // The single call into the almanac. Fills almanac for the instant julianDay

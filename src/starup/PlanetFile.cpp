@@ -1,9 +1,12 @@
 #include "starup/PlanetFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -18,23 +21,46 @@ namespace {
 constexpr std::size_t kPlanetFileNumbers = 43;
 
 // The fields of the file, split at commas and line ends; blank lines carry no
-// field, so a final line end or a trailing blank line is harmless.
-std::vector<std::string> SplitFields(const std::string& content) {
-  std::vector<std::string> fields;
-  std::string line;
-  std::istringstream lines(content);
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    std::size_t start = 0;
+// field, so a final line end or a trailing blank line is harmless. The fields
+// point into content.
+std::vector<std::string_view> SplitFields(std::string_view content) {
+  std::vector<std::string_view> fields;
+  fields.reserve(kPlanetFileNumbers + 1);
+  while (!content.empty()) {
+    const std::size_t end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
     while (true) {
-      const std::size_t comma = line.find(',', start);
-      fields.push_back(line.substr(start, comma - start));
-      if (comma == std::string::npos) break;
-      start = comma + 1;
+      const std::size_t comma = line.find(',');
+      fields.push_back(line.substr(0, comma));
+      if (comma == std::string_view::npos) break;
+      line.remove_prefix(comma + 1);
     }
   }
   return fields;
+}
+
+// The whole file into content; false with errno set when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& content) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      return false;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
 }
 
 std::string NotAvailable(std::int16_t year) {
@@ -50,13 +76,44 @@ std::string PlanetFileName(std::int16_t year) {
   return "yr-" + std::to_string(span) + ".dat";
 }
 
-bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
+namespace {
+
+// What identifies a file on disk; false when there is no regular file.
+bool Identify(const std::filesystem::path& path, PlanetFileMemo& identity) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  identity.path = path.string();
+  identity.device = static_cast<std::uint64_t>(status.st_dev);
+  identity.inode = static_cast<std::uint64_t>(status.st_ino);
+  identity.size = static_cast<std::uint64_t>(status.st_size);
+  identity.modified =
+      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  return true;
+}
+
+bool SameFile(const PlanetFileMemo& a, const PlanetFileMemo& b) {
+  return a.path == b.path && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified == b.modified;
+}
+
+// A file changed in the last two seconds may change again within the same
+// tick of the file system's clock: such a file is read every time.
+bool SettledFile(const PlanetFileMemo& identity) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return nowNs - identity.modified > 2000000000;
+}
+
+}  // namespace
+
+bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
                     std::string& problem) {
   const std::string name = PlanetFileName(year);
   std::filesystem::path path;
+  PlanetFileMemo found;
   for (const std::filesystem::path& directory : {almanac.workingDirectory, almanac.dataDirectory}) {
-    std::error_code error;
-    if (!directory.empty() && std::filesystem::is_regular_file(directory / name, error)) {
+    if (!directory.empty() && Identify(directory / name, found)) {
       path = directory / name;
       break;
     }
@@ -65,28 +122,37 @@ bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoeffic
     problem = NotAvailable(year) + "no planet file " + name;
     return false;
   }
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  if (file) content << file.rdbuf();
-  if (!file || file.bad()) {
-    const int error = errno;
-    problem = NotAvailable(year) + "planet file " + name + " could not be read" +
-              (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
-    return false;
-  }
-  const std::vector<std::string> fields = SplitFields(content.str());
-  if (fields.size() < kPlanetFileNumbers) {
-    problem = NotAvailable(year) + "planet file " + name + " holds " +
-              std::to_string(fields.size()) + " numbers, not 43";
-    return false;
-  }
+  PlanetFileMemo& memo = almanac.planetFileMemo;
   std::array<double, kPlanetFileNumbers> values{};
-  for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
-    if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
-      problem = NotAvailable(year) + "planet file " + name + " has \"" + fields[i] +
-                "\" where number " + std::to_string(i + 1) + " should be";
+  if (memo.valid && SameFile(memo, found)) {
+    values = memo.values;
+  } else {
+    memo.valid = false;
+    errno = 0;
+    std::string content;
+    if (!ReadWholeFile(path, content)) {
+      const int error = errno;
+      problem = NotAvailable(year) + "planet file " + name + " could not be read" +
+                (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
       return false;
+    }
+    const std::vector<std::string_view> fields = SplitFields(content);
+    if (fields.size() < kPlanetFileNumbers) {
+      problem = NotAvailable(year) + "planet file " + name + " holds " +
+                std::to_string(fields.size()) + " numbers, not 43";
+      return false;
+    }
+    for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
+      if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
+        problem = NotAvailable(year) + "planet file " + name + " has \"" + std::string(fields[i]) +
+                  "\" where number " + std::to_string(i + 1) + " should be";
+        return false;
+      }
+    }
+    if (SettledFile(found)) {
+      memo = found;
+      memo.values = values;
+      memo.valid = true;
     }
   }
   coefficients.epoch = values[0];

@@ -39,8 +39,9 @@ std::string PlanetFileName(std::int16_t year);
 // separated by commas or line ends. Returns true with coefficients filled; or
 // false with one plain line in problem saying why the file cannot be used
 // (missing, unreadable, fewer than 43 numbers, or a value that is not a
-// finite number).
-bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
+// finite number). The numbers of a file that has not changed since the last
+// read are taken from the almanac's memo instead of the disk.
+bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
                     std::string& problem);
 
 // Given one planet's polynomials and t (units of 2000 days from the file's

@@ -37,38 +37,82 @@ EarthState EarthStateFromSun(const QueryContext& context) {
   return earth;
 }
 
-EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
-                                  const QueryContext& context) {
+CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star) {
+  const double ra = Radians(star.rightAscension), dec = Radians(star.declination);
+  return {std::sin(ra), std::cos(ra), std::sin(dec), std::cos(dec)};
+}
+
+Matrix3 PrecessionNutationMatrix(const QueryContext& context) {
+  const double psiCos = context.deltaPsi * context.cosMeanObliquity;
+  const double psiSin = context.deltaPsi * context.sinMeanObliquity;
+  const double eps = context.deltaEpsilon;
+  const Matrix3 N = {{{1, -psiCos, -psiSin}, {psiCos, 1, -eps}, {psiSin, eps, 1}}};
+  const Matrix3& P = context.precession;
+  Matrix3 NP{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      NP[i][j] = N[i][0] * P[0][j] + N[i][1] * P[1][j] + N[i][2] * P[2][j];
+  return NP;
+}
+
+namespace {
+
+// A sine and a cosine moved on to the angle plus d (radians): for the small
+// corrections of a star's place (below 0.05 rad) by the series of sin d and
+// cos d, exact to the last digit of a double; larger ones by the functions.
+inline void Turn(double& s, double& c, double d) {
+  double sinD, cosD;
+  if (std::fabs(d) < 0.05) {
+    // Taylor coefficients 1/3!, 1/5!, ... and 1/2!, 1/4!, ...
+    constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
+    constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320;
+    const double d2 = d * d;
+    sinD = d + d * d2 * (s3 + d2 * (s5 + d2 * (s7 + d2 * s9)));
+    cosD = 1 + d2 * (c2 + d2 * (c4 + d2 * (c6 + d2 * c8)));
+  } else {
+    sinD = std::sin(d);
+    cosD = std::cos(d);
+  }
+  const double turnedSin = s * cosD + c * sinD;
+  c = c * cosD - s * sinD;
+  s = turnedSin;
+}
+
+}  // namespace
+
+EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStarTrig& trig,
+                                  const EarthState& earth, const Matrix3& M, double T) {
   const Vector3& B = earth.position;
   const Vector3& V = earth.velocity;
-  // Mean place of date from the proper motion, radians.
-  const double a0 = Radians(star.rightAscension + star.properMotionRa * context.T);
-  const double d0 = Radians(star.declination + star.properMotionDec * context.T);
-  const double p = star.parallax * kRadiansPerArcsecond;
-  const double sinA0 = std::sin(a0), cosA0 = std::cos(a0);
-  const double sinD0 = std::sin(d0), cosD0 = std::cos(d0);
+  // Mean place of date from the proper motion.
+  double sinA = trig.sinRa, cosA = trig.cosRa, sinD = trig.sinDec, cosD = trig.cosDec;
+  Turn(sinA, cosA, Radians(star.properMotionRa * T));
+  Turn(sinD, cosD, Radians(star.properMotionDec * T));
   // Annual parallax: the star seen from the Earth rather than the Sun.
-  const double a1 = a0 + p * (B[0] * sinA0 - B[1] * cosA0) / cosD0;
-  const double d1 = d0 + p * (B[0] * cosA0 * sinD0 + B[1] * sinA0 * sinD0 - B[2] * cosD0);
-  const double sinA1 = std::sin(a1), cosA1 = std::cos(a1);
-  const double sinD1 = std::sin(d1), cosD1 = std::cos(d1);
+  const double p = star.parallax * kRadiansPerArcsecond;
+  const double parallaxRa = p * (B[0] * sinA - B[1] * cosA) / cosD;
+  const double parallaxDec = p * (B[0] * cosA * sinD + B[1] * sinA * sinD - B[2] * cosD);
+  Turn(sinA, cosA, parallaxRa);
+  Turn(sinD, cosD, parallaxDec);
   // Annual aberration.
   const double c = kLightSpeedAuPerDay;
-  const double a2 = a1 + (-V[0] * sinA1 + V[1] * cosA1) / (c * cosD1);
-  const double d2 = d1 + (-V[0] * cosA1 * sinD1 - V[1] * sinA1 * sinD1 + V[2] * cosD1) / c;
-  const double cosD2 = std::cos(d2);
-  const Vector3 u = {std::cos(a2) * cosD2, std::sin(a2) * cosD2, std::sin(d2)};
-  const Matrix3& P = context.precession;
-  Vector3 m{};  // mean equator and equinox of date
-  for (int i = 0; i < 3; ++i) m[i] = P[i][0] * u[0] + P[i][1] * u[1] + P[i][2] * u[2];
-  const Vector3 trueOfDate =
-      NutateMeanOfDateVector(m, NutationAngles{context.deltaPsi, context.deltaEpsilon},
-                             context.sinMeanObliquity, context.cosMeanObliquity);
-  const double x = trueOfDate[0], y = trueOfDate[1], z = trueOfDate[2];
+  const double aberrationRa = (-V[0] * sinA + V[1] * cosA) / (c * cosD);
+  const double aberrationDec = (-V[0] * cosA * sinD - V[1] * sinA * sinD + V[2] * cosD) / c;
+  Turn(sinA, cosA, aberrationRa);
+  Turn(sinD, cosD, aberrationDec);
+  const Vector3 u = {cosA * cosD, sinA * cosD, sinD};
+  Vector3 r{};  // true equator and equinox of date
+  for (int i = 0; i < 3; ++i) r[i] = M[i][0] * u[0] + M[i][1] * u[1] + M[i][2] * u[2];
   EquatorialPlace place;
-  place.rightAscension = FullCircleArcTan(y, x);
-  place.declination = std::atan(z / std::sqrt(x * x + y * y));
+  place.rightAscension = FullCircleArcTan(r[1], r[0]);
+  place.declination = std::atan(r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]));
   return place;
+}
+
+EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
+                                  const QueryContext& context) {
+  return StarApparentPlace(star, CatalogueTrigOf(star), earth, PrecessionNutationMatrix(context),
+                           context.T);
 }
 
 }  // namespace sextavo

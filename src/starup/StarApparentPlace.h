@@ -34,4 +34,23 @@ EarthState EarthStateFromSun(const QueryContext& context);
 EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
                                   const QueryContext& context);
 
+// The sines and cosines of a star's catalogue place (J2000.0), which no
+// instant changes: worked out once per run for the whole catalogue.
+struct CatalogueStarTrig {
+  double sinRa = 0, cosRa = 0, sinDec = 0, cosDec = 0;
+};
+CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star);
+
+// Precession followed by the first-order nutation of NutateMeanOfDateVector,
+// as one matrix: J2000.0 mean equator and equinox to the true ones of date.
+Matrix3 PrecessionNutationMatrix(const QueryContext& context);
+
+// The same apparent place as above, for the update of the whole catalogue:
+// the star's catalogue trigonometry (CatalogueTrigOf) and the query's
+// precession-nutation matrix given, each small correction applied to the
+// sine and cosine of the angle it moves instead of recomputing them.
+EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStarTrig& trig,
+                                  const EarthState& earth, const Matrix3& precessionNutation,
+                                  double T);
+
 }  // namespace sextavo

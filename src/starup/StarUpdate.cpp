@@ -1,5 +1,6 @@
 #include "starup/StarUpdate.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -22,15 +23,23 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
   for (int slot = 1; slot <= kCatalogueStars; ++slot) {
     const StarCatalogueRow& row = kStarCatalogue[static_cast<std::size_t>(slot - 1)];
     bodies.catalogueNumber[slot] = row.number;
-    bodies.name[slot] = std::string(row.name);
+    bodies.name[slot].assign(row.name);
     if (row.number == 0) break;
     count = slot;
   }
 
+  // The catalogue's trigonometry depends on no instant: once per run.
+  static const std::array<CatalogueStarTrig, kCatalogueStars> trig = [] {
+    std::array<CatalogueStarTrig, kCatalogueStars> t{};
+    for (int i = 0; i < kCatalogueStars; ++i) t[i] = CatalogueTrigOf(kStarCatalogue[i].star);
+    return t;
+  }();
   const EarthState earth = EarthStateFromSun(context);
+  const Matrix3 precessionNutation = PrecessionNutationMatrix(context);
   for (int slot = 1; slot <= count; ++slot) {
-    const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(slot - 1)].star;
-    const EquatorialPlace place = StarApparentPlace(star, earth, context);
+    const auto index = static_cast<std::size_t>(slot - 1);
+    const EquatorialPlace place = StarApparentPlace(kStarCatalogue[index].star, trig[index], earth,
+                                                    precessionNutation, context.T);
     bodies.sha[slot] = ShaFromRightAscension(place.rightAscension);
     bodies.declination[slot] = Degrees(place.declination);
   }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
 
 #include "core/NumberText.h"
 
@@ -67,6 +70,47 @@ TEST(FileNumberText, ReadsBackToTheSameValue) {
   EXPECT_EQ(FileNumberText(200), "200");
   EXPECT_EQ(FileNumberText(0), "0");
   EXPECT_EQ(FileNumberText(-0.0), "0");
+}
+
+// The file text is printf's %.16g, character for character, over every range
+// of magnitude, ties and values that round up to the next power of ten.
+TEST(FileNumberText, IsPrintfsSixteenSignificantDigits) {
+  auto printf16 = [](double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.16g", v);
+    return std::string(buffer) == "-0" ? std::string("0") : std::string(buffer);
+  };
+  std::vector<double> values = {1e-4,
+                                9.9999999999999991e-5,
+                                1e16,
+                                9999999999999999.0,
+                                9.9999999999999995e15,
+                                0.99999999999999994,
+                                1.0000000000000002,
+                                0.5,
+                                2.5,
+                                0.125,
+                                359.99999999999994,
+                                360,
+                                1e-300,
+                                1e300,
+                                123456789012345678.0,
+                                0.1,
+                                0.3,
+                                2460376.6249884259,
+                                -89.99999999999999,
+                                4503599627370497.5,
+                                9007199254740993.0};
+  std::mt19937_64 random(20240307);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 200000; ++i) {
+    // Magnitudes from 1e-6 to 1e18, and every bit pattern of the mantissa.
+    double v = std::pow(10.0, -6 + 24 * unit(random)) * (i % 2 ? -1 : 1);
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::round(v * 1e6) / 1e6);
+  }
+  for (double v : values) ASSERT_EQ(FileNumberText(v), printf16(v)) << std::hexfloat << v;
 }
 
 TEST(PlainNumber, HasASignPositionAndATrailingBlank) {
