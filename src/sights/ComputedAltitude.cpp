@@ -26,6 +26,21 @@ AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double 
   return {Degrees(ArcSin(sinHc)), Degrees(FullCircleArcTan(sinT, north))};
 }
 
+AltitudeAzimuth ComputeAltitudeAzimuthOfDirection(const ObserverPosition& observer,
+                                                  double sinSidereal, double cosSidereal, double x,
+                                                  double y, double z) {
+  const double sinPhi = observer.sinLatitude, cosPhi = observer.cosLatitude;
+  // With t = RA - (GHA Aries - longitude), the hour angle with its sign
+  // reversed: cos(dec) cos(t) and cos(dec) sin(t) from the vector.
+  const double cosDecCosT = x * cosSidereal + y * sinSidereal;
+  const double cosDecSinT = y * cosSidereal - x * sinSidereal;
+  const double sinHc = sinPhi * z + cosPhi * cosDecCosT;
+  // The azimuth's components of ComputeAltitudeAzimuth times cos(dec) > 0,
+  // which leaves the bearing as it is.
+  const double north = z * cosPhi - sinPhi * cosDecCosT;
+  return {Degrees(ArcSin(sinHc)), Degrees(FullCircleArcTan(cosDecSinT, north))};
+}
+
 AltitudeAzimuth ComputeAltitudeAzimuth(double latitude, double longitude, double gha,
                                        double declination) {
   return ComputeAltitudeAzimuth(ObserverPosition(latitude, longitude), gha, declination);

@@ -30,4 +30,12 @@ struct ObserverPosition {
 AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double gha,
                                        double declination);
 
+// The same from a body's unit vector (x toward the equinox, z toward the
+// pole, of the equator its SHA and declination refer to) instead of its
+// angles, given the sine and cosine of the local sidereal angle
+// GHA Aries - longitude (west positive): no trigonometry per body.
+AltitudeAzimuth ComputeAltitudeAzimuthOfDirection(const ObserverPosition& observer,
+                                                  double sinSidereal, double cosSidereal, double x,
+                                                  double y, double z);
+
 }  // namespace sextavo

@@ -12,6 +12,8 @@ namespace sextavo {
 
 namespace {
 
+constexpr int kLastStar = 190;
+
 // Whole degrees (or hours) and whole minutes, the minutes cut. Packed entries
 // such as 12.20 come back from their conversion a few units of the last digit
 // below 20 minutes; cutting those would show 19, so a minute that is whole
@@ -56,6 +58,10 @@ StarList ComputeStarList(Navigator& n) {
   GhaAriesStep(n);
   const BodyTable& table = n.almanac.bodies;
   const ObserverPosition observer(list.drLatitude, list.drLongitude);
+  // The stars' directions from their last update (the same places as their
+  // angles), turned by the local sidereal angle.
+  const double sidereal = Radians(n.work.ghaAries - list.drLongitude);
+  const double sinSidereal = std::sin(sidereal), cosSidereal = std::cos(sidereal);
   for (int body = 1; body <= kSun; ++body) {
     StarListEntry& entry = list.entries[body];
     if (body > kMoon && body < kSun) {
@@ -66,8 +72,16 @@ StarList ComputeStarList(Navigator& n) {
       entry = {0, 0, false};
       continue;
     }
-    const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
-    AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
+    AltitudeAzimuth place;
+    const StarDirection& direction = n.almanac.starDirections[body];
+    if (body <= kLastStar && direction.sha == table.sha[body] &&
+        direction.declination == table.declination[body]) {
+      place = ComputeAltitudeAzimuthOfDirection(observer, sinSidereal, cosSidereal, direction.x,
+                                                direction.y, direction.z);
+    } else {
+      const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
+      place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
+    }
     entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
   }
   return list;

@@ -42,6 +42,17 @@ struct PlanetFileMemo {
   std::array<double, 43> values{};
 };
 
+// The apparent direction of a catalogue star as its last update left it: the
+// unit vector referred to the true equator and equinox of date (x toward the
+// equinox, z toward the pole), with the SHA and declination (degrees) the
+// update gave it. A reader that turns many stars into altitudes and azimuths
+// uses the vector instead of the sines and cosines of the table's angles,
+// where the table still holds those same angles.
+struct StarDirection {
+  double x = 0, y = 0, z = 0;
+  double sha = 0, declination = 0;
+};
+
 // Everything one run of the program keeps of the almanac: the body table, the
 // planet distances and the Sun and Moon scalars, plus where its files are and
 // what the last query found wrong with them (the almanac itself writes nothing
@@ -75,6 +86,8 @@ struct Almanac {
   // update ("" when it was written or no update was due).
   std::string starCacheProblem;
   PlanetFileMemo planetFileMemo;
+  // By body number, slots 1 to 190.
+  std::array<StarDirection, kBodySlots> starDirections{};
 };
 
 // The single call into the almanac. Fills almanac for the instant julianDay

@@ -81,7 +81,8 @@ inline void Turn(double& s, double& c, double d) {
 }  // namespace
 
 EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStarTrig& trig,
-                                  const EarthState& earth, const Matrix3& M, double T) {
+                                  const EarthState& earth, const Matrix3& M, double T,
+                                  Vector3* direction) {
   const Vector3& B = earth.position;
   const Vector3& V = earth.velocity;
   // Mean place of date from the proper motion.
@@ -104,8 +105,14 @@ EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStar
   Vector3 r{};  // true equator and equinox of date
   for (int i = 0; i < 3; ++i) r[i] = M[i][0] * u[0] + M[i][1] * u[1] + M[i][2] * u[2];
   EquatorialPlace place;
+  const double rho2 = r[0] * r[0] + r[1] * r[1];
   place.rightAscension = FullCircleArcTan(r[1], r[0]);
-  place.declination = std::atan(r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]));
+  place.declination = std::atan(r[2] / std::sqrt(rho2));
+  if (direction) {
+    // The first-order nutation leaves the vector a little longer than 1.
+    const double length = std::sqrt(rho2 + r[2] * r[2]);
+    *direction = {r[0] / length, r[1] / length, r[2] / length};
+  }
   return place;
 }
 

@@ -48,9 +48,10 @@ Matrix3 PrecessionNutationMatrix(const QueryContext& context);
 // The same apparent place as above, for the update of the whole catalogue:
 // the star's catalogue trigonometry (CatalogueTrigOf) and the query's
 // precession-nutation matrix given, each small correction applied to the
-// sine and cosine of the angle it moves instead of recomputing them.
+// sine and cosine of the angle it moves instead of recomputing them. With
+// direction, also the unit vector of that place (true equator and equinox).
 EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStarTrig& trig,
                                   const EarthState& earth, const Matrix3& precessionNutation,
-                                  double T);
+                                  double T, Vector3* direction = nullptr);
 
 }  // namespace sextavo

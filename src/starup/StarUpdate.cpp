@@ -38,10 +38,13 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
   const Matrix3 precessionNutation = PrecessionNutationMatrix(context);
   for (int slot = 1; slot <= count; ++slot) {
     const auto index = static_cast<std::size_t>(slot - 1);
+    Vector3 direction{};
     const EquatorialPlace place = StarApparentPlace(kStarCatalogue[index].star, trig[index], earth,
-                                                    precessionNutation, context.T);
+                                                    precessionNutation, context.T, &direction);
     bodies.sha[slot] = ShaFromRightAscension(place.rightAscension);
     bodies.declination[slot] = Degrees(place.declination);
+    almanac.starDirections[slot] = {direction[0], direction[1], direction[2], bodies.sha[slot],
+                                    bodies.declination[slot]};
   }
   starUpdateDay = context.julianDay;
   WriteStarCache(almanac);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "core/Angles.h"
 #include "sights/ComputedAltitude.h"
 #include "sights/JulianDay.h"
 #include "starup/SiderealTime.h"
@@ -46,6 +51,36 @@ TEST(MidnightJulianDay, GregorianDates) {
 
 TEST(GreenwichHourAngleOfAries, NoonOfTheFirstOfJanuary2000) {
   EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.46062, kWorkedValue);
+}
+
+}  // namespace
+}  // namespace sextavo
+
+namespace sextavo {
+namespace {
+
+// From the unit vector or from the angles: the same altitude and azimuth.
+TEST(ComputedAltitudeOfDirection, AgreesWithTheAngles) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 2000; ++i) {
+    const double latitude = -89 + 178 * unit(random), longitude = -180 + 360 * unit(random);
+    const double sha = 360 * unit(random), declination = -89 + 178 * unit(random);
+    const double ghaAries = 360 * unit(random);
+    const double ra = Radians(360 - sha), dec = Radians(declination);
+    const double sidereal = Radians(ghaAries - longitude);
+    const ObserverPosition observer(latitude, longitude);
+    AltitudeAzimuth fromVector = ComputeAltitudeAzimuthOfDirection(
+        observer, std::sin(sidereal), std::cos(sidereal), std::cos(ra) * std::cos(dec),
+        std::sin(ra) * std::cos(dec), std::sin(dec));
+    AltitudeAzimuth fromAngles =
+        ComputeAltitudeAzimuth(latitude, longitude, Normalize360(sha + ghaAries), declination);
+    EXPECT_NEAR(fromVector.altitude, fromAngles.altitude, 1e-9);
+    double azimuthDifference = std::fabs(fromVector.azimuth - fromAngles.azimuth);
+    if (std::fabs(fromAngles.altitude) < 89.9) {
+      EXPECT_LT(std::min(azimuthDifference, 360 - azimuthDifference), 1e-9) << i;
+    }
+  }
 }
 
 }  // namespace
