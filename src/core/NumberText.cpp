@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -196,24 +197,26 @@ bool SixteenDigits(double value, std::uint64_t& digits, int& exponent) {
   return false;
 }
 
-// "00" to "99".
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// "0000" to "9999", four figures for each number below 10000.
+constexpr std::array<char, 40000> kQuads = [] {
+  std::array<char, 40000> quads{};
+  for (int i = 0; i < 10000; ++i) {
+    quads[4 * i] = static_cast<char>('0' + i / 1000);
+    quads[4 * i + 1] = static_cast<char>('0' + i / 100 % 10);
+    quads[4 * i + 2] = static_cast<char>('0' + i / 10 % 10);
+    quads[4 * i + 3] = static_cast<char>('0' + i % 10);
+  }
+  return quads;
+}();
 
-// The eight figures of x (below 1e8), two at a time.
-void WriteEightFigures(std::uint32_t x, char* out) {
-  const std::uint32_t high = x / 10000, low = x % 10000;
-  std::memcpy(out, kPairs + 2 * (high / 100), 2);
-  std::memcpy(out + 2, kPairs + 2 * (high % 100), 2);
-  std::memcpy(out + 4, kPairs + 2 * (low / 100), 2);
-  std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
-}
-
+// The sixteen figures of digits (below 1e16), four at a time.
 void WriteSixteenFigures(std::uint64_t digits, char* out) {
-  WriteEightFigures(static_cast<std::uint32_t>(digits / 100000000), out);
-  WriteEightFigures(static_cast<std::uint32_t>(digits % 100000000), out + 8);
+  const auto high = static_cast<std::uint32_t>(digits / 100000000);
+  const auto low = static_cast<std::uint32_t>(digits % 100000000);
+  std::memcpy(out, kQuads.data() + 4 * (high / 10000), 4);
+  std::memcpy(out + 4, kQuads.data() + 4 * (high % 10000), 4);
+  std::memcpy(out + 8, kQuads.data() + 4 * (low / 10000), 4);
+  std::memcpy(out + 12, kQuads.data() + 4 * (low % 10000), 4);
 }
 
 }  // namespace

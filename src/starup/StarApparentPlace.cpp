@@ -23,10 +23,37 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
 
 }  // namespace
 
+// The Sun's geometric longitude a day before and a day after T, from the
+// terms the query's Sun kept: sin(x -+ nu d) = sin x cos(nu d) -+ cos x sin(nu d)
+// with the turns by one day worked out once per run.
+void SunLongitudesADayAround(const QueryContext& context, double& before, double& after) {
+  const double day = 1 / kDaysPerJulianCentury;
+  static const auto turns = [day] {
+    std::array<std::array<double, 2>, 50> t{};
+    for (std::size_t k = 0; k < t.size(); ++k)
+      t[k] = {std::sin(kSunSeries[k].nu * day), std::cos(kSunSeries[k].nu * day)};
+    return t;
+  }();
+  double sumBefore = 0, sumAfter = 0;
+  for (std::size_t k = 0; k < kSunSeries.size(); ++k) {
+    const double s = context.sunTermSin[k], c = context.sunTermCos[k];
+    const double sinTurn = turns[k][0], cosTurn = turns[k][1];
+    sumBefore += kSunSeries[k].l * (s * cosTurn - c * sinTurn);
+    sumAfter += kSunSeries[k].l * (s * cosTurn + c * sinTurn);
+  }
+  before = SunGeometricLongitudeFromSum(context.T - day, sumBefore);
+  after = SunGeometricLongitudeFromSum(context.T + day, sumAfter);
+}
+
 EarthState EarthStateFromSun(const QueryContext& context) {
   const double dayInCenturies = 1 / kDaysPerJulianCentury;
-  const double before = SunGeometricLongitude(kSunSeries, context.T - dayInCenturies);
-  const double after = SunGeometricLongitude(kSunSeries, context.T + dayInCenturies);
+  double before = 0, after = 0;
+  if (context.sunTermsKept) {
+    SunLongitudesADayAround(context, before, after);
+  } else {
+    before = SunGeometricLongitude(kSunSeries, context.T - dayInCenturies);
+    after = SunGeometricLongitude(kSunSeries, context.T + dayInCenturies);
+  }
   const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
   const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
   EarthState earth;
@@ -93,14 +120,18 @@ EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStar
   const double p = star.parallax * kRadiansPerArcsecond;
   const double parallaxRa = p * (B[0] * sinA - B[1] * cosA) / cosD;
   const double parallaxDec = p * (B[0] * cosA * sinD + B[1] * sinA * sinD - B[2] * cosD);
-  Turn(sinA, cosA, parallaxRa);
-  Turn(sinD, cosD, parallaxDec);
-  // Annual aberration.
+  // Annual aberration, from the place moved by the parallax. The parallax
+  // is below 4e-6 rad, so its first order moves the sines and cosines the
+  // aberration is worked from to within 1e-11 of their value, and the
+  // aberration (below 0.01 rad) to within 1e-13 rad.
+  const double sinA1 = sinA + parallaxRa * cosA, cosA1 = cosA - parallaxRa * sinA;
+  const double sinD1 = sinD + parallaxDec * cosD, cosD1 = cosD - parallaxDec * sinD;
   const double c = kLightSpeedAuPerDay;
-  const double aberrationRa = (-V[0] * sinA + V[1] * cosA) / (c * cosD);
-  const double aberrationDec = (-V[0] * cosA * sinD - V[1] * sinA * sinD + V[2] * cosD) / c;
-  Turn(sinA, cosA, aberrationRa);
-  Turn(sinD, cosD, aberrationDec);
+  const double aberrationRa = (-V[0] * sinA1 + V[1] * cosA1) / (c * cosD1);
+  const double aberrationDec = (-V[0] * cosA1 * sinD1 - V[1] * sinA1 * sinD1 + V[2] * cosD1) / c;
+  // Both corrections at once onto the mean place of date.
+  Turn(sinA, cosA, parallaxRa + aberrationRa);
+  Turn(sinD, cosD, parallaxDec + aberrationDec);
   const Vector3 u = {cosA * cosD, sinA * cosD, sinD};
   Vector3 r{};  // true equator and equinox of date
   for (int i = 0; i < 3; ++i) r[i] = M[i][0] * u[0] + M[i][1] * u[1] + M[i][2] * u[2];

@@ -19,6 +19,10 @@ constexpr double kSemidiameterAtOneUnit = 0.0046530480088566245;
 double SunGeometricLongitude(const SunSeries& series, double T) {
   double sum = 0;
   for (const SunTerm& term : series) sum += term.l * std::sin(term.nu * T + term.alpha);
+  return SunGeometricLongitudeFromSum(T, sum);
+}
+
+double SunGeometricLongitudeFromSum(double T, double sum) {
   return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
@@ -33,14 +37,29 @@ void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
 
   double aberration = 0;
   if (!eventPass) {
-    const double R = SunRadiusVector(kSunSeries, T);
+    // The radius vector and the longitude from one sine and cosine per term,
+    // summed as SunRadiusVector and SunGeometricLongitude sum them; the
+    // terms are kept for the Earth's place of the star update.
+    double sumR = 0, sumL = 0;
+    for (std::size_t k = 0; k < kSunSeries.size(); ++k) {
+      const SunTerm& term = kSunSeries[k];
+      const double argument = term.nu * T + term.alpha;
+      const double sine = std::sin(argument), cosine = std::cos(argument);
+      sumR += term.r * cosine;
+      sumL += term.l * sine;
+      context.sunTermSin[k] = sine;
+      context.sunTermCos[k] = cosine;
+    }
+    context.sunTermsKept = true;
+    const double R = 1.0001026 + 1e-7 * sumR;
     context.sunDistance = R;
     almanac.sunDistance = static_cast<float>(R);
     aberration = kAberrationAtOneUnit / R;
     almanac.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
+    context.sunGeometricLongitude = SunGeometricLongitudeFromSum(T, sumL);
+  } else {
+    context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
   }
-
-  context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
   const double apparentLongitude =
       NormalizeTwoPi(context.sunGeometricLongitude + context.deltaPsi - aberration);
   const double meanLongitudeDegrees = Normalize360(280.4660762 + 36000.769824 * T);

@@ -13,6 +13,8 @@ struct Almanac;
 // equinox of date, without nutation or aberration:
 //   L = 4.9353929 + 628.33196168 T + 1e-7 sum l_i sin(nu_i T + alpha_i).
 double SunGeometricLongitude(const SunSeries& series, double T);
+// The same from the sum of l_i sin(nu_i T + alpha_i) already formed.
+double SunGeometricLongitudeFromSum(double T, double sum);
 
 // Given the same series and T, returns the Sun's radius vector (the Earth-Sun
 // distance), astronomical units: R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i).
