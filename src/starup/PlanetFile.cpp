@@ -43,7 +43,7 @@ std::vector<std::string_view> SplitFields(std::string_view content) {
 }
 
 // The whole file into content; false with errno set when it cannot be read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& content) {
+bool ReadWholeFile(const std::string& path, std::string& content) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char buffer[4096];
@@ -78,11 +78,11 @@ std::string PlanetFileName(std::int16_t year) {
 
 namespace {
 
-// What identifies a file on disk; false when there is no regular file.
-bool Identify(const std::filesystem::path& path, PlanetFileMemo& identity) {
+// What identifies a file on disk (all but its path); false when there is no
+// regular file.
+bool Identify(const char* path, PlanetFileMemo& identity) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  identity.path = path.string();
+  if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
   identity.device = static_cast<std::uint64_t>(status.st_dev);
   identity.inode = static_cast<std::uint64_t>(status.st_ino);
   identity.size = static_cast<std::uint64_t>(status.st_size);
@@ -110,14 +110,20 @@ bool SettledFile(const PlanetFileMemo& identity) {
 bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
                     std::string& problem) {
   const std::string name = PlanetFileName(year);
-  std::filesystem::path path;
+  std::string path;
   PlanetFileMemo found;
-  for (const std::filesystem::path& directory : {almanac.workingDirectory, almanac.dataDirectory}) {
-    if (!directory.empty() && Identify(directory / name, found)) {
-      path = directory / name;
+  for (const std::filesystem::path* directory :
+       {&almanac.workingDirectory, &almanac.dataDirectory}) {
+    if (directory->empty()) continue;
+    std::string candidate = directory->native();
+    if (candidate.back() != '/') candidate.push_back('/');
+    candidate += name;
+    if (Identify(candidate.c_str(), found)) {
+      path = std::move(candidate);
       break;
     }
   }
+  found.path = path;
   if (path.empty()) {
     problem = NotAvailable(year) + "no planet file " + name;
     return false;
