@@ -32,6 +32,16 @@ double ArcCos(double x);
 // northward one as x, the result is a true bearing.
 double FullCircleArcTan(double y, double x);
 
+// ArcSin and FullCircleArcTan in two steps around their arctangent, for a
+// caller that takes the arctangents of many values at once (ArcTanOfEach):
+// the value to take the arctangent of, then the result from that arctangent.
+// ArcSin(x) == ArcSinFrom(x, atan(ArcSinArgument(x))), and the same for
+// FullCircleArcTan.
+double ArcSinArgument(double x);
+double ArcSinFrom(double x, double arcTan);
+double FullCircleArcTanArgument(double y, double x);
+double FullCircleArcTanFrom(double y, double x, double arcTan);
+
 // An angle split for display: whole degrees with the sign of the angle (so a
 // value strictly between -1 and 0 keeps its hemisphere as -0.0, unless it is
 // too small to show as 0.1 minute) and minutes, never negative.

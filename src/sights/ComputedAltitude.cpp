@@ -1,8 +1,10 @@
 #include "sights/ComputedAltitude.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/BatchMath.h"
 
 namespace sextavo {
 
@@ -26,19 +28,55 @@ AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double 
   return {Degrees(ArcSin(sinHc)), Degrees(FullCircleArcTan(sinT, north))};
 }
 
+namespace {
+
+// sin Hc and the east and north components of the azimuth (each times
+// cos(dec) > 0, which leaves the bearing as it is) of a body's unit vector.
+// With t = RA - (GHA Aries - longitude), the hour angle with its sign
+// reversed: cos(dec) cos(t) and cos(dec) sin(t) from the vector.
+struct HorizonComponents {
+  double sinHc, east, north;
+};
+
+HorizonComponents ComponentsOf(const ObserverPosition& observer, double sinSidereal,
+                               double cosSidereal, double x, double y, double z) {
+  const double sinPhi = observer.sinLatitude, cosPhi = observer.cosLatitude;
+  const double cosDecCosT = x * cosSidereal + y * sinSidereal;
+  const double cosDecSinT = y * cosSidereal - x * sinSidereal;
+  return {sinPhi * z + cosPhi * cosDecCosT, cosDecSinT, z * cosPhi - sinPhi * cosDecCosT};
+}
+
+}  // namespace
+
 AltitudeAzimuth ComputeAltitudeAzimuthOfDirection(const ObserverPosition& observer,
                                                   double sinSidereal, double cosSidereal, double x,
                                                   double y, double z) {
-  const double sinPhi = observer.sinLatitude, cosPhi = observer.cosLatitude;
-  // With t = RA - (GHA Aries - longitude), the hour angle with its sign
-  // reversed: cos(dec) cos(t) and cos(dec) sin(t) from the vector.
-  const double cosDecCosT = x * cosSidereal + y * sinSidereal;
-  const double cosDecSinT = y * cosSidereal - x * sinSidereal;
-  const double sinHc = sinPhi * z + cosPhi * cosDecCosT;
-  // The azimuth's components of ComputeAltitudeAzimuth times cos(dec) > 0,
-  // which leaves the bearing as it is.
-  const double north = z * cosPhi - sinPhi * cosDecCosT;
-  return {Degrees(ArcSin(sinHc)), Degrees(FullCircleArcTan(cosDecSinT, north))};
+  const HorizonComponents h = ComponentsOf(observer, sinSidereal, cosSidereal, x, y, z);
+  return {Degrees(ArcSin(h.sinHc)), Degrees(FullCircleArcTan(h.east, h.north))};
+}
+
+void ComputeAltitudesAzimuthsOfDirections(const ObserverPosition& observer, double sinSidereal,
+                                          double cosSidereal,
+                                          const std::array<double, 3>* directions,
+                                          AltitudeAzimuth* places, std::size_t n) {
+  constexpr std::size_t kBatch = 64;
+  for (std::size_t start = 0; start < n; start += kBatch) {
+    const std::size_t count = std::min(kBatch, n - start);
+    HorizonComponents h[kBatch];
+    double arcTans[2 * kBatch];
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::array<double, 3>& d = directions[start + i];
+      h[i] = ComponentsOf(observer, sinSidereal, cosSidereal, d[0], d[1], d[2]);
+      arcTans[2 * i] = ArcSinArgument(h[i].sinHc);
+      arcTans[2 * i + 1] = FullCircleArcTanArgument(h[i].east, h[i].north);
+    }
+    ArcTanOfEach(arcTans, arcTans, 2 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+      places[start + i] = {
+          Degrees(ArcSinFrom(h[i].sinHc, arcTans[2 * i])),
+          Degrees(FullCircleArcTanFrom(h[i].east, h[i].north, arcTans[2 * i + 1]))};
+    }
+  }
 }
 
 AltitudeAzimuth ComputeAltitudeAzimuth(double latitude, double longitude, double gha,

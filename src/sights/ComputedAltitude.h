@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace sextavo {
 
 // Altitude and true azimuth of a body, degrees.
@@ -37,5 +40,12 @@ AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double 
 AltitudeAzimuth ComputeAltitudeAzimuthOfDirection(const ObserverPosition& observer,
                                                   double sinSidereal, double cosSidereal, double x,
                                                   double y, double z);
+
+// The same for many bodies at once (their arctangents taken together):
+// directions[i] = {x, y, z} of body i gives places[i].
+void ComputeAltitudesAzimuthsOfDirections(const ObserverPosition& observer, double sinSidereal,
+                                          double cosSidereal,
+                                          const std::array<double, 3>* directions,
+                                          AltitudeAzimuth* places, std::size_t n);
 
 }  // namespace sextavo

@@ -1,5 +1,6 @@
 #include "startools/StarList.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/Angles.h"
@@ -62,6 +63,11 @@ StarList ComputeStarList(Navigator& n) {
   // angles), turned by the local sidereal angle.
   const double sidereal = Radians(n.work.ghaAries - list.drLongitude);
   const double sinSidereal = std::sin(sidereal), cosSidereal = std::cos(sidereal);
+  // The stars whose table entries are still those of their update go
+  // together, from their directions; the others one by one from their angles.
+  std::array<std::array<double, 3>, kLastStar> directions{};
+  std::array<int, kLastStar> directionBodies{};
+  std::size_t fromDirections = 0;
   for (int body = 1; body <= kSun; ++body) {
     StarListEntry& entry = list.entries[body];
     if (body > kMoon && body < kSun) {
@@ -72,17 +78,23 @@ StarList ComputeStarList(Navigator& n) {
       entry = {0, 0, false};
       continue;
     }
-    AltitudeAzimuth place;
     const StarDirection& direction = n.almanac.starDirections[body];
     if (body <= kLastStar && direction.sha == table.sha[body] &&
         direction.declination == table.declination[body]) {
-      place = ComputeAltitudeAzimuthOfDirection(observer, sinSidereal, cosSidereal, direction.x,
-                                                direction.y, direction.z);
-    } else {
-      const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
-      place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
+      directions[fromDirections] = {direction.x, direction.y, direction.z};
+      directionBodies[fromDirections++] = body;
+      continue;
     }
+    const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
+    AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
     entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
+  }
+  std::array<AltitudeAzimuth, kLastStar> places{};
+  ComputeAltitudesAzimuthsOfDirections(observer, sinSidereal, cosSidereal, directions.data(),
+                                       places.data(), fromDirections);
+  for (std::size_t i = 0; i < fromDirections; ++i) {
+    list.entries[directionBodies[i]] = {static_cast<float>(places[i].altitude),
+                                        static_cast<float>(places[i].azimuth), true};
   }
   return list;
 }

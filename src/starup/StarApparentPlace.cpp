@@ -107,9 +107,8 @@ inline void Turn(double& s, double& c, double d) {
 
 }  // namespace
 
-EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStarTrig& trig,
-                                  const EarthState& earth, const Matrix3& M, double T,
-                                  Vector3* direction) {
+Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig& trig,
+                              const EarthState& earth, const Matrix3& M, double T) {
   const Vector3& B = earth.position;
   const Vector3& V = earth.velocity;
   // Mean place of date from the proper motion.
@@ -135,22 +134,17 @@ EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStar
   const Vector3 u = {cosA * cosD, sinA * cosD, sinD};
   Vector3 r{};  // true equator and equinox of date
   for (int i = 0; i < 3; ++i) r[i] = M[i][0] * u[0] + M[i][1] * u[1] + M[i][2] * u[2];
-  EquatorialPlace place;
-  const double rho2 = r[0] * r[0] + r[1] * r[1];
-  place.rightAscension = FullCircleArcTan(r[1], r[0]);
-  place.declination = std::atan(r[2] / std::sqrt(rho2));
-  if (direction) {
-    // The first-order nutation leaves the vector a little longer than 1.
-    const double length = std::sqrt(rho2 + r[2] * r[2]);
-    *direction = {r[0] / length, r[1] / length, r[2] / length};
-  }
-  return place;
+  return r;
 }
 
 EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
                                   const QueryContext& context) {
-  return StarApparentPlace(star, CatalogueTrigOf(star), earth, PrecessionNutationMatrix(context),
-                           context.T);
+  const Vector3 r = StarApparentDirection(star, CatalogueTrigOf(star), earth,
+                                          PrecessionNutationMatrix(context), context.T);
+  EquatorialPlace place;
+  place.rightAscension = FullCircleArcTan(r[1], r[0]);
+  place.declination = std::atan(r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]));
+  return place;
 }
 
 }  // namespace sextavo

@@ -45,13 +45,15 @@ CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star);
 // as one matrix: J2000.0 mean equator and equinox to the true ones of date.
 Matrix3 PrecessionNutationMatrix(const QueryContext& context);
 
-// The same apparent place as above, for the update of the whole catalogue:
-// the star's catalogue trigonometry (CatalogueTrigOf) and the query's
-// precession-nutation matrix given, each small correction applied to the
-// sine and cosine of the angle it moves instead of recomputing them. With
-// direction, also the unit vector of that place (true equator and equinox).
-EquatorialPlace StarApparentPlace(const CatalogueStar& star, const CatalogueStarTrig& trig,
-                                  const EarthState& earth, const Matrix3& precessionNutation,
-                                  double T, Vector3* direction = nullptr);
+// The same apparent place as above as a vector, for the update of the whole
+// catalogue: the star's catalogue trigonometry (CatalogueTrigOf) and the
+// query's precession-nutation matrix given, each small correction applied to
+// the sine and cosine of the angle it moves instead of recomputing them.
+// Returns the direction referred to the true equator and equinox of date,
+// its length 1 to first order in the nutation (not renormalised): its right
+// ascension is FullCircleArcTan(y, x), its declination atan(z / sqrt(x^2 +
+// y^2)).
+Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig& trig,
+                              const EarthState& earth, const Matrix3& precessionNutation, double T);
 
 }  // namespace sextavo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Angles.h"
+#include "core/BatchMath.h"
 #include "starup/Almanac.h"
 #include "starup/AlmanacDataTable.h"
 #include "starup/StarApparentPlace.h"
@@ -36,14 +37,26 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
   }();
   const EarthState earth = EarthStateFromSun(context);
   const Matrix3 precessionNutation = PrecessionNutationMatrix(context);
-  for (int slot = 1; slot <= count; ++slot) {
-    const auto index = static_cast<std::size_t>(slot - 1);
-    Vector3 direction{};
-    const EquatorialPlace place = StarApparentPlace(kStarCatalogue[index].star, trig[index], earth,
-                                                    precessionNutation, context.T, &direction);
-    bodies.sha[slot] = ShaFromRightAscension(place.rightAscension);
-    bodies.declination[slot] = Degrees(place.declination);
-    almanac.starDirections[slot] = {direction[0], direction[1], direction[2], bodies.sha[slot],
+  // The directions first, then the arctangents of all of them at once (right
+  // ascension and declination of each star), then the angles.
+  std::array<Vector3, kCatalogueStars> directions{};
+  std::array<double, 2 * kCatalogueStars> arcTans{};
+  for (int i = 0; i < count; ++i) {
+    const Vector3 r = StarApparentDirection(kStarCatalogue[i].star, trig[i], earth,
+                                            precessionNutation, context.T);
+    directions[i] = r;
+    arcTans[2 * i] = FullCircleArcTanArgument(r[1], r[0]);
+    arcTans[2 * i + 1] = r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]);
+  }
+  ArcTanOfEach(arcTans.data(), arcTans.data(), 2 * static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const Vector3& r = directions[i];
+    const int slot = i + 1;
+    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(r[1], r[0], arcTans[2 * i]));
+    bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
+    // The first-order nutation leaves the vector a little longer than 1.
+    const double length = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+    almanac.starDirections[slot] = {r[0] / length, r[1] / length, r[2] / length, bodies.sha[slot],
                                     bodies.declination[slot]};
   }
   starUpdateDay = context.julianDay;
