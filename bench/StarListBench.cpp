@@ -61,8 +61,8 @@ void StarListWork(benchmark::State& state, StarCache cache) {
   n.work.drLatitude = -33.5;
   n.work.drLongitude = -151.2083333333333;
   // Not stored: the text of Star.fle is made, its write fails at once (no
-  // such folder), which leaves the computation alone.
-  if (cache == StarCache::kNotStored) n.almanac.workingDirectory = folder.path / "missing";
+  // such folder, as in StarUpdateBench), which leaves the computation alone.
+  if (cache == StarCache::kNotStored) n.almanac.workingDirectory = "/nonexistent-sextavo-folder";
   for (auto _ : state) {
     n.almanac.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
     AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,

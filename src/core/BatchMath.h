@@ -11,4 +11,8 @@ namespace sextavo {
 // same array.
 void ArcTanOfEach(const double* x, double* result, std::size_t n);
 
+// The sine and the cosine of each of the n values of x (radians), the same way.
+void SineOfEach(const double* x, double* result, std::size_t n);
+void CosineOfEach(const double* x, double* result, std::size_t n);
+
 }  // namespace sextavo

@@ -1,29 +1,44 @@
 #include "starup/InnerPlanets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
 #include "core/Angles.h"
+#include "core/BatchMath.h"
 
 namespace sextavo {
 
 namespace {
 
-// Sum of a sin(nu U + phi) over the terms in their order, in the terms'
-// units (1e-7 rad).
-double SineSum(std::span<const PlanetTerm> terms, double U) {
+// The largest series has 60 terms.
+constexpr std::size_t kMostTerms = 64;
+
+// Sum of a sin(nu U + phi) (or cos) over the terms in their order, in the
+// terms' units (1e-7 rad or au): the sines of all arguments taken together,
+// then summed term by term.
+template <bool kCosine>
+double TermSum(std::span<const PlanetTerm> terms, double U) {
+  double values[kMostTerms] = {};
+  const std::size_t n = std::min(terms.size(), kMostTerms);
+  for (std::size_t i = 0; i < n; ++i) values[i] = terms[i].nu * U + terms[i].phi;
+  if constexpr (kCosine) {
+    CosineOfEach(values, values, n);
+  } else {
+    SineOfEach(values, values, n);
+  }
   double sum = 0;
-  for (const PlanetTerm& term : terms) sum += term.a * std::sin(term.nu * U + term.phi);
+  for (std::size_t i = 0; i < n; ++i) sum += terms[i].a * values[i];
+  // A longer series than any of the theory's goes on one term at a time.
+  for (std::size_t i = n; i < terms.size(); ++i) {
+    const double argument = terms[i].nu * U + terms[i].phi;
+    sum += terms[i].a * (kCosine ? std::cos(argument) : std::sin(argument));
+  }
   return sum;
 }
 
-// Sum of a cos(nu U + phi) over the terms in their order, in the terms'
-// units (1e-7 au).
-double CosineSum(std::span<const PlanetTerm> terms, double U) {
-  double sum = 0;
-  for (const PlanetTerm& term : terms) sum += term.a * std::cos(term.nu * U + term.phi);
-  return sum;
-}
+double SineSum(std::span<const PlanetTerm> terms, double U) { return TermSum<false>(terms, U); }
+double CosineSum(std::span<const PlanetTerm> terms, double U) { return TermSum<true>(terms, U); }
 
 }  // namespace
 

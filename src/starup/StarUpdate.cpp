@@ -55,8 +55,9 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
     bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(r[1], r[0], arcTans[2 * i]));
     bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
     // The first-order nutation leaves the vector a little longer than 1.
-    const double length = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-    almanac.starDirections[slot] = {r[0] / length, r[1] / length, r[2] / length, bodies.sha[slot],
+    const double inverseLength = 1 / std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+    almanac.starDirections[slot] = {r[0] * inverseLength, r[1] * inverseLength,
+                                    r[2] * inverseLength, bodies.sha[slot],
                                     bodies.declination[slot]};
   }
   starUpdateDay = context.julianDay;
