@@ -163,8 +163,9 @@ bool SixteenDigits(double value, std::uint64_t& digits, int& exponent) {
         quotient = static_cast<std::uint64_t>(scaled);
       } else {
         quotient = static_cast<std::uint64_t>(scaled >> shift);
-        remainder = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
-        half = static_cast<unsigned __int128>(1) << (shift - 1);
+        // The bits shifted out, moved to the top: half a unit is the top bit.
+        remainder = scaled << (128 - shift);
+        half = static_cast<unsigned __int128>(1) << 127;
         exact = false;
       }
     } else {
@@ -234,8 +235,9 @@ char* WriteFileNumberText(double value, char* out) {
     return std::to_chars(out, out + kFileNumberTextMax, value, std::chars_format::general, 16).ptr;
   }
   // Room behind the figures, so that every copy below is of a fixed size.
-  char figures[32] = {};
+  char figures[32];
   WriteSixteenFigures(digits, figures);
+  std::memset(figures + 16, '0', 16);
   int last = 15;
   while (last > 0 && figures[last] == '0') --last;
   if (value < 0) *out++ = '-';

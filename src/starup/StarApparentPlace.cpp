@@ -88,12 +88,16 @@ namespace {
 // corrections of a star's place (below 0.05 rad) by the series of sin d and
 // cos d, exact to the last digit of a double; larger ones by the functions.
 inline void Turn(double& s, double& c, double d) {
+  // Taylor coefficients 1/3!, 1/5!, ... and 1/2!, 1/4!, ...
+  constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
+  constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320;
   double sinD, cosD;
-  if (std::fabs(d) < 0.05) {
-    // Taylor coefficients 1/3!, 1/5!, ... and 1/2!, 1/4!, ...
-    constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
-    constexpr double c2 = -1.0 / 2, c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320;
-    const double d2 = d * d;
+  const double d2 = d * d;
+  if (std::fabs(d) < 0.002) {
+    // Most corrections: the next terms are below 1e-19 of the first.
+    sinD = d + d * d2 * (s3 + d2 * s5);
+    cosD = 1 + d2 * (c2 + d2 * c4);
+  } else if (std::fabs(d) < 0.05) {
     sinD = d + d * d2 * (s3 + d2 * (s5 + d2 * (s7 + d2 * s9)));
     cosD = 1 + d2 * (c2 + d2 * (c4 + d2 * (c6 + d2 * c8)));
   } else {

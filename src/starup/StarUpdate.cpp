@@ -37,27 +37,33 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
   }();
   const EarthState earth = EarthStateFromSun(context);
   const Matrix3 precessionNutation = PrecessionNutationMatrix(context);
-  // The directions first, then the arctangents of all of them at once (right
-  // ascension and declination of each star), then the angles.
-  std::array<Vector3, kCatalogueStars> directions{};
+  // The directions first, then the ratios whose arctangents give right
+  // ascension and declination (loops of plain arithmetic over all stars,
+  // free of one another), then all the arctangents at once, then the angles.
+  std::array<double, kCatalogueStars> x{}, y{}, z{}, inverseLength{};
   std::array<double, 2 * kCatalogueStars> arcTans{};
-  for (int i = 0; i < count; ++i) {
+  const auto n = static_cast<std::size_t>(count);
+  for (std::size_t i = 0; i < n; ++i) {
     const Vector3 r = StarApparentDirection(kStarCatalogue[i].star, trig[i], earth,
                                             precessionNutation, context.T);
-    directions[i] = r;
-    arcTans[2 * i] = FullCircleArcTanArgument(r[1], r[0]);
-    arcTans[2 * i + 1] = r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]);
+    x[i] = r[0];
+    y[i] = r[1];
+    z[i] = r[2];
   }
-  ArcTanOfEach(arcTans.data(), arcTans.data(), 2 * static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const Vector3& r = directions[i];
-    const int slot = i + 1;
-    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(r[1], r[0], arcTans[2 * i]));
-    bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double rho2 = x[i] * x[i] + y[i] * y[i];
+    arcTans[2 * i] = FullCircleArcTanArgument(y[i], x[i]);
+    arcTans[2 * i + 1] = z[i] / std::sqrt(rho2);
     // The first-order nutation leaves the vector a little longer than 1.
-    const double inverseLength = 1 / std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-    almanac.starDirections[slot] = {r[0] * inverseLength, r[1] * inverseLength,
-                                    r[2] * inverseLength, bodies.sha[slot],
+    inverseLength[i] = 1 / std::sqrt(rho2 + z[i] * z[i]);
+  }
+  ArcTanOfEach(arcTans.data(), arcTans.data(), 2 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t slot = i + 1;
+    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(y[i], x[i], arcTans[2 * i]));
+    bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
+    almanac.starDirections[slot] = {x[i] * inverseLength[i], y[i] * inverseLength[i],
+                                    z[i] * inverseLength[i], bodies.sha[slot],
                                     bodies.declination[slot]};
   }
   starUpdateDay = context.julianDay;
