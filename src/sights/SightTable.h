@@ -12,12 +12,13 @@ std::string DirectionLetter(float intercept);
 
 // Clears the screen and draws the table of current sights: body number,
 // intercept, direction letter and azimuth of slots 1 to 6 of the register in
-// memory, stored or not, then the line of keys. The cursor ends at row 20,
-// column 1.
+// memory, stored or not, then the lines of keys (the last on row 21). The
+// cursor ends at row 22, column 1.
 void DrawSightTable(Navigator& navigator);
 
 // The table and its keys until "x"/"X" or the fix's way to the main menu:
-// "c"/"C" the fix, "p"/"P" the plotting sheet, then the table again.
+// "c"/"C" the fix, "a"/"A" the best fix from all sights, "p"/"P" the
+// plotting sheet, then the table again.
 void RunSightTable(Navigator& navigator);
 
 }  // namespace sextavo
