@@ -14,9 +14,13 @@ namespace sextavo {
 inline constexpr double kNearParallelDegrees = 5;
 
 // A line is named as suspect only when its residual is at least this far
-// (nautical miles): a tenth of a mile is the smallest intercept the table
-// shows, and below it the lines agree as well as they were stored.
-inline constexpr double kSmallestSuspectResidualNm = 0.1;
+// (nautical miles). The sigma of the others rests on one or two degrees of
+// freedom with four or five sights and is often far below the true scatter:
+// without this floor, four good sights scattered by 0.3 nm would accuse one
+// of them about every other time. A mile is more than good sights at sea
+// are off, and far less than the blunders (a misread 5' or 10', a wrong
+// star) the navigator must be told of.
+inline constexpr double kSmallestSuspectResidualNm = 1.0;
 
 // Chi-square of two degrees of freedom at 95 %: the square of the scale from
 // the standard ellipse of the covariance to the 95 % error ellipse.

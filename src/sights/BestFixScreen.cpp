@@ -37,8 +37,8 @@ constexpr int kQuestionRow = 24;
 constexpr int kLabelColumn = 3;
 constexpr int kAllPoint = 39;
 constexpr int kOthersPoint = 65;
-constexpr int kInterceptPoint = 22;
-constexpr int kAzimuthPoint = 31;
+constexpr int kInterceptPoint = 20;
+constexpr int kAzimuthPoint = 29;
 
 constexpr std::string_view kMiles = "####.# nm";
 constexpr std::string_view kDegrees = "###.# Deg";
@@ -114,7 +114,7 @@ void DrawLabels(Screen& screen, const BestFix& best) {
 void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best) {
   PutText(screen, kSightsHeadingRow, 4, "SN   Body Nr");
   PutText(screen, kSightsHeadingRow, kInterceptPoint - 1, "Int");
-  PutText(screen, kSightsHeadingRow, kAzimuthPoint, "Az");
+  PutText(screen, kSightsHeadingRow, kAzimuthPoint - 1, "Az");
   PutText(screen, kSightsHeadingRow, kAllPoint - 4, "Residual");
   if (best.suspect != 0) PutText(screen, kSightsHeadingRow, kOthersPoint - 4, "Residual");
   std::size_t other = 0;
@@ -160,12 +160,13 @@ void DrawNote(Screen& screen, const BestFix& best) {
   } else if (best.suspect != 0) {
     PutText(screen, kNoteRow, kLabelColumn,
             "Sight #" + std::to_string(best.suspect) +
-                " is suspect: its residual is over three times the sigma of the others.");
+                " is suspect: its residual is a mile or more and over three times the");
     PutText(screen, kNoteRow + 1, kLabelColumn,
-            "Their fix without it is on the right; take a new sight if you can.");
+            "sigma of the others. Their fix is on the right; check that sight.");
   } else {
     PutText(screen, kNoteRow, kLabelColumn,
-            "No sight stands out from the others by more than three times their sigma.");
+            "No sight is suspect: no residual is both a mile or more and over three times");
+    PutText(screen, kNoteRow + 1, kLabelColumn, "the sigma of the other sights.");
   }
 }
 
