@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/Angles.h"
-#include "core/NumberText.h"
 #include "sailings/DeadReckoning.h"
+#include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "core/NumberText.h"
 #include "shell/PackedEntry.h"
 #include "sights/JulianDay.h"
 
