@@ -146,7 +146,7 @@ void DrawNote(Screen& screen, const BestFix& best) {
   const std::size_t n = best.sightNumbers.size();
   if (n == 2) {
     PutText(screen, kNoteRow, kLabelColumn,
-            "Two lines meet in one point: their spread shows from three sights on.");
+            "Two lines meet in one point: sigma and the ellipse need three sights or more.");
   } else if (best.hasCockedHat) {
     PutText(screen, kNoteRow, kLabelColumn,
             "A cocked hat of three lines cannot tell which line is wrong.");
@@ -154,7 +154,7 @@ void DrawNote(Screen& screen, const BestFix& best) {
       PutText(screen, kNoteRow + 1, kLabelColumn,
               "Two of its lines are parallel: the hat is open.");
     } else {
-      PutText(screen, kNoteRow + 1, kLabelColumn, "Size of the hat, farthest corners");
+      PutText(screen, kNoteRow + 1, kLabelColumn, "Size of the cocked hat");
       PutNumber(screen, kNoteRow + 1, kAllPoint, kMiles, best.cockedHatNm);
     }
   } else if (best.suspect != 0) {

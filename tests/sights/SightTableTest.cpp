@@ -159,6 +159,57 @@ TEST(StoreQuestion, AFailedStoreIsReportedAndTheTableStillShowsTheSight) {
   EXPECT_FALSE(fs::exists(t.file()));
 }
 
+TEST(SightTable, TellsTheBestFixKeyOnRowTwentyOne) {
+  SeriesAtSightThree t;
+  ASSERT_FALSE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
+  EXPECT_EQ(t.console.row(20), "");
+  EXPECT_EQ(t.console.row(21), At(10, "Press <A> for the best fix from all sights."));
+  EXPECT_EQ(t.console.row(22), "");
+  EXPECT_EQ(t.console.screen.row(), 22);
+  EXPECT_EQ(t.console.screen.column(), 1);
+}
+
+TEST(SightTable, AOpensTheBestFixFromAllSights) {
+  // "y" there comes back to the table, "n" goes to the main menu; "p" shows
+  // the sheet and comes back to the best fix.
+  struct Case {
+    std::vector<std::string> keys;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"a", "y", "x"}, "y comes back to the table"},
+      {{"A", "n"}, "n goes to the main menu"},
+      {{"a", "p", "P", "y", "X"}, "the sheet comes back to the best fix"},
+  };
+  for (const Case& c : cases) {
+    SeriesAtSightThree t;
+    for (const std::string& k : c.keys) t.console.keyboard.key(k);
+    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
+    EXPECT_TRUE(t.console.keyboard.empty()) << c.what;
+  }
+  SeriesAtSightThree t;
+  t.console.keyboard.key("a");
+  ASSERT_FALSE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
+  EXPECT_EQ(t.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
+  EXPECT_EQ(t.console.row(3), At(28, "All 3 sights"));
+  EXPECT_EQ(t.console.row(24), At(20, "Return to the table?       (y/n):"));
+}
+
+TEST(SightTable, WithOneSightBothFixesSayThereAreNoOtherSights) {
+  for (const char* key : {"a", "A", "c", "C"}) {
+    SeriesAtSightThree t;
+    t.navigator.sights.sightNumber = 1;
+    t.navigator.sights.previousSightNumber = 0;
+    t.console.keyboard.key(key).line("");
+    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << key;
+    EXPECT_TRUE(t.console.keyboard.empty()) << key;
+    EXPECT_EQ(t.console.row(21), At(10, "Press <A> for the best fix from all sights.")) << key;
+    EXPECT_EQ(t.console.row(22), "") << key;
+    EXPECT_EQ(t.console.row(23), At(10, "Sorry, no other sights available")) << key;
+    EXPECT_EQ(t.console.row(24), "         Press return for the main menu:") << key;
+  }
+}
+
 TEST(DirectionLetter, AwayTowardOrBlank) {
   EXPECT_EQ(DirectionLetter(0.04f), "a");
   EXPECT_EQ(DirectionLetter(-0.04f), "t");
