@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "shell/PackedEntry.h"
 
 namespace sextavo {
 
@@ -33,11 +34,21 @@ std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
 double InputNumber(Platform& platform, std::string_view prompt,
                    NumberKind kind = NumberKind::kDouble);
 
-// Line entry of one packed angle or time ("+/-dd.mmss", "hh.mmss"), in
-// degrees (or hours) through DmsToDegrees.
-double InputDms(Platform& platform, std::string_view prompt);
+// Largest latitude and longitude a position prompt takes, degrees.
+inline constexpr double kLargestLatitude = 90;
+inline constexpr double kLargestLongitude = 180;
+
+// Line entry of one packed angle ("+/-dd.mmss"), in degrees through
+// DmsToDegrees. Minutes or seconds of 60 or more, or an angle beyond
+// +/-largest degrees, are answered with "Redo from start" and the prompt again.
+double InputDms(Platform& platform, std::string_view prompt, double largest = kPackedEntryLimit);
+// Line entry of one packed time of day ("hh.mmss"), in hours through
+// DmsToDegrees: negative hours, hours of 24 or more, minutes or seconds of 60
+// or more are answered with "Redo from start" and the prompt again.
+double InputPackedTime(Platform& platform, std::string_view prompt);
 // Line entry of one packed degrees-and-decimal-minutes value ("ddd.mm"), in
-// degrees through DegMinToDegrees.
+// degrees through DegMinToDegrees; minutes of 60 or more ("123.600") are
+// answered with "Redo from start" and the prompt again.
 double InputDegMin(Platform& platform, std::string_view prompt);
 
 // Refuses a typed line: "Overflow" first when overflow, then "Redo from

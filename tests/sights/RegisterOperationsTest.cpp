@@ -110,7 +110,7 @@ TEST(LoadRegister, AFullRegisterFromTheMainMenuComesBackToTheMenu) {
   EXPECT_EQ(s.console.row(7), "     Press return for menu?");
   RegisterSession menu;
   WriteFile(menu.file(), StoredSeries(6));
-  menu.console.keyboard.key("5").key("n").line("");
+  menu.console.keyboard.key("5").key("n").line("").key("x");
   ASSERT_FALSE(menu.console.run([&](Platform& p) { RunProgram(p); }));
   EXPECT_TRUE(menu.console.keyboard.empty());
   EXPECT_EQ(menu.console.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
@@ -156,7 +156,12 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
     ASSERT_TRUE(s.console.run([&](Platform&) { goesOn = LoadRegister(s.navigator); })) << c.what;
     EXPECT_TRUE(goesOn) << c.what;
     EXPECT_EQ(s.console.row(2), c.message) << c.what;
-    EXPECT_EQ(s.console.screen.rowText(3).substr(0, 41),
+    // A file that was there is named where it went, on the line after.
+    const int prompt = c.kind == Kind::kNone ? 3 : 4;
+    if (c.kind != Kind::kNone) {
+      EXPECT_EQ(s.console.row(3), "     The old file is kept as Sightfil.e.bad.") << c.what;
+    }
+    EXPECT_EQ(s.console.screen.rowText(prompt).substr(0, 41),
               "     Press return to start a new series? ")
         << c.what;
     EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;

@@ -75,14 +75,16 @@ TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
   EXPECT_EQ(c.navigator.almanac.bodies.name[kSun], "SUN");
 }
 
-TEST(DateTimeStep, DropsAnImpossibleTypedDateSilently) {
+TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
   SeriesConsole c(activity::kSunMoonStar);
-  c.keyboard.key("n").line("13,1,24").key("n").line("2,29,24").line("12").key("x");
+  c.keyboard.key("n").line("13,1,24").line("2,29,24").line("12").key("x");
   EXPECT_TRUE(c.runSteps(DateTimeStep));
   EXPECT_EQ(c.row(5), At(20, "UTC date             (mm,dd,yy): 13,1,24"));
+  EXPECT_EQ(c.row(6), "     There is no such date.");
   EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 2,29,24"));
-  EXPECT_EQ(c.navigator.work.year, 1924);
-  EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, 2423844.5);
+  EXPECT_EQ(c.row(8), At(20, "The date used is  2/29/2024"));
+  EXPECT_EQ(c.navigator.work.year, 2024);
+  EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, 2460369.5);
 }
 
 TEST(DateTimeStep, TimeTextReadsTheNumberAtItsStart) {
