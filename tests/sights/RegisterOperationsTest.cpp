@@ -184,6 +184,54 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
   }
 }
 
+// Each damaged register goes to a name of its own: an earlier one, or any
+// file already under that name, is never overwritten.
+TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
+  RegisterSession s;
+  const std::string first = StoredSeries(3).substr(0, 40);
+  const std::string second = "4O\r\n";
+  const std::string third = StoredSeries(2) + "7\r\n";
+  const fs::path bad2 = s.file().string() + ".bad.2";
+  const fs::path bad3 = s.file().string() + ".bad.3";
+  const fs::path bad4 = s.file().string() + ".bad.4";
+  WriteFile(bad3, "kept by hand");
+  const struct {
+    const std::string& content;
+    const char* keptAs;
+  } rounds[] = {
+      {first, "Sightfil.e.bad"}, {second, "Sightfil.e.bad.2"}, {third, "Sightfil.e.bad.4"}};
+  for (const auto& round : rounds) {
+    WriteFile(s.file(), round.content);
+    s.console.screen.clear();
+    s.console.keyboard.line("");
+    ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+    EXPECT_EQ(s.console.row(3), std::string("     The old file is kept as ") + round.keptAs + ".");
+    EXPECT_EQ(FileText(s.file()), kEmptyRegister) << round.keptAs;
+  }
+  EXPECT_EQ(FileText(s.kept()), first);
+  EXPECT_EQ(FileText(bad2), second);
+  EXPECT_EQ(FileText(bad3), "kept by hand");
+  EXPECT_EQ(FileText(bad4), third);
+}
+
+// A damaged file that cannot be moved aside (here every name beside it is
+// taken) is left where it is, and the series starts in memory only.
+TEST(LoadRegister, ADamagedFileThatCannotBeMovedIsLeftAsItIs) {
+  RegisterSession s;
+  WriteFile(s.file(), "4O\r\n");
+  WriteFile(s.kept(), "");
+  for (int k = 2; k <= 9999; ++k) WriteFile(s.kept().string() + "." + std::to_string(k), "");
+  s.console.keyboard.line("");
+  s.navigator.sights.sightNumber = 3;
+  ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.console.row(2), "     Line 1 of Sightfil.e is not a number.");
+  EXPECT_EQ(s.console.row(3),
+            "     It cannot be moved aside (no free name beside it) and is left as it is.");
+  EXPECT_EQ(FileText(s.file()), "4O\r\n");
+  EXPECT_EQ(FileText(s.kept()), "");
+  EXPECT_EQ(s.navigator.sights.sightNumber, 1);
+}
+
 // Makes every write beyond a few bytes fail as a full disk does, until the
 // end of the scope.
 class FileSizeLimit {
