@@ -2,6 +2,7 @@
 
 #include "sailings/DeadReckoning.h"
 #include "sailings/GreatCircle.h"
+#include "sailings/Rhumbline.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 
