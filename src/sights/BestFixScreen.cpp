@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Angles.h"
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "sights/SightTable.h"
@@ -54,12 +53,8 @@ void PutNumber(Screen& screen, int row, int point, std::string_view picture, dou
   WritePicture(screen, picture, {value});
 }
 
-// Whole degrees through degreesPicture and minutes through " Deg    ##.# min",
-// the minutes never showing as 60.
 void WriteDegreesMinutes(Screen& screen, std::string_view degreesPicture, double angle) {
-  const DegreesMinutes split = SplitDegreesForDisplay(angle, 1);
-  WritePicture(screen, degreesPicture, {split.degrees});
-  WritePicture(screen, " Deg    ##.# min", {split.minutes});
+  WriteSplitAngle(screen, degreesPicture, " Deg    ##.# min", angle);
 }
 
 // "a" for a line away from the body, "t" toward; blank when it shows as 0.0.
