@@ -69,7 +69,7 @@ bool IsAcuteCrossing(double z1, double z2);
 // the smaller is taken as the first line).
 //   Given: the intercept (nautical miles, positive away) and azimuth (degrees
 //   true) of both sights, and the DR latitude and longitude (degrees, north
-//   and west positive) of slot sights.sightNumber.
+//   and west positive) of the last sight of the series (LastSightOfSeries).
 //   Returns: the fix, the acute-crossing flag (|Z1 - Z2| reduced below 180 is
 //   under 20 or over 160 degrees), or parallel when |sin(Z2 - Z1)| is below
 //   kParallelLinesSine.
