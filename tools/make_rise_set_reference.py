@@ -32,7 +32,8 @@ Development-time only, no network. Needs the Debian package python3-ephem
 
   /usr/bin/python3 tools/make_rise_set_reference.py          write the table
   /usr/bin/python3 tools/make_rise_set_reference.py --time   time ephem on the
-      same work as the program's events computation (ten events of one day)
+      work of the program's events computation: the ten events of one day,
+      one search each (compare with bench/RiseSetEventsBench.cpp)
 """
 
 import math
@@ -171,16 +172,32 @@ def write_table():
     print("wrote %d days to %s" % (len(CASES), os.path.normpath(OUT)))
 
 
+def peer_day_events(month, day, year, latitude, longitude_west):
+    """The same ten searches with ephem's own one search per event: the Moon
+    on a fixed horizon of +8' less an average parallax (57'), so that the
+    timing is not that of the parallax iteration above."""
+    midnight = midnight_julian_day(month, day, year)
+    start = local_day_start(midnight, longitude_west)
+    o = observer(latitude, longitude_west)
+    found = []
+    for _, horizon in SUN_ALTITUDES + [("moon", "-0:49")]:
+        o.horizon = horizon
+        body = ephem.Moon() if horizon == "-0:49" else ephem.Sun()
+        for rising in (True, False):
+            found.append(event_in_day(o, body, rising, start))
+    return found
+
+
 def time_peer():
     """Mean time ephem takes for one day's ten events, over all cases."""
     rounds = 20
     began = time.perf_counter()
     for _ in range(rounds):
         for _, month, day, year, latitude, longitude in CASES:
-            day_events(month, day, year, latitude, longitude)
+            peer_day_events(month, day, year, latitude, longitude)
     seconds = (time.perf_counter() - began) / (rounds * len(CASES))
-    print("ephem %s: one day's ten events in %.1f microseconds (mean of %d days)"
-          % (ephem.__version__, seconds * 1e6, rounds * len(CASES)))
+    print("ephem %s: one day's ten rising and setting searches in %.1f microseconds "
+          "(mean of %d days)" % (ephem.__version__, seconds * 1e6, rounds * len(CASES)))
 
 
 if __name__ == "__main__":

@@ -32,14 +32,9 @@ MoonEventHour ComputeMoonEventHour(const PlaceAt& moonAt, double midnightJulianD
       // The mean rate since noon; an hour angle that passed 360 adds a turn.
       rate = (gha - gha0) / step;
       if (rate < 0) rate += 360 / std::fabs(step);
-      // A pass back at noon (step 0) or a whole turn gives no rate: keep the first.
-      if (!std::isfinite(rate) || rate == 0) rate = kMoonFirstRate;
     }
     const double delta = Radians(moon.declination);
-    const double above = kMoonAltitudeSine - std::sin(delta) * sinPhi;
-    double cosH = above / (std::cos(delta) * cosPhi);
-    // No hour angle at a pole: far outside -1 to 1, on the side of the numerator.
-    if (!std::isfinite(cosH)) cosH = std::copysign(2.0, above);
+    const double cosH = (kMoonAltitudeSine - std::sin(delta) * sinPhi) / (std::cos(delta) * cosPhi);
     crosses = std::fabs(cosH) <= 1;
     double h = Degrees(ArcCos(cosH));
     if (rising) h = 360 - h;
@@ -48,6 +43,8 @@ MoonEventHour ComputeMoonEventHour(const PlaceAt& moonAt, double midnightJulianD
       if (std::fabs(dt) > 0.5) dt -= Sign(dt) * 360 / rate;
     }
     const double next = t0 + dt;
+    // A divisor of 0 (a pass back at noon, a pole) gives no instant to try.
+    if (!std::isfinite(next)) return result;
     const bool converged = std::fabs(next - t) < kMoonConvergenceDays;
     t = next;
     step = dt;
