@@ -110,10 +110,10 @@ TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
 
 // At night in Tokyo Bay: the Sun below the horizon keeps its minus sign, an
 // east longitude is typed and shown negative, and the GHA stays within 0 to
-// 360.
+// 360. 13h 59m 59s shows as 14:0, not 13:60.
 TEST(SunAzimuthScreen, NightAndAnEastLongitude) {
   SunAzimuthConsole c;
-  c.keyboard.key("y").line("14.00").line("35.30").line("-139.45");
+  c.keyboard.key("y").line("13.5959").line("35.30").line("-139.45");
   ASSERT_FALSE(c.runActivity());
   EXPECT_EQ(c.row(6), Two(10, "UTC Time: 14: 0 Hrs", 50, "DR Longitude: -139.8 Deg"));
   EXPECT_EQ(c.row(5).substr(49), "DR Latitude:  +35.5 Deg");
