@@ -11,10 +11,13 @@
 
 #include "Program.h"
 #include "ScriptedConsole.h"
+#include "core/Angles.h"
 #include "events/SunAzimuth.h"
 #include "shell/Picture.h"
+#include "sights/ComputedAltitude.h"
 #include "sights/SightSeries.h"
 #include "starup/Almanac.h"
+#include "starup/SiderealTime.h"
 
 namespace sextavo {
 namespace {
@@ -105,7 +108,14 @@ TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
             FormatPicture("+##.####", {declination}))
       << "the events' last query is another instant; the test would prove nothing";
   // The altitude and azimuth on the same screen are computed from it.
-  EXPECT_EQ(c.navigator.work.declinationRadians, declination * 0.0174532925199433);
+  const SightWork& w = c.navigator.work;
+  const AltitudeAzimuth sun = ComputeAltitudeAzimuth(
+      w.drLatitude, w.drLongitude,
+      Normalize360(moment.bodies.sha[kSun] +
+                   GreenwichHourAngleOfAries(w.midnightJulianDay, w.utHours)),
+      declination);
+  EXPECT_EQ(c.navigator.work.computedAltitude, sun.altitude);
+  EXPECT_EQ(c.navigator.work.computedAzimuth, sun.azimuth);
 }
 
 // At night in Tokyo Bay: the Sun below the horizon keeps its minus sign, an
