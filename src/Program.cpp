@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "events/SunAzimuth.h"
 #include "sailings/Sailings.h"
 #include "shell/MainMenu.h"
 #include "sights/ExternalAlmanacReduction.h"
@@ -48,6 +49,9 @@ void RunActivity(Navigator& n) {
       break;
     case activity::kNoonSights:
       RunNoonSights(n);
+      break;
+    case activity::kSunEvents:
+      RunSunAzimuth(n);
       break;
     default:
       // Not built yet: straight back to the menu.
