@@ -119,7 +119,9 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
   DrawFrameAndAxes(raster, layout);
   DrawScalesAndGrid(raster, layout, c);
   DrawLegendSamples(raster, layout);
-  const int last = std::min<int>(sights.sightNumber, static_cast<int>(sights.slots.size()) - 1);
+  // A series has six sights at most.
+  const int last =
+      std::min({sights.sightNumber, 6, static_cast<int>(sights.slots.size()) - 1});
   for (int k = 1; k <= last; ++k) {
     DrawLineOfPosition(raster, layout, sights.slots[k], SightLineStyle(k));
   }

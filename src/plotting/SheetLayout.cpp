@@ -1,5 +1,7 @@
 #include "plotting/SheetLayout.h"
 
+#include "platform/SheetColours.h"
+
 namespace sextavo {
 namespace {
 
@@ -10,7 +12,7 @@ const SheetLayout kTall = {
     .height = 480,
     .textRows = 30,
     .window = {-360, -242, 360, 242},
-    .colour = 7,
+    .colour = SheetDrawingColour(CanvasMode::k640x480),
     .overlayColour = 14,
     .frame = {{{-240, -240, 240, 240},
                {-239, -239, 239, 239},
@@ -36,7 +38,7 @@ const SheetLayout kFlat = {
     .height = 200,
     .textRows = 25,
     .window = {-360, -100, 360, 100},
-    .colour = 15,
+    .colour = SheetDrawingColour(CanvasMode::k640x200),
     .overlayColour = 15,
     .frame = {{{-240, -100, 240, 100},
                {-238, -99, 238, 99},
