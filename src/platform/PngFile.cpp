@@ -29,7 +29,8 @@ bool WriteSheetPng(const std::filesystem::path& path, const Raster& picture, int
     }
   }
   std::vector<std::uint8_t> colourMap;
-  for (const RgbColour& c : kSheetPalette) colourMap.insert(colourMap.end(), {c.red, c.green, c.blue});
+  for (const RgbColour& c : kSheetPalette)
+    colourMap.insert(colourMap.end(), {c.red, c.green, c.blue});
 
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

@@ -111,8 +111,7 @@ void WindowCanvas::show(const Raster& raster, const Screen& text) {
 
 void WindowCanvas::paint() {
   if (renderer_ == nullptr || raster_ == nullptr || text_ == nullptr) return;
-  Raster picture =
-      ComposeSheetPicture(*raster_, *text_, SheetDrawingColour(CanvasMode::k640x480));
+  Raster picture = ComposeSheetPicture(*raster_, *text_, SheetDrawingColour(CanvasMode::k640x480));
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(kWidth) * kHeight, 0xFF000000u);
   for (int row = 0; row < std::min(kHeight, picture.height); ++row) {
     for (int column = 0; column < std::min(kWidth, picture.width); ++column) {

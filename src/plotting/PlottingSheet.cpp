@@ -16,21 +16,17 @@ namespace {
 // otherwise dropped; every other key passes.
 class SheetKeys : public Keyboard {
  public:
-  SheetKeys(Keyboard& keys, const Platform& platform, CanvasMode mode, const Raster& raster,
-            Screen& text)
+  SheetKeys(Keyboard& keys, const Platform& platform, CanvasMode mode, Raster& raster, Screen& text)
       : keys_(keys), platform_(platform), mode_(mode), raster_(raster), text_(text) {}
 
   std::string pollKey() override {
     std::string key = keys_.pollKey();
     if (key != "s" && key != "S") return key;
-    std::string line =
-        SaveSheetPicture(platform_.files.workingDirectory, mode_, raster_, text_);
+    std::string line = SaveSheetPicture(platform_.files.workingDirectory, mode_, raster_, text_);
     const int row = text_.row();
     const int column = text_.column();
-    text_.locate(text_.rows(), 1);
-    text_.write(std::string(Screen::kColumns - 1, ' '));
-    text_.locate(text_.rows(), 1);
-    text_.write(line.substr(0, Screen::kColumns - 1));
+    line.resize(Screen::kColumns - 1, ' ');
+    WriteOverSheet(text_, raster_, text_.rows(), 1, line);
     text_.locate(row, column);
     return "";
   }
@@ -39,7 +35,7 @@ class SheetKeys : public Keyboard {
   Keyboard& keys_;
   const Platform& platform_;
   CanvasMode mode_;
-  const Raster& raster_;
+  Raster& raster_;
   Screen& text_;
 };
 
@@ -74,15 +70,18 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
 
   Screen text(layout.textRows);
-  WriteSheetText(text, layout, sights);
+  Raster& pixels = raster.raster();
+  WriteSheetText(text, pixels, layout, sights);
   const bool window = mode == CanvasMode::k640x480;
-  text.locate(layout.closingRow, 69);
-  text.write(window ? "Press ENTER" : "Press <C>");
+  WriteOverSheet(text, pixels, layout.closingRow, 69, window ? "Press ENTER" : "Press <C>");
+  // The prompt, and on the 640 x 480 sheet the line typed after it, to the
+  // end of the row.
+  WriteOverSheet(text, pixels, layout.closingRow + 1, 69, std::string(12, ' '));
   text.locate(layout.closingRow + 1, 69);
   if (!window) text.write("to continue");
-  canvas->show(raster.raster(), text);
+  canvas->show(pixels, text);
 
-  SheetKeys keys(canvas->keyboard(), platform, mode, raster.raster(), text);
+  SheetKeys keys(canvas->keyboard(), platform, mode, pixels, text);
   Platform sheet(text, keys, platform.calendar, platform.files);
   if (window) {
     ReadLine(sheet, "to continue");  // the line typed is not used

@@ -5,7 +5,8 @@
 
 #include "core/Angles.h"
 #include "core/Rounding.h"
-#include "shell/Console.h"
+#include "platform/CellFont.h"
+#include "shell/Picture.h"
 
 namespace sextavo {
 namespace {
@@ -120,8 +121,7 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
   DrawScalesAndGrid(raster, layout, c);
   DrawLegendSamples(raster, layout);
   // A series has six sights at most.
-  const int last =
-      std::min({sights.sightNumber, 6, static_cast<int>(sights.slots.size()) - 1});
+  const int last = std::min({sights.sightNumber, 6, static_cast<int>(sights.slots.size()) - 1});
   for (int k = 1; k <= last; ++k) {
     DrawLineOfPosition(raster, layout, sights.slots[k], SightLineStyle(k));
   }
@@ -162,33 +162,38 @@ void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const Shee
   }
 }
 
-void WriteSheetText(Screen& text, const SheetLayout& layout, const SheetSights& sights) {
+void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s) {
+  const int cellHeight = raster.height / std::max(1, text.rows());
+  const int cells = std::min<int>(static_cast<int>(s.size()), Screen::kColumns - column + 1);
+  for (int y = (row - 1) * cellHeight; y < row * cellHeight && y < raster.height; ++y) {
+    for (int x = (column - 1) * kCellWidth; x < (column - 1 + cells) * kCellWidth; ++x) {
+      if (x >= 0 && x < raster.width)
+        raster.pixels[static_cast<std::size_t>(y) * raster.width + x] = 0;
+    }
+  }
+  text.locate(row, column);
+  text.write(s);
+}
+
+void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
+                    const SheetSights& sights) {
   const SightRecord reference = Reference(sights);
   // Whole minutes, carried into the degrees when they would read 60.
   const DegreesMinutes longitude = SplitDegreesForDisplay(reference.drLongitude, 0);
   const DegreesMinutes latitude = SplitDegreesForDisplay(reference.drLatitude, 0);
-  text.locate(2, 27);
-  WritePicture(text, "DR Long +### Deg ## min", {longitude.degrees, longitude.minutes});
-  text.locate(layout.legendRow, 4);
-  text.write("Legend");
-  for (int k = 1; k <= 6; ++k) {
-    text.locate(layout.sightLabelRows[k - 1], 4);
-    text.write(" sn #" + std::to_string(k));
-  }
-  text.locate(layout.drLatitudeRow, 70);
-  text.write("DR Lat");
-  text.locate(layout.drLatitudeRow + 1, 69);
-  WritePicture(text, "+## Deg", {latitude.degrees});
-  text.locate(layout.drLatitudeRow + 2, 69);
-  WritePicture(text, " ## min", {latitude.minutes});
-  text.locate(layout.westEastRow, 15);
-  text.write("West");
-  text.locate(layout.westEastRow, 63);
-  text.write("East");
-  text.locate(layout.gridRow, 4);
-  text.write("10 min");
-  text.locate(layout.gridRow + 1, 5);
-  text.write("Grid");
+  auto put = [&](int row, int column, std::string_view s) {
+    WriteOverSheet(text, raster, row, column, s);
+  };
+  put(2, 27, FormatPicture("DR Long +### Deg ## min", {longitude.degrees, longitude.minutes}));
+  put(layout.legendRow, 4, "Legend");
+  for (int k = 1; k <= 6; ++k) put(layout.sightLabelRows[k - 1], 4, " sn #" + std::to_string(k));
+  put(layout.drLatitudeRow, 70, "DR Lat");
+  put(layout.drLatitudeRow + 1, 69, FormatPicture("+## Deg", {latitude.degrees}));
+  put(layout.drLatitudeRow + 2, 69, FormatPicture(" ## min", {latitude.minutes}));
+  put(layout.westEastRow, 15, "West");
+  put(layout.westEastRow, 63, "East");
+  put(layout.gridRow, 4, "10 min");
+  put(layout.gridRow + 1, 5, "Grid");
 }
 
 }  // namespace sextavo

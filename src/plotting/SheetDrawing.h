@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "core/SightRecord.h"
 #include "platform/Screen.h"
@@ -28,8 +29,15 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
 // one, its error ellipse, in solid lines of the layout's overlay colour.
 void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay);
 
+// Writes text on the sheet's grid at row, column, over the drawing: every
+// cell it covers, blanks included, hides what is drawn beneath (the pixels of
+// those cells go back to the background), as text written on a graphics
+// screen does.
+void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s);
+
 // The text of the sheet on its grid, all but the closing rows: the DR
 // longitude, the legend labels, the DR latitude, the sides and the grid note.
-void WriteSheetText(Screen& text, const SheetLayout& layout, const SheetSights& sights);
+void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
+                    const SheetSights& sights);
 
 }  // namespace sextavo

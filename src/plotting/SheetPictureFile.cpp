@@ -43,7 +43,7 @@ std::string SaveSheetPicture(const std::filesystem::path& directory, CanvasMode 
   std::string error;
   if (!WriteSheetPng(path, picture, rowRepeat, error)) return Cut("Sheet not saved: " + error);
   std::error_code failed;
-  std::filesystem::path shown = std::filesystem::absolute(path, failed);
+  std::filesystem::path shown = std::filesystem::absolute(path, failed).lexically_normal();
   std::string line = "Sheet saved: " + (failed ? path : shown).string();
   if (line.size() > kLineWidth) {
     line = "Sheet saved as " + path.filename().string() + " in the working directory";

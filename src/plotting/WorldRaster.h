@@ -44,6 +44,7 @@ class WorldRaster {
   double row(double y) const;
 
   const Raster& raster() const { return raster_; }
+  Raster& raster() { return raster_; }
   const WorldWindow& window() const { return window_; }
 
  private:

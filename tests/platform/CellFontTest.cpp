@@ -1,9 +1,9 @@
-#include "platform/CellFont.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
+
+#include "platform/CellFont.h"
 
 namespace sextavo {
 namespace {
@@ -27,7 +27,9 @@ TEST(CellFont, BothHeightsHaveTheSheetsCharacters) {
     // Every printable ASCII character but the blank has a glyph of its own.
     for (char32_t c = U'!'; c <= U'~'; ++c) {
       EXPECT_GT(PixelsOf(CellGlyphRows(c, height)), 0) << char(c);
-      if (c != U'?') EXPECT_NE(Rows(c, height), Rows(U'?', height)) << char(c);
+      if (c != U'?') {
+        EXPECT_NE(Rows(c, height), Rows(U'?', height)) << char(c);
+      }
     }
     EXPECT_NE(Rows(U'O', height), Rows(U'0', height));
     EXPECT_NE(Rows(U'l', height), Rows(U'1', height));

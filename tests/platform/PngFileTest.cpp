@@ -1,5 +1,3 @@
-#include "platform/PngFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "PngPicture.h"
 #include "ScriptedConsole.h"
+#include "platform/PngFile.h"
 #include "platform/SheetColours.h"
 
 namespace sextavo {

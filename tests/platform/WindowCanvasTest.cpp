@@ -1,5 +1,3 @@
-#include "platform/WindowCanvas.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include "platform/DisplayCanvas.h"
 #include "platform/SheetColours.h"
 #include "platform/SheetPicture.h"
+#include "platform/WindowCanvas.h"
 #include "plotting/PlottingSheet.h"
 
 namespace sextavo {

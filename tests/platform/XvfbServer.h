@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +45,8 @@ class XvfbServer {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
     const std::string fd = std::to_string(pipeEnds[1]);
-    std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-screen", "0",
-                                          "1024x768x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> arguments = {"Xvfb",        "-displayfd", fd,    "-screen", "0",
+                                          "1024x768x24", "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -112,13 +113,35 @@ struct CapturedWindow {
   std::vector<std::uint8_t> rgb;
 };
 
+// The id of the top-level window of the given title ("0x..."), from
+// xwininfo (which reads the title in any encoding, unlike xwd -name); empty
+// when there is none.
+inline std::string WindowId(const std::string& display, const std::string& title) {
+  const std::string command = "xwininfo -root -tree -display '" + display + "' 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (out == nullptr) return "";
+  std::string id;
+  char line[512];
+  while (fgets(line, sizeof line, out) != nullptr) {
+    std::string text = line;
+    std::size_t at = text.find("0x");
+    if (at != std::string::npos && text.find("\"" + title + "\"") != std::string::npos) {
+      id = text.substr(at, text.find(' ', at) - at);
+      break;
+    }
+  }
+  pclose(out);
+  return id;
+}
+
 // Captures the window of the given title with xwd and reads its dump (a
 // 24- or 32-bit TrueColor ZPixmap, as Xvfb at depth 24 gives).
 inline std::optional<CapturedWindow> CaptureWindow(const std::string& display,
                                                    const std::string& title,
                                                    const std::filesystem::path& file) {
-  if (RunAndWait({"xwd", "-silent", "-nobdrs", "-display", display, "-name", title, "-out",
-                  file.string()}) != 0) {
+  const std::string id = WindowId(display, title);
+  if (id.empty() || RunAndWait({"xwd", "-silent", "-nobdrs", "-display", display, "-id", id, "-out",
+                                file.string()}) != 0) {
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -130,7 +153,7 @@ inline std::optional<CapturedWindow> CaptureWindow(const std::string& display,
   };
   const std::uint32_t headerSize = card(0), format = card(2), width = card(4), height = card(5);
   const std::uint32_t byteOrder = card(7), bitsPerPixel = card(11), bytesPerLine = card(12);
-  const std::uint32_t redMask = card(15), greenMask = card(16), blueMask = card(17);
+  const std::uint32_t redMask = card(14), greenMask = card(15), blueMask = card(16);
   const std::uint32_t colours = card(19);
   if (card(1) != 7 || format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24)) {
     return std::nullopt;

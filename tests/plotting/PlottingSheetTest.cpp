@@ -1,13 +1,14 @@
-#include "plotting/PlottingSheet.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "ScriptedConsole.h"
 #include "platform/BrailleCanvas.h"
+#include "platform/Utf8.h"
+#include "plotting/PlottingSheet.h"
 #include "plotting/SheetDrawing.h"
 #include "plotting/SheetPictureFile.h"
 #include "sights/Navigator.h"
@@ -19,6 +20,21 @@ namespace {
 namespace fs = std::filesystem;
 using testing::At;
 using testing::ScriptedConsole;
+
+// The cells of a row from a column on (counted in cells, not bytes), as
+// UTF-8, trailing blanks removed.
+std::string CellsFrom(const Screen& screen, int row, int column) {
+  std::string text;
+  for (int c = column; c <= Screen::kColumns; ++c) AppendUtf8(text, screen.cell(row, c));
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The first `count` cells of a row from a column on.
+std::string Cells(const Screen& screen, int row, int column, int count) {
+  std::string text;
+  for (int c = column; c < column + count; ++c) AppendUtf8(text, screen.cell(row, c));
+  return text;
+}
 
 // A series of three Sun lines around 50 N, 4 W, the third sight the reference.
 struct ThreeSights {
@@ -44,11 +60,9 @@ struct ExpectedFlatSheet {
   explicit ExpectedFlatSheet(const std::array<SightRecord, 8>& slots, int n) {
     const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x200);
     DrawSheet(raster, layout, {slots, n});
-    WriteSheetText(text, layout, {slots, n});
-    text.locate(22, 69);
-    text.write("Press <C>");
-    text.locate(23, 69);
-    text.write("to continue");
+    WriteSheetText(text, raster.raster(), layout, {slots, n});
+    WriteOverSheet(text, raster.raster(), 22, 69, "Press <C>");
+    WriteOverSheet(text, raster.raster(), 23, 69, "to continue ");
   }
 };
 
@@ -62,17 +76,17 @@ TEST(TerminalSheet, EveryCellIsItsTextOrTheBrailleOfItsPixels) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       char32_t text = expected.text.cell(row, column);
-      char32_t want = text != U' ' ? text
-                                   : BrailleCell(expected.raster.raster(), row - 1, column - 1);
+      char32_t want =
+          text != U' ' ? text : BrailleCell(expected.raster.raster(), row - 1, column - 1);
       ASSERT_EQ(t.screen.cell(row, column), want) << row << "," << column;
       braille += want >= U'\u2800' && want <= U'\u28FF';
     }
   }
   EXPECT_GT(braille, 300);
-  EXPECT_EQ(t.at(2, 27), "DR Long   +4 Deg  0 min");
-  EXPECT_EQ(t.at(13, 69), "+50 Deg");
-  EXPECT_EQ(t.at(22, 69), "Press <C>");
-  EXPECT_EQ(t.at(23, 69), "to continue");
+  EXPECT_EQ(Cells(t.screen, 2, 27, 23), "DR Long   +4 Deg  0 min");
+  EXPECT_EQ(Cells(t.screen, 13, 69, 7), "+50 Deg");
+  EXPECT_EQ(CellsFrom(t.screen, 22, 69), "Press <C>");
+  EXPECT_EQ(CellsFrom(t.screen, 23, 69), "to continue");
 }
 
 TEST(TerminalSheet, CloseKeysAreCAndCapitalCOnly) {
@@ -116,11 +130,11 @@ TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
   ASSERT_EQ(pictures.size(), 1u);
   const std::string name = pictures[0].filename().string();
   EXPECT_TRUE(std::regex_match(name, std::regex(R"(sheet-20\d{6}-\d{6}\.png)"))) << name;
-  const std::string last = t.row(25);
+  const std::string last = CellsFrom(t.screen, 25, 1);
   EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;
   // The rest of the sheet is untouched and "S" writes a second one.
-  EXPECT_EQ(t.at(23, 69), "to continue");
+  EXPECT_EQ(CellsFrom(t.screen, 23, 69), "to continue");
   t.keyboard.key("S").key("c");
   EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 2);
@@ -132,8 +146,9 @@ TEST(TerminalSheet, AFailedPictureIsReportedAndTheSheetStays) {
   t.platform.files.workingDirectory = t.directory.path() / "gone";
   t.keyboard.key("s");
   EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
-  EXPECT_TRUE(t.row(25).starts_with("Sheet not saved: ")) << t.row(25);
-  EXPECT_EQ(t.at(22, 69), "Press <C>");
+  const std::string last = CellsFrom(t.screen, 25, 1);
+  EXPECT_TRUE(last.starts_with("Sheet not saved: ")) << last;
+  EXPECT_EQ(CellsFrom(t.screen, 22, 69), "Press <C>");
 }
 
 TEST(PictureName, DateAndTimeInUtcAndANumberWhenTaken) {
@@ -144,6 +159,62 @@ TEST(PictureName, DateAndTimeInUtcAndANumberWhenTaken) {
   EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012-2.png");
   std::ofstream(dir.path() / "sheet-20261224-183012-2.png") << "x";
   EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012-3.png");
+}
+
+// A surface of the 640 x 480 mode only: keys from a script, and a copy of
+// the sheet's text grid as it stood at the last poll for a key.
+struct TallCanvas : Canvas {
+  ScriptedKeyboard script;
+  const Screen* text = nullptr;
+  std::optional<Screen> lastText;
+  int rasterHeight = 0;
+  int entries = 0;
+  int leaves = 0;
+  struct Keys : Keyboard {
+    TallCanvas& canvas;
+    explicit Keys(TallCanvas& c) : canvas(c) {}
+    std::string pollKey() override {
+      if (canvas.text != nullptr) canvas.lastText = *canvas.text;
+      return canvas.script.pollKey();
+    }
+  } keys{*this};
+  bool enter(CanvasMode mode) override {
+    ++entries;
+    return mode == CanvasMode::k640x480;
+  }
+  void show(const Raster& r, const Screen& t) override {
+    rasterHeight = r.height;
+    text = &t;
+  }
+  Keyboard& keyboard() override { return keys; }
+  void leave() override {
+    ++leaves;
+    text = nullptr;
+  }
+};
+
+TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
+  ThreeSights series;
+  ScriptedConsole t;
+  TallCanvas tall;
+  t.platform.canvas = &tall;
+  tall.script.key("s").line("abc");  // the line typed at the prompt is not used
+  ASSERT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_TRUE(tall.script.empty());
+  EXPECT_EQ(tall.entries, 1);
+  EXPECT_EQ(tall.leaves, 1);
+  EXPECT_EQ(tall.rasterHeight, 480);
+  ASSERT_TRUE(tall.lastText.has_value());
+  const Screen& text = *tall.lastText;
+  EXPECT_EQ(text.rows(), 30);
+  EXPECT_EQ(text.trimmedRow(2), At(27, "DR Long   +4 Deg  0 min"));
+  EXPECT_EQ(text.trimmedRow(15), At(15, "West") + std::string(44, ' ') + "East  +50 Deg");
+  EXPECT_EQ(text.trimmedRow(28), At(69, "Press ENTER"));
+  EXPECT_EQ(text.trimmedRow(29), At(69, "to continue"));
+  EXPECT_TRUE(text.trimmedRow(30).starts_with("Sheet saved: ")) << text.trimmedRow(30);
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 1);
+  // Back on the text screen, blank for the table.
+  EXPECT_EQ(t.screen.dump(), Screen().dump());
 }
 
 // A surface that cannot set either mode, counting the tries.
@@ -167,12 +238,15 @@ TEST(NoSheet, OnePlainLineAKeyAndBack) {
     RefusingCanvas refusing;
     if (withCanvas) t.platform.canvas = &refusing;
     EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
-    EXPECT_EQ(t.row(12), At(8, "The plotting sheet cannot be shown on this display. Press any key."));
+    EXPECT_EQ(t.row(12),
+              At(8, "The plotting sheet cannot be shown on this display. Press any key."));
     t.keyboard.key("z");
     EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
-    EXPECT_EQ(t.screen.dump(), std::string(24, '\n'));
+    EXPECT_EQ(t.screen.dump(), Screen().dump());
     // Both modes are tried on every entry.
-    if (withCanvas) EXPECT_EQ(refusing.tries, 4);
+    if (withCanvas) {
+      EXPECT_EQ(refusing.tries, 4);
+    }
   }
 }
 

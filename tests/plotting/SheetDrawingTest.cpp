@@ -1,5 +1,3 @@
-#include "plotting/SheetDrawing.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,8 @@
 #include <set>
 #include <string>
 #include <utility>
+
+#include "plotting/SheetDrawing.h"
 
 namespace sextavo {
 namespace {
@@ -145,7 +145,9 @@ TEST(SheetLines, NorthAndSouthAzimuthsGiveTheSameParallelFiveMilesSouth) {
   }
   for (int column = last; column <= first; ++column) {
     bool dash = (first - column) % 16 < 8;
-    if (!Set(without, column, row)) EXPECT_EQ(Set(a, column, row), dash) << column;
+    if (!Set(without, column, row)) {
+      EXPECT_EQ(Set(a, column, row), dash) << column;
+    }
   }
 }
 
@@ -167,7 +169,9 @@ TEST(SheetLines, EastAndWestAzimuthsGiveMeridiansTwoMilesAway) {
       const int top = Nearest(with.row(1000));
       for (int row = 0; row < layout->height; ++row) {
         bool dash = (row - top) % 16 < 8;
-        if (!Set(without, column, row)) EXPECT_EQ(Set(with, column, row), dash) << row;
+        if (!Set(without, column, row)) {
+          EXPECT_EQ(Set(with, column, row), dash) << row;
+        }
       }
     }
   }
@@ -181,10 +185,10 @@ TEST(SheetLines, TheFlatSheetsSlopeIsDividedBy2Point7) {
   WorldRaster with = Draw(kFlat, slots, 1);
   WorldRaster without = Draw(kFlat, base, 1);
   auto added = Added(with, without);
-  const int right = Nearest(with.column(240));
-  const int left = Nearest(with.column(-240));
-  EXPECT_TRUE(added.count({right, Nearest(with.row(-240 / 2.7))}));
-  EXPECT_TRUE(added.count({left, Nearest(with.row(240 / 2.7))}));
+  // From frame to frame (x = -240 and 240 lie on it), in dashes of 8 pixels.
+  ASSERT_FALSE(added.empty());
+  EXPECT_LE(added.begin()->first, Nearest(with.column(-220)));
+  EXPECT_GE(added.rbegin()->first, Nearest(with.column(220)));
   for (auto [column, row] : added) {
     double x = -360 + column * 720.0 / 639;
     EXPECT_NEAR(row, with.row(-x / 2.7), 0.51) << column;
@@ -255,8 +259,19 @@ TEST(SheetOverlayDrawing, CrossAtTheBestPositionAndTheEllipseAroundIt) {
                        .semiMinorNm = 1.5,
                        .majorAxisBearingDeg = 60};
   DrawSheetOverlay(with, kTall, overlay);
+  // The colour of the pixel of (x, y), or the overlay's when a pixel next to
+  // it has it (a chord may pass half a pixel beside its vertex).
   auto colourAt = [&](double x, double y) {
-    return with.raster().pixels[Nearest(with.row(y)) * 640 + Nearest(with.column(x))];
+    const int row = Nearest(with.row(y));
+    const int column = Nearest(with.column(x));
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        if (with.raster().pixels[(row + dr) * 640 + column + dc] == kTall.overlayColour) {
+          return kTall.overlayColour;
+        }
+      }
+    }
+    return with.raster().pixels[row * 640 + column];
   };
   // The centre and the arms of the cross, a mile each way.
   EXPECT_EQ(colourAt(24, -16), kTall.overlayColour);
@@ -302,7 +317,8 @@ TEST(SheetText, TallSheetRowsAndColumns) {
   slots[1] = Sight(10, 20, 1, 1);
   slots[2] = Sight(-33.5125, -151.25, 1, 1);  // 33 deg 30.75 min S, 151 deg 15 min E
   Screen text(kTall.textRows);
-  WriteSheetText(text, kTall, {slots, 2});
+  WorldRaster raster = NewSheetRaster(kTall);
+  WriteSheetText(text, raster.raster(), kTall, {slots, 2});
   const std::pair<int, std::string> rows[] = {
       {1, ""},
       {2, At(27, "DR Long -151 Deg 15 min")},
@@ -326,7 +342,8 @@ TEST(SheetText, FlatSheetRowsAndColumns) {
   Slots slots{};
   slots[1] = Sight(45.25, 7.5, 1, 1);
   Screen text(kFlat.textRows);
-  WriteSheetText(text, kFlat, {slots, 1});
+  WorldRaster raster = NewSheetRaster(kFlat);
+  WriteSheetText(text, raster.raster(), kFlat, {slots, 1});
   const std::pair<int, std::string> rows[] = {
       {1, At(4, "Legend")},
       {2, At(27, "DR Long   +7 Deg 30 min")},
@@ -362,7 +379,8 @@ TEST(SheetText, MinutesThatWouldReadSixtyCarryIntoTheDegrees) {
     Slots slots{};
     slots[1] = Sight(c.latitude, c.longitude, 1, 1);
     Screen text(kTall.textRows);
-    WriteSheetText(text, kTall, {slots, 1});
+    WorldRaster raster = NewSheetRaster(kTall);
+    WriteSheetText(text, raster.raster(), kTall, {slots, 1});
     EXPECT_EQ(Row(text, 2), At(27, c.drLong));
     EXPECT_EQ(Row(text, 15).substr(68), c.degrees);
     EXPECT_EQ(Row(text, 16).substr(68), c.minutes);
