@@ -74,6 +74,9 @@ bool WindowCanvas::enter(CanvasMode mode) {
   // The program's own handlers of Ctrl-C and termination stay in place.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's own framebuffer of the display, not one emulated through
+  // the GL driver: nothing of GL is loaded for a picture this small.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   for (auto [driver, variable] : {std::pair{"wayland", "WAYLAND_DISPLAY"}, {"x11", "DISPLAY"}}) {
     if (!Named(variable)) continue;
