@@ -47,7 +47,7 @@ const SheetLayout kFlat = {
     .verticalAxisEnd = 100,
     .unitsPerMileY = 3,
     .longitudeTickHalf = 1,
-    // The historical factor of this sheet, a little more than 8 / 3.
+    // 2.7, a little less than 8 / 3: the slope this sheet has always had.
     .slopeDivisor = 2.7,
     .legendY = {80, 56, 32, 8, -16, -40},
     .legendRow = 1,
