@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 . "$top/cmake/dependencies.sh"
-sextavo_install_dependencies
+sextavo_install_dependencies "${sextavo_test_packages[@]}"
 if [ "$(id -u)" -eq 0 ]; then sextavo_install_dependencies "${sextavo_fuzz_packages[@]}"; fi
 jobs=$(nproc)
 

@@ -1,7 +1,11 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs.
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-  libbenchmark-dev)
+  libbenchmark-dev libsdl2-dev libpng-dev)
+# The tests also need an X server of their own (Xvfb) and xwd to capture it,
+# and the console fonts that tools/make_cell_font.py converts (to check the
+# tree's copy).
+sextavo_test_packages=(xvfb x11-apps console-setup-linux python3)
 # The fuzz targets of test.sh (fuzz/run_fuzzers.sh) need clang with libFuzzer;
 # test.sh installs them as root and skips the fuzzing without clang.
 sextavo_fuzz_packages=(clang libclang-rt-14-dev)

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "Program.h"
+#include "platform/BrailleCanvas.h"
 #include "platform/CommandLine.h"
+#include "platform/DisplayCanvas.h"
 #include "platform/TerminalConsole.h"
+#include "platform/WindowCanvas.h"
 
 int main(int argc, char** argv) {
   using namespace sextavo;
@@ -24,6 +27,12 @@ int main(int argc, char** argv) {
   }
   SystemCalendar calendar;
   Platform platform(screen, *terminal, calendar, files);
+  // The plotting sheet: in a window where a display opens, else in Braille
+  // on this terminal.
+  WindowCanvas window(terminal.get());
+  BrailleCanvas braille(screen, *terminal, BrailleCanvas::TerminalShowsBraille());
+  DisplayCanvas canvas(window, braille);
+  platform.canvas = &canvas;
   RunProgram(platform);
   return 0;
 }
