@@ -57,11 +57,11 @@ def catalogue():
     pm RA deg of RA per century, pm Dec deg per century, parallax arcsec)."""
     with open(TABLE) as f:
         text = f.read()
-    rows = re.findall(r'^\s*\{(\d+), nullptr\}, \{0, "[^"]+"\}, ((?:\{[-0-9.]+, nullptr\},? ?){5})',
-                      text, re.M)
+    rows = re.findall(r'^\s*\{(\d+), "[^"]+", \{([-0-9., ]+)\}\},', text, re.M)
     stars = []
     for slot, (number, fields) in enumerate(rows, 1):
-        values = [float(v) for v in re.findall(r"\{([-0-9.]+), nullptr\}", fields)]
+        values = [float(v) for v in fields.split(",")]
+        assert len(values) == 5, (slot, fields)
         stars.append((slot,) + tuple(values))
     assert len(stars) == 190, len(stars)
     return stars

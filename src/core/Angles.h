@@ -1,13 +1,8 @@
 #pragma once
 
-namespace sextavo {
+#include "core/Constants.h"
 
-// The constants every computation uses, with the digits the program has
-// always used (they are part of its results).
-inline constexpr double kDegreesToRadians = 0.0174532925199433;
-inline constexpr double kHalfPi = 1.5707963267948966;
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
+namespace sextavo {
 
 inline double Radians(double degrees) { return degrees * kDegreesToRadians; }
 inline double Degrees(double radians) { return radians / kDegreesToRadians; }

@@ -23,14 +23,4 @@ SailingResult GreatCircleSailing(double latitude1, double longitude1, double lat
   return {Degrees(ArcCos(cosD)) * 60, course};
 }
 
-SailingResult RhumblineSailing(double latitude1, double longitude1, double latitude2,
-                               double longitude2) {
-  double dLongitude = ReduceTo180(longitude1 - longitude2);
-  double m = std::cos(std::fabs(latitude1 + latitude2) * kDegreesToRadians / 2);
-  double dLatitude = latitude2 - latitude1;
-  double departure = dLongitude * m;
-  return {std::sqrt(departure * departure + dLatitude * dLatitude) * 60,
-          Degrees(FullCircleArcTan(departure, dLatitude))};
-}
-
 }  // namespace sextavo

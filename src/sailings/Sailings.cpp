@@ -1,8 +1,9 @@
 #include "sailings/Sailings.h"
 
+#include "core/Angles.h"
 #include "sailings/DeadReckoning.h"
 #include "sailings/GreatCircle.h"
-#include "core/Angles.h"
+#include "sailings/Rhumbline.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 

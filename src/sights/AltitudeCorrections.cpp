@@ -15,6 +15,14 @@ constexpr double kMoonDistanceEarthRadii = 60.27;
 
 }  // namespace
 
+// G. G. Bennett, "The calculation of astronomical refraction in marine
+// navigation", Journal of Navigation 35 (1982) 255-259, in the form of the
+// USNO Almanac for Computers, h in degrees and
+// refraction in arcminutes: R0 = cot(h + 7.31 / (h + 4.4)), good to 0.07' from
+// 0 to 90 degrees at 10 degrees Celsius and 1010 mb; R = R0 - 0.06 sin(14.7 R0
+// + 13), good to 0.015' there; and for other conditions R0 (P - 80) / 930 /
+// (1 + 8e-5 (R0 + 39) (T - 10)), good to about 0.2' from -20 to +40 degrees
+// Celsius and 970 to 1050 mb, which this program uses below 15 degrees.
 double Refraction(double h, std::int16_t airTemperature, std::int16_t airPressure) {
   double r0 = 1 / std::tan(Radians(h + 7.31 / (h + 4.4)));
   if (h < 15) {

@@ -34,8 +34,7 @@ struct SightWork {
   double observedAltitude = 0;  // degrees
   double computedAltitude = 0;  // degrees
   double computedAzimuth = 0;   // degrees true, 0 to 360
-  // Declination and latitude of the last computed altitude, radians.
-  double declinationRadians = 0;
+  // Latitude of the last computed altitude, radians.
   double latitudeRadians = 0;
 
   // Almanac data typed from a printed almanac, degrees.

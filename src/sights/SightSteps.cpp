@@ -85,7 +85,6 @@ void ComputedAltitudeStep(Navigator& n) {
   const bool typed = choice == activity::kExternalAlmanac;
   const BodyNumber body = n.work.currentBody;
   double declination = typed ? n.work.typedDeclination : n.almanac.bodies.declination[body];
-  n.work.declinationRadians = Radians(declination);
   n.work.latitudeRadians = Radians(n.work.drLatitude);
   if (n.eventPass == 1) return;
   double gha =

@@ -5,482 +5,513 @@
 // from FK5 and the Yale Bright Star Catalogue, 5th ed. See data/README.md.
 #include "starup/AlmanacDataTable.h"
 
-#include <array>
-
 namespace sextavo {
 
-namespace {
-
 // clang-format off
-constexpr std::array<AlmanacDataValue, 2251> kAlmanacData{{
-    // Sun: l (1e-7 rad), r (1e-7 au), alpha (rad), nu (rad per Julian century)
-    {403406, nullptr}, {0, nullptr}, {4.721964, nullptr}, {0.01621043, nullptr},
-    {195207, nullptr}, {-97597, nullptr}, {5.937458, nullptr}, {628.30348067, nullptr},
-    {119433, nullptr}, {-59715, nullptr}, {1.115589, nullptr}, {628.30821524, nullptr},
-    {112392, nullptr}, {-56188, nullptr}, {5.781616, nullptr}, {628.29634302, nullptr},
-    {3891, nullptr}, {-1556, nullptr}, {5.5474, nullptr}, {1256.605691, nullptr},
-    {2819, nullptr}, {-1126, nullptr}, {1.5120, nullptr}, {1256.609845, nullptr},
-    {1721, nullptr}, {-861, nullptr}, {4.1897, nullptr}, {628.324766, nullptr},
-    {0, nullptr}, {941, nullptr}, {1.163, nullptr}, {0.00813, nullptr},
-    {660, nullptr}, {-264, nullptr}, {5.415, nullptr}, {1256.59310, nullptr},
-    {350, nullptr}, {-163, nullptr}, {4.315, nullptr}, {575.33850, nullptr},
-    {334, nullptr}, {0, nullptr}, {4.553, nullptr}, {-0.33931, nullptr},
-    {314, nullptr}, {309, nullptr}, {5.198, nullptr}, {7771.37715, nullptr},
-    {268, nullptr}, {-158, nullptr}, {5.989, nullptr}, {786.04191, nullptr},
-    {242, nullptr}, {0, nullptr}, {2.911, nullptr}, {0.05412, nullptr},
-    {234, nullptr}, {-54, nullptr}, {1.423, nullptr}, {393.02098, nullptr},
-    {158, nullptr}, {0, nullptr}, {0.061, nullptr}, {-0.34861, nullptr},
-    {132, nullptr}, {-93, nullptr}, {2.317, nullptr}, {1150.67698, nullptr},
-    {129, nullptr}, {-20, nullptr}, {3.193, nullptr}, {157.74337, nullptr},
-    {114, nullptr}, {0, nullptr}, {2.828, nullptr}, {52.96670, nullptr},
-    {99, nullptr}, {-47, nullptr}, {0.52, nullptr}, {588.4927, nullptr},
-    {93, nullptr}, {0, nullptr}, {4.65, nullptr}, {52.9611, nullptr},
-    {86, nullptr}, {0, nullptr}, {4.35, nullptr}, {-39.8070, nullptr},
-    {78, nullptr}, {-33, nullptr}, {2.75, nullptr}, {522.3769, nullptr},
-    {72, nullptr}, {-32, nullptr}, {4.50, nullptr}, {550.7647, nullptr},
-    {68, nullptr}, {0, nullptr}, {3.23, nullptr}, {2.6108, nullptr},
-    {64, nullptr}, {-10, nullptr}, {1.22, nullptr}, {157.7385, nullptr},
-    {46, nullptr}, {-16, nullptr}, {0.14, nullptr}, {1884.9103, nullptr},
-    {38, nullptr}, {0, nullptr}, {3.44, nullptr}, {-77.5655, nullptr},
-    {37, nullptr}, {0, nullptr}, {4.37, nullptr}, {2.6489, nullptr},
-    {32, nullptr}, {-24, nullptr}, {1.14, nullptr}, {1179.0627, nullptr},
-    {29, nullptr}, {-13, nullptr}, {2.84, nullptr}, {550.7575, nullptr},
-    {28, nullptr}, {0, nullptr}, {5.96, nullptr}, {-79.6139, nullptr},
-    {27, nullptr}, {-9, nullptr}, {5.09, nullptr}, {1884.8981, nullptr},
-    {27, nullptr}, {0, nullptr}, {1.72, nullptr}, {21.3219, nullptr},
-    {25, nullptr}, {-17, nullptr}, {2.56, nullptr}, {1097.7103, nullptr},
-    {24, nullptr}, {-11, nullptr}, {1.92, nullptr}, {548.6856, nullptr},
-    {21, nullptr}, {0, nullptr}, {0.09, nullptr}, {254.4393, nullptr},
-    {21, nullptr}, {31, nullptr}, {5.98, nullptr}, {-557.3143, nullptr},
-    {20, nullptr}, {-10, nullptr}, {4.03, nullptr}, {606.9774, nullptr},
-    {18, nullptr}, {0, nullptr}, {4.27, nullptr}, {21.3279, nullptr},
-    {17, nullptr}, {-12, nullptr}, {0.79, nullptr}, {1097.7163, nullptr},
-    {14, nullptr}, {0, nullptr}, {4.24, nullptr}, {-77.5282, nullptr},
-    {13, nullptr}, {-5, nullptr}, {2.01, nullptr}, {1884.9191, nullptr},
-    {13, nullptr}, {0, nullptr}, {2.65, nullptr}, {2.0781, nullptr},
-    {13, nullptr}, {0, nullptr}, {4.98, nullptr}, {294.2463, nullptr},
-    {12, nullptr}, {0, nullptr}, {0.93, nullptr}, {-0.0799, nullptr},
-    {10, nullptr}, {0, nullptr}, {2.21, nullptr}, {469.4114, nullptr},
-    {10, nullptr}, {0, nullptr}, {3.59, nullptr}, {-0.6829, nullptr},
-    {10, nullptr}, {0, nullptr}, {1.50, nullptr}, {214.6325, nullptr},
-    {10, nullptr}, {-9, nullptr}, {2.55, nullptr}, {1572.0840, nullptr},
-    // Mercury: L, B, R term rows 25, 18, 14 of a (1e-7 rad or au), phi (rad), nu (rad per 10,000 Julian years)
-    {510728, nullptr}, {6.09670, nullptr}, {521757.52364, nullptr},
-    {404847, nullptr}, {4.72189, nullptr}, {1.62027, nullptr},
-    {91048, nullptr}, {2.8946, nullptr}, {782636.2744, nullptr},
-    {30594, nullptr}, {4.1535, nullptr}, {521758.6270, nullptr},
-    {15769, nullptr}, {5.8003, nullptr}, {1043515.0730, nullptr},
-    {13726, nullptr}, {0.4656, nullptr}, {521756.9570, nullptr},
-    {11582, nullptr}, {1.0266, nullptr}, {782637.2016, nullptr},
-    {7633, nullptr}, {3.517, nullptr}, {521759.335, nullptr},
-    {5247, nullptr}, {0.418, nullptr}, {782638.007, nullptr},
-    {4001, nullptr}, {3.993, nullptr}, {1043516.352, nullptr},
-    {3299, nullptr}, {2.791, nullptr}, {1304393.680, nullptr},
-    {3212, nullptr}, {0.209, nullptr}, {1043514.724, nullptr},
-    {1690, nullptr}, {2.067, nullptr}, {1304394.627, nullptr},
-    {1482, nullptr}, {6.174, nullptr}, {1304395.168, nullptr},
-    {1233, nullptr}, {3.606, nullptr}, {782635.409, nullptr},
-    {1152, nullptr}, {5.856, nullptr}, {1565272.646, nullptr},
-    {845, nullptr}, {2.63, nullptr}, {1043516.88, nullptr},
-    {654, nullptr}, {3.40, nullptr}, {1565273.50, nullptr},
-    {359, nullptr}, {2.66, nullptr}, {1826151.56, nullptr},
-    {356, nullptr}, {3.08, nullptr}, {11094.77, nullptr},
-    {257, nullptr}, {6.27, nullptr}, {1826152.20, nullptr},
-    {246, nullptr}, {2.89, nullptr}, {5.41, nullptr},
-    {180, nullptr}, {5.67, nullptr}, {56613.61, nullptr},
-    {159, nullptr}, {4.57, nullptr}, {250285.49, nullptr},
-    {137, nullptr}, {6.17, nullptr}, {271973.50, nullptr},
-    {680303, nullptr}, {3.82625, nullptr}, {260879.17693, nullptr},
-    {538354, nullptr}, {3.30009, nullptr}, {260879.66625, nullptr},
-    {176935, nullptr}, {3.74070, nullptr}, {0.40005, nullptr},
-    {143323, nullptr}, {0.58073, nullptr}, {521757.92658, nullptr},
-    {105214, nullptr}, {0.05450, nullptr}, {521758.44880, nullptr},
-    {91011, nullptr}, {3.3915, nullptr}, {0.9954, nullptr},
-    {47427, nullptr}, {1.9266, nullptr}, {260878.2610, nullptr},
-    {41669, nullptr}, {3.5084, nullptr}, {782636.7624, nullptr},
-    {19826, nullptr}, {3.1539, nullptr}, {782637.4813, nullptr},
-    {12963, nullptr}, {0.2455, nullptr}, {1043515.6610, nullptr},
-    {8233, nullptr}, {4.886, nullptr}, {521756.972, nullptr},
-    {6399, nullptr}, {0.358, nullptr}, {782637.769, nullptr},
-    {3196, nullptr}, {3.253, nullptr}, {1304394.380, nullptr},
-    {1536, nullptr}, {4.824, nullptr}, {1043516.451, nullptr},
-    {824, nullptr}, {0.04, nullptr}, {1565273.15, nullptr},
-    {819, nullptr}, {1.84, nullptr}, {782635.45, nullptr},
-    {324, nullptr}, {1.60, nullptr}, {1304395.53, nullptr},
-    {201, nullptr}, {2.92, nullptr}, {1826151.86, nullptr},
-    {780141, nullptr}, {6.202782, nullptr}, {260878.753962, nullptr},
-    {78942, nullptr}, {2.98062, nullptr}, {521757.50830, nullptr},
-    {12000, nullptr}, {6.0391, nullptr}, {782636.2640, nullptr},
-    {9839, nullptr}, {4.8422, nullptr}, {260879.3808, nullptr},
-    {2355, nullptr}, {5.062, nullptr}, {0.734, nullptr},
-    {2019, nullptr}, {2.898, nullptr}, {1043514.987, nullptr},
-    {1974, nullptr}, {1.588, nullptr}, {521758.140, nullptr},
-    {1859, nullptr}, {0.805, nullptr}, {260877.716, nullptr},
-    {426, nullptr}, {4.601, nullptr}, {782636.915, nullptr},
-    {397, nullptr}, {5.976, nullptr}, {1304393.735, nullptr},
-    {382, nullptr}, {3.86, nullptr}, {521756.47, nullptr},
-    {306, nullptr}, {1.87, nullptr}, {1043515.34, nullptr},
-    {102, nullptr}, {0.62, nullptr}, {782635.28, nullptr},
-    {92, nullptr}, {2.60, nullptr}, {1565272.52, nullptr},
-    // Mercury constants, 14 values
-    {4.4429839, nullptr}, {260881.4701279, nullptr}, {409894.2, nullptr}, {2435, nullptr}, {1408, nullptr}, {114, nullptr},
-    {233, nullptr}, {88, nullptr}, {3.053817, nullptr}, {260878.756773, nullptr}, {0.001093, nullptr}, {0.00093, nullptr},
-    {0.00043, nullptr}, {0.00014, nullptr},
-    // Venus: L, B, R term rows 20, 6, 5 of a (1e-7 rad or au), phi (rad), nu (rad per 10,000 Julian years)
-    {423015, nullptr}, {4.722173, nullptr}, {1.600752, nullptr},
-    {548, nullptr}, {5.987, nullptr}, {78604.195, nullptr},
-    {346, nullptr}, {4.27, nullptr}, {117906.29, nullptr},
-    {253, nullptr}, {2.95, nullptr}, {5.37, nullptr},
-    {237, nullptr}, {4.56, nullptr}, {39302.10, nullptr},
-    {181, nullptr}, {0.05, nullptr}, {15774.33, nullptr},
-    {153, nullptr}, {2.14, nullptr}, {306400.25, nullptr},
-    {144, nullptr}, {5.73, nullptr}, {96835.94, nullptr},
-    {99, nullptr}, {0.09, nullptr}, {261.08, nullptr},
-    {98, nullptr}, {6.18, nullptr}, {306399.50, nullptr},
-    {89, nullptr}, {4.34, nullptr}, {15773.85, nullptr},
-    {85, nullptr}, {2.86, nullptr}, {94378.51, nullptr},
-    {69, nullptr}, {2.85, nullptr}, {5296.67, nullptr},
-    {56, nullptr}, {5.71, nullptr}, {1915.95, nullptr},
-    {55, nullptr}, {1.23, nullptr}, {264.89, nullptr},
-    {55, nullptr}, {2.85, nullptr}, {7756.55, nullptr},
-    {50, nullptr}, {5.69, nullptr}, {157208.38, nullptr},
-    {48, nullptr}, {4.62, nullptr}, {5296.12, nullptr},
-    {43, nullptr}, {5.16, nullptr}, {193671.89, nullptr},
-    {39, nullptr}, {0.85, nullptr}, {94377.98, nullptr},
-    {590350, nullptr}, {1.759897, nullptr}, {102133.735253, nullptr},
-    {34737, nullptr}, {3.17478, nullptr}, {102133.01934, nullptr},
-    {13104, nullptr}, {0.2705, nullptr}, {2.0678, nullptr},
-    {12910, nullptr}, {3.7446, nullptr}, {102134.2721, nullptr},
-    {8591, nullptr}, {3.7878, nullptr}, {1.5631, nullptr},
-    {7015, nullptr}, {3.3730, nullptr}, {2.2248, nullptr},
-    {2101, nullptr}, {2.828, nullptr}, {0.361, nullptr},
-    {163, nullptr}, {2.85, nullptr}, {78604.20, nullptr},
-    {138, nullptr}, {1.13, nullptr}, {117906.29, nullptr},
-    {50, nullptr}, {2.59, nullptr}, {96835.94, nullptr},
-    {37, nullptr}, {1.42, nullptr}, {39302.10, nullptr},
-    // Venus constants, 66 values
-    {3.2184413, nullptr}, {102135.2937764, nullptr}, {13539.7, nullptr}, {9570, nullptr}, {1987, nullptr}, {927, nullptr},
-    {230, nullptr}, {51, nullptr}, {10, nullptr}, {0.88074, nullptr}, {102132.84648, nullptr}, {0.24082, nullptr},
-    {0.1004, nullptr}, {0.0355, nullptr}, {0.0017, nullptr}, {0.0151, nullptr}, {898.9, nullptr}, {112.4, nullptr},
-    {170, nullptr}, {113, nullptr}, {34, nullptr}, {79, nullptr}, {56, nullptr}, {0.5941, nullptr},
-    {204267.313, nullptr}, {0.014, nullptr}, {0.123, nullptr}, {0.146, nullptr}, {0.052, nullptr}, {4011, nullptr},
-    {2713, nullptr}, {490, nullptr}, {290, nullptr}, {90, nullptr}, {2.7182, nullptr}, {204266.568, nullptr},
-    {0.225, nullptr}, {0.102, nullptr}, {0.035, nullptr}, {101, nullptr}, {26, nullptr}, {64, nullptr},
-    {2.66, nullptr}, {306400.49, nullptr}, {0.45, nullptr}, {0.7235481, nullptr}, {48982, nullptr}, {34549, nullptr},
-    {7096, nullptr}, {3360, nullptr}, {890, nullptr}, {210, nullptr}, {4.02152, nullptr}, {102132.84695, nullptr},
-    {0.242, nullptr}, {0.0994, nullptr}, {0.03351, nullptr}, {0.0013, nullptr}, {0.015, nullptr}, {166, nullptr},
-    {234, nullptr}, {131, nullptr}, {4.9, nullptr}, {204265.69, nullptr}, {0.48, nullptr}, {0.2, nullptr},
-    // Mars: L, B, R term rows 60, 7, 29 of a (1e-7 rad or au), phi (rad), nu (rad per 10,000 Julian years)
-    {424067, nullptr}, {4.725053, nullptr}, {1.599646, nullptr},
-    {117053, nullptr}, {0.92177, nullptr}, {66810.71641, nullptr},
-    {31286, nullptr}, {5.17451, nullptr}, {66811.55202, nullptr},
-    {10248, nullptr}, {1.3885, nullptr}, {100216.0920, nullptr},
-    {4933, nullptr}, {1.4302, nullptr}, {66813.4604, nullptr},
-    {4130, nullptr}, {5.4976, nullptr}, {100216.8648, nullptr},
-    {2605, nullptr}, {1.382, nullptr}, {-33.896, nullptr},
-    {1334, nullptr}, {3.104, nullptr}, {-34.791, nullptr},
-    {1232, nullptr}, {2.420, nullptr}, {28109.218, nullptr},
-    {1180, nullptr}, {2.148, nullptr}, {133621.421, nullptr},
-    {959, nullptr}, {4.404, nullptr}, {22813.140, nullptr},
-    {827, nullptr}, {6.053, nullptr}, {133621.745, nullptr},
-    {778, nullptr}, {4.910, nullptr}, {56218.431, nullptr},
-    {692, nullptr}, {1.881, nullptr}, {100218.894, nullptr},
-    {667, nullptr}, {1.267, nullptr}, {-3980.684, nullptr},
-    {416, nullptr}, {1.799, nullptr}, {29424.634, nullptr},
-    {354, nullptr}, {3.146, nullptr}, {25443.942, nullptr},
-    {341, nullptr}, {1.005, nullptr}, {66815.503, nullptr},
-    {339, nullptr}, {1.420, nullptr}, {33371.351, nullptr},
-    {310, nullptr}, {0.916, nullptr}, {-33439.371, nullptr},
-    {294, nullptr}, {2.57, nullptr}, {1915.95, nullptr},
-    {260, nullptr}, {2.69, nullptr}, {-7961.45, nullptr},
-    {245, nullptr}, {3.70, nullptr}, {33370.81, nullptr},
-    {242, nullptr}, {2.94, nullptr}, {5.41, nullptr},
-    {198, nullptr}, {2.78, nullptr}, {5296.69, nullptr},
-    {182, nullptr}, {3.09, nullptr}, {-33440.09, nullptr},
-    {167, nullptr}, {4.28, nullptr}, {17516.29, nullptr},
-    {153, nullptr}, {2.72, nullptr}, {61514.60, nullptr},
-    {148, nullptr}, {5.27, nullptr}, {22812.71, nullptr},
-    {141, nullptr}, {4.51, nullptr}, {21463.18, nullptr},
-    {128, nullptr}, {1.06, nullptr}, {100220.45, nullptr},
-    {126, nullptr}, {5.19, nullptr}, {50921.57, nullptr},
-    {105, nullptr}, {0.77, nullptr}, {5296.06, nullptr},
-    {103, nullptr}, {5.26, nullptr}, {89623.78, nullptr},
-    {86, nullptr}, {3.97, nullptr}, {29140.97, nullptr},
-    {81, nullptr}, {5.38, nullptr}, {1559.53, nullptr},
-    {72, nullptr}, {0.90, nullptr}, {-37386.05, nullptr},
-    {71, nullptr}, {5.23, nullptr}, {10592.20, nullptr},
-    {66, nullptr}, {2.06, nullptr}, {31273.21, nullptr},
-    {64, nullptr}, {4.49, nullptr}, {84327.58, nullptr},
-    {63, nullptr}, {1.43, nullptr}, {167027.36, nullptr},
-    {60, nullptr}, {1.77, nullptr}, {133625.34, nullptr},
-    {55, nullptr}, {4.02, nullptr}, {-7.37, nullptr},
-    {55, nullptr}, {6.05, nullptr}, {17482.57, nullptr},
-    {47, nullptr}, {4.23, nullptr}, {-11942.07, nullptr},
-    {45, nullptr}, {1.23, nullptr}, {1914.57, nullptr},
-    {43, nullptr}, {6.24, nullptr}, {-3981.49, nullptr},
-    {43, nullptr}, {2.12, nullptr}, {62829.99, nullptr},
-    {42, nullptr}, {2.07, nullptr}, {2131.89, nullptr},
-    {38, nullptr}, {4.90, nullptr}, {-7962.27, nullptr},
-    {36, nullptr}, {0.02, nullptr}, {17514.95, nullptr},
-    {33, nullptr}, {2.37, nullptr}, {167026.02, nullptr},
-    {31, nullptr}, {4.65, nullptr}, {25443.27, nullptr},
-    {31, nullptr}, {2.57, nullptr}, {66776.76, nullptr},
-    {30, nullptr}, {1.19, nullptr}, {-66844.78, nullptr},
-    {30, nullptr}, {6.06, nullptr}, {35321.38, nullptr},
-    {30, nullptr}, {4.35, nullptr}, {62546.28, nullptr},
-    {29, nullptr}, {5.79, nullptr}, {207.81, nullptr},
-    {28, nullptr}, {1.17, nullptr}, {13501.91, nullptr},
-    {28, nullptr}, {2.09, nullptr}, {-31489.48, nullptr},
-    {32962, nullptr}, {1.67255, nullptr}, {1.77247, nullptr},
-    {9705, nullptr}, {3.5531, nullptr}, {0.9198, nullptr},
-    {367, nullptr}, {0.353, nullptr}, {133623.307, nullptr},
-    {101, nullptr}, {4.74, nullptr}, {133624.11, nullptr},
-    {44, nullptr}, {0.94, nullptr}, {33373.21, nullptr},
-    {44, nullptr}, {2.83, nullptr}, {-33441.23, nullptr},
-    {40, nullptr}, {0.42, nullptr}, {167028.67, nullptr},
-    {27946, nullptr}, {4.8846, nullptr}, {0.4677, nullptr},
-    {5147, nullptr}, {4.5968, nullptr}, {100216.0535, nullptr},
-    {2196, nullptr}, {2.568, nullptr}, {100216.663, nullptr},
-    {811, nullptr}, {5.560, nullptr}, {28109.218, nullptr},
-    {749, nullptr}, {1.772, nullptr}, {56218.430, nullptr},
-    {559, nullptr}, {5.112, nullptr}, {133621.486, nullptr},
-    {503, nullptr}, {1.272, nullptr}, {22813.139, nullptr},
-    {332, nullptr}, {2.701, nullptr}, {133621.941, nullptr},
-    {258, nullptr}, {4.56, nullptr}, {33371.35, nullptr},
-    {248, nullptr}, {4.93, nullptr}, {29424.63, nullptr},
-    {236, nullptr}, {0.92, nullptr}, {-33439.37, nullptr},
-    {231, nullptr}, {0.09, nullptr}, {25443.93, nullptr},
-    {186, nullptr}, {0.56, nullptr}, {33370.81, nullptr},
-    {138, nullptr}, {3.09, nullptr}, {-33440.09, nullptr},
-    {117, nullptr}, {2.11, nullptr}, {50921.57, nullptr},
-    {110, nullptr}, {1.27, nullptr}, {-3980.70, nullptr},
-    {99, nullptr}, {5.84, nullptr}, {61514.59, nullptr},
-    {90, nullptr}, {4.41, nullptr}, {5296.11, nullptr},
-    {90, nullptr}, {5.64, nullptr}, {167026.95, nullptr},
-    {81, nullptr}, {2.10, nullptr}, {10592.24, nullptr},
-    {80, nullptr}, {2.83, nullptr}, {-7961.39, nullptr},
-    {74, nullptr}, {1.50, nullptr}, {21463.25, nullptr},
-    {73, nullptr}, {1.25, nullptr}, {84327.62, nullptr},
-    {71, nullptr}, {2.86, nullptr}, {167027.21, nullptr},
-    {69, nullptr}, {2.10, nullptr}, {22812.70, nullptr},
-    {69, nullptr}, {2.13, nullptr}, {89623.77, nullptr},
-    {63, nullptr}, {1.29, nullptr}, {17516.40, nullptr},
-    {57, nullptr}, {0.83, nullptr}, {29140.97, nullptr},
-    {53, nullptr}, {0.90, nullptr}, {-37386.04, nullptr},
-    // Mars constants, 82 values
-    {6.2458611, nullptr}, {33408.5620646, nullptr}, {186563.7, nullptr}, {18135, nullptr}, {1332, nullptr}, {704, nullptr},
-    {65, nullptr}, {89, nullptr}, {0.337967, nullptr}, {33405.348759, nullptr}, {0.031676, nullptr}, {0.007354, nullptr},
-    {0.001143, nullptr}, {0.00029, nullptr}, {0.0001, nullptr}, {319714, nullptr}, {10277, nullptr}, {24272, nullptr},
-    {2420, nullptr}, {10850, nullptr}, {3880, nullptr}, {5310, nullptr}, {1050, nullptr}, {5.339102, nullptr},
-    {33407.21879, nullptr}, {0.048, nullptr}, {0.04831, nullptr}, {0.01402, nullptr}, {0.029, nullptr}, {0.0073, nullptr},
-    {0.0112, nullptr}, {29803, nullptr}, {1904, nullptr}, {1865, nullptr}, {60, nullptr}, {950, nullptr},
-    {220, nullptr}, {270, nullptr}, {5.67694, nullptr}, {66812.5668, nullptr}, {0.0803, nullptr}, {0.0536, nullptr},
-    {0.0147, nullptr}, {0.028, nullptr}, {3137, nullptr}, {472, nullptr}, {111, nullptr}, {70, nullptr},
-    {6.0173, nullptr}, {100217.928, nullptr}, {0.093, nullptr}, {0.086, nullptr}, {0.037, nullptr}, {1.529856, nullptr},
-    {141849.5, nullptr}, {13651.8, nullptr}, {1230, nullptr}, {378, nullptr}, {187, nullptr}, {153, nullptr},
-    {73, nullptr}, {3.479698, nullptr}, {33405.34956, nullptr}, {0.030669, nullptr}, {0.00909, nullptr}, {0.00223, nullptr},
-    {0.00083, nullptr}, {0.00048, nullptr}, {6607.8, nullptr}, {1272.8, nullptr}, {53, nullptr}, {46, nullptr},
-    {14, nullptr}, {12, nullptr}, {99, nullptr}, {3.81781, nullptr}, {66810.6991, nullptr}, {0.0613, nullptr},
-    {0.0182, nullptr}, {0.0044, nullptr}, {0.0012, nullptr}, {0.002, nullptr},
-    // Stars: number, name, RA (deg, J2000), Dec (deg), pm RA (deg of RA per Julian
-    // century), pm Dec (deg per Julian century), parallax (arcsec)
-    {1, nullptr}, {0, "ALP AND  ALPHERATZ"}, {2.096938, nullptr}, {29.090439, nullptr}, {0.004329, nullptr}, {-0.004536, nullptr}, {0.024, nullptr},
-    {2, nullptr}, {0, "BET CAS  CAPH"}, {2.2945625, nullptr}, {59.149772222, nullptr}, {0.028445833, nullptr}, {-0.005025, nullptr}, {0.072, nullptr},
-    {7, nullptr}, {0, "GAM PEG  ALGENIB"}, {3.308975, nullptr}, {15.183555556, nullptr}, {0.000079167, nullptr}, {-0.000333333, nullptr}, {0, nullptr},
-    {11, nullptr}, {0, "BET HYI"}, {6.437733333, nullptr}, {-77.254277778, nullptr}, {0.278829167, nullptr}, {0.008991667, nullptr}, {0.153, nullptr},
-    {12, nullptr}, {0, "ALP PHE  ANKAA"}, {6.570958333, nullptr}, {-42.306058333, nullptr}, {0.0076375, nullptr}, {-0.010991667, nullptr}, {0.035, nullptr},
-    {21, nullptr}, {0, "ALP CAS  SCHEDAR"}, {10.126875, nullptr}, {56.53735, nullptr}, {0.00265, nullptr}, {-0.000886111, nullptr}, {0.016, nullptr},
-    {22, nullptr}, {0, "BET CET  DIPHDA"}, {10.897383333, nullptr}, {-17.986616667, nullptr}, {0.006820833, nullptr}, {0.000902778, nullptr}, {0.057, nullptr},
-    {32, nullptr}, {0, "GAM CAS"}, {14.1771875, nullptr}, {60.716719444, nullptr}, {0.001479167, nullptr}, {-0.000147222, nullptr}, {0.016, nullptr},
-    {42, nullptr}, {0, "BET AND  MIRACH"}, {17.433045833, nullptr}, {35.620541667, nullptr}, {0.006070833, nullptr}, {-0.003152778, nullptr}, {0.049, nullptr},
-    {48, nullptr}, {0, "DEL CAS  RUCHBAH"}, {21.453995833, nullptr}, {60.235266667, nullptr}, {0.0166375, nullptr}, {-0.001419444, nullptr}, {0.037, nullptr},
-    {54, nullptr}, {0, "ALP ERI  ACHERNAR"}, {24.42855, nullptr}, {-57.236716667, nullptr}, {0.0048875, nullptr}, {-0.000963889, nullptr}, {0.023, nullptr},
-    {66, nullptr}, {0, "BET ARI  SHERATAN"}, {28.660004167, nullptr}, {20.808005556, nullptr}, {0.00285, nullptr}, {-0.003086111, nullptr}, {0.074, nullptr},
-    {72, nullptr}, {0, "ALP HYI"}, {29.692504167, nullptr}, {-61.569841667, nullptr}, {0.0154, nullptr}, {0.000744444, nullptr}, {0.048, nullptr},
-    {73, nullptr}, {0, "GAM1AND  ALMAAK"}, {30.974845833, nullptr}, {42.329719444, nullptr}, {0.001683333, nullptr}, {-0.001436111, nullptr}, {0.013, nullptr},
-    {74, nullptr}, {0, "ALP ARI  HAMAL"}, {31.793345833, nullptr}, {23.462405556, nullptr}, {0.0057625, nullptr}, {-0.004119444, nullptr}, {0.043, nullptr},
-    {75, nullptr}, {0, "BET TRI"}, {32.3859375, nullptr}, {34.987288889, nullptr}, {0.005075, nullptr}, {-0.001119444, nullptr}, {0.022, nullptr},
-    {907, nullptr}, {0, "ALP UMI  POLARIS"}, {37.952933, nullptr}, {89.264089, nullptr}, {0.082821, nullptr}, {-0.000422, nullptr}, {0.007, nullptr},
-    {106, nullptr}, {0, "THE1ERI  ACAMAR"}, {44.5654, nullptr}, {-40.304713889, nullptr}, {-0.001629167, nullptr}, {0.000538889, nullptr}, {0.028, nullptr},
-    {107, nullptr}, {0, "ALP CET  MENKAR"}, {45.5698875, nullptr}, {4.089702778, nullptr}, {-0.0002625, nullptr}, {-0.002166667, nullptr}, {0.009, nullptr},
-    {108, nullptr}, {0, "GAM PER"}, {46.199129167, nullptr}, {53.506469444, nullptr}, {-0.000004167, nullptr}, {-0.000130556, nullptr}, {0.016, nullptr},
-    {111, nullptr}, {0, "BET PER  ALGOL"}, {47.0422125, nullptr}, {40.955675, nullptr}, {0.000129167, nullptr}, {-0.000025, nullptr}, {0.045, nullptr},
-    {120, nullptr}, {0, "ALP PER  MIRFAK"}, {51.0806875, nullptr}, {49.861205556, nullptr}, {0.001025, nullptr}, {-0.000683333, nullptr}, {0.029, nullptr},
-    {131, nullptr}, {0, "DEL PER"}, {55.7312375, nullptr}, {47.787583333, nullptr}, {0.001166667, nullptr}, {-0.00095, nullptr}, {0.016, nullptr},
-    {139, nullptr}, {0, "ETA TAU  ALCYON"}, {56.8711375, nullptr}, {24.105105556, nullptr}, {0.000566667, nullptr}, {-0.001277778, nullptr}, {0.008, nullptr},
-    {144, nullptr}, {0, "ZET PEP"}, {58.533008333, nullptr}, {31.883613889, nullptr}, {0.0001875, nullptr}, {-0.000283333, nullptr}, {0.01, nullptr},
-    {146, nullptr}, {0, "GAM HYI"}, {56.809658333, nullptr}, {-74.238963889, nullptr}, {0.0047875, nullptr}, {0.003169444, nullptr}, {0.005, nullptr},
-    {147, nullptr}, {0, "EPS PER"}, {59.463445833, nullptr}, {40.0102, nullptr}, {0.00065, nullptr}, {-0.000716667, nullptr}, {0.009, nullptr},
-    {149, nullptr}, {0, "GAM ERI  ZAURAK"}, {59.507345833, nullptr}, {-13.508530556, nullptr}, {0.00175, nullptr}, {-0.003094444, nullptr}, {0.01, nullptr},
-    {168, nullptr}, {0, "ALP TAU  ALDEBARAN"}, {68.980154167, nullptr}, {16.509275, nullptr}, {0.001829167, nullptr}, {-0.005269444, nullptr}, {0.048, nullptr},
-    {1134, nullptr}, {0, "PI3 ORI"}, {72.460058333, nullptr}, {6.961261111, nullptr}, {0.013041667, nullptr}, {0.000319444, nullptr}, {0.125, nullptr},
-    {181, nullptr}, {0, "IOT AUR"}, {74.248404167, nullptr}, {33.166091667, nullptr}, {0.0001125, nullptr}, {-0.000497222, nullptr}, {0.021, nullptr},
-    {183, nullptr}, {0, "EPS AUR"}, {75.492220833, nullptr}, {43.823286111, nullptr}, {-0.000025, nullptr}, {-0.000105556, nullptr}, {0.007, nullptr},
-    {185, nullptr}, {0, "ETA AUR"}, {76.628691667, nullptr}, {41.234486111, nullptr}, {0.001079167, nullptr}, {-0.001883333, nullptr}, {0.022, nullptr},
-    {186, nullptr}, {0, "EPS LEP"}, {76.365258333, nullptr}, {-22.371055556, nullptr}, {0.00075, nullptr}, {-0.00205, nullptr}, {0.011, nullptr},
-    {188, nullptr}, {0, "BET ERI  CURSA"}, {76.962383333, nullptr}, {-5.086452778, nullptr}, {-0.0026375, nullptr}, {-0.002244444, nullptr}, {0.05, nullptr},
-    {1144, nullptr}, {0, "MU  LEP"}, {78.232858333, nullptr}, {-16.205547222, nullptr}, {0.001233333, nullptr}, {-0.000719444, nullptr}, {0.023, nullptr},
-    {194, nullptr}, {0, "BET ORI  RIGEL"}, {78.63445, nullptr}, {-8.201661111, nullptr}, {0.0000125, nullptr}, {-0.000036111, nullptr}, {0.013, nullptr},
-    {193, nullptr}, {0, "ALP AUR  CAPELLA"}, {79.172304167, nullptr}, {45.998027778, nullptr}, {0.003033333, nullptr}, {-0.011797222, nullptr}, {0.073, nullptr},
-    {201, nullptr}, {0, "GAM ORI  BELLATRIX"}, {81.2827375, nullptr}, {6.34965, nullptr}, {-0.000245833, nullptr}, {-0.000386111, nullptr}, {0.026, nullptr},
-    {202, nullptr}, {0, "BET TAU  ELNATH"}, {81.5729625, nullptr}, {28.607408333, nullptr}, {0.000704167, nullptr}, {-0.004863889, nullptr}, {0.018, nullptr},
-    {204, nullptr}, {0, "BET LEP  NIHAL"}, {82.061333333, nullptr}, {-20.759469444, nullptr}, {-0.000129167, nullptr}, {-0.002461111, nullptr}, {0.02, nullptr},
-    {206, nullptr}, {0, "DEL ORI  MINTAKA"}, {83.001658333, nullptr}, {-0.299133333, nullptr}, {0.000041667, nullptr}, {-0.000061111, nullptr}, {0.014, nullptr},
-    {207, nullptr}, {0, "ALP LEP  ARNEB"}, {83.182508333, nullptr}, {-17.822294444, nullptr}, {0.000029167, nullptr}, {0.000052778, nullptr}, {0.007, nullptr},
-    {209, nullptr}, {0, "IOT ORI"}, {83.858225, nullptr}, {-5.909891667, nullptr}, {0, nullptr}, {0.000030556, nullptr}, {0.025, nullptr},
-    {210, nullptr}, {0, "EPS ORI  ALNILAM"}, {84.053370833, nullptr}, {-1.20195, nullptr}, {0.000025, nullptr}, {-0.000066667, nullptr}, {0, nullptr},
-    {211, nullptr}, {0, "ZET TAU"}, {84.411170833, nullptr}, {21.142516667, nullptr}, {0.000008333, nullptr}, {-0.000583333, nullptr}, {0.008, nullptr},
-    {215, nullptr}, {0, "ALP COL  PHACT"}, {84.912279167, nullptr}, {-34.074169444, nullptr}, {0.000220833, nullptr}, {-0.000727778, nullptr}, {0.001, nullptr},
-    {220, nullptr}, {0, "KAP ORI  SAIPH"}, {86.9391125, nullptr}, {-9.669652778, nullptr}, {0.000054167, nullptr}, {-0.000066667, nullptr}, {0.015, nullptr},
-    {223, nullptr}, {0, "BET COL"}, {87.739975, nullptr}, {-35.768386111, nullptr}, {0.002004167, nullptr}, {0.011147222, nullptr}, {0.023, nullptr},
-    {224, nullptr}, {0, "ALP ORI  BETELGEUZE"}, {88.792945833, nullptr}, {7.407041667, nullptr}, {0.000720833, nullptr}, {0.000241667, nullptr}, {0.005, nullptr},
-    {227, nullptr}, {0, "BET AUR  MENKALIN"}, {89.882166667, nullptr}, {44.947438889, nullptr}, {-0.002254167, nullptr}, {0.000008333, nullptr}, {0.041, nullptr},
-    {240, nullptr}, {0, "ZET CMA"}, {95.0783, nullptr}, {-30.063405556, nullptr}, {0.0003, nullptr}, {0.000075, nullptr}, {0.004, nullptr},
-    {241, nullptr}, {0, "MU  GEM"}, {95.7400875, nullptr}, {22.513552778, nullptr}, {0.001629167, nullptr}, {-0.003083333, nullptr}, {0.02, nullptr},
-    {243, nullptr}, {0, "BET CMA  MIRZAM"}, {95.674870833, nullptr}, {-17.955936111, nullptr}, {-0.000183333, nullptr}, {0.000008333, nullptr}, {0.019, nullptr},
-    {245, nullptr}, {0, "ALP CAR  CANOPUS"}, {95.987995833, nullptr}, {-52.695694444, nullptr}, {0.001020833, nullptr}, {0.000575, nullptr}, {0.018, nullptr},
-    {251, nullptr}, {0, "GAM GEM  ALHENA"}, {99.428020833, nullptr}, {16.399286111, nullptr}, {0.001220833, nullptr}, {-0.001155556, nullptr}, {0.033, nullptr},
-    {252, nullptr}, {0, "NU  PUP"}, {99.440304167, nullptr}, {-43.195972222, nullptr}, {0.000083333, nullptr}, {-0.000172222, nullptr}, {0, nullptr},
-    {254, nullptr}, {0, "EPS GEM"}, {100.9830125, nullptr}, {25.131086111, nullptr}, {-0.000170833, nullptr}, {-0.000372222, nullptr}, {0.017, nullptr},
-    {257, nullptr}, {0, "ALP CMA  SIRIUS"}, {101.286963, nullptr}, {-16.716108, nullptr}, {-0.016029, nullptr}, {-0.033481, nullptr}, {0.3751, nullptr},
-    {262, nullptr}, {0, "ALP PIC"}, {102.047654167, nullptr}, {-61.941375, nullptr}, {-0.004070833, nullptr}, {0.007463889, nullptr}, {0.052, nullptr},
-    {263, nullptr}, {0, "TAU PUP"}, {102.484054167, nullptr}, {-50.614647222, nullptr}, {0.001591667, nullptr}, {-0.001938889, nullptr}, {0, nullptr},
-    {268, nullptr}, {0, "EPS CMA  ADHARA"}, {104.65645, nullptr}, {-28.972083333, nullptr}, {0.000129167, nullptr}, {0.000077778, nullptr}, {0, nullptr},
-    {270, nullptr}, {0, "OMI2CMA"}, {105.756091667, nullptr}, {-23.833322222, nullptr}, {-0.000129167, nullptr}, {0.000088889, nullptr}, {0, nullptr},
-    {273, nullptr}, {0, "DEL CMA  WEZEN"}, {107.097833333, nullptr}, {-26.393208333, nullptr}, {-0.0001, nullptr}, {0.000122222, nullptr}, {0, nullptr},
-    {278, nullptr}, {0, "PI  PUP"}, {109.285641667, nullptr}, {-37.097522222, nullptr}, {-0.000325, nullptr}, {0.000116667, nullptr}, {0.032, nullptr},
-    {283, nullptr}, {0, "ETA CMA"}, {111.023745833, nullptr}, {-29.303119444, nullptr}, {-0.000129167, nullptr}, {0.000147222, nullptr}, {0, nullptr},
-    {285, nullptr}, {0, "BET CMA"}, {111.7876625, nullptr}, {8.289305556, nullptr}, {-0.001458333, nullptr}, {-0.001063889, nullptr}, {0.019, nullptr},
-    {1194, nullptr}, {0, "SIG PUP"}, {112.307695833, nullptr}, {-43.301472222, nullptr}, {-0.002083333, nullptr}, {0.005202778, nullptr}, {0.02, nullptr},
-    {287, nullptr}, {0, "ALP GEM  CASTOR"}, {113.6499875, nullptr}, {31.888480556, nullptr}, {-0.0056125, nullptr}, {-0.002741667, nullptr}, {0.067, nullptr},
-    {291, nullptr}, {0, "ALP CMI  PROCYON"}, {114.825470833, nullptr}, {5.225016667, nullptr}, {-0.0198125, nullptr}, {-0.028413889, nullptr}, {0.288, nullptr},
-    {295, nullptr}, {0, "BET GEM  POLLUX"}, {116.328941667, nullptr}, {28.026183333, nullptr}, {-0.01975, nullptr}, {-0.001275, nullptr}, {0.093, nullptr},
-    {306, nullptr}, {0, "ZET PUP"}, {120.89605, nullptr}, {-40.003233333, nullptr}, {-0.000991667, nullptr}, {0.000336111, nullptr}, {0, nullptr},
-    {308, nullptr}, {0, "RHO PUP"}, {121.886020833, nullptr}, {-24.304291667, nullptr}, {-0.002525, nullptr}, {0.001366667, nullptr}, {0.035, nullptr},
-    {309, nullptr}, {0, "GAM2VEL  AL SUHAI"}, {122.3831875, nullptr}, {-47.336641667, nullptr}, {-0.000154167, nullptr}, {0.000172222, nullptr}, {0.017, nullptr},
-    {315, nullptr}, {0, "EPS CAR  AVIOR"}, {125.628470833, nullptr}, {-59.509586111, nullptr}, {-0.001441667, nullptr}, {0.0004, nullptr}, {0, nullptr},
-    {335, nullptr}, {0, "IOT UMA"}, {134.801841667, nullptr}, {48.041691667, nullptr}, {-0.01845, nullptr}, {-0.006288889, nullptr}, {0.075, nullptr},
-    {345, nullptr}, {0, "LAM VEL  SUHAIL"}, {136.999066667, nullptr}, {-43.432605556, nullptr}, {-0.000716667, nullptr}, {0.000352778, nullptr}, {0.015, nullptr},
-    {348, nullptr}, {0, "BET CAR  MIAPLACIDUS"}, {138.299820833, nullptr}, {-69.717208333, nullptr}, {-0.01295, nullptr}, {0.002994444, nullptr}, {0.038, nullptr},
-    {351, nullptr}, {0, "IOT CAR"}, {139.272516667, nullptr}, {-59.275288889, nullptr}, {-0.001083333, nullptr}, {0.000216667, nullptr}, {0.017, nullptr},
-    {353, nullptr}, {0, "KAP VEL"}, {140.52845, nullptr}, {-55.010722222, nullptr}, {-0.000408333, nullptr}, {0.000244444, nullptr}, {0.013, nullptr},
-    {354, nullptr}, {0, "ALP HYA  ALPHARD"}, {141.8968625, nullptr}, {-8.658652778, nullptr}, {-0.0003875, nullptr}, {0.000911111, nullptr}, {0.017, nullptr},
-    {358, nullptr}, {0, "THE UMA"}, {143.214216667, nullptr}, {51.677327778, nullptr}, {-0.042720833, nullptr}, {-0.014761111, nullptr}, {0.052, nullptr},
-    {361, nullptr}, {0, "N   VEL"}, {142.805504167, nullptr}, {-57.034402778, nullptr}, {-0.0016125, nullptr}, {0.000108333, nullptr}, {0.022, nullptr},
-    {367, nullptr}, {0, "EPS LEO"}, {146.462795833, nullptr}, {23.774225, nullptr}, {-0.001404167, nullptr}, {-0.000305556, nullptr}, {0.01, nullptr},
-    {380, nullptr}, {0, "ALP LEO  REGULUS"}, {152.092979167, nullptr}, {11.967191667, nullptr}, {-0.007054167, nullptr}, {0.000177778, nullptr}, {0.039, nullptr},
-    {386, nullptr}, {0, "MU  UMA"}, {155.582258333, nullptr}, {41.499516667, nullptr}, {-0.003025, nullptr}, {0.000958333, nullptr}, {0.035, nullptr},
-    {406, nullptr}, {0, "THE CAR"}, {160.739033333, nullptr}, {-64.394466667, nullptr}, {-0.00145, nullptr}, {0.000277778, nullptr}, {0, nullptr},
-    {416, nullptr}, {0, "BET UMA  MERAK"}, {165.460341667, nullptr}, {56.382402778, nullptr}, {0.004116667, nullptr}, {0.000944444, nullptr}, {0.053, nullptr},
-    {417, nullptr}, {0, "ALP UMA  DUBHE"}, {165.931941667, nullptr}, {61.750894444, nullptr}, {-0.006979167, nullptr}, {-0.001847222, nullptr}, {0.031, nullptr},
-    {420, nullptr}, {0, "PSI UMA"}, {167.415825, nullptr}, {44.4985, nullptr}, {-0.002516667, nullptr}, {-0.000769444, nullptr}, {0, nullptr},
-    {422, nullptr}, {0, "DEL LEO  ZOSMA"}, {168.5270625, nullptr}, {20.523694444, nullptr}, {0.0042125, nullptr}, {-0.003605556, nullptr}, {0.048, nullptr},
-    {444, nullptr}, {0, "BET LEO  DENEBOLA"}, {177.264916667, nullptr}, {14.572041667, nullptr}, {-0.014258333, nullptr}, {-0.003169444, nullptr}, {0.076, nullptr},
-    {447, nullptr}, {0, "GAM UMA  PHECDA"}, {178.45765, nullptr}, {53.694758333, nullptr}, {0.004470833, nullptr}, {0.000325, nullptr}, {0.028, nullptr},
-    {452, nullptr}, {0, "DEL CEN"}, {182.089645833, nullptr}, {-50.722427778, nullptr}, {-0.0014875, nullptr}, {-0.000233333, nullptr}, {0.026, nullptr},
-    {453, nullptr}, {0, "EPS CRV"}, {182.5311875, nullptr}, {-22.619763889, nullptr}, {-0.002133333, nullptr}, {0.000375, nullptr}, {0.027, nullptr},
-    {455, nullptr}, {0, "DEL CRU"}, {183.786179167, nullptr}, {-58.748911111, nullptr}, {-0.002204167, nullptr}, {-0.000247222, nullptr}, {0.003, nullptr},
-    {457, nullptr}, {0, "GAM CRV  GIENAH"}, {183.951525, nullptr}, {-17.541936111, nullptr}, {-0.004683333, nullptr}, {0.000647222, nullptr}, {0, nullptr},
-    {462, nullptr}, {0, "ALP1CRU  ACRUX"}, {186.6494625, nullptr}, {-63.09905, nullptr}, {-0.002183333, nullptr}, {-0.000336111, nullptr}, {0, nullptr},
-    {465, nullptr}, {0, "DEL CRV"}, {187.4660625, nullptr}, {-16.515436111, nullptr}, {-0.006083333, nullptr}, {-0.003833333, nullptr}, {0.024, nullptr},
-    {468, nullptr}, {0, "GAM CRU  GACRUX"}, {187.791370833, nullptr}, {-57.113194444, nullptr}, {0.0011875, nullptr}, {-0.007286111, nullptr}, {0, nullptr},
-    {471, nullptr}, {0, "BET CRV"}, {188.596825, nullptr}, {-23.396752778, nullptr}, {0.000066667, nullptr}, {-0.001497222, nullptr}, {0.034, nullptr},
-    {474, nullptr}, {0, "ALP MUS"}, {189.295658333, nullptr}, {-69.135544444, nullptr}, {-0.0037375, nullptr}, {-0.00035, nullptr}, {0, nullptr},
-    {481, nullptr}, {0, "BET CRU  MIMOSA"}, {191.930154167, nullptr}, {-59.688738889, nullptr}, {-0.002629167, nullptr}, {-0.000377778, nullptr}, {0, nullptr},
-    {483, nullptr}, {0, "EPS UMA  ALIOTH"}, {193.507283333, nullptr}, {55.959852778, nullptr}, {0.005533333, nullptr}, {-0.000161111, nullptr}, {0.009, nullptr},
-    {485, nullptr}, {0, "ALP2CVN  COR CARO"}, {194.006933333, nullptr}, {38.318391667, nullptr}, {-0.008279167, nullptr}, {0.001569444, nullptr}, {0.027, nullptr},
-    {488, nullptr}, {0, "EPS VIR  VINDEMIA"}, {195.544175, nullptr}, {10.959133333, nullptr}, {-0.007725, nullptr}, {0.000555556, nullptr}, {0.043, nullptr},
-    {496, nullptr}, {0, "IOT CEN"}, {200.149258333, nullptr}, {-36.712311111, nullptr}, {-0.011804167, nullptr}, {-0.002369444, nullptr}, {0.062, nullptr},
-    {497, nullptr}, {0, "ZET UMA  MIZAR"}, {200.9814125, nullptr}, {54.925383333, nullptr}, {0.005879167, nullptr}, {-0.000555556, nullptr}, {0.047, nullptr},
-    {498, nullptr}, {0, "ALP VIR  SPICA"}, {201.298279167, nullptr}, {-11.161308333, nullptr}, {-0.001158333, nullptr}, {-0.000786111, nullptr}, {0.021, nullptr},
-    {504, nullptr}, {0, "EPS CEN"}, {204.971858333, nullptr}, {-53.466386111, nullptr}, {-0.001325, nullptr}, {-0.000458333, nullptr}, {0, nullptr},
-    {509, nullptr}, {0, "ETA UMA  ALKAID"}, {206.885141667, nullptr}, {49.313319444, nullptr}, {-0.005204167, nullptr}, {-0.000302778, nullptr}, {0.035, nullptr},
-    {512, nullptr}, {0, "ZET CEN"}, {208.88495, nullptr}, {-47.288366667, nullptr}, {-0.002320833, nullptr}, {-0.001177778, nullptr}, {0, nullptr},
-    {513, nullptr}, {0, "ETA BOO"}, {208.671141667, nullptr}, {18.3977, nullptr}, {-0.001833333, nullptr}, {-0.009952778, nullptr}, {0.108, nullptr},
-    {518, nullptr}, {0, "BET CEN  HADAR"}, {210.955866667, nullptr}, {-60.372997222, nullptr}, {-0.001775, nullptr}, {-0.000536111, nullptr}, {0.016, nullptr},
-    {520, nullptr}, {0, "THE CEN  MENKENT"}, {211.670629167, nullptr}, {-36.370008333, nullptr}, {-0.0178875, nullptr}, {-0.014416667, nullptr}, {0.059, nullptr},
-    {526, nullptr}, {0, "ALP BOO  ARCTURUS"}, {213.915320833, nullptr}, {19.182419444, nullptr}, {-0.032141667, nullptr}, {-0.055511111, nullptr}, {0.09, nullptr},
-    {535, nullptr}, {0, "GAM BOO"}, {218.019475, nullptr}, {38.308261111, nullptr}, {-0.004025, nullptr}, {0.004255556, nullptr}, {0.025, nullptr},
-    {537, nullptr}, {0, "ETA CEN"}, {218.8767875, nullptr}, {-42.157886111, nullptr}, {-0.001295833, nullptr}, {-0.000961111, nullptr}, {0, nullptr},
-    {538, nullptr}, {0, "ALP CEN  RIGEL KENT."}, {219.899521, nullptr}, {-60.8354, nullptr}, {-0.207608, nullptr}, {0.019425, nullptr}, {0.7516, nullptr},
-    {541, nullptr}, {0, "ALP LUP"}, {220.482366667, nullptr}, {-47.388197222, nullptr}, {-0.000866667, nullptr}, {-0.000505556, nullptr}, {0, nullptr},
-    {550, nullptr}, {0, "BET UMI  KOCHAB"}, {222.676441667, nullptr}, {74.155494444, nullptr}, {-0.003179167, nullptr}, {0.000338889, nullptr}, {0.031, nullptr},
-    {548, nullptr}, {0, "ALP2LIB  ZUBENELGUBI"}, {222.7196375, nullptr}, {-16.041783333, nullptr}, {-0.003058333, nullptr}, {-0.001855556, nullptr}, {0.049, nullptr},
-    {552, nullptr}, {0, "BET LUP"}, {224.6330375, nullptr}, {-43.134, nullptr}, {-0.001320833, nullptr}, {-0.001091667, nullptr}, {0, nullptr},
-    {564, nullptr}, {0, "BET LIB"}, {229.251754167, nullptr}, {-9.382927778, nullptr}, {-0.002704167, nullptr}, {-0.000530556, nullptr}, {0, nullptr},
-    {560, nullptr}, {0, "GAM TRA"}, {229.727295833, nullptr}, {-68.67955, nullptr}, {-0.005491667, nullptr}, {-0.000858333, nullptr}, {0.01, nullptr},
-    {569, nullptr}, {0, "GAM UMI"}, {230.1821375, nullptr}, {71.834025, nullptr}, {-0.001670833, nullptr}, {0.000561111, nullptr}, {0.003, nullptr},
-    {578, nullptr}, {0, "ALP CRB  ALPHECCA"}, {233.671983333, nullptr}, {26.714705556, nullptr}, {0.003775, nullptr}, {-0.002461111, nullptr}, {0.043, nullptr},
-    {582, nullptr}, {0, "ALP SER  UNUKALHA"}, {236.067029167, nullptr}, {6.425641667, nullptr}, {0.003820833, nullptr}, {0.0013, nullptr}, {0.053, nullptr},
-    {589, nullptr}, {0, "BET TRA"}, {238.7856125, nullptr}, {-63.430658333, nullptr}, {-0.0118625, nullptr}, {-0.011044444, nullptr}, {0.083, nullptr},
-    {592, nullptr}, {0, "PI  SCO"}, {239.713, nullptr}, {-26.114097222, nullptr}, {-0.00035, nullptr}, {-0.000708333, nullptr}, {0.01, nullptr},
-    {594, nullptr}, {0, "DEL SCO  DSCHUBBA"}, {240.083366667, nullptr}, {-22.621677778, nullptr}, {-0.000354167, nullptr}, {-0.000616667, nullptr}, {0, nullptr},
-    {597, nullptr}, {0, "BET1SCO  GRAFFIAS"}, {241.359304167, nullptr}, {-19.805416667, nullptr}, {-0.0001625, nullptr}, {-0.000530556, nullptr}, {0.009, nullptr},
-    {603, nullptr}, {0, "DEL OPH"}, {243.586429167, nullptr}, {-3.694319444, nullptr}, {-0.001225, nullptr}, {-0.003972222, nullptr}, {0.034, nullptr},
-    {607, nullptr}, {0, "SIG SCO"}, {245.297154167, nullptr}, {-25.592825, nullptr}, {-0.000316667, nullptr}, {-0.000575, nullptr}, {0, nullptr},
-    {616, nullptr}, {0, "ALP SCO  ANTARES"}, {247.351829167, nullptr}, {-26.431986111, nullptr}, {-0.000295833, nullptr}, {-0.000563889, nullptr}, {0.019, nullptr},
-    {618, nullptr}, {0, "BET HER"}, {247.555004167, nullptr}, {21.4896, nullptr}, {-0.002925, nullptr}, {-0.000405556, nullptr}, {0.024, nullptr},
-    {620, nullptr}, {0, "TAU SCO"}, {248.970666667, nullptr}, {-28.216033333, nullptr}, {-0.000266667, nullptr}, {-0.000613889, nullptr}, {0.02, nullptr},
-    {622, nullptr}, {0, "ZET OPH"}, {249.289758333, nullptr}, {-10.5671, nullptr}, {0.000383333, nullptr}, {0.000730556, nullptr}, {0.003, nullptr},
-    {625, nullptr}, {0, "ALP TRA  ATRIA"}, {252.166120833, nullptr}, {-69.027727778, nullptr}, {0.001083333, nullptr}, {-0.000944444, nullptr}, {0.024, nullptr},
-    {628, nullptr}, {0, "EPS SCO"}, {252.540916667, nullptr}, {-34.293255556, nullptr}, {-0.020541667, nullptr}, {-0.007094444, nullptr}, {0.022, nullptr},
-    {1439, nullptr}, {0, "MU1 SCO"}, {252.967645833, nullptr}, {-38.047427778, nullptr}, {-0.000379167, nullptr}, {-0.000680556, nullptr}, {0, nullptr},
-    {631, nullptr}, {0, "ZET ARA"}, {254.655033333, nullptr}, {-55.990141667, nullptr}, {-0.000966667, nullptr}, {-0.001002778, nullptr}, {0.044, nullptr},
-    {639, nullptr}, {0, "ZET DRA"}, {257.19665, nullptr}, {65.714663889, nullptr}, {-0.00135, nullptr}, {0.000605556, nullptr}, {0.023, nullptr},
-    {1, nullptr}, {0, "ETA OPH  SABIK"}, {257.594504, nullptr}, {-15.72492, nullptr}, {0.00108, nullptr}, {0.00264, nullptr}, {0, nullptr},
-    {641, nullptr}, {0, "DEL HER"}, {258.7579625, nullptr}, {24.839213889, nullptr}, {-0.000629167, nullptr}, {-0.004358333, nullptr}, {0.044, nullptr},
-    {645, nullptr}, {0, "BET ARA"}, {261.324995833, nullptr}, {-55.529891667, nullptr}, {-0.0004, nullptr}, {-0.000702778, nullptr}, {0.034, nullptr},
-    {653, nullptr}, {0, "BET DRA"}, {262.608145833, nullptr}, {52.301422222, nullptr}, {-0.0007125, nullptr}, {0.000411111, nullptr}, {0.013, nullptr},
-    {649, nullptr}, {0, "UPS SCO"}, {262.6910125, nullptr}, {-37.295841667, nullptr}, {-0.00005, nullptr}, {-0.000861111, nullptr}, {0, nullptr},
-    {651, nullptr}, {0, "ALP ARA"}, {262.960454167, nullptr}, {-49.876191667, nullptr}, {-0.001333333, nullptr}, {-0.00195, nullptr}, {0.007, nullptr},
-    {652, nullptr}, {0, "LAM SCO  SHAULA"}, {263.402225, nullptr}, {-37.103811111, nullptr}, {-0.000045833, nullptr}, {-0.000811111, nullptr}, {0, nullptr},
-    {656, nullptr}, {0, "ALP OPH  RASALHAG"}, {263.73365, nullptr}, {12.560038889, nullptr}, {0.003425, nullptr}, {-0.006288889, nullptr}, {0.056, nullptr},
-    {654, nullptr}, {0, "THE SCO  SARGAS"}, {264.329795833, nullptr}, {-42.997836111, nullptr}, {0.000566667, nullptr}, {-0.00005, nullptr}, {0.027, nullptr},
-    {660, nullptr}, {0, "KAP SCO"}, {265.621983333, nullptr}, {-39.030025, nullptr}, {-0.0002, nullptr}, {-0.000738889, nullptr}, {0, nullptr},
-    {665, nullptr}, {0, "BET OPH"}, {265.868158333, nullptr}, {4.567294444, nullptr}, {-0.0011125, nullptr}, {0.004430556, nullptr}, {0.033, nullptr},
-    {666, nullptr}, {0, "IOT1SCO"}, {266.8961875, nullptr}, {-40.127044444, nullptr}, {-0.000004167, nullptr}, {-0.000225, nullptr}, {0.019, nullptr},
-    {669, nullptr}, {0, "G   SCO"}, {267.464570833, nullptr}, {-37.043291667, nullptr}, {0.001691667, nullptr}, {0.000911111, nullptr}, {0.04, nullptr},
-    {676, nullptr}, {0, "GAM DRA  ELTANIN"}, {269.151529167, nullptr}, {51.488947222, nullptr}, {-0.0003375, nullptr}, {-0.000538889, nullptr}, {0.017, nullptr},
-    {679, nullptr}, {0, "GAM2SGR"}, {271.452045833, nullptr}, {-30.424080556, nullptr}, {-0.001716667, nullptr}, {-0.005144444, nullptr}, {0.025, nullptr},
-    {683, nullptr}, {0, "ETA SGR"}, {274.4068375, nullptr}, {-36.761708333, nullptr}, {-0.004441667, nullptr}, {-0.004636111, nullptr}, {0.045, nullptr},
-    {687, nullptr}, {0, "DEL SGR"}, {275.2485625, nullptr}, {-29.828147222, nullptr}, {0.001129167, nullptr}, {-0.000777778, nullptr}, {0.047, nullptr},
-    {689, nullptr}, {0, "EPS SGR  KAUS AUSTR."}, {276.043029167, nullptr}, {-34.384647222, nullptr}, {-0.0012875, nullptr}, {-0.003447222, nullptr}, {0.015, nullptr},
-    {692, nullptr}, {0, "LAM SGR"}, {276.992691667, nullptr}, {-25.421708333, nullptr}, {-0.00135, nullptr}, {-0.005144444, nullptr}, {0.053, nullptr},
-    {699, nullptr}, {0, "ALP LYR  VEGA"}, {279.234716667, nullptr}, {38.783658333, nullptr}, {0.007191667, nullptr}, {0.007947222, nullptr}, {0.123, nullptr},
-    {1487, nullptr}, {0, "PHI SGR"}, {281.414120833, nullptr}, {-26.990783333, nullptr}, {0.001658333, nullptr}, {0.000011111, nullptr}, {0, nullptr},
-    {706, nullptr}, {0, "SIG SGR  NUNKI"}, {283.81635, nullptr}, {-26.296730556, nullptr}, {0.0004125, nullptr}, {-0.001505556, nullptr}, {0, nullptr},
-    {716, nullptr}, {0, "ZET AQL"}, {286.352545833, nullptr}, {13.863452778, nullptr}, {-0.000145833, nullptr}, {-0.002666667, nullptr}, {0.045, nullptr},
-    {720, nullptr}, {0, "PI  SGR"}, {287.440983333, nullptr}, {-21.023627778, nullptr}, {-0.000004167, nullptr}, {-0.000983333, nullptr}, {0.026, nullptr},
-    {723, nullptr}, {0, "DEL DRA"}, {288.1386875, nullptr}, {67.661547222, nullptr}, {0.006870833, nullptr}, {0.002572222, nullptr}, {0.032, nullptr},
-    {732, nullptr}, {0, "BET1CYG  ALBIREO"}, {292.680420833, nullptr}, {27.959675, nullptr}, {0.0000625, nullptr}, {-0.000047222, nullptr}, {0.017, nullptr},
-    {741, nullptr}, {0, "GAM AQL  TARAZED"}, {296.5649375, nullptr}, {10.613269444, nullptr}, {0.000495833, nullptr}, {-0.00005, nullptr}, {0.016, nullptr},
-    {745, nullptr}, {0, "ALP AQL  ALTAIR"}, {297.695841667, nullptr}, {8.868341667, nullptr}, {0.015120833, nullptr}, {0.010730556, nullptr}, {0.1981, nullptr},
-    {762, nullptr}, {0, "BET CAP"}, {305.252804167, nullptr}, {-14.781386111, nullptr}, {0.0012125, nullptr}, {0.000044444, nullptr}, {0.01, nullptr},
-    {765, nullptr}, {0, "GAM CYG"}, {305.5571, nullptr}, {40.256705556, nullptr}, {0.000145833, nullptr}, {0.000008333, nullptr}, {0.003, nullptr},
-    {764, nullptr}, {0, "ALP PAV  PEACOCK"}, {306.411883333, nullptr}, {-56.735105556, nullptr}, {0.000341667, nullptr}, {-0.002475, nullptr}, {0, nullptr},
-    {769, nullptr}, {0, "ALP IND"}, {309.39185, nullptr}, {-47.291502778, nullptr}, {0.002158333, nullptr}, {0.001822222, nullptr}, {0.046, nullptr},
-    {777, nullptr}, {0, "ALP CYG  DENEB"}, {310.3579875, nullptr}, {45.280363889, nullptr}, {0.0001125, nullptr}, {0.000063889, nullptr}, {0, nullptr},
-    {780, nullptr}, {0, "EPS CYG"}, {311.55285, nullptr}, {33.970255556, nullptr}, {0.011920833, nullptr}, {0.009108333, nullptr}, {0.057, nullptr},
-    {803, nullptr}, {0, "ALP CEP  ALDERAMI"}, {319.644870833, nullptr}, {62.585577778, nullptr}, {0.0090875, nullptr}, {0.001372222, nullptr}, {0.068, nullptr},
-    {808, nullptr}, {0, "BET AQR  SADALSUU"}, {322.889741667, nullptr}, {-5.571180556, nullptr}, {0.0005875, nullptr}, {-0.000227778, nullptr}, {0.006, nullptr},
-    {815, nullptr}, {0, "EPS PEG  ENIF"}, {326.046516667, nullptr}, {9.874977778, nullptr}, {0.0008625, nullptr}, {-0.000016667, nullptr}, {0.006, nullptr},
-    {819, nullptr}, {0, "DEL CAP"}, {326.7602, nullptr}, {-16.127297222, nullptr}, {0.0076125, nullptr}, {-0.008238889, nullptr}, {0.087, nullptr},
-    {822, nullptr}, {0, "GAM GRU"}, {328.482208333, nullptr}, {-37.364888889, nullptr}, {0.003579167, nullptr}, {-0.000586111, nullptr}, {0.013, nullptr},
-    {827, nullptr}, {0, "ALP AQR  SADALMEL"}, {331.445991667, nullptr}, {-0.319852778, nullptr}, {0.000545833, nullptr}, {-0.000266667, nullptr}, {0.012, nullptr},
-    {829, nullptr}, {0, "ALP GRU  AL NA'IR"}, {332.058333333, nullptr}, {-46.960997222, nullptr}, {0.005245833, nullptr}, {-0.004194444, nullptr}, {0.051, nullptr},
-    {841, nullptr}, {0, "ALP TUC"}, {334.6254125, nullptr}, {-60.259608333, nullptr}, {-0.004029167, nullptr}, {-0.0012, nullptr}, {0.026, nullptr},
-    {856, nullptr}, {0, "BET GRU"}, {340.666929167, nullptr}, {-46.884636111, nullptr}, {0.0055625, nullptr}, {-0.000230556, nullptr}, {0.008, nullptr},
-    {857, nullptr}, {0, "ETA PEG"}, {340.750595833, nullptr}, {30.221255556, nullptr}, {0.000470833, nullptr}, {-0.000705556, nullptr}, {0.017, nullptr},
-    {867, nullptr}, {0, "ALP PSA  FOMALHAUT"}, {344.412729167, nullptr}, {-29.62225, nullptr}, {0.010629167, nullptr}, {-0.004575, nullptr}, {0.144, nullptr},
-    {870, nullptr}, {0, "BET PEG  SCHEAT"}, {345.9436, nullptr}, {28.082805556, nullptr}, {0.0059625, nullptr}, {0.003816667, nullptr}, {0.022, nullptr},
-    {871, nullptr}, {0, "ALP PEG  MARKAB"}, {346.190241667, nullptr}, {15.20525, nullptr}, {0.001816667, nullptr}, {-0.001180556, nullptr}, {0.03, nullptr},
-    // End of the catalogue: number 0, empty name, five zeros
-    {0, nullptr}, {0, ""}, {0, nullptr}, {0, nullptr}, {0, nullptr}, {0, nullptr}, {0, nullptr},
+
+constexpr SunSeries kSunSeries{{
+    {403406, 0, 4.721964, 0.01621043},
+    {195207, -97597, 5.937458, 628.30348067},
+    {119433, -59715, 1.115589, 628.30821524},
+    {112392, -56188, 5.781616, 628.29634302},
+    {3891, -1556, 5.5474, 1256.605691},
+    {2819, -1126, 1.5120, 1256.609845},
+    {1721, -861, 4.1897, 628.324766},
+    {0, 941, 1.163, 0.00813},
+    {660, -264, 5.415, 1256.59310},
+    {350, -163, 4.315, 575.33850},
+    {334, 0, 4.553, -0.33931},
+    {314, 309, 5.198, 7771.37715},
+    {268, -158, 5.989, 786.04191},
+    {242, 0, 2.911, 0.05412},
+    {234, -54, 1.423, 393.02098},
+    {158, 0, 0.061, -0.34861},
+    {132, -93, 2.317, 1150.67698},
+    {129, -20, 3.193, 157.74337},
+    {114, 0, 2.828, 52.96670},
+    {99, -47, 0.52, 588.4927},
+    {93, 0, 4.65, 52.9611},
+    {86, 0, 4.35, -39.8070},
+    {78, -33, 2.75, 522.3769},
+    {72, -32, 4.50, 550.7647},
+    {68, 0, 3.23, 2.6108},
+    {64, -10, 1.22, 157.7385},
+    {46, -16, 0.14, 1884.9103},
+    {38, 0, 3.44, -77.5655},
+    {37, 0, 4.37, 2.6489},
+    {32, -24, 1.14, 1179.0627},
+    {29, -13, 2.84, 550.7575},
+    {28, 0, 5.96, -79.6139},
+    {27, -9, 5.09, 1884.8981},
+    {27, 0, 1.72, 21.3219},
+    {25, -17, 2.56, 1097.7103},
+    {24, -11, 1.92, 548.6856},
+    {21, 0, 0.09, 254.4393},
+    {21, 31, 5.98, -557.3143},
+    {20, -10, 4.03, 606.9774},
+    {18, 0, 4.27, 21.3279},
+    {17, -12, 0.79, 1097.7163},
+    {14, 0, 4.24, -77.5282},
+    {13, -5, 2.01, 1884.9191},
+    {13, 0, 2.65, 2.0781},
+    {13, 0, 4.98, 294.2463},
+    {12, 0, 0.93, -0.0799},
+    {10, 0, 2.21, 469.4114},
+    {10, 0, 3.59, -0.6829},
+    {10, 0, 1.50, 214.6325},
+    {10, -9, 2.55, 1572.0840},
+}};
+
+constexpr MercurySeries kMercurySeries{
+    // Mercury longitude, 25 rows
+    .longitude = {{
+        {510728, 6.09670, 521757.52364},
+        {404847, 4.72189, 1.62027},
+        {91048, 2.8946, 782636.2744},
+        {30594, 4.1535, 521758.6270},
+        {15769, 5.8003, 1043515.0730},
+        {13726, 0.4656, 521756.9570},
+        {11582, 1.0266, 782637.2016},
+        {7633, 3.517, 521759.335},
+        {5247, 0.418, 782638.007},
+        {4001, 3.993, 1043516.352},
+        {3299, 2.791, 1304393.680},
+        {3212, 0.209, 1043514.724},
+        {1690, 2.067, 1304394.627},
+        {1482, 6.174, 1304395.168},
+        {1233, 3.606, 782635.409},
+        {1152, 5.856, 1565272.646},
+        {845, 2.63, 1043516.88},
+        {654, 3.40, 1565273.50},
+        {359, 2.66, 1826151.56},
+        {356, 3.08, 11094.77},
+        {257, 6.27, 1826152.20},
+        {246, 2.89, 5.41},
+        {180, 5.67, 56613.61},
+        {159, 4.57, 250285.49},
+        {137, 6.17, 271973.50},
+    }},
+    // Mercury latitude, 18 rows
+    .latitude = {{
+        {680303, 3.82625, 260879.17693},
+        {538354, 3.30009, 260879.66625},
+        {176935, 3.74070, 0.40005},
+        {143323, 0.58073, 521757.92658},
+        {105214, 0.05450, 521758.44880},
+        {91011, 3.3915, 0.9954},
+        {47427, 1.9266, 260878.2610},
+        {41669, 3.5084, 782636.7624},
+        {19826, 3.1539, 782637.4813},
+        {12963, 0.2455, 1043515.6610},
+        {8233, 4.886, 521756.972},
+        {6399, 0.358, 782637.769},
+        {3196, 3.253, 1304394.380},
+        {1536, 4.824, 1043516.451},
+        {824, 0.04, 1565273.15},
+        {819, 1.84, 782635.45},
+        {324, 1.60, 1304395.53},
+        {201, 2.92, 1826151.86},
+    }},
+    // Mercury radius vector, 14 rows
+    .radius = {{
+        {780141, 6.202782, 260878.753962},
+        {78942, 2.98062, 521757.50830},
+        {12000, 6.0391, 782636.2640},
+        {9839, 4.8422, 260879.3808},
+        {2355, 5.062, 0.734},
+        {2019, 2.898, 1043514.987},
+        {1974, 1.588, 521758.140},
+        {1859, 0.805, 260877.716},
+        {426, 4.601, 782636.915},
+        {397, 5.976, 1304393.735},
+        {382, 3.86, 521756.47},
+        {306, 1.87, 1043515.34},
+        {102, 0.62, 782635.28},
+        {92, 2.60, 1565272.52},
+    }},
+    // C1 to C14
+    .constants = {
+        4.4429839, 260881.4701279, 409894.2, 2435, 1408, 114,
+        233, 88, 3.053817, 260878.756773, 0.001093, 0.00093,
+        0.00043, 0.00014,
+    },
+};
+
+constexpr VenusSeries kVenusSeries{
+    // Venus longitude, 20 rows
+    .longitude = {{
+        {423015, 4.722173, 1.600752},
+        {548, 5.987, 78604.195},
+        {346, 4.27, 117906.29},
+        {253, 2.95, 5.37},
+        {237, 4.56, 39302.10},
+        {181, 0.05, 15774.33},
+        {153, 2.14, 306400.25},
+        {144, 5.73, 96835.94},
+        {99, 0.09, 261.08},
+        {98, 6.18, 306399.50},
+        {89, 4.34, 15773.85},
+        {85, 2.86, 94378.51},
+        {69, 2.85, 5296.67},
+        {56, 5.71, 1915.95},
+        {55, 1.23, 264.89},
+        {55, 2.85, 7756.55},
+        {50, 5.69, 157208.38},
+        {48, 4.62, 5296.12},
+        {43, 5.16, 193671.89},
+        {39, 0.85, 94377.98},
+    }},
+    // Venus latitude, 6 rows
+    .latitude = {{
+        {590350, 1.759897, 102133.735253},
+        {34737, 3.17478, 102133.01934},
+        {13104, 0.2705, 2.0678},
+        {12910, 3.7446, 102134.2721},
+        {8591, 3.7878, 1.5631},
+        {7015, 3.3730, 2.2248},
+    }},
+    // Venus radius vector, 5 rows
+    .radius = {{
+        {2101, 2.828, 0.361},
+        {163, 2.85, 78604.20},
+        {138, 1.13, 117906.29},
+        {50, 2.59, 96835.94},
+        {37, 1.42, 39302.10},
+    }},
+    // V1 to V66
+    .constants = {
+        3.2184413, 102135.2937764, 13539.7, 9570, 1987, 927,
+        230, 51, 10, 0.88074, 102132.84648, 0.24082,
+        0.1004, 0.0355, 0.0017, 0.0151, 898.9, 112.4,
+        170, 113, 34, 79, 56, 0.5941,
+        204267.313, 0.014, 0.123, 0.146, 0.052, 4011,
+        2713, 490, 290, 90, 2.7182, 204266.568,
+        0.225, 0.102, 0.035, 101, 26, 64,
+        2.66, 306400.49, 0.45, 0.7235481, 48982, 34549,
+        7096, 3360, 890, 210, 4.02152, 102132.84695,
+        0.242, 0.0994, 0.03351, 0.0013, 0.015, 166,
+        234, 131, 4.9, 204265.69, 0.48, 0.2,
+    },
+};
+
+constexpr MarsSeries kMarsSeries{
+    // Mars longitude, 60 rows
+    .longitude = {{
+        {424067, 4.725053, 1.599646},
+        {117053, 0.92177, 66810.71641},
+        {31286, 5.17451, 66811.55202},
+        {10248, 1.3885, 100216.0920},
+        {4933, 1.4302, 66813.4604},
+        {4130, 5.4976, 100216.8648},
+        {2605, 1.382, -33.896},
+        {1334, 3.104, -34.791},
+        {1232, 2.420, 28109.218},
+        {1180, 2.148, 133621.421},
+        {959, 4.404, 22813.140},
+        {827, 6.053, 133621.745},
+        {778, 4.910, 56218.431},
+        {692, 1.881, 100218.894},
+        {667, 1.267, -3980.684},
+        {416, 1.799, 29424.634},
+        {354, 3.146, 25443.942},
+        {341, 1.005, 66815.503},
+        {339, 1.420, 33371.351},
+        {310, 0.916, -33439.371},
+        {294, 2.57, 1915.95},
+        {260, 2.69, -7961.45},
+        {245, 3.70, 33370.81},
+        {242, 2.94, 5.41},
+        {198, 2.78, 5296.69},
+        {182, 3.09, -33440.09},
+        {167, 4.28, 17516.29},
+        {153, 2.72, 61514.60},
+        {148, 5.27, 22812.71},
+        {141, 4.51, 21463.18},
+        {128, 1.06, 100220.45},
+        {126, 5.19, 50921.57},
+        {105, 0.77, 5296.06},
+        {103, 5.26, 89623.78},
+        {86, 3.97, 29140.97},
+        {81, 5.38, 1559.53},
+        {72, 0.90, -37386.05},
+        {71, 5.23, 10592.20},
+        {66, 2.06, 31273.21},
+        {64, 4.49, 84327.58},
+        {63, 1.43, 167027.36},
+        {60, 1.77, 133625.34},
+        {55, 4.02, -7.37},
+        {55, 6.05, 17482.57},
+        {47, 4.23, -11942.07},
+        {45, 1.23, 1914.57},
+        {43, 6.24, -3981.49},
+        {43, 2.12, 62829.99},
+        {42, 2.07, 2131.89},
+        {38, 4.90, -7962.27},
+        {36, 0.02, 17514.95},
+        {33, 2.37, 167026.02},
+        {31, 4.65, 25443.27},
+        {31, 2.57, 66776.76},
+        {30, 1.19, -66844.78},
+        {30, 6.06, 35321.38},
+        {30, 4.35, 62546.28},
+        {29, 5.79, 207.81},
+        {28, 1.17, 13501.91},
+        {28, 2.09, -31489.48},
+    }},
+    // Mars latitude, 7 rows
+    .latitude = {{
+        {32962, 1.67255, 1.77247},
+        {9705, 3.5531, 0.9198},
+        {367, 0.353, 133623.307},
+        {101, 4.74, 133624.11},
+        {44, 0.94, 33373.21},
+        {44, 2.83, -33441.23},
+        {40, 0.42, 167028.67},
+    }},
+    // Mars radius vector, 29 rows
+    .radius = {{
+        {27946, 4.8846, 0.4677},
+        {5147, 4.5968, 100216.0535},
+        {2196, 2.568, 100216.663},
+        {811, 5.560, 28109.218},
+        {749, 1.772, 56218.430},
+        {559, 5.112, 133621.486},
+        {503, 1.272, 22813.139},
+        {332, 2.701, 133621.941},
+        {258, 4.56, 33371.35},
+        {248, 4.93, 29424.63},
+        {236, 0.92, -33439.37},
+        {231, 0.09, 25443.93},
+        {186, 0.56, 33370.81},
+        {138, 3.09, -33440.09},
+        {117, 2.11, 50921.57},
+        {110, 1.27, -3980.70},
+        {99, 5.84, 61514.59},
+        {90, 4.41, 5296.11},
+        {90, 5.64, 167026.95},
+        {81, 2.10, 10592.24},
+        {80, 2.83, -7961.39},
+        {74, 1.50, 21463.25},
+        {73, 1.25, 84327.62},
+        {71, 2.86, 167027.21},
+        {69, 2.10, 22812.70},
+        {69, 2.13, 89623.77},
+        {63, 1.29, 17516.40},
+        {57, 0.83, 29140.97},
+        {53, 0.90, -37386.04},
+    }},
+    // M1 to M82
+    .constants = {
+        6.2458611, 33408.5620646, 186563.7, 18135, 1332, 704,
+        65, 89, 0.337967, 33405.348759, 0.031676, 0.007354,
+        0.001143, 0.00029, 0.0001, 319714, 10277, 24272,
+        2420, 10850, 3880, 5310, 1050, 5.339102,
+        33407.21879, 0.048, 0.04831, 0.01402, 0.029, 0.0073,
+        0.0112, 29803, 1904, 1865, 60, 950,
+        220, 270, 5.67694, 66812.5668, 0.0803, 0.0536,
+        0.0147, 0.028, 3137, 472, 111, 70,
+        6.0173, 100217.928, 0.093, 0.086, 0.037, 1.529856,
+        141849.5, 13651.8, 1230, 378, 187, 153,
+        73, 3.479698, 33405.34956, 0.030669, 0.00909, 0.00223,
+        0.00083, 0.00048, 6607.8, 1272.8, 53, 46,
+        14, 12, 99, 3.81781, 66810.6991, 0.0613,
+        0.0182, 0.0044, 0.0012, 0.002,
+    },
+};
+
+constexpr StarCatalogue kStarCatalogue{{
+    {1, "ALP AND  ALPHERATZ", {2.096938, 29.090439, 0.004329, -0.004536, 0.024}},  // 1
+    {2, "BET CAS  CAPH", {2.2945625, 59.149772222, 0.028445833, -0.005025, 0.072}},  // 2
+    {7, "GAM PEG  ALGENIB", {3.308975, 15.183555556, 0.000079167, -0.000333333, 0}},  // 3
+    {11, "BET HYI", {6.437733333, -77.254277778, 0.278829167, 0.008991667, 0.153}},  // 4
+    {12, "ALP PHE  ANKAA", {6.570958333, -42.306058333, 0.0076375, -0.010991667, 0.035}},  // 5
+    {21, "ALP CAS  SCHEDAR", {10.126875, 56.53735, 0.00265, -0.000886111, 0.016}},  // 6
+    {22, "BET CET  DIPHDA", {10.897383333, -17.986616667, 0.006820833, 0.000902778, 0.057}},  // 7
+    {32, "GAM CAS", {14.1771875, 60.716719444, 0.001479167, -0.000147222, 0.016}},  // 8
+    {42, "BET AND  MIRACH", {17.433045833, 35.620541667, 0.006070833, -0.003152778, 0.049}},  // 9
+    {48, "DEL CAS  RUCHBAH", {21.453995833, 60.235266667, 0.0166375, -0.001419444, 0.037}},  // 10
+    {54, "ALP ERI  ACHERNAR", {24.42855, -57.236716667, 0.0048875, -0.000963889, 0.023}},  // 11
+    {66, "BET ARI  SHERATAN", {28.660004167, 20.808005556, 0.00285, -0.003086111, 0.074}},  // 12
+    {72, "ALP HYI", {29.692504167, -61.569841667, 0.0154, 0.000744444, 0.048}},  // 13
+    {73, "GAM1AND  ALMAAK", {30.974845833, 42.329719444, 0.001683333, -0.001436111, 0.013}},  // 14
+    {74, "ALP ARI  HAMAL", {31.793345833, 23.462405556, 0.0057625, -0.004119444, 0.043}},  // 15
+    {75, "BET TRI", {32.3859375, 34.987288889, 0.005075, -0.001119444, 0.022}},  // 16
+    {907, "ALP UMI  POLARIS", {37.952933, 89.264089, 0.082821, -0.000422, 0.007}},  // 17
+    {106, "THE1ERI  ACAMAR", {44.5654, -40.304713889, -0.001629167, 0.000538889, 0.028}},  // 18
+    {107, "ALP CET  MENKAR", {45.5698875, 4.089702778, -0.0002625, -0.002166667, 0.009}},  // 19
+    {108, "GAM PER", {46.199129167, 53.506469444, -0.000004167, -0.000130556, 0.016}},  // 20
+    {111, "BET PER  ALGOL", {47.0422125, 40.955675, 0.000129167, -0.000025, 0.045}},  // 21
+    {120, "ALP PER  MIRFAK", {51.0806875, 49.861205556, 0.001025, -0.000683333, 0.029}},  // 22
+    {131, "DEL PER", {55.7312375, 47.787583333, 0.001166667, -0.00095, 0.016}},  // 23
+    {139, "ETA TAU  ALCYON", {56.8711375, 24.105105556, 0.000566667, -0.001277778, 0.008}},  // 24
+    {144, "ZET PEP", {58.533008333, 31.883613889, 0.0001875, -0.000283333, 0.01}},  // 25
+    {146, "GAM HYI", {56.809658333, -74.238963889, 0.0047875, 0.003169444, 0.005}},  // 26
+    {147, "EPS PER", {59.463445833, 40.0102, 0.00065, -0.000716667, 0.009}},  // 27
+    {149, "GAM ERI  ZAURAK", {59.507345833, -13.508530556, 0.00175, -0.003094444, 0.01}},  // 28
+    {168, "ALP TAU  ALDEBARAN", {68.980154167, 16.509275, 0.001829167, -0.005269444, 0.048}},  // 29
+    {1134, "PI3 ORI", {72.460058333, 6.961261111, 0.013041667, 0.000319444, 0.125}},  // 30
+    {181, "IOT AUR", {74.248404167, 33.166091667, 0.0001125, -0.000497222, 0.021}},  // 31
+    {183, "EPS AUR", {75.492220833, 43.823286111, -0.000025, -0.000105556, 0.007}},  // 32
+    {185, "ETA AUR", {76.628691667, 41.234486111, 0.001079167, -0.001883333, 0.022}},  // 33
+    {186, "EPS LEP", {76.365258333, -22.371055556, 0.00075, -0.00205, 0.011}},  // 34
+    {188, "BET ERI  CURSA", {76.962383333, -5.086452778, -0.0026375, -0.002244444, 0.05}},  // 35
+    {1144, "MU  LEP", {78.232858333, -16.205547222, 0.001233333, -0.000719444, 0.023}},  // 36
+    {194, "BET ORI  RIGEL", {78.63445, -8.201661111, 0.0000125, -0.000036111, 0.013}},  // 37
+    {193, "ALP AUR  CAPELLA", {79.172304167, 45.998027778, 0.003033333, -0.011797222, 0.073}},  // 38
+    {201, "GAM ORI  BELLATRIX", {81.2827375, 6.34965, -0.000245833, -0.000386111, 0.026}},  // 39
+    {202, "BET TAU  ELNATH", {81.5729625, 28.607408333, 0.000704167, -0.004863889, 0.018}},  // 40
+    {204, "BET LEP  NIHAL", {82.061333333, -20.759469444, -0.000129167, -0.002461111, 0.02}},  // 41
+    {206, "DEL ORI  MINTAKA", {83.001658333, -0.299133333, 0.000041667, -0.000061111, 0.014}},  // 42
+    {207, "ALP LEP  ARNEB", {83.182508333, -17.822294444, 0.000029167, 0.000052778, 0.007}},  // 43
+    {209, "IOT ORI", {83.858225, -5.909891667, 0, 0.000030556, 0.025}},  // 44
+    {210, "EPS ORI  ALNILAM", {84.053370833, -1.20195, 0.000025, -0.000066667, 0}},  // 45
+    {211, "ZET TAU", {84.411170833, 21.142516667, 0.000008333, -0.000583333, 0.008}},  // 46
+    {215, "ALP COL  PHACT", {84.912279167, -34.074169444, 0.000220833, -0.000727778, 0.001}},  // 47
+    {220, "KAP ORI  SAIPH", {86.9391125, -9.669652778, 0.000054167, -0.000066667, 0.015}},  // 48
+    {223, "BET COL", {87.739975, -35.768386111, 0.002004167, 0.011147222, 0.023}},  // 49
+    {224, "ALP ORI  BETELGEUZE", {88.792945833, 7.407041667, 0.000720833, 0.000241667, 0.005}},  // 50
+    {227, "BET AUR  MENKALIN", {89.882166667, 44.947438889, -0.002254167, 0.000008333, 0.041}},  // 51
+    {240, "ZET CMA", {95.0783, -30.063405556, 0.0003, 0.000075, 0.004}},  // 52
+    {241, "MU  GEM", {95.7400875, 22.513552778, 0.001629167, -0.003083333, 0.02}},  // 53
+    {243, "BET CMA  MIRZAM", {95.674870833, -17.955936111, -0.000183333, 0.000008333, 0.019}},  // 54
+    {245, "ALP CAR  CANOPUS", {95.987995833, -52.695694444, 0.001020833, 0.000575, 0.018}},  // 55
+    {251, "GAM GEM  ALHENA", {99.428020833, 16.399286111, 0.001220833, -0.001155556, 0.033}},  // 56
+    {252, "NU  PUP", {99.440304167, -43.195972222, 0.000083333, -0.000172222, 0}},  // 57
+    {254, "EPS GEM", {100.9830125, 25.131086111, -0.000170833, -0.000372222, 0.017}},  // 58
+    {257, "ALP CMA  SIRIUS", {101.286963, -16.716108, -0.016029, -0.033481, 0.3751}},  // 59
+    {262, "ALP PIC", {102.047654167, -61.941375, -0.004070833, 0.007463889, 0.052}},  // 60
+    {263, "TAU PUP", {102.484054167, -50.614647222, 0.001591667, -0.001938889, 0}},  // 61
+    {268, "EPS CMA  ADHARA", {104.65645, -28.972083333, 0.000129167, 0.000077778, 0}},  // 62
+    {270, "OMI2CMA", {105.756091667, -23.833322222, -0.000129167, 0.000088889, 0}},  // 63
+    {273, "DEL CMA  WEZEN", {107.097833333, -26.393208333, -0.0001, 0.000122222, 0}},  // 64
+    {278, "PI  PUP", {109.285641667, -37.097522222, -0.000325, 0.000116667, 0.032}},  // 65
+    {283, "ETA CMA", {111.023745833, -29.303119444, -0.000129167, 0.000147222, 0}},  // 66
+    {285, "BET CMA", {111.7876625, 8.289305556, -0.001458333, -0.001063889, 0.019}},  // 67
+    {1194, "SIG PUP", {112.307695833, -43.301472222, -0.002083333, 0.005202778, 0.02}},  // 68
+    {287, "ALP GEM  CASTOR", {113.6499875, 31.888480556, -0.0056125, -0.002741667, 0.067}},  // 69
+    {291, "ALP CMI  PROCYON", {114.825470833, 5.225016667, -0.0198125, -0.028413889, 0.288}},  // 70
+    {295, "BET GEM  POLLUX", {116.328941667, 28.026183333, -0.01975, -0.001275, 0.093}},  // 71
+    {306, "ZET PUP", {120.89605, -40.003233333, -0.000991667, 0.000336111, 0}},  // 72
+    {308, "RHO PUP", {121.886020833, -24.304291667, -0.002525, 0.001366667, 0.035}},  // 73
+    {309, "GAM2VEL  AL SUHAI", {122.3831875, -47.336641667, -0.000154167, 0.000172222, 0.017}},  // 74
+    {315, "EPS CAR  AVIOR", {125.628470833, -59.509586111, -0.001441667, 0.0004, 0}},  // 75
+    {335, "IOT UMA", {134.801841667, 48.041691667, -0.01845, -0.006288889, 0.075}},  // 76
+    {345, "LAM VEL  SUHAIL", {136.999066667, -43.432605556, -0.000716667, 0.000352778, 0.015}},  // 77
+    {348, "BET CAR  MIAPLACIDUS", {138.299820833, -69.717208333, -0.01295, 0.002994444, 0.038}},  // 78
+    {351, "IOT CAR", {139.272516667, -59.275288889, -0.001083333, 0.000216667, 0.017}},  // 79
+    {353, "KAP VEL", {140.52845, -55.010722222, -0.000408333, 0.000244444, 0.013}},  // 80
+    {354, "ALP HYA  ALPHARD", {141.8968625, -8.658652778, -0.0003875, 0.000911111, 0.017}},  // 81
+    {358, "THE UMA", {143.214216667, 51.677327778, -0.042720833, -0.014761111, 0.052}},  // 82
+    {361, "N   VEL", {142.805504167, -57.034402778, -0.0016125, 0.000108333, 0.022}},  // 83
+    {367, "EPS LEO", {146.462795833, 23.774225, -0.001404167, -0.000305556, 0.01}},  // 84
+    {380, "ALP LEO  REGULUS", {152.092979167, 11.967191667, -0.007054167, 0.000177778, 0.039}},  // 85
+    {386, "MU  UMA", {155.582258333, 41.499516667, -0.003025, 0.000958333, 0.035}},  // 86
+    {406, "THE CAR", {160.739033333, -64.394466667, -0.00145, 0.000277778, 0}},  // 87
+    {416, "BET UMA  MERAK", {165.460341667, 56.382402778, 0.004116667, 0.000944444, 0.053}},  // 88
+    {417, "ALP UMA  DUBHE", {165.931941667, 61.750894444, -0.006979167, -0.001847222, 0.031}},  // 89
+    {420, "PSI UMA", {167.415825, 44.4985, -0.002516667, -0.000769444, 0}},  // 90
+    {422, "DEL LEO  ZOSMA", {168.5270625, 20.523694444, 0.0042125, -0.003605556, 0.048}},  // 91
+    {444, "BET LEO  DENEBOLA", {177.264916667, 14.572041667, -0.014258333, -0.003169444, 0.076}},  // 92
+    {447, "GAM UMA  PHECDA", {178.45765, 53.694758333, 0.004470833, 0.000325, 0.028}},  // 93
+    {452, "DEL CEN", {182.089645833, -50.722427778, -0.0014875, -0.000233333, 0.026}},  // 94
+    {453, "EPS CRV", {182.5311875, -22.619763889, -0.002133333, 0.000375, 0.027}},  // 95
+    {455, "DEL CRU", {183.786179167, -58.748911111, -0.002204167, -0.000247222, 0.003}},  // 96
+    {457, "GAM CRV  GIENAH", {183.951525, -17.541936111, -0.004683333, 0.000647222, 0}},  // 97
+    {462, "ALP1CRU  ACRUX", {186.6494625, -63.09905, -0.002183333, -0.000336111, 0}},  // 98
+    {465, "DEL CRV", {187.4660625, -16.515436111, -0.006083333, -0.003833333, 0.024}},  // 99
+    {468, "GAM CRU  GACRUX", {187.791370833, -57.113194444, 0.0011875, -0.007286111, 0}},  // 100
+    {471, "BET CRV", {188.596825, -23.396752778, 0.000066667, -0.001497222, 0.034}},  // 101
+    {474, "ALP MUS", {189.295658333, -69.135544444, -0.0037375, -0.00035, 0}},  // 102
+    {481, "BET CRU  MIMOSA", {191.930154167, -59.688738889, -0.002629167, -0.000377778, 0}},  // 103
+    {483, "EPS UMA  ALIOTH", {193.507283333, 55.959852778, 0.005533333, -0.000161111, 0.009}},  // 104
+    {485, "ALP2CVN  COR CARO", {194.006933333, 38.318391667, -0.008279167, 0.001569444, 0.027}},  // 105
+    {488, "EPS VIR  VINDEMIA", {195.544175, 10.959133333, -0.007725, 0.000555556, 0.043}},  // 106
+    {496, "IOT CEN", {200.149258333, -36.712311111, -0.011804167, -0.002369444, 0.062}},  // 107
+    {497, "ZET UMA  MIZAR", {200.9814125, 54.925383333, 0.005879167, -0.000555556, 0.047}},  // 108
+    {498, "ALP VIR  SPICA", {201.298279167, -11.161308333, -0.001158333, -0.000786111, 0.021}},  // 109
+    {504, "EPS CEN", {204.971858333, -53.466386111, -0.001325, -0.000458333, 0}},  // 110
+    {509, "ETA UMA  ALKAID", {206.885141667, 49.313319444, -0.005204167, -0.000302778, 0.035}},  // 111
+    {512, "ZET CEN", {208.88495, -47.288366667, -0.002320833, -0.001177778, 0}},  // 112
+    {513, "ETA BOO", {208.671141667, 18.3977, -0.001833333, -0.009952778, 0.108}},  // 113
+    {518, "BET CEN  HADAR", {210.955866667, -60.372997222, -0.001775, -0.000536111, 0.016}},  // 114
+    {520, "THE CEN  MENKENT", {211.670629167, -36.370008333, -0.0178875, -0.014416667, 0.059}},  // 115
+    {526, "ALP BOO  ARCTURUS", {213.915320833, 19.182419444, -0.032141667, -0.055511111, 0.09}},  // 116
+    {535, "GAM BOO", {218.019475, 38.308261111, -0.004025, 0.004255556, 0.025}},  // 117
+    {537, "ETA CEN", {218.8767875, -42.157886111, -0.001295833, -0.000961111, 0}},  // 118
+    {538, "ALP CEN  RIGEL KENT.", {219.899521, -60.8354, -0.207608, 0.019425, 0.7516}},  // 119
+    {541, "ALP LUP", {220.482366667, -47.388197222, -0.000866667, -0.000505556, 0}},  // 120
+    {550, "BET UMI  KOCHAB", {222.676441667, 74.155494444, -0.003179167, 0.000338889, 0.031}},  // 121
+    {548, "ALP2LIB  ZUBENELGUBI", {222.7196375, -16.041783333, -0.003058333, -0.001855556, 0.049}},  // 122
+    {552, "BET LUP", {224.6330375, -43.134, -0.001320833, -0.001091667, 0}},  // 123
+    {564, "BET LIB", {229.251754167, -9.382927778, -0.002704167, -0.000530556, 0}},  // 124
+    {560, "GAM TRA", {229.727295833, -68.67955, -0.005491667, -0.000858333, 0.01}},  // 125
+    {569, "GAM UMI", {230.1821375, 71.834025, -0.001670833, 0.000561111, 0.003}},  // 126
+    {578, "ALP CRB  ALPHECCA", {233.671983333, 26.714705556, 0.003775, -0.002461111, 0.043}},  // 127
+    {582, "ALP SER  UNUKALHA", {236.067029167, 6.425641667, 0.003820833, 0.0013, 0.053}},  // 128
+    {589, "BET TRA", {238.7856125, -63.430658333, -0.0118625, -0.011044444, 0.083}},  // 129
+    {592, "PI  SCO", {239.713, -26.114097222, -0.00035, -0.000708333, 0.01}},  // 130
+    {594, "DEL SCO  DSCHUBBA", {240.083366667, -22.621677778, -0.000354167, -0.000616667, 0}},  // 131
+    {597, "BET1SCO  GRAFFIAS", {241.359304167, -19.805416667, -0.0001625, -0.000530556, 0.009}},  // 132
+    {603, "DEL OPH", {243.586429167, -3.694319444, -0.001225, -0.003972222, 0.034}},  // 133
+    {607, "SIG SCO", {245.297154167, -25.592825, -0.000316667, -0.000575, 0}},  // 134
+    {616, "ALP SCO  ANTARES", {247.351829167, -26.431986111, -0.000295833, -0.000563889, 0.019}},  // 135
+    {618, "BET HER", {247.555004167, 21.4896, -0.002925, -0.000405556, 0.024}},  // 136
+    {620, "TAU SCO", {248.970666667, -28.216033333, -0.000266667, -0.000613889, 0.02}},  // 137
+    {622, "ZET OPH", {249.289758333, -10.5671, 0.000383333, 0.000730556, 0.003}},  // 138
+    {625, "ALP TRA  ATRIA", {252.166120833, -69.027727778, 0.001083333, -0.000944444, 0.024}},  // 139
+    {628, "EPS SCO", {252.540916667, -34.293255556, -0.020541667, -0.007094444, 0.022}},  // 140
+    {1439, "MU1 SCO", {252.967645833, -38.047427778, -0.000379167, -0.000680556, 0}},  // 141
+    {631, "ZET ARA", {254.655033333, -55.990141667, -0.000966667, -0.001002778, 0.044}},  // 142
+    {639, "ZET DRA", {257.19665, 65.714663889, -0.00135, 0.000605556, 0.023}},  // 143
+    {1, "ETA OPH  SABIK", {257.594504, -15.72492, 0.00108, 0.00264, 0}},  // 144
+    {641, "DEL HER", {258.7579625, 24.839213889, -0.000629167, -0.004358333, 0.044}},  // 145
+    {645, "BET ARA", {261.324995833, -55.529891667, -0.0004, -0.000702778, 0.034}},  // 146
+    {653, "BET DRA", {262.608145833, 52.301422222, -0.0007125, 0.000411111, 0.013}},  // 147
+    {649, "UPS SCO", {262.6910125, -37.295841667, -0.00005, -0.000861111, 0}},  // 148
+    {651, "ALP ARA", {262.960454167, -49.876191667, -0.001333333, -0.00195, 0.007}},  // 149
+    {652, "LAM SCO  SHAULA", {263.402225, -37.103811111, -0.000045833, -0.000811111, 0}},  // 150
+    {656, "ALP OPH  RASALHAG", {263.73365, 12.560038889, 0.003425, -0.006288889, 0.056}},  // 151
+    {654, "THE SCO  SARGAS", {264.329795833, -42.997836111, 0.000566667, -0.00005, 0.027}},  // 152
+    {660, "KAP SCO", {265.621983333, -39.030025, -0.0002, -0.000738889, 0}},  // 153
+    {665, "BET OPH", {265.868158333, 4.567294444, -0.0011125, 0.004430556, 0.033}},  // 154
+    {666, "IOT1SCO", {266.8961875, -40.127044444, -0.000004167, -0.000225, 0.019}},  // 155
+    {669, "G   SCO", {267.464570833, -37.043291667, 0.001691667, 0.000911111, 0.04}},  // 156
+    {676, "GAM DRA  ELTANIN", {269.151529167, 51.488947222, -0.0003375, -0.000538889, 0.017}},  // 157
+    {679, "GAM2SGR", {271.452045833, -30.424080556, -0.001716667, -0.005144444, 0.025}},  // 158
+    {683, "ETA SGR", {274.4068375, -36.761708333, -0.004441667, -0.004636111, 0.045}},  // 159
+    {687, "DEL SGR", {275.2485625, -29.828147222, 0.001129167, -0.000777778, 0.047}},  // 160
+    {689, "EPS SGR  KAUS AUSTR.", {276.043029167, -34.384647222, -0.0012875, -0.003447222, 0.015}},  // 161
+    {692, "LAM SGR", {276.992691667, -25.421708333, -0.00135, -0.005144444, 0.053}},  // 162
+    {699, "ALP LYR  VEGA", {279.234716667, 38.783658333, 0.007191667, 0.007947222, 0.123}},  // 163
+    {1487, "PHI SGR", {281.414120833, -26.990783333, 0.001658333, 0.000011111, 0}},  // 164
+    {706, "SIG SGR  NUNKI", {283.81635, -26.296730556, 0.0004125, -0.001505556, 0}},  // 165
+    {716, "ZET AQL", {286.352545833, 13.863452778, -0.000145833, -0.002666667, 0.045}},  // 166
+    {720, "PI  SGR", {287.440983333, -21.023627778, -0.000004167, -0.000983333, 0.026}},  // 167
+    {723, "DEL DRA", {288.1386875, 67.661547222, 0.006870833, 0.002572222, 0.032}},  // 168
+    {732, "BET1CYG  ALBIREO", {292.680420833, 27.959675, 0.0000625, -0.000047222, 0.017}},  // 169
+    {741, "GAM AQL  TARAZED", {296.5649375, 10.613269444, 0.000495833, -0.00005, 0.016}},  // 170
+    {745, "ALP AQL  ALTAIR", {297.695841667, 8.868341667, 0.015120833, 0.010730556, 0.1981}},  // 171
+    {762, "BET CAP", {305.252804167, -14.781386111, 0.0012125, 0.000044444, 0.01}},  // 172
+    {765, "GAM CYG", {305.5571, 40.256705556, 0.000145833, 0.000008333, 0.003}},  // 173
+    {764, "ALP PAV  PEACOCK", {306.411883333, -56.735105556, 0.000341667, -0.002475, 0}},  // 174
+    {769, "ALP IND", {309.39185, -47.291502778, 0.002158333, 0.001822222, 0.046}},  // 175
+    {777, "ALP CYG  DENEB", {310.3579875, 45.280363889, 0.0001125, 0.000063889, 0}},  // 176
+    {780, "EPS CYG", {311.55285, 33.970255556, 0.011920833, 0.009108333, 0.057}},  // 177
+    {803, "ALP CEP  ALDERAMI", {319.644870833, 62.585577778, 0.0090875, 0.001372222, 0.068}},  // 178
+    {808, "BET AQR  SADALSUU", {322.889741667, -5.571180556, 0.0005875, -0.000227778, 0.006}},  // 179
+    {815, "EPS PEG  ENIF", {326.046516667, 9.874977778, 0.0008625, -0.000016667, 0.006}},  // 180
+    {819, "DEL CAP", {326.7602, -16.127297222, 0.0076125, -0.008238889, 0.087}},  // 181
+    {822, "GAM GRU", {328.482208333, -37.364888889, 0.003579167, -0.000586111, 0.013}},  // 182
+    {827, "ALP AQR  SADALMEL", {331.445991667, -0.319852778, 0.000545833, -0.000266667, 0.012}},  // 183
+    {829, "ALP GRU  AL NA'IR", {332.058333333, -46.960997222, 0.005245833, -0.004194444, 0.051}},  // 184
+    {841, "ALP TUC", {334.6254125, -60.259608333, -0.004029167, -0.0012, 0.026}},  // 185
+    {856, "BET GRU", {340.666929167, -46.884636111, 0.0055625, -0.000230556, 0.008}},  // 186
+    {857, "ETA PEG", {340.750595833, 30.221255556, 0.000470833, -0.000705556, 0.017}},  // 187
+    {867, "ALP PSA  FOMALHAUT", {344.412729167, -29.62225, 0.010629167, -0.004575, 0.144}},  // 188
+    {870, "BET PEG  SCHEAT", {345.9436, 28.082805556, 0.0059625, 0.003816667, 0.022}},  // 189
+    {871, "ALP PEG  MARKAB", {346.190241667, 15.20525, 0.001816667, -0.001180556, 0.03}},  // 190
+    {0, "", {0, 0, 0, 0, 0}},  // end of the catalogue
 }};
 // clang-format on
-
-}  // namespace
-
-std::span<const AlmanacDataValue> AlmanacDataTable() { return kAlmanacData; }
 
 }  // namespace sextavo

@@ -1,5 +1,4 @@
 #include "starup/Almanac.h"
-#include "starup/AlmanacDataTable.h"
 #include "starup/MoonPosition.h"
 #include "starup/Planets.h"
 #include "starup/QueryContextSetup.h"
@@ -22,14 +21,12 @@ void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass
 
   almanac.bodies.name[kExternalAlmanacBody] = "Almanac Entry";
 
-  // Every query reads the data table from its first value.
-  AlmanacDataReader reader;
-  ComputeSun(reader, positionsOnly, context, almanac);
+  ComputeSun(positionsOnly, context, almanac);
   ComputeMoon(context, almanac.centuriesFromJ2000, positionsOnly, almanac);
   if (positionsOnly || sunAndMoonOnly == 1) return;
 
-  ComputePlanets(reader, context, year, almanac);
-  UpdateStarsWhenDue(reader, context, almanac);
+  ComputePlanets(context, year, almanac);
+  UpdateStarsWhenDue(context, almanac);
 }
 
 }  // namespace sextavo

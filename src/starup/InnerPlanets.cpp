@@ -1,6 +1,7 @@
 #include "starup/InnerPlanets.h"
 
 #include <cmath>
+#include <span>
 
 #include "core/Angles.h"
 
@@ -8,25 +9,17 @@ namespace sextavo {
 
 namespace {
 
-std::vector<PlanetTerm> ReadTerms(AlmanacDataReader& reader, int count) {
-  std::vector<PlanetTerm> terms(static_cast<std::size_t>(count));
-  for (PlanetTerm& term : terms) {
-    term.a = reader.number();
-    term.phi = reader.number();
-    term.nu = reader.number();
-  }
-  return terms;
-}
-
-// Sum of a sin(nu U + phi) over the terms, in the terms' units (1e-7 rad).
-double SineSum(const std::vector<PlanetTerm>& terms, double U) {
+// Sum of a sin(nu U + phi) over the terms in their order, in the terms'
+// units (1e-7 rad).
+double SineSum(std::span<const PlanetTerm> terms, double U) {
   double sum = 0;
   for (const PlanetTerm& term : terms) sum += term.a * std::sin(term.nu * U + term.phi);
   return sum;
 }
 
-// Sum of a cos(nu U + phi) over the terms, in the terms' units (1e-7 au).
-double CosineSum(const std::vector<PlanetTerm>& terms, double U) {
+// Sum of a cos(nu U + phi) over the terms in their order, in the terms'
+// units (1e-7 au).
+double CosineSum(std::span<const PlanetTerm> terms, double U) {
   double sum = 0;
   for (const PlanetTerm& term : terms) sum += term.a * std::cos(term.nu * U + term.phi);
   return sum;
@@ -34,18 +27,7 @@ double CosineSum(const std::vector<PlanetTerm>& terms, double U) {
 
 }  // namespace
 
-PlanetSeries ReadPlanetSeries(AlmanacDataReader& reader, int longitudeTerms, int latitudeTerms,
-                              int radiusTerms, int constantCount) {
-  PlanetSeries series;
-  series.longitude = ReadTerms(reader, longitudeTerms);
-  series.latitude = ReadTerms(reader, latitudeTerms);
-  series.radius = ReadTerms(reader, radiusTerms);
-  series.constants.resize(static_cast<std::size_t>(constantCount));
-  for (double& constant : series.constants) constant = reader.number();
-  return series;
-}
-
-HeliocentricPlace MercuryHeliocentric(const PlanetSeries& series, double U) {
+HeliocentricPlace MercuryHeliocentric(const MercurySeries& series, double U) {
   // C[1] .. C[14] as the theory numbers them.
   const auto C = [&](int i) { return series.constants[static_cast<std::size_t>(i - 1)]; };
   const double U2 = U * U, U3 = U2 * U, U4 = U3 * U, U5 = U4 * U;
@@ -65,7 +47,7 @@ HeliocentricPlace MercuryHeliocentric(const PlanetSeries& series, double U) {
   return place;
 }
 
-HeliocentricPlace VenusHeliocentric(const PlanetSeries& series, double U) {
+HeliocentricPlace VenusHeliocentric(const VenusSeries& series, double U) {
   const auto V = [&](int i) { return series.constants[static_cast<std::size_t>(i - 1)]; };
   const double U2 = U * U, U3 = U2 * U, U4 = U3 * U, U5 = U4 * U, U6 = U5 * U;
   HeliocentricPlace place;
@@ -94,7 +76,7 @@ HeliocentricPlace VenusHeliocentric(const PlanetSeries& series, double U) {
   return place;
 }
 
-HeliocentricPlace MarsHeliocentric(const PlanetSeries& series, double U) {
+HeliocentricPlace MarsHeliocentric(const MarsSeries& series, double U) {
   const auto M = [&](int i) { return series.constants[static_cast<std::size_t>(i - 1)]; };
   const double U2 = U * U, U3 = U2 * U, U4 = U3 * U, U5 = U4 * U, U6 = U5 * U, U7 = U6 * U;
   HeliocentricPlace place;

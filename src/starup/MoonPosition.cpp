@@ -66,6 +66,13 @@ MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
 
 void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, bool eventPass,
                  Almanac& almanac) {
+  // Mixed scales, kept as the program has always had them. The Moon's mean
+  // longitude runs on UT, with no allowance for delta T = TT - UT, so the
+  // Moon stands where it was delta T earlier: 0.55" of longitude per second
+  // of delta T, about 0.6' (and as much of SHA) in 2025, when delta T is
+  // about 69 s. The arguments M, M', D and F come from the context, on the
+  // series' time JD - 0.0007, 60.5 s earlier still: that moves the periodic
+  // terms by up to 0.1' of SHA.
   const double T1 = centuriesFromJ2000 + 1;
   const MoonMeanElements mean = CorrectedMeanElements(context, T1);
 

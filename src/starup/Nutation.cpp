@@ -2,12 +2,9 @@
 
 #include <cmath>
 
+#include "core/Constants.h"
+
 namespace sextavo {
-namespace {
-
-constexpr double kRadiansPerArcsecond = 4.8481368111e-06;
-
-}  // namespace
 
 NutationAngles ComputeNutation(const FundamentalArguments& a) {
   const double omega = a.omega;

@@ -94,17 +94,14 @@ void NameSlot(const PlanetSlot& slot, BodyTable& bodies) {
 
 }  // namespace
 
-void ComputePlanets(AlmanacDataReader& reader, const QueryContext& context, std::int16_t year,
-                    Almanac& almanac) {
-  const PlanetSeries mercury = ReadPlanetSeries(reader, 25, 18, 14, 14);
-  const PlanetSeries venus = ReadPlanetSeries(reader, 20, 6, 5, 66);
-  const PlanetSeries mars = ReadPlanetSeries(reader, 60, 7, 29, 82);
+void ComputePlanets(const QueryContext& context, std::int16_t year, Almanac& almanac) {
   PlanetFileCoefficients outer;
   almanac.outerPlanetsAvailable = ReadPlanetFile(almanac, year, outer, almanac.planetFileProblem);
 
   const double U = context.U;
-  const HeliocentricPlace inner[] = {MercuryHeliocentric(mercury, U), VenusHeliocentric(venus, U),
-                                     MarsHeliocentric(mars, U)};
+  const HeliocentricPlace inner[] = {MercuryHeliocentric(kMercurySeries, U),
+                                     VenusHeliocentric(kVenusSeries, U),
+                                     MarsHeliocentric(kMarsSeries, U)};
   for (int k = 0; k < 3; ++k) {
     NameSlot(kPlanetSlots[k], almanac.bodies);
     StorePlace(GeocentricPlaceOf(inner[k], context), kPlanetSlots[k].body, almanac);

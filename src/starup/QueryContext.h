@@ -4,16 +4,6 @@
 
 namespace sextavo {
 
-// One row of the 50-term solar series: longitude amplitude l (1e-7 rad),
-// radius amplitude r (1e-7 au), phase alpha (rad), frequency nu (rad per
-// Julian century). The row adds l sin(nu T + alpha) and r cos(nu T + alpha).
-struct SunTerm {
-  double l = 0;
-  double r = 0;
-  double alpha = 0;
-  double nu = 0;
-};
-
 using Matrix3 = std::array<std::array<double, 3>, 3>;
 
 // The quantities one almanac query computes once and every body shares.
@@ -30,14 +20,13 @@ struct QueryContext {
   double lPrime = 0;  // mean anomaly of the Sun
   double l = 0;       // mean anomaly of the Moon
 
-  double deltaPsi = 0;      // nutation in longitude, radians
-  double deltaEpsilon = 0;  // nutation in obliquity, radians
+  double deltaPsi = 0;                                // nutation in longitude, radians
+  double deltaEpsilon = 0;                            // nutation in obliquity, radians
   double sinMeanObliquity = 0, cosMeanObliquity = 0;  // mean obliquity of date
   double sinTrueObliquity = 0, cosTrueObliquity = 0;  // mean obliquity + nutation
   Matrix3 precession{};  // J2000.0 mean equator and equinox to those of date
 
   // Filled by the Sun for the rest of the query.
-  std::array<SunTerm, 50> sunSeries{};
   double sunGeometricLongitude = 0;  // radians [0, 2 pi), mean equinox of date
   double sunDistance = 0;            // this query's R, astronomical units
 };

@@ -2,24 +2,22 @@
 
 #include <cmath>
 
+#include "core/Constants.h"
 #include "starup/FundamentalArguments.h"
 #include "starup/Nutation.h"
 #include "starup/Obliquity.h"
 #include "starup/PrecessionMatrix.h"
 
 namespace sextavo {
-namespace {
-
-constexpr double kJ2000 = 2451545.0;       // JD of 2000 January 1.5
-constexpr double kDaysPerCentury = 36525;  // Julian century
-
-}  // namespace
 
 double CenturiesForSeries(double julianDay) {
-  return (julianDay - static_cast<double>(kDynamicalTimeOffsetDays) - kJ2000) / kDaysPerCentury;
+  return (julianDay - static_cast<double>(kDynamicalTimeOffsetDays) - kJ2000) /
+         kDaysPerJulianCentury;
 }
 
-double CenturiesFromJ2000OnUt(double julianDay) { return (julianDay - kJ2000) / kDaysPerCentury; }
+double CenturiesFromJ2000OnUt(double julianDay) {
+  return (julianDay - kJ2000) / kDaysPerJulianCentury;
+}
 
 QueryContext PrepareQueryContext(double julianDay) {
   QueryContext context;

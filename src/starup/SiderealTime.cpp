@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/Constants.h"
 
 namespace sextavo {
 
 double GreenwichHourAngleOfAries(double midnightJulianDay, double utHours) {
-  const double T = (midnightJulianDay - 2451545) / 36525;
-  // Seconds of sidereal time at 0h UT.
+  const double T = (midnightJulianDay - kJ2000) / kDaysPerJulianCentury;
+  // Seconds of mean sidereal time at 0h UT (no equation of the equinoxes: see
+  // the header).
   const double seconds = 24110.54841 + 8640184.812866 * T + 0.093104 * T * T - 6.2e-6 * T * T * T;
   double hours = seconds / 3600 + 1.00273790934 * utHours;
   hours = (std::fabs(hours) - std::floor(std::fabs(hours) / 24) * 24) * Sign(hours);

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/Constants.h"
 #include "starup/SunPosition.h"
 
 namespace sextavo {
 
 namespace {
 
-constexpr double kDaysPerJulianCentury = 36525;
+// The speed of light, astronomical units per day, to the digits the almanac
+// has always used (173.1446 from the IAU 2012 au and c).
 constexpr double kLightSpeedAuPerDay = 173.14;
-constexpr double kRadiansPerArcsecond = 4.8481368111e-06;
 
 // Earth's heliocentric position, au, mean equator and equinox of date, from
 // the Sun's geometric longitude (rad) and distance R (au).
@@ -24,8 +25,8 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
 
 EarthState EarthStateFromSun(const QueryContext& context) {
   const double dayInCenturies = 1 / kDaysPerJulianCentury;
-  const double before = SunGeometricLongitude(context.sunSeries, context.T - dayInCenturies);
-  const double after = SunGeometricLongitude(context.sunSeries, context.T + dayInCenturies);
+  const double before = SunGeometricLongitude(kSunSeries, context.T - dayInCenturies);
+  const double after = SunGeometricLongitude(kSunSeries, context.T + dayInCenturies);
   const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
   const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
   EarthState earth;
@@ -60,13 +61,10 @@ EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& e
   const Matrix3& P = context.precession;
   Vector3 m{};  // mean equator and equinox of date
   for (int i = 0; i < 3; ++i) m[i] = P[i][0] * u[0] + P[i][1] * u[1] + P[i][2] * u[2];
-  // First-order nutation with the mean obliquity.
-  const double psiCos = context.deltaPsi * context.cosMeanObliquity;
-  const double psiSin = context.deltaPsi * context.sinMeanObliquity;
-  const double de = context.deltaEpsilon;
-  const double x = m[0] - psiCos * m[1] - psiSin * m[2];
-  const double y = psiCos * m[0] + m[1] - de * m[2];
-  const double z = psiSin * m[0] + de * m[1] + m[2];
+  const Vector3 trueOfDate =
+      NutateMeanOfDateVector(m, NutationAngles{context.deltaPsi, context.deltaEpsilon},
+                             context.sinMeanObliquity, context.cosMeanObliquity);
+  const double x = trueOfDate[0], y = trueOfDate[1], z = trueOfDate[2];
   EquatorialPlace place;
   place.rightAscension = FullCircleArcTan(y, x);
   place.declination = std::atan(z / std::sqrt(x * x + y * y));

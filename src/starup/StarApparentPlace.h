@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "starup/AlmanacDataRows.h"
 #include "starup/EclipticToEquatorial.h"
+#include "starup/Nutation.h"
 #include "starup/QueryContext.h"
 
 namespace sextavo {
-
-using Vector3 = std::array<double, 3>;
 
 // The Earth's heliocentric position and velocity, referred to the mean
 // equator and equinox of date.
@@ -16,21 +16,12 @@ struct EarthState {
   Vector3 velocity{};  // V, astronomical units per day
 };
 
-// Given a context whose T, mean obliquity, Sun series and Sun distance R are
-// filled, returns the Earth's state from the Sun's geometric longitude L1 and
-// L2 one day before and one day after T (the same 50-term series):
+// Given a context whose T, mean obliquity and Sun distance R are filled,
+// returns the Earth's state from the Sun's geometric longitude L1 and L2 one
+// day before and one day after T (the same 50-term series):
 // E_k = -R (cos L_k, cos eps0 sin L_k, sin eps0 sin L_k), B = (E1 + E2) / 2,
 // V = (E2 - E1) / 2.
 EarthState EarthStateFromSun(const QueryContext& context);
-
-// One row of the star catalogue: J2000.0 mean place (FK5) and its motion.
-struct CatalogueStar {
-  double rightAscension = 0;   // degrees, mean equator and equinox J2000.0
-  double declination = 0;      // degrees
-  double properMotionRa = 0;   // degrees of right ascension per Julian century
-  double properMotionDec = 0;  // degrees per Julian century
-  double parallax = 0;         // arcseconds
-};
 
 // Given a catalogue star, the Earth's state and a context whose T, precession
 // matrix, nutation and mean obliquity are filled, returns the star's apparent

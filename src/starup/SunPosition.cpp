@@ -16,17 +16,6 @@ constexpr double kSemidiameterAtOneUnit = 0.0046530480088566245;
 
 }  // namespace
 
-SunSeries ReadSunSeries(AlmanacDataReader& reader) {
-  SunSeries series;
-  for (SunTerm& term : series) {
-    term.l = reader.number();
-    term.r = reader.number();
-    term.alpha = reader.number();
-    term.nu = reader.number();
-  }
-  return series;
-}
-
 double SunGeometricLongitude(const SunSeries& series, double T) {
   double sum = 0;
   for (const SunTerm& term : series) sum += term.l * std::sin(term.nu * T + term.alpha);
@@ -39,21 +28,19 @@ double SunRadiusVector(const SunSeries& series, double T) {
   return 1.0001026 + 1e-7 * sum;
 }
 
-void ComputeSun(AlmanacDataReader& reader, bool eventPass, QueryContext& context,
-                Almanac& almanac) {
-  context.sunSeries = ReadSunSeries(reader);
+void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
   const double T = context.T;
 
   double aberration = 0;
   if (!eventPass) {
-    const double R = SunRadiusVector(context.sunSeries, T);
+    const double R = SunRadiusVector(kSunSeries, T);
     context.sunDistance = R;
     almanac.sunDistance = static_cast<float>(R);
     aberration = kAberrationAtOneUnit / R;
     almanac.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
   }
 
-  context.sunGeometricLongitude = SunGeometricLongitude(context.sunSeries, T);
+  context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
   const double apparentLongitude =
       NormalizeTwoPi(context.sunGeometricLongitude + context.deltaPsi - aberration);
   const double meanLongitudeDegrees = Normalize360(280.4660762 + 36000.769824 * T);

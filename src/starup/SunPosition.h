@@ -1,19 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "starup/AlmanacDataTable.h"
 #include "starup/QueryContext.h"
 
 namespace sextavo {
 
 struct Almanac;
-
-using SunSeries = std::array<SunTerm, 50>;
-
-// Given a reader standing at the first value of the Sun block, reads its 50
-// rows of (l, r, alpha, nu) in that order and returns them.
-SunSeries ReadSunSeries(AlmanacDataReader& reader);
 
 // Given the 50-term solar series (Bretagnon and Simon 1986, frequencies per
 // Julian century) and T in Julian centuries from J2000.0, returns the Sun's
@@ -27,14 +19,14 @@ double SunGeometricLongitude(const SunSeries& series, double T);
 double SunRadiusVector(const SunSeries& series, double T);
 
 // Step 5 of a query. Given a context whose time arguments, nutation and
-// obliquity are filled and a reader standing at the Sun block, reads the
-// series into context.sunSeries, sets context.sunGeometricLongitude and
-// (unless eventPass) context.sunDistance, and writes slot 200 (SHA and
+// obliquity are filled, sets, from the series kSunSeries,
+// context.sunGeometricLongitude and (unless eventPass) context.sunDistance,
+// and writes slot 200 (SHA and
 // declination in degrees, referred to the true equator and equinox of date;
 // number 2010; name "SUN") and the equation of time, minutes of time. Unless
 // eventPass, it also writes the Sun's distance (au) and semidiameter
 // (radians); with eventPass the aberration is left out and those two keep
 // their values.
-void ComputeSun(AlmanacDataReader& reader, bool eventPass, QueryContext& context, Almanac& almanac);
+void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac);
 
 }  // namespace sextavo

@@ -5,6 +5,7 @@
 #include "ScriptedConsole.h"
 #include "sailings/DeadReckoning.h"
 #include "sailings/GreatCircle.h"
+#include "sailings/Rhumbline.h"
 #include "sailings/Sailings.h"
 
 namespace sextavo {

@@ -10,22 +10,30 @@
 namespace sextavo {
 namespace {
 
-// Values per block, in the order the almanac reads them.
-constexpr std::size_t kSunValues = 50 * 4;
-constexpr std::size_t kMercuryValues = (25 + 18 + 14) * 3 + 14;
-constexpr std::size_t kVenusValues = (20 + 6 + 5) * 3 + 66;
-constexpr std::size_t kMarsValues = (60 + 7 + 29) * 3 + 82;
-constexpr std::size_t kStarRowValues = 7;
-
-std::vector<double> ReadNumbers(AlmanacDataReader& reader, std::size_t count) {
-  std::vector<double> values;
-  for (std::size_t i = 0; i < count; ++i) values.push_back(reader.number());
-  return values;
-}
-
+// The block sizes of the theory: 50 Sun rows; Mercury 25, 18 and 14 term rows
+// and 14 constants; Venus 20, 6, 5 and 66; Mars 60, 7, 29 and 82; 190 stars
+// and the end row.
 TEST(AlmanacDataTable, HoldsEveryBlockAndNothingElse) {
-  EXPECT_EQ(AlmanacDataTable().size(),
-            kSunValues + kMercuryValues + kVenusValues + kMarsValues + 191 * kStarRowValues);
+  EXPECT_EQ(kSunSeries.size(), 50u);
+  const struct {
+    const char* planet;
+    std::array<std::size_t, 4> sizes, expected;
+  } planets[] = {
+      {"Mercury",
+       {kMercurySeries.longitude.size(), kMercurySeries.latitude.size(),
+        kMercurySeries.radius.size(), kMercurySeries.constants.size()},
+       {25, 18, 14, 14}},
+      {"Venus",
+       {kVenusSeries.longitude.size(), kVenusSeries.latitude.size(), kVenusSeries.radius.size(),
+        kVenusSeries.constants.size()},
+       {20, 6, 5, 66}},
+      {"Mars",
+       {kMarsSeries.longitude.size(), kMarsSeries.latitude.size(), kMarsSeries.radius.size(),
+        kMarsSeries.constants.size()},
+       {60, 7, 29, 82}},
+  };
+  for (const auto& p : planets) EXPECT_EQ(p.sizes, p.expected) << p.planet;
+  EXPECT_EQ(kStarCatalogue.size(), 191u);
 }
 
 TEST(AlmanacDataTable, SunTellingRowsReadBackExactly) {
@@ -38,59 +46,59 @@ TEST(AlmanacDataTable, SunTellingRowsReadBackExactly) {
                       {8, {0, 941, 1.163, 0.00813}},
                       {12, {314, 309, 5.198, 7771.37715}},
                       {50, {10, -9, 2.55, 1572.084}}};
-  AlmanacDataReader reader;
-  const std::vector<double> sun = ReadNumbers(reader, kSunValues);
   for (const Row& row : rows) {
-    for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(sun[(row.row - 1) * 4 + k], row.values[k]) << "Sun row " << row.row;
-    }
+    const SunTerm& term = kSunSeries[static_cast<std::size_t>(row.row - 1)];
+    const std::array<double, 4> values = {term.l, term.r, term.alpha, term.nu};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(values[k], row.values[k]) << "Sun row " << row.row;
   }
 }
 
-// The first and last rows of each series block and every constant block, at
-// their offsets from the start of the planet blocks.
+std::array<double, 3> Values(const PlanetTerm& term) { return {term.a, term.phi, term.nu}; }
+
+template <std::size_t N>
+std::array<double, 3> Constants(const std::array<double, N>& constants, std::size_t first) {
+  return {constants[first - 1], constants[first], constants[first + 1]};
+}
+
+// The first and last rows of each series block and the constants, each
+// three from the one named first.
 TEST(AlmanacDataTable, PlanetTellingRowsAndConstantsReadBackExactly) {
   struct Row {
     const char* block;
-    std::size_t offset;  // values from the end of the Sun block
-    std::array<double, 3> values;
+    std::array<double, 3> values, expected;
   };
-  constexpr std::size_t kVenus = kMercuryValues;
-  constexpr std::size_t kMars = kMercuryValues + kVenusValues;
   const Row rows[] = {
-      {"Mercury L first", 0, {510728, 6.09670, 521757.52364}},
-      {"Mercury L last", 24 * 3, {137, 6.17, 271973.5}},
-      {"Mercury B first", 25 * 3, {680303, 3.82625, 260879.17693}},
-      {"Mercury B last", 42 * 3, {201, 2.92, 1826151.86}},
-      {"Mercury R first", 43 * 3, {780141, 6.202782, 260878.753962}},
-      {"Mercury R last", 56 * 3, {92, 2.6, 1565272.52}},
-      {"C1 C2 C3", 57 * 3, {4.4429839, 260881.4701279, 409894.2}},
-      {"C12 C13 C14", 57 * 3 + 11, {0.00093, 0.00043, 0.00014}},
-      {"Venus L first", kVenus, {423015, 4.722173, 1.600752}},
-      {"Venus L last", kVenus + 19 * 3, {39, 0.85, 94377.98}},
-      {"Venus B first", kVenus + 20 * 3, {590350, 1.759897, 102133.735253}},
-      {"Venus B last", kVenus + 25 * 3, {7015, 3.3730, 2.2248}},
-      {"Venus R first", kVenus + 26 * 3, {2101, 2.828, 0.361}},
-      {"Venus R last", kVenus + 30 * 3, {37, 1.42, 39302.1}},
-      {"V1 V2 V3", kVenus + 31 * 3, {3.2184413, 102135.2937764, 13539.7}},
-      {"V56 V57 V58", kVenus + 31 * 3 + 55, {0.0994, 0.03351, 0.0013}},
-      {"V64 V65 V66", kVenus + 31 * 3 + 63, {204265.69, 0.48, 0.2}},
-      {"Mars L first", kMars, {424067, 4.725053, 1.599646}},
-      {"Mars L last", kMars + 59 * 3, {28, 2.09, -31489.48}},
-      {"Mars B first", kMars + 60 * 3, {32962, 1.67255, 1.77247}},
-      {"Mars B last", kMars + 66 * 3, {40, 0.42, 167028.67}},
-      {"Mars R first", kMars + 67 * 3, {27946, 4.8846, 0.4677}},
-      {"Mars R last", kMars + 95 * 3, {53, 0.9, -37386.04}},
-      {"M1 M2 M3", kMars + 96 * 3, {6.2458611, 33408.5620646, 186563.7}},
-      {"M80 M81 M82", kMars + 96 * 3 + 79, {0.0044, 0.0012, 0.002}},
+      {"Mercury L first",
+       Values(kMercurySeries.longitude.front()),
+       {510728, 6.09670, 521757.52364}},
+      {"Mercury L last", Values(kMercurySeries.longitude.back()), {137, 6.17, 271973.5}},
+      {"Mercury B first", Values(kMercurySeries.latitude.front()), {680303, 3.82625, 260879.17693}},
+      {"Mercury B last", Values(kMercurySeries.latitude.back()), {201, 2.92, 1826151.86}},
+      {"Mercury R first", Values(kMercurySeries.radius.front()), {780141, 6.202782, 260878.753962}},
+      {"Mercury R last", Values(kMercurySeries.radius.back()), {92, 2.6, 1565272.52}},
+      {"C1 C2 C3", Constants(kMercurySeries.constants, 1), {4.4429839, 260881.4701279, 409894.2}},
+      {"C12 C13 C14", Constants(kMercurySeries.constants, 12), {0.00093, 0.00043, 0.00014}},
+      {"Venus L first", Values(kVenusSeries.longitude.front()), {423015, 4.722173, 1.600752}},
+      {"Venus L last", Values(kVenusSeries.longitude.back()), {39, 0.85, 94377.98}},
+      {"Venus B first", Values(kVenusSeries.latitude.front()), {590350, 1.759897, 102133.735253}},
+      {"Venus B last", Values(kVenusSeries.latitude.back()), {7015, 3.3730, 2.2248}},
+      {"Venus R first", Values(kVenusSeries.radius.front()), {2101, 2.828, 0.361}},
+      {"Venus R last", Values(kVenusSeries.radius.back()), {37, 1.42, 39302.1}},
+      {"V1 V2 V3", Constants(kVenusSeries.constants, 1), {3.2184413, 102135.2937764, 13539.7}},
+      {"V56 V57 V58", Constants(kVenusSeries.constants, 56), {0.0994, 0.03351, 0.0013}},
+      {"V64 V65 V66", Constants(kVenusSeries.constants, 64), {204265.69, 0.48, 0.2}},
+      {"Mars L first", Values(kMarsSeries.longitude.front()), {424067, 4.725053, 1.599646}},
+      {"Mars L last", Values(kMarsSeries.longitude.back()), {28, 2.09, -31489.48}},
+      {"Mars B first", Values(kMarsSeries.latitude.front()), {32962, 1.67255, 1.77247}},
+      {"Mars B last", Values(kMarsSeries.latitude.back()), {40, 0.42, 167028.67}},
+      {"Mars R first", Values(kMarsSeries.radius.front()), {27946, 4.8846, 0.4677}},
+      {"Mars R last", Values(kMarsSeries.radius.back()), {53, 0.9, -37386.04}},
+      {"M1 M2 M3", Constants(kMarsSeries.constants, 1), {6.2458611, 33408.5620646, 186563.7}},
+      {"M80 M81 M82", Constants(kMarsSeries.constants, 80), {0.0044, 0.0012, 0.002}},
   };
-  AlmanacDataReader reader;
-  ReadNumbers(reader, kSunValues);
-  const std::vector<double> planets =
-      ReadNumbers(reader, kMercuryValues + kVenusValues + kMarsValues);
   for (const Row& row : rows) {
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(planets[row.offset + k], row.values[k]) << row.block << " value " << k;
+      EXPECT_EQ(row.values[k], row.expected[k]) << row.block << " value " << k;
     }
   }
 }
@@ -102,15 +110,13 @@ struct StarRow {
 };
 
 std::vector<StarRow> ReadStarRows() {
-  AlmanacDataReader reader;
-  ReadNumbers(reader, kSunValues + kMercuryValues + kVenusValues + kMarsValues);
   std::vector<StarRow> rows;
-  for (int slot = 1; slot <= 191; ++slot) {
-    StarRow row;
-    row.number = static_cast<int>(reader.number());
-    row.name = std::string(reader.text());
-    for (double& value : row.values) value = reader.number();
-    rows.push_back(row);
+  for (const StarCatalogueRow& r : kStarCatalogue) {
+    const CatalogueStar& s = r.star;
+    rows.push_back(
+        {r.number,
+         std::string(r.name),
+         {s.rightAscension, s.declination, s.properMotionRa, s.properMotionDec, s.parallax}});
   }
   return rows;
 }

@@ -175,8 +175,7 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
     QueryContext context =
         PrepareQueryContext(jdTt + static_cast<double>(kDynamicalTimeOffsetDays));
     Almanac almanac;
-    AlmanacDataReader reader;
-    ComputeSun(reader, false, context, almanac);
+    ComputeSun(false, context, almanac);
     ComputeMoon(context, CenturiesFromJ2000OnUt(jdTt), false, almanac);
 
     // The reference Moon on the true ecliptic, less the nutation in longitude.

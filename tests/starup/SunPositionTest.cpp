@@ -18,10 +18,9 @@ constexpr double kEquationOfTimeMinutes = 0.05;
 // The 50-term series is good to about 5e-6 au in the radius vector.
 constexpr double kSunDistanceAu = 1e-5;
 
-TEST(SunSeries, TellingRowsReadThroughTheReaderExactly) {
-  AlmanacDataReader reader;
-  const SunSeries series = ReadSunSeries(reader);
-  EXPECT_EQ(reader.position(), 200u) << "the Sun block is 50 rows of four values";
+TEST(SunSeries, TellingRowsReadThroughTheTableExactly) {
+  const SunSeries& series = kSunSeries;
+  EXPECT_EQ(series.size(), 50u) << "the Sun block is 50 rows of four values";
 
   const struct {
     int row;
