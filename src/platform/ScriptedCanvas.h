@@ -46,7 +46,8 @@ class ScriptedCanvas : public Canvas {
   // Every raster shown, in order.
   const std::vector<Shown>& shown() const { return shown_; }
   // How often the text screen came back, and the text grid last shown as it
-  // was at each time (a blank grid of the mode's rows when none was shown).
+  // was at each time (a blank grid of the mode's rows when none was shown):
+  // leave() reads the grid given to show(), which must still be there.
   int timesLeft() const { return static_cast<int>(textWhenLeft_.size()); }
   const std::vector<Screen>& textWhenLeft() const { return textWhenLeft_; }
   // Calls out of turn, in plain words, in order.

@@ -84,7 +84,8 @@ TEST(ScriptedCanvas, RecordsModesRastersAndTextAndTakesKeysFromTheScript) {
   // Calls out of turn are noted.
   console.canvas.setSettableModes({CanvasMode::k640x480});
   ASSERT_TRUE(console.canvas.enter(CanvasMode::k640x480));
-  console.canvas.show(Raster{kCanvasWidth, 200, {}}, Screen());
+  const Screen textScreenSize;
+  console.canvas.show(Raster{kCanvasWidth, 200, {}}, textScreenSize);
   console.canvas.leave();
   console.canvas.leave();
   console.keyboard.key("q");
