@@ -236,7 +236,7 @@ TEST(NoSheet, OnePlainLineAKeyAndBack) {
     SCOPED_TRACE(withCanvas);
     ScriptedConsole t;
     RefusingCanvas refusing;
-    if (withCanvas) t.platform.canvas = &refusing;
+    t.platform.canvas = withCanvas ? &refusing : nullptr;
     EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
     EXPECT_EQ(t.row(12),
               At(8, "The plotting sheet cannot be shown on this display. Press any key."));
