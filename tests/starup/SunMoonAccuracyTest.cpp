@@ -32,12 +32,18 @@ constexpr double kMoonShaArcmin = 1.2;
 // by which the Moon's time and its arguments trail dynamical time reach
 // this bound.
 constexpr double kMoonDeclinationArcmin = 0.45;
-constexpr double kAriesArcmin = 0.01;
+// GHA Aries against SOFA's gmst82 at the instant: the 0h polynomial advanced
+// at a fixed rate differs by less than 1e-6', and the reference is written to
+// 1e-7 degree (3e-6'); the worst seen is 3e-6'. The bound is three times
+// that, so that the T^2 term (0.002' at 1970) cannot go missing unseen.
+constexpr double kAriesArcmin = 1e-5;
 // The 50-term solar series is good to about 5e-6 au in the radius vector.
 constexpr double kSunDistanceAu = 1e-5;
-// The Moon's parallax series: a tenth of an arcminute, the printed almanac's
-// step for HP.
-constexpr double kMoonParallaxArcmin = 0.1;
+// The Moon's parallax series, truncated at 0.00002 degree, against the
+// reference's distance: the worst seen is 0.0042'. The bound leaves 40% of
+// headroom, so that a term of the series with its sign turned shows (every one
+// but the term of 0.000023 degree, which moves HP by at most 0.0028').
+constexpr double kMoonParallaxArcmin = 0.006;
 // The illuminated fraction comes from an approximate phase angle and is then
 // truncated to a whole percent.
 constexpr double kMoonIlluminatedPercent = 2;
