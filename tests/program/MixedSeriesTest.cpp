@@ -4,8 +4,7 @@
 // The ship lay stopped at 40 05.0 N, 30 10.0 W on 7 March 2024 (DR 40 N 30 W);
 // sextant readings and the typed almanac data (to 0.1') are made by
 // tools/make_sight_readings.py from an independent ephemeris
-// (python3-ephem). Any two of the lines must cross at
-// the true position.
+// (python3-ephem). Any two of the lines must cross at the true position.
 
 #include <gtest/gtest.h>
 
