@@ -2,9 +2,11 @@
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
   libbenchmark-dev)
-# The fuzz targets of test.sh (fuzz/run_fuzzers.sh) need clang with libFuzzer;
-# test.sh installs them as root and skips the fuzzing without clang.
-sextavo_fuzz_packages=(clang libclang-rt-14-dev)
+# What test.sh needs beyond the build: clang with libFuzzer for the fuzz
+# targets (fuzz/run_fuzzers.sh), man to render the installed manual page, and
+# dpkg to unpack the Debian package that cpack makes. test.sh installs them
+# like the build's own; without them it fails rather than skip a test.
+sextavo_test_packages=(clang libclang-rt-14-dev man-db dpkg)
 
 sextavo_install_dependencies() {
   local missing=()
