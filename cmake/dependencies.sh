@@ -4,9 +4,10 @@ sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock
   libbenchmark-dev)
 # What test.sh needs beyond the build: clang with libFuzzer for the fuzz
 # targets (fuzz/run_fuzzers.sh), man to render the installed manual page, and
-# dpkg to unpack the Debian package that cpack makes. test.sh installs them
-# like the build's own; without them it fails rather than skip a test.
-sextavo_test_packages=(clang libclang-rt-14-dev man-db dpkg)
+# dpkg-dev for cpack to make the Debian package (dpkg-shlibdeps finds its
+# dependencies) and dpkg to unpack it. test.sh installs them like the build's
+# own; without them it fails rather than skip a test.
+sextavo_test_packages=(clang libclang-rt-14-dev man-db dpkg dpkg-dev)
 
 sextavo_install_dependencies() {
   local missing=()
