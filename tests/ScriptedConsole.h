@@ -58,7 +58,7 @@ struct ScriptedConsole {
   }
   // The first row, from `from` on, whose trimmed text contains text; 0 when none.
   int find(const std::string& text, int from = 1) const {
-    for (int r = from; r <= Screen::kRows; ++r) {
+    for (int r = from; r <= screen.rows(); ++r) {
       if (screen.rowText(r).find(text) != std::string::npos) return r;
     }
     return 0;

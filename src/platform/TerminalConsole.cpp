@@ -11,10 +11,12 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/TerminalKeys.h"
 #include "platform/TerminalRestore.h"
 #include "platform/TerminalSizeMessage.h"
+#include "platform/Utf8.h"
 
 namespace sextavo {
 namespace {
@@ -56,9 +58,15 @@ bool TerminalHungUp() {
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-chtype Shown(char c) {
-  // The grid holds ASCII; anything else would upset the terminal.
-  return (c >= ' ' && c <= '~') ? static_cast<chtype>(c) : static_cast<chtype>('?');
+// What a cell is painted as: its character when the terminal shows that in
+// one column in the current locale, else '?' (control characters, bytes that
+// were not text, wide and combining characters, and everything outside ASCII
+// on a terminal that is not UTF-8), so that every cell takes one column.
+wchar_t Shown(char32_t c) {
+  if (c >= U' ' && c <= U'~') return static_cast<wchar_t>(c);
+  if (c < 0x80 || c == kReplacementCharacter) return L'?';
+  const auto wide = static_cast<wchar_t>(c);
+  return wcwidth(wide) == 1 ? wide : L'?';
 }
 
 void CloseAtExit() {
@@ -132,7 +140,7 @@ std::string TerminalConsole::pollKey() {
 }
 
 bool TerminalConsole::fitsGrid() const {
-  return getmaxy(stdscr) >= Screen::kRows && getmaxx(stdscr) >= Screen::kColumns;
+  return getmaxy(stdscr) >= screen_.rows() && getmaxx(stdscr) >= Screen::kColumns;
 }
 
 void TerminalConsole::paintGrid() {
@@ -145,11 +153,13 @@ void TerminalConsole::paintGrid() {
     clearok(stdscr, TRUE);
   }
   if (repaintAll_ || screen_.version() != paintedVersion_) {
-    std::array<chtype, Screen::kColumns + 1> cells{};
-    for (int row = 1; row <= Screen::kRows; ++row) {
-      std::string text = screen_.rowText(row);
-      for (int column = 0; column < Screen::kColumns; ++column) cells[column] = Shown(text[column]);
-      mvwaddchnstr(stdscr, row - 1, 0, cells.data(), Screen::kColumns);
+    std::array<cchar_t, Screen::kColumns> cells{};
+    for (int row = 1; row <= screen_.rows(); ++row) {
+      for (int column = 1; column <= Screen::kColumns; ++column) {
+        const wchar_t character[2] = {Shown(screen_.cell(row, column)), L'\0'};
+        setcchar(&cells[column - 1], character, A_NORMAL, 0, nullptr);
+      }
+      mvwadd_wchnstr(stdscr, row - 1, 0, cells.data(), Screen::kColumns);
     }
     paintedVersion_ = screen_.version();
     repaintAll_ = false;
@@ -164,7 +174,7 @@ void TerminalConsole::showSizeMessage() {
   int rows = getmaxy(stdscr);
   int columns = getmaxx(stdscr);
   werase(stdscr);
-  auto lines = TerminalSizeMessage(columns, rows);
+  auto lines = TerminalSizeMessage(columns, rows, screen_.rows());
   int row = 0;
   for (const auto& line : lines) {
     if (row >= rows) break;

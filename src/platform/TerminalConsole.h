@@ -11,7 +11,7 @@
 
 namespace sextavo {
 
-// The real terminal (curses): shows the program's 80 x 25 grid at the top left
+// The real terminal (curses): shows the program's grid (80 x 25) at the top left
 // of the terminal and reads the keyboard in keypad mode. Keys are not echoed;
 // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning. The terminal is put back
 // as the shell had it when this object goes away, and on every signal that

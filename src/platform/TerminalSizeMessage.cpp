@@ -2,16 +2,14 @@
 
 #include <sstream>
 
-#include "platform/Screen.h"
-
 namespace sextavo {
 
-std::vector<std::string> TerminalSizeMessage(int columns, int rows) {
+std::vector<std::string> TerminalSizeMessage(int columns, int rows, int neededRows) {
   std::vector<std::string> lines;
   if (columns <= 0) return lines;
   std::ostringstream text;
   text << "Sextavo needs a terminal of at least " << Screen::kColumns << " columns and "
-       << Screen::kRows << " rows. Please enlarge this window. (It now has " << columns
+       << neededRows << " rows. Please enlarge this window. (It now has " << columns
        << " columns and " << rows << " rows.)";
   std::istringstream words(text.str());
   const auto width = static_cast<std::size_t>(columns);

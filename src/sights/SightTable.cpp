@@ -73,6 +73,12 @@ void RunSightTable(Navigator& navigator) {
   }
 }
 
+void RunFullRegisterTable(Navigator& navigator) {
+  navigator.sights.sightNumber = SightRegister::kLastSight;
+  navigator.sights.previousSightNumber = SightRegister::kLastSight - 1;
+  RunSightTable(navigator);
+}
+
 void StoreQuestionAndTable(Navigator& navigator) {
   LineAt(navigator.screen, 20, "Do you want to store these data? (y/n)");
   if (WaitForKey(navigator.platform, {"y", "n"}) == "y") StoreRegister(navigator);

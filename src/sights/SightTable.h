@@ -20,4 +20,9 @@ void DrawSightTable(Navigator& navigator);
 // "c"/"C" the fix, "p"/"P" the plotting sheet, then the table again.
 void RunSightTable(Navigator& navigator);
 
+// The table of the series of a full register, after its message: the last
+// sight (slot 6) is taken as the current one, so that the fix lays the lines
+// off from its DR and the sheet shows all six; "x"/"X" goes to the main menu.
+void RunFullRegisterTable(Navigator& navigator);
+
 }  // namespace sextavo

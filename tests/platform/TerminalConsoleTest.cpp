@@ -29,14 +29,24 @@ using namespace std::chrono_literals;
 
 // How the child behaves: plainly; busy for good with no key polls after its
 // key "b"; leaving by exit() after "b", without unwinding; writing to a
-// protected page after "b"; or started with hang-ups ignored, as under nohup.
-enum class ChildMode { Plain, SpinAfterB, ExitAfterB, CrashAfterB, IgnoreHangUp };
+// protected page after "b"; started with hang-ups ignored, as under nohup; or
+// showing characters outside ASCII on row 3.
+enum class ChildMode { Plain, SpinAfterB, ExitAfterB, CrashAfterB, IgnoreHangUp, WideCells };
+
+// Row 3 of the WideCells child from column 10: a Braille pattern, a control
+// character, a character two columns wide, a combining accent and a byte that
+// is not UTF-8, between angle brackets.
+constexpr const char* kWideCellsText = "<\u283F\x01\u6C34\u0301\xFF>";
 
 // The program in the child: shows "ready", then each key it gets on a row of
 // its own ("got 5"), until "x"; its exit status is the number of keys got.
 [[noreturn]] void RunChild(ChildMode mode) {
   Screen screen;
   screen.write("ready");
+  if (mode == ChildMode::WideCells) {
+    screen.locate(3, 10);
+    screen.write(kWideCellsText);
+  }
   std::string failure;
   auto console = TerminalConsole::Open(screen, failure);
   if (!console) _exit(100);
@@ -69,7 +79,9 @@ enum class ChildMode { Plain, SpinAfterB, ExitAfterB, CrashAfterB, IgnoreHangUp 
 // A child process on its own pseudo-terminal of the given size, TERM=xterm.
 class PtyChild {
  public:
-  PtyChild(ChildMode mode, unsigned short columns = 80, unsigned short rows = 25) {
+  // `locale` (for LC_ALL) null: the locale of the test's environment.
+  PtyChild(ChildMode mode, unsigned short columns = 80, unsigned short rows = 25,
+           const char* locale = nullptr) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     EXPECT_GE(master_, 0);
     grantpt(master_);
@@ -92,6 +104,7 @@ class PtyChild {
       dup2(tty, STDOUT_FILENO);
       dup2(tty, STDERR_FILENO);
       setenv("TERM", "xterm", 1);
+      if (locale != nullptr) setenv("LC_ALL", locale, 1);
       if (mode == ChildMode::IgnoreHangUp) std::signal(SIGHUP, SIG_IGN);
       RunChild(mode);
     }
@@ -297,6 +310,30 @@ TEST(TerminalConsole, ASmallTerminalShowsANoticeAndDropsKeysUntilEnlarged) {
   int status = child.waitForEnd();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a key typed into the small terminal reached the program";
+}
+
+// On a UTF-8 terminal a Braille cell is painted as itself, in one column: the
+// character after it follows at once. What a terminal cannot show in one
+// column is painted as '?', and on a terminal that is not UTF-8 that is
+// everything outside ASCII.
+TEST(TerminalConsole, PaintsEachCellInOneColumn) {
+  struct Case {
+    const char* locale;
+    std::string painted;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "<\u283F" + std::string(4, '?') + ">"},
+      {"C", "<" + std::string(5, '?') + ">"},
+  };
+  for (const auto& c : cases) {
+    PtyChild child(ChildMode::WideCells, 80, 25, c.locale);
+    ASSERT_TRUE(child.waitFor("ready")) << c.locale;
+    EXPECT_TRUE(child.waitFor(c.painted)) << c.locale << ": painted " << child.output();
+    child.type("x");
+    int status = child.waitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << c.locale;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.locale;
+  }
 }
 
 // Without a terminal there is nobody to answer: the program must end rather

@@ -133,6 +133,9 @@ TEST(FixScreen, ShowsTheFixInDegreesAndMinutes) {
        "The Longitude is       +30 Deg     3.9 min"},
       {TwoLines(-20.5, -150.25, 2.0f, 45, -4.0f, 160), "2, 1",
        "The Latitude is        -20 Deg    33.9 min", "The Longitude is      -150 Deg    16.1 min"},
+      // 59.96 nm toward the north: minutes that round to 60 carry.
+      {TwoLines(40, 30, -59.96f, 0, 0.0f, 90), "1,2", "The Latitude is        +41 Deg     0.0 min",
+       "The Longitude is       +30 Deg     0.0 min"},
   };
   for (const Case& c : cases) {
     FixScreen f(c.sights);

@@ -260,5 +260,28 @@ TEST(NoonSights, EqualAltitudeTimesAfterTheExpectedTransit) {
   });
 }
 
+// A DR of 40 deg 59 min 59 s shows as 41 deg 0.0 min, not 40 deg 60.0 min.
+TEST(NoonSights, ResultMinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  NoonConsole c;
+  c.keyboard.key("1").line("100").line("40.5959").line("-9.5959").key("y");
+  c.keyboard.line("35.20").line("").key("l").line("180");
+  ASSERT_FALSE(c.runActivity());  // at the store question
+  EXPECT_EQ(c.row(4), At(15, "The DR Latitude is           +41 deg,  0.0 min"));
+  EXPECT_EQ(c.row(5), At(15, "The DR Longitude is          -10 deg,  0.0 min"));
+}
+
+TEST(NoonSights, EqualAltitudeTimesThatAreNoTimeOfDayAreRedone) {
+  NoonConsole c;
+  c.keyboard.key("2").line("100").line("40").line("10").key("y");
+  c.keyboard.line("24.0000").line("23.3000").line("0.3060").line("0.3000");
+  ASSERT_FALSE(c.runActivity());  // at the store question
+  EXPECT_EQ(c.find("Redo from start"), 0) << "the result screen follows";
+  // Transit at 24 h from 23:30 and 00:30: the fix is 180 deg + E / 4, 170
+  // deg + E / 4 west of the DR.
+  const double e = c.navigator.almanac.equationOfTime;
+  EXPECT_NEAR(c.navigator.sights.slots[1].intercept, std::cos(Radians(40)) * (170 + e / 4) * 60,
+              kTwentiethMile);
+}
+
 }  // namespace
 }  // namespace sextavo
