@@ -20,7 +20,7 @@ fi
 targets=(number-text:CheckNumberText register-file:CheckRegisterFileText
   planet-file:CheckPlanetFileText line-entry:CheckLineEntryText)
 # The readers and what they stand on, compiled once for every target.
-sources=(core/NumberText.cpp core/Angles.cpp platform/Screen.cpp platform/Keyboard.cpp
+sources=(core/NumberText.cpp core/Angles.cpp platform/Screen.cpp platform/Utf8.cpp platform/Keyboard.cpp
   platform/ScriptedKeyboard.cpp shell/LineEntry.cpp shell/PackedEntry.cpp
   sights/RegisterFile.cpp starup/PlanetFile.cpp)
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
