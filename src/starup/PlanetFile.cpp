@@ -19,10 +19,10 @@ constexpr std::size_t kPlanetFileNumbers = 43;
 
 // The fields of the file, split at commas and line ends; blank lines carry no
 // field, so a final line end or a trailing blank line is harmless.
-std::vector<std::string> SplitFields(const std::string& content) {
+std::vector<std::string> SplitFields(std::string_view content) {
   std::vector<std::string> fields;
   std::string line;
-  std::istringstream lines(content);
+  std::istringstream lines{std::string(content)};
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
@@ -35,6 +35,16 @@ std::vector<std::string> SplitFields(const std::string& content) {
     }
   }
   return fields;
+}
+
+// A field of a damaged file as a message shows it: its first 16 characters,
+// anything but a printable ASCII character as '?'.
+std::string ShownField(const std::string& field) {
+  constexpr std::size_t kShown = 16;
+  std::string shown;
+  for (char c : field.substr(0, kShown)) shown += (c >= ' ' && c < 127) ? c : '?';
+  if (field.size() > kShown) shown += "...";
+  return shown;
 }
 
 std::string NotAvailable(std::int16_t year) {
@@ -75,17 +85,27 @@ bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoeffic
               (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
     return false;
   }
-  const std::vector<std::string> fields = SplitFields(content.str());
+  std::string fault;
+  if (!ParsePlanetFileText(content.str(), coefficients, fault)) {
+    problem = NotAvailable(year) + "planet file " + name + " " + fault;
+    return false;
+  }
+  problem.clear();
+  return true;
+}
+
+bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
+                         std::string& fault) {
+  const std::vector<std::string> fields = SplitFields(text);
   if (fields.size() < kPlanetFileNumbers) {
-    problem = NotAvailable(year) + "planet file " + name + " holds " +
-              std::to_string(fields.size()) + " numbers, not 43";
+    fault = "holds " + std::to_string(fields.size()) + " numbers, not 43";
     return false;
   }
   std::array<double, kPlanetFileNumbers> values{};
   for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
     if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
-      problem = NotAvailable(year) + "planet file " + name + " has \"" + fields[i] +
-                "\" where number " + std::to_string(i + 1) + " should be";
+      fault = "has \"" + ShownField(fields[i]) + "\" where number " + std::to_string(i + 1) +
+              " should be";
       return false;
     }
   }
@@ -97,7 +117,7 @@ bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoeffic
       for (double& coefficient : *polynomial) coefficient = values[next++];
     }
   }
-  problem.clear();
+  fault.clear();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "starup/HeliocentricPlace.h"
 
@@ -42,6 +43,13 @@ std::string PlanetFileName(std::int16_t year);
 // finite number).
 bool ReadPlanetFile(const Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
                     std::string& problem);
+
+// Given the text of a planet file, reads its 43 numbers, separated by commas
+// or line ends. Returns true with coefficients filled; or false with fault
+// saying, in a few printable words, what is wrong with the text ("holds 12
+// numbers, not 43", or the start of a field that is not a finite number).
+bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
+                         std::string& fault);
 
 // Given one planet's polynomials and t (units of 2000 days from the file's
 // epoch), returns L (rad, not reduced), B (rad) and r (au) of date.
