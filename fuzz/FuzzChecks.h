@@ -1,15 +1,27 @@
 #pragma once
 
-// Properties the readers of number text and of the register file must keep
-// for any input whatever. The fuzz targets abort on a broken one; the tests
-// replay every input ever kept (tests/sights/fuzz-corpus/) through them.
+// Properties the readers of outside input must keep for any input whatever:
+// number text, the register file, the planet files, and the line entry of
+// typed numbers and packed angles. The fuzz targets abort on a broken one;
+// the tests replay every input ever kept (tests/sights/fuzz-corpus/) through
+// them.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/NumberText.h"
+#include "platform/Calendar.h"
+#include "platform/Keyboard.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/ScriptedKeyboard.h"
+#include "shell/LineEntry.h"
+#include "shell/PackedEntry.h"
 #include "sights/RegisterFile.h"
+#include "starup/PlanetFile.h"
 
 namespace sextavo::fuzz {
 
@@ -73,6 +85,138 @@ inline std::string CheckRegisterFileText(std::string_view text) {
     if (!same) return "slot " + std::to_string(k) + " changes on rereading";
   }
   return "";
+}
+
+// The 43 numbers of a planet file in their order.
+inline std::vector<double> PlanetFileNumbers(const PlanetFileCoefficients& c) {
+  std::vector<double> numbers{c.epoch};
+  for (const PlanetFileCoefficients::Planet* planet : {&c.jupiter, &c.saturn}) {
+    for (const std::array<double, 7>* p :
+         {&planet->longitude, &planet->latitude, &planet->radius}) {
+      numbers.insert(numbers.end(), p->begin(), p->end());
+    }
+  }
+  return numbers;
+}
+
+// "" when the planet file reader treats text soundly: a refused text gets a
+// short printable reason (it is shown on the sight screens); an accepted one
+// gives 43 finite numbers that, written one to a line, read back the same.
+inline std::string CheckPlanetFileText(std::string_view text) {
+  PlanetFileCoefficients coefficients;
+  std::string fault;
+  if (!ParsePlanetFileText(text, coefficients, fault)) {
+    if (fault.empty()) return "a refusal without its reason";
+    for (char c : fault) {
+      if (c < ' ' || c >= 127) return "a reason with a character that is not printable";
+    }
+    if (fault.size() > 60) return "a reason of " + std::to_string(fault.size()) + " characters";
+    return "";
+  }
+  const std::vector<double> numbers = PlanetFileNumbers(coefficients);
+  std::string written;
+  for (double n : numbers) {
+    if (!std::isfinite(n)) return "a coefficient that is not finite";
+    written += FileNumberText(n) + "\r\n";
+  }
+  PlanetFileCoefficients again;
+  if (!ParsePlanetFileText(written, again, fault)) return "a written file does not read back";
+  const std::vector<double> reread = PlanetFileNumbers(again);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (!SameToSixteenDigits(numbers[i], reread[i])) {
+      return "number " + std::to_string(i + 1) + " changes on rereading";
+    }
+  }
+  return "";
+}
+
+// The key a byte of fuzz input stands for at the line entry: the editing
+// keys for a few control bytes, Enter for a line end, the byte itself else.
+inline std::string LineEntryKey(char byte) {
+  switch (byte) {
+    case '\n':
+      return keys::kEnter;
+    case 0x01:
+      return keys::kHome;
+    case 0x02:
+      return keys::kLeft;
+    case 0x05:
+      return keys::kEnd;
+    case 0x06:
+      return keys::kRight;
+    case 0x7f:
+      return keys::kDelete;
+    default:
+      return std::string(1, byte);
+  }
+}
+
+// "" when the line entry treats typed keys soundly. The first byte chooses
+// the entry (a whole, single, double or packed number, a packed angle, a
+// degrees-and-decimal-minutes angle, or two numbers on a line); the rest are
+// the keys typed. Whatever is typed, an entry either asks again until the
+// keys run out or returns numbers that are finite and fit their kind, and
+// the cursor stays on the screen.
+inline std::string CheckLineEntryText(std::string_view text) {
+  if (text.empty()) return "";
+  ScriptedKeyboard keyboard;
+  for (char byte : text.substr(1)) keyboard.key(LineEntryKey(byte));
+  Screen screen;
+  FixedCalendar calendar({1, 1, 2000});
+  Platform platform(screen, keyboard, calendar);
+  std::string problem;
+  auto expect = [&](bool holds, const char* what) {
+    if (!holds && problem.empty()) problem = what;
+  };
+  // An angle from a packed entry: the packed limit and at most 99' 99" more.
+  constexpr double kAngleLimit = kPackedEntryLimit + 2;
+  try {
+    switch (static_cast<unsigned char>(text[0]) % 7) {
+      case 0: {
+        const double v = InputNumber(platform, "? ", NumberKind::kWhole);
+        expect(v == std::floor(v) && v >= -32768 && v <= 32767, "a whole number out of range");
+        break;
+      }
+      case 1: {
+        const double v = InputNumber(platform, "? ", NumberKind::kSingle);
+        expect(std::isfinite(v) && v == static_cast<double>(static_cast<float>(v)),
+               "a single that is not one");
+        break;
+      }
+      case 2:
+        expect(std::isfinite(InputNumber(platform, "? ")), "a double that is not finite");
+        break;
+      case 3: {
+        const double v = InputNumber(platform, "? ", NumberKind::kPacked);
+        expect(std::isfinite(v) && std::fabs(v) < kPackedEntryLimit, "a packed number too large");
+        break;
+      }
+      case 4: {
+        const double v = InputDms(platform, "? ");
+        expect(std::isfinite(v) && std::fabs(v) < kAngleLimit, "a packed angle out of range");
+        break;
+      }
+      case 5: {
+        const double v = InputDegMin(platform, "? ");
+        expect(std::isfinite(v) && std::fabs(v) < kAngleLimit,
+               "a decimal-minute angle out of range");
+        break;
+      }
+      default: {
+        const std::vector<double> v =
+            InputNumbers(platform, "? ", {NumberKind::kWhole, NumberKind::kDouble});
+        expect(v.size() == 2, "two numbers asked, another count returned");
+        for (double x : v) expect(std::isfinite(x), "a number that is not finite");
+        break;
+      }
+    }
+  } catch (const ScriptEnded&) {
+    // The keys ran out at a prompt: what was typed was refused or not ended.
+  }
+  expect(screen.row() >= 1 && screen.row() <= Screen::kRows && screen.column() >= 1 &&
+             screen.column() <= Screen::kColumns + 1,
+         "the cursor left the screen");
+  return problem;
 }
 
 }  // namespace sextavo::fuzz

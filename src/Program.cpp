@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "events/SunAzimuth.h"
 #include "sailings/Sailings.h"
 #include "shell/MainMenu.h"
 #include "sights/ExternalAlmanacReduction.h"
@@ -7,6 +8,7 @@
 #include "sights/NoonSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
+#include "sights/SightTable.h"
 #include "sights/SunMoonStarReduction.h"
 #include "startools/StarIdentification.h"
 #include "startools/StarLocations.h"
@@ -17,7 +19,8 @@ namespace {
 
 // Prepares the register for the activity: the sight activities ask whether a
 // new series begins; the others start from an empty register in memory and
-// leave the file alone. False when the activity cannot start (full register).
+// leave the file alone. False when the activity cannot start (full register:
+// its table is shown instead).
 bool PrepareRegister(Navigator& n) {
   if (n.activityChoice < activity::kExternalAlmanac || n.activityChoice > activity::kNoonSights) {
     ClearRegister(n);
@@ -27,7 +30,10 @@ bool PrepareRegister(Navigator& n) {
     StartNewSeries(n);
     return true;
   }
-  return LoadRegister(n);
+  if (LoadRegister(n)) return true;
+  // A full register stays in reach: its table, fix and plotting sheet.
+  RunFullRegisterTable(n);
+  return false;
 }
 
 // Runs the chosen activity; false when the navigator ended the program in it.
@@ -52,6 +58,9 @@ bool RunActivity(Navigator& n) {
       break;
     case activity::kStarList:
       return RunStarLocations(n);
+    case activity::kSunEvents:
+      RunSunAzimuth(n);
+      break;
     default:
       // Not built yet: straight back to the menu.
       break;

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "Program.h"
+#include "platform/BrailleCanvas.h"
 #include "platform/CommandLine.h"
 #include "platform/CupsPrinter.h"
+#include "platform/DisplayCanvas.h"
 #include "platform/TerminalConsole.h"
+#include "platform/WindowCanvas.h"
 
 int main(int argc, char** argv) {
   using namespace sextavo;
@@ -25,6 +28,13 @@ int main(int argc, char** argv) {
   }
   SystemCalendar calendar;
   Platform platform(screen, *terminal, calendar, files);
+  // The plotting sheet: in a window where a display opens, else in Braille
+  // on this terminal.
+  WindowCanvas window(terminal.get());
+  BrailleCanvas braille(screen, *terminal, BrailleCanvas::TerminalShowsBraille());
+  DisplayCanvas canvas(window, braille);
+  platform.canvas = &canvas;
+  // The line printer through the print service.
   CupsPrinter printer;
   platform.printer = &printer;
   RunProgram(platform);

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/Calendar.h"
+#include "platform/MemoryPrinter.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/ScriptedCanvas.h"
 #include "platform/ScriptedKeyboard.h"
 
 namespace sextavo::testing {
@@ -32,12 +34,17 @@ class ScratchDirectory {
   std::filesystem::path path_;
 };
 
-// The program's platform with the scripted keyboard, a fixed calendar date
-// and a scratch working directory: type keys, run, then read the grid.
+// The program's platform with the scripted keyboard, a fixed calendar date,
+// a scratch working directory, a scripted plotting surface (both modes can
+// be set unless a test says otherwise; its keys come from the same script)
+// and a printer into memory: type keys, run, then read the grid, the sheets
+// shown and the bytes printed.
 struct ScriptedConsole {
   explicit ScriptedConsole(CalendarDate today = {3, 7, 2024}) : calendar(today) {
     platform.files.workingDirectory = directory.path();
     platform.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+    platform.canvas = &canvas;
+    platform.printer = &printer;
   }
 
   // Runs an activity until it returns (true) or the key script is used up
@@ -67,6 +74,8 @@ struct ScriptedConsole {
   ScratchDirectory directory;
   Screen screen;
   ScriptedKeyboard keyboard;
+  ScriptedCanvas canvas{keyboard};
+  MemoryPrinter printer;
   FixedCalendar calendar;
   Platform platform{screen, keyboard, calendar};
 };

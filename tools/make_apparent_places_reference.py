@@ -15,17 +15,30 @@ date of
     (space motion, parallax, light deflection, aberration, IAU 2006/2000A
     precession-nutation) and eo06a the equation of the origins, so that the
     right ascension from the true equinox of date is RA(CIRS) - EO.
-The catalogue is read from the program's own table, src/starup/AlmanacDataTable.cpp.
+The catalogue is read from the program's own table, src/starup/AlmanacDataTable.cpp,
+and first checked against an independent catalogue, the Yale Bright Star
+Catalogue, 5th ed. (Hoffleit and Warren 1991), at SOURCE_DIR/sources/bsc5_catalog.dat:
+each star's place, carried by each catalogue's own proper motion to 1800,
+2000 and 2200, must lie within 0.1' of its nearest BSC5 star, or the script
+stops without writing anything.
+
+Writes also tests/starup/fixtures/outer_planets_reference.csv: Jupiter and
+Saturn from python3-ephem, as above, at one instant inside each five-year span
+of the planet files, 1800 to 2199 (80 instants), so that every planet file
+the program ships is compared with an independent ephemeris.
 
 Development-time only, no network. Needs the Debian packages python3-ephem
 and python3-erfa (apt-get install -y python3-ephem python3-erfa).
 Run with Debian's own interpreter:
-  /usr/bin/python3 tools/make_apparent_places_reference.py
+  /usr/bin/python3 tools/make_apparent_places_reference.py [SOURCE_DIR]
+SOURCE_DIR is the folder of reference tables (default ../shared/data beside
+the repository).
 """
 
 import math
 import os
 import re
+import sys
 import warnings
 
 import ephem
@@ -34,6 +47,8 @@ import erfa
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
 OUT = os.path.join(REPO, "tests", "starup", "fixtures", "apparent_places_reference.csv")
+OUTER_OUT = os.path.join(REPO, "tests", "starup", "fixtures", "outer_planets_reference.csv")
+FIRST_FILE_YEAR, LAST_FILE_YEAR = 1800, 2195
 
 INSTANTS = 60
 FIRST_MIDNIGHT = 2440589.5  # 1970 January 3, 0h UT
@@ -67,6 +82,81 @@ def catalogue():
     return stars
 
 
+def gregorian_january_first(year):
+    """Julian date of 0h on 1 January of a Gregorian year."""
+    y, m = year - 1, 13
+    a = y // 100
+    b = 2 - a + a // 4
+    return int(365.25 * (y + 4716)) + int(30.6001 * (m + 1)) + 1 + b - 1524.5
+
+
+def outer_planet_instants():
+    """(Julian day UT, year, file year): one instant in each five-year span,
+    on a day that walks through the span and a time that walks round the
+    clock in whole minutes."""
+    for k, file_year in enumerate(range(FIRST_FILE_YEAR, LAST_FILE_YEAR + 1, 5)):
+        start = gregorian_january_first(file_year)
+        span = gregorian_january_first(file_year + 5) - start
+        day = (k * 397 + 113) % int(span)
+        minutes = (k * 613 + 41) % 1440
+        julian_day = start + day + minutes / 1440.0
+        year = ephem.Date(julian_day - 2415020.0).tuple()[0]
+        assert file_year <= year < file_year + 5, (file_year, year)
+        yield julian_day, year
+
+
+# The largest difference taken between the program's catalogue and BSC5,
+# arcminutes: BSC5 rounds its places to 0.1 s and 1" and its motions to
+# 0.001"/yr (0.2" over two centuries); the two agree within 0.8".
+CATALOGUE_AGREEMENT_ARCMIN = 0.1
+CHECK_EPOCHS = (-2.0, 0.0, 2.0)  # Julian centuries from J2000.0
+
+
+def bsc5_stars(path):
+    """(RA deg, Dec deg, dRA/dt deg per century, dDec/dt deg per century, HR,
+    name) of every BSC5 record with a position, from the V/50 byte layout."""
+    stars = []
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            if len(line) < 160 or not line[75:77].strip():
+                continue
+            ra = (int(line[75:77]) + int(line[77:79]) / 60 + float(line[79:83]) / 3600) * 15
+            dec = int(line[84:86]) + int(line[86:88]) / 60 + int(line[88:90]) / 3600
+            dec = -dec if line[83] == "-" else dec
+            pm_ra = float(line[148:154] or 0)  # "/yr, projected: cos dec dRA/dt
+            pm_dec = float(line[154:160] or 0)
+            cos_dec = max(math.cos(math.radians(dec)), 1e-9)
+            stars.append((ra, dec, pm_ra / cos_dec * 100 / 3600, pm_dec * 100 / 3600,
+                          int(line[0:4]), line[4:14].strip()))
+    return stars
+
+
+def separation_arcmin(ra1, dec1, ra2, dec2):
+    a1, d1, a2, d2 = map(math.radians, (ra1, dec1, ra2, dec2))
+    c = (math.sin(d1) * math.sin(d2) + math.cos(d1) * math.cos(d2) * math.cos(a1 - a2))
+    return math.degrees(math.acos(min(1.0, c))) * 60
+
+
+def check_catalogue(stars, source):
+    """Stops the script unless every star of the table agrees with BSC5."""
+    path = os.path.join(source, "sources", "bsc5_catalog.dat")
+    if not os.path.exists(path):
+        sys.exit("make_apparent_places_reference: no independent catalogue at %s" % path)
+    bsc5 = bsc5_stars(path)
+    worst = 0.0
+    for slot, ra, dec, pm_ra, pm_dec, _ in stars:
+        near = [b for b in bsc5 if abs(b[1] - dec) < 0.5]
+        best = min(near, key=lambda b: separation_arcmin(ra, dec, b[0], b[1]))
+        for T in CHECK_EPOCHS:
+            d = separation_arcmin(ra + pm_ra * T, dec + pm_dec * T, best[0] + best[2] * T,
+                                  best[1] + best[3] * T)
+            if d > CATALOGUE_AGREEMENT_ARCMIN:
+                sys.exit("make_apparent_places_reference: slot %d lies %.2f' from BSC5 HR %d "
+                         "(%s) at J2000 %+.0f centuries" % (slot, d, best[4], best[5], T))
+            worst = max(worst, d)
+    print("catalogue agrees with BSC5 within %.3f' at 1800, 2000 and 2200" % worst)
+
+
 def sha_degrees(ra_radians):
     """Sidereal hour angle, degrees in (0, 360], from a right ascension."""
     sha = 360.0 - math.degrees(ra_radians) % 360.0
@@ -92,10 +182,10 @@ def star_places(stars, julian_day_ut):
     return places
 
 
-def planet_places(julian_day_ut):
+def planet_places(julian_day_ut, planets=PLANETS):
     date = ephem.Date(julian_day_ut - 2415020.0)  # Dublin Julian Day, UT
     places = []
-    for slot, planet in PLANETS:
+    for slot, planet in planets:
         body = planet()
         body.compute(date, epoch=date)
         places.append((slot, sha_degrees(float(body.g_ra)), math.degrees(float(body.g_dec)),
@@ -103,8 +193,29 @@ def planet_places(julian_day_ut):
     return places
 
 
+def write_outer_planets():
+    lines = []
+    count = 0
+    for julian_day, year in outer_planet_instants():
+        lines.append("T,%.10f,%d" % (julian_day, year))
+        for slot, sha, dec, distance in planet_places(julian_day, PLANETS[3:]):
+            lines.append("%d,%.7f,%.7f,%.6f" % (slot, sha, dec, distance))
+        count += 1
+    with open(OUTER_OUT, "w", encoding="ascii") as f:
+        f.write("# Generated by tools/make_apparent_places_reference.py (python3-ephem %s); "
+                "rerun it instead of editing.\n" % ephem.__version__)
+        f.write("# Jupiter and Saturn, apparent, true equator and equinox of date, one instant\n"
+                "# in each five-year planet file 1800-2199. A line T,jd_ut,year starts an\n"
+                "# instant; each following line is body,sha_deg,dec_deg,distance_au.\n")
+        f.write("\n".join(lines) + "\n")
+    print("wrote %d instants to %s" % (count, os.path.relpath(OUTER_OUT, REPO)))
+
+
 def main():
+    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "..", "shared", "data")
     stars = catalogue()
+    check_catalogue(stars, source)
+    write_outer_planets()
     lines = []
     for julian_day in instants():
         year = ephem.Date(julian_day - 2415020.0).tuple()[0]

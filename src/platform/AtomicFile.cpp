@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace sextavo {
 
@@ -48,6 +49,52 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     return false;
   }
   return true;
+}
+
+namespace {
+
+// Renames from to to unless to exists: 0, or the errno of the failure
+// (EEXIST when the name is taken).
+int RenameWithoutReplacing(const char* from, const char* to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // No exclusive rename on this file system: a plain file can be linked
+  // under the new name (which fails when it is taken) and then unlinked.
+  struct stat status {};
+  if (lstat(from, &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode)) return EINVAL;
+  if (link(from, to) != 0) return errno;
+  if (unlink(from) != 0) {
+    int code = errno;
+    unlink(to);
+    return code;
+  }
+  return 0;
+}
+
+// Enough names for every damaged register a navigator could ever make.
+constexpr int kAsideNames = 9999;
+
+}  // namespace
+
+bool MoveAsideWithoutReplacing(const std::filesystem::path& path,
+                               const std::filesystem::path& aside, std::filesystem::path& movedTo,
+                               std::string& error) {
+  for (int k = 1; k <= kAsideNames; ++k) {
+    std::filesystem::path name = aside;
+    if (k > 1) name += "." + std::to_string(k);
+    int code = RenameWithoutReplacing(path.c_str(), name.c_str());
+    if (code == 0) {
+      movedTo = name;
+      return true;
+    }
+    if (code != EEXIST) {
+      error = std::strerror(code);
+      return false;
+    }
+  }
+  error = "no free name beside it";
+  return false;
 }
 
 }  // namespace sextavo

@@ -14,6 +14,12 @@ enum class CanvasMode {
   k640x200,  // two colours, text grid of 80 x 25 cells of 8 x 8 pixels
 };
 
+// A mode's raster, pixels, and the rows of the text grid over it (whose
+// columns are Screen::kColumns, 8 pixels each).
+inline constexpr int kCanvasWidth = 640;
+constexpr int CanvasHeight(CanvasMode mode) { return mode == CanvasMode::k640x480 ? 480 : 200; }
+constexpr int CanvasTextRows(CanvasMode mode) { return mode == CanvasMode::k640x480 ? 30 : 25; }
+
 // A finished picture: one colour index (0 background, 1 to 15 the palette of
 // the 16-colour mode) per pixel, row by row from the top left.
 struct Raster {
@@ -24,13 +30,16 @@ struct Raster {
 
 // The surface the plotting sheet is shown on: a graphics mode that can be
 // set or not, a finished raster with a grid of text cells over it, and the
-// keys typed while it is shown.
+// keys typed while it is shown. A showing goes: enter (when it answers
+// true) - show, as often as the picture changes, with keys read from
+// keyboard() - leave.
 class Canvas {
  public:
   virtual ~Canvas() = default;
   // Switches to the mode; false (and nothing changed) when it cannot be set.
   virtual bool enter(CanvasMode mode) = 0;
-  // Shows the raster with the text of the grid over it, painted before this
+  // Shows the raster (kCanvasWidth x CanvasHeight(mode)) with the text of
+  // the grid (CanvasTextRows(mode) rows) over it, painted before this
   // returns. Cells of `text` that are not blank are shown as their
   // characters; later changes of `text` (typed characters at a prompt) are
   // shown at the next key poll. `text` must outlive the showing.

@@ -170,7 +170,7 @@ int CupsPrinter::open() {
 int CupsPrinter::writeLine(std::string_view text) {
   if (!connection_ || connection_->failed) return printer_code::kInputOutput;
   document_.append(text);
-  document_.append("\r\n");
+  document_.append(kPrinterLineEnding);
   return printer_code::kOk;
 }
 

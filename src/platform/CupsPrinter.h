@@ -12,7 +12,7 @@ namespace sextavo {
 // it: CUPS_SERVER, the client configuration, or the local scheduler). The
 // printer "lpt1" is the destination of that name when there is one, else the
 // default destination. A printout is one text/plain job: lines end with
-// carriage return and line feed, a form feed is a line of its own.
+// kPrinterLineEnding, a form feed is a line of its own.
 //
 // Failures map onto the printer codes: no print service 24; no destination,
 // a stopped queue or one that refuses jobs 25; a printer that reports it has

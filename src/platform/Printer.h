@@ -4,6 +4,12 @@
 
 namespace sextavo {
 
+// What ends each line a back end sends to paper: a line feed alone, the line
+// ending of a plain-text print job on this system (the print service's text
+// filter starts a new line at each line feed; a carriage return before it
+// would only take it back to the start of the line it is leaving).
+inline constexpr std::string_view kPrinterLineEnding = "\n";
+
 // Failure codes of the line printer; 0 is success. A back end maps its own
 // failures onto these, or onto another number of its own.
 namespace printer_code {
@@ -21,9 +27,10 @@ class Printer {
   virtual ~Printer() = default;
   // Starts a printout.
   virtual int open() = 0;
-  // One line of text, given without its line ending; the back end ends it.
+  // One line of text, given without its line ending; the back end ends it
+  // with kPrinterLineEnding.
   virtual int writeLine(std::string_view text) = 0;
-  // A line consisting of the form-feed character (code 12).
+  // A line consisting of the form-feed character (code 12), ended as any line.
   virtual int formFeed() = 0;
   // Ends the printout: everything written goes to paper as one job. After a
   // failure of another operation, close() only lets go of the printer.

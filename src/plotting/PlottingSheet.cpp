@@ -1,9 +1,96 @@
 #include "plotting/PlottingSheet.h"
 
-namespace sextavo {
+#include <string>
 
-// The sheet is not drawn yet: the table of current sights comes back at once.
-void ShowPlottingSheet(Platform& /*platform*/, std::span<const SightRecord> /*slots*/,
-                       std::int16_t /*sightNumber*/, const SheetOverlay* /*overlay*/) {}
+#include "plotting/SheetDrawing.h"
+#include "plotting/SheetLayout.h"
+#include "plotting/SheetPictureFile.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+
+namespace sextavo {
+namespace {
+
+// The keys of the sheet as the closing sees them: "s" and "S" write the
+// picture of the sheet (and say where on the sheet's last row) and are
+// otherwise dropped; every other key passes.
+class SheetKeys : public Keyboard {
+ public:
+  SheetKeys(Keyboard& keys, const Platform& platform, CanvasMode mode, Raster& raster, Screen& text)
+      : keys_(keys), platform_(platform), mode_(mode), raster_(raster), text_(text) {}
+
+  std::string pollKey() override {
+    std::string key = keys_.pollKey();
+    if (key != "s" && key != "S") return key;
+    std::string line = SaveSheetPicture(platform_.files.workingDirectory, mode_, raster_, text_);
+    const int row = text_.row();
+    const int column = text_.column();
+    line.resize(Screen::kColumns - 1, ' ');
+    WriteOverSheet(text_, raster_, text_.rows(), 1, line);
+    text_.locate(row, column);
+    return "";
+  }
+
+ private:
+  Keyboard& keys_;
+  const Platform& platform_;
+  CanvasMode mode_;
+  Raster& raster_;
+  Screen& text_;
+};
+
+// Neither mode can be set: one plain line, a key, and back.
+void SayCannotShow(Platform& platform) {
+  Screen& screen = platform.screen;
+  screen.locate(12, 8);
+  screen.write("The plotting sheet cannot be shown on this display. Press any key.");
+  WaitForAnyKey(platform);
+}
+
+}  // namespace
+
+void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
+                       std::int16_t sightNumber, const SheetOverlay* overlay) {
+  platform.screen.resetViewport();
+  platform.screen.clear();
+  Canvas* canvas = platform.canvas;
+  CanvasMode mode = CanvasMode::k640x480;
+  if (canvas == nullptr || !canvas->enter(mode)) {
+    mode = CanvasMode::k640x200;
+    if (canvas == nullptr || !canvas->enter(mode)) {
+      SayCannotShow(platform);
+      platform.screen.clear();
+      return;
+    }
+  }
+  const SheetLayout& layout = SheetLayoutFor(mode);
+  const SheetSights sights{slots, sightNumber};
+  WorldRaster raster = NewSheetRaster(layout);
+  DrawSheet(raster, layout, sights);
+  if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
+
+  Screen text(layout.textRows);
+  Raster& pixels = raster.raster();
+  WriteSheetText(text, pixels, layout, sights);
+  const bool window = mode == CanvasMode::k640x480;
+  WriteOverSheet(text, pixels, layout.closingRow, 69, window ? "Press ENTER" : "Press <C>");
+  // The prompt, and on the 640 x 480 sheet the line typed after it, to the
+  // end of the row.
+  WriteOverSheet(text, pixels, layout.closingRow + 1, 69, std::string(12, ' '));
+  text.locate(layout.closingRow + 1, 69);
+  if (!window) text.write("to continue");
+  canvas->show(pixels, text);
+
+  SheetKeys keys(canvas->keyboard(), platform, mode, pixels, text);
+  Platform sheet(text, keys, platform.calendar, platform.files);
+  if (window) {
+    ReadLine(sheet, "to continue");  // the line typed is not used
+  } else {
+    WaitForKey(sheet, {"c", "C"});
+  }
+  canvas->leave();
+  platform.screen.resetViewport();
+  platform.screen.clear();
+}
 
 }  // namespace sextavo

@@ -1,6 +1,5 @@
 #include "sailings/Sailings.h"
 
-#include "core/Angles.h"
 #include "sailings/DeadReckoning.h"
 #include "sailings/GreatCircle.h"
 #include "sailings/Rhumbline.h"
@@ -15,9 +14,10 @@ constexpr std::int16_t kGreatCircle = 1;
 constexpr std::int16_t kRhumbline = 2;
 constexpr std::int16_t kDeadReckoning = 3;
 
-double PackedPrompt(Platform& platform, const char* prompt) {
+// A typed position: latitude within +/-90, longitude within +/-180 degrees.
+double PositionPrompt(Platform& platform, const char* prompt, double largest) {
   platform.screen.tab(20);
-  return InputDms(platform, prompt);
+  return InputDms(platform, prompt, largest);
 }
 
 double PlainPrompt(Platform& platform, const char* prompt) {
@@ -51,19 +51,23 @@ void DeadReckoningResult(Platform& platform, double latitude1, double longitude1
     LineAt(screen, 1, kTrackOverPoleMessage);
   }
   EndLines(screen, 1);
-  auto latitude = SplitDegrees(reached.latitude);
-  auto longitude = SplitDegrees(reached.longitude);
-  PictureLine(screen, 20, "Destination latitude          +##  Deg ##.# min",
-              {latitude.degrees, latitude.minutes});
-  PictureLine(screen, 20, "Destination longitude        +###  Deg ##.# min",
-              {longitude.degrees, longitude.minutes});
+  screen.tab(20);
+  WriteSplitAnglePicture(screen, "Destination latitude          +##  Deg ##.# min",
+                         reached.latitude);
+  screen.endLine();
+  screen.tab(20);
+  WriteSplitAnglePicture(screen, "Destination longitude        +###  Deg ##.# min",
+                         reached.longitude);
+  screen.endLine();
 }
 
 void DestinationResult(Platform& platform, std::int16_t choice, double latitude1,
                        double longitude1) {
   Screen& screen = platform.screen;
-  double latitude2 = PackedPrompt(platform, "Destination lat.....(+/-dd.mmss): ");
-  double longitude2 = PackedPrompt(platform, "Destination long...(+/-ddd.mmss): ");
+  double latitude2 =
+      PositionPrompt(platform, "Destination lat.....(+/-dd.mmss): ", kLargestLatitude);
+  double longitude2 =
+      PositionPrompt(platform, "Destination long...(+/-ddd.mmss): ", kLargestLongitude);
   EndLines(screen, 1);
   EndLines(screen, 2);
   if (choice == kGreatCircle) {
@@ -89,8 +93,10 @@ void RunSailing(Platform& platform, std::int16_t choice) {
       LineAt(screen, 1, "       This procedure is invalid for courses close to the Poles!");
       EndLines(screen, 1);
     }
-    double latitude1 = PackedPrompt(platform, "Starting latitude...(+/-dd.mmss): ");
-    double longitude1 = PackedPrompt(platform, "Starting longitude.(+/-ddd.mmss): ");
+    double latitude1 =
+        PositionPrompt(platform, "Starting latitude...(+/-dd.mmss): ", kLargestLatitude);
+    double longitude1 =
+        PositionPrompt(platform, "Starting longitude.(+/-ddd.mmss): ", kLargestLongitude);
     EndLines(screen, 1);
     if (choice == kDeadReckoning) {
       DeadReckoningResult(platform, latitude1, longitude1);

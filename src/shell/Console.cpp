@@ -32,9 +32,14 @@ void PictureLine(Screen& screen, int column, std::string_view picture,
 
 void WriteSplitAngle(Screen& screen, std::string_view degreesPicture,
                      std::string_view minutesPicture, double angle) {
-  DegreesMinutes split = SplitDegrees(angle);
+  DegreesMinutes split = SplitDegreesForDisplay(angle, PictureDecimals(minutesPicture));
   WritePicture(screen, degreesPicture, {split.degrees});
   WritePicture(screen, minutesPicture, {split.minutes});
+}
+
+void WriteSplitAnglePicture(Screen& screen, std::string_view picture, double angle) {
+  DegreesMinutes split = SplitDegreesForDisplay(angle, PictureDecimals(picture, 1));
+  WritePicture(screen, picture, {split.degrees, split.minutes});
 }
 
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted) {

@@ -23,10 +23,16 @@ void WritePicture(Screen& screen, std::string_view picture,
 void PictureLine(Screen& screen, int column, std::string_view picture,
                  std::initializer_list<PictureValue> values);
 
-// An angle split by SplitDegrees, written at the cursor: its whole degrees
-// through degreesPicture, then its minutes through minutesPicture.
+// An angle (or a time in hours) split for display, written at the cursor:
+// its whole degrees through degreesPicture, then its minutes through
+// minutesPicture. Minutes that would show as 60 at the minutes picture's
+// decimals carry into the degrees (SplitDegreesForDisplay).
 void WriteSplitAngle(Screen& screen, std::string_view degreesPicture,
                      std::string_view minutesPicture, double angle);
+
+// The same through one picture with two numeric fields, the whole degrees
+// (or hours) first and the minutes second ("+## deg, ##.# min").
+void WriteSplitAnglePicture(Screen& screen, std::string_view picture, double angle);
 
 // Polls single keys until one of accepted arrives (matched exactly) and
 // returns it; every other key is ignored without a trace on the screen.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/NumberText.h"
-#include "shell/PackedEntry.h"
 #include "core/Rounding.h"
+#include "shell/PackedEntry.h"
 
 namespace sextavo {
 
@@ -133,12 +133,29 @@ double InputNumber(Platform& platform, std::string_view prompt, NumberKind kind)
   return InputNumbers(platform, prompt, {kind}).front();
 }
 
-double InputDms(Platform& platform, std::string_view prompt) {
-  return DmsToDegrees(InputNumber(platform, prompt, NumberKind::kPacked));
+double InputDms(Platform& platform, std::string_view prompt, double largest) {
+  for (;;) {
+    double typed = InputNumber(platform, prompt, NumberKind::kPacked);
+    double degrees = DmsToDegrees(typed);
+    if (HasSexagesimalDigits(typed) && std::fabs(degrees) <= largest) return degrees;
+    RedoFromStart(platform, false);
+  }
+}
+
+double InputPackedTime(Platform& platform, std::string_view prompt) {
+  for (;;) {
+    double typed = InputNumber(platform, prompt, NumberKind::kPacked);
+    if (IsPackedTimeOfDay(typed)) return DmsToDegrees(typed);
+    RedoFromStart(platform, false);
+  }
 }
 
 double InputDegMin(Platform& platform, std::string_view prompt) {
-  return DegMinToDegrees(InputNumber(platform, prompt, NumberKind::kPacked));
+  for (;;) {
+    double typed = InputNumber(platform, prompt, NumberKind::kPacked);
+    if (HasDecimalMinutesBelowSixty(typed)) return DegMinToDegrees(typed);
+    RedoFromStart(platform, false);
+  }
 }
 
 std::string InputText(Platform& platform, std::string_view prompt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,23 @@ std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
 double InputNumber(Platform& platform, std::string_view prompt,
                    NumberKind kind = NumberKind::kDouble);
 
-// Line entry of one packed angle or time ("+/-dd.mmss", "hh.mmss"), in
-// degrees (or hours) through DmsToDegrees.
-double InputDms(Platform& platform, std::string_view prompt);
+// Largest latitude and longitude a position prompt takes, degrees; other
+// packed angles have no bound of their own.
+inline constexpr double kAnyAngle = std::numeric_limits<double>::infinity();
+inline constexpr double kLargestLatitude = 90;
+inline constexpr double kLargestLongitude = 180;
+
+// Line entry of one packed angle ("+/-dd.mmss"), in degrees through
+// DmsToDegrees. Minutes or seconds of 60 or more, or an angle beyond
+// +/-largest degrees, are answered with "Redo from start" and the prompt again.
+double InputDms(Platform& platform, std::string_view prompt, double largest = kAnyAngle);
+// Line entry of one packed time of day ("hh.mmss"), in hours through
+// DmsToDegrees: negative hours, hours of 24 or more, minutes or seconds of 60
+// or more are answered with "Redo from start" and the prompt again.
+double InputPackedTime(Platform& platform, std::string_view prompt);
 // Line entry of one packed degrees-and-decimal-minutes value ("ddd.mm"), in
-// degrees through DegMinToDegrees.
+// degrees through DegMinToDegrees; minutes of 60 or more ("123.600") are
+// answered with "Redo from start" and the prompt again.
 double InputDegMin(Platform& platform, std::string_view prompt);
 
 // Refuses a typed line: "Overflow" first when overflow, then "Redo from

@@ -10,11 +10,18 @@ namespace sextavo {
 
 namespace {
 
-// The entry with its digits past the fourth decimal rounded off, through the
+// The entry in units of its fourth decimal, digits past it rounded off: the
 // 32-bit packed intermediate.
-double PackedValue(double v) {
-  auto n = static_cast<std::int32_t>(RoundHalfEven(v * 10000));
-  return n / 10000.0;
+std::int32_t PackedUnits(double v) { return static_cast<std::int32_t>(RoundHalfEven(v * 10000)); }
+
+// The entry with its digits past the fourth decimal rounded off.
+double PackedValue(double v) { return PackedUnits(v) / 10000.0; }
+
+// The four decimals of a packed entry as a whole number, 0 to 9999
+// (12.3045 -> 3045, -0.3 -> 3000).
+int PackedDecimals(double v) {
+  std::int32_t n = PackedUnits(v);
+  return static_cast<int>((n < 0 ? -static_cast<std::int64_t>(n) : n) % 10000);
 }
 
 }  // namespace
@@ -33,8 +40,27 @@ double DegMinToDegrees(double v) {
   return (d + (std::fabs(a) - d) / 0.6) * Sign(a);
 }
 
+bool HasSexagesimalDigits(double v) {
+  int decimals = PackedDecimals(v);
+  return decimals / 100 < 60 && decimals % 100 < 60;
+}
+
+bool HasDecimalMinutesBelowSixty(double v) { return PackedDecimals(v) < 6000; }
+
+bool IsPackedTimeOfDay(double v) {
+  return PackedUnits(v) >= 0 && PackedValue(v) < 24 && HasSexagesimalDigits(v);
+}
+
 std::int16_t FourDigitYear(std::int16_t year) {
+  if (year >= 0 && year <= 49) return static_cast<std::int16_t>(year + 2000);
   return year < 1000 ? static_cast<std::int16_t>(year + 1900) : year;
+}
+
+int DaysInMonth(int month, int year) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 }  // namespace sextavo

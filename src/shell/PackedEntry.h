@@ -18,7 +18,28 @@ double DmsToDegrees(double v);
 // |v| must be below kPackedEntryLimit.
 double DegMinToDegrees(double v);
 
-// The year of a typed date: below 1000 it is taken as 1900 + year.
+// Whether a packed "dd.mmss" entry (digits past the fourth decimal rounded
+// off) has minutes and seconds that are both below 60: 12.3059 yes, 40.75 no
+// (75 minutes), 12.3060 no (60 seconds). |v| must be below kPackedEntryLimit.
+bool HasSexagesimalDigits(double v);
+
+// Whether a packed "ddd.mm" entry (decimal minutes without their point) has
+// minutes below 60: 123.599 yes (59.9 min), 123.6 no (60.0 min).
+// |v| must be below kPackedEntryLimit.
+bool HasDecimalMinutesBelowSixty(double v);
+
+// Whether a packed "hh.mmss" entry is a time of day: not negative, hours
+// below 24, minutes and seconds below 60 (23.5959 yes, 24 no, -0.3 no).
+bool IsPackedTimeOfDay(double v);
+
+// The year of a typed date: 0 to 49 are 2000 to 2049 and 50 to 99 are 1950
+// to 1999 (two-digit years); other years below 1000 are taken as 1900 + year;
+// 1000 and more as typed.
 std::int16_t FourDigitYear(std::int16_t year);
+
+// Days in a month of the Gregorian calendar: 28 or 29 for February (a leap
+// year is divisible by 4, except the centuries not divisible by 400), 30 or
+// 31 for the others; 0 for a month outside 1 to 12.
+int DaysInMonth(int month, int year);
 
 }  // namespace sextavo

@@ -95,4 +95,19 @@ std::string FormatPicture(std::string_view picture, std::initializer_list<Pictur
   return out;
 }
 
+int PictureDecimals(std::string_view picture, int field) {
+  std::size_t i = 0;
+  while (i < picture.size()) {
+    Field f;
+    std::size_t length = FieldAt(picture, i, f);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    if (f.numeric && field-- == 0) return f.decimals;
+    i += length;
+  }
+  return 0;
+}
+
 }  // namespace sextavo

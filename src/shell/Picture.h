@@ -33,4 +33,10 @@ struct PictureValue {
 //     == "The intercept is         5.3 nm "
 std::string FormatPicture(std::string_view picture, std::initializer_list<PictureValue> values);
 
+// Decimals of numeric field number `field` (0 for the first) of a picture:
+// the "#" after its point. 0 when the field has no point or is not there:
+//   PictureDecimals(" Deg  ##.# min") == 1
+//   PictureDecimals("EXPECT TRANSIT AT ## Hr ##.# min UTC Time", 1) == 1
+int PictureDecimals(std::string_view picture, int field = 0);
+
 }  // namespace sextavo

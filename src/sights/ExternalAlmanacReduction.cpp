@@ -47,6 +47,7 @@ void RunExternalAlmanacReduction(Navigator& n) {
   sight.julianDay = 0;
   AltitudeCorrectionsStep(n);
   ComputedAltitudeStep(n);
+  if (!CheckSightReduced(n)) return;
   ResultLines(n);
   StoreQuestionAndTable(n);
 }

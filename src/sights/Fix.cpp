@@ -14,13 +14,6 @@ namespace {
 
 constexpr double kMilesPerDegree = 60;
 
-// The acute crossing is under 20 degrees between the lines, either way round.
-bool IsAcuteCrossing(double z1, double z2) {
-  double d = std::fabs(z1 - z2);
-  while (d >= 180) d -= 180;
-  return d < 20 || d > 160;
-}
-
 // Why a typed pair cannot be crossed, or "" when it can.
 std::string SightPairProblem(const SightRegister& sights, int first, int second) {
   const int last = sights.sightNumber;
@@ -40,6 +33,70 @@ void WriteAngle(Screen& screen, std::string_view degreesPicture, double angle) {
   WriteSplitAngle(screen, degreesPicture, " Deg    ##.# min", angle);
 }
 
+}  // namespace
+
+PositionLine LineOfSight(const SightRecord& sight) {
+  return {-static_cast<double>(sight.intercept), sight.azimuth};
+}
+
+int LastSightOfSeries(const SightRegister& sights) {
+  return std::clamp<int>(sights.sightNumber, 1, SightRegister::kLastSight);
+}
+
+std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionLine& second) {
+  const double a1 = first.towardNm;
+  const double a2 = second.towardNm;
+  const double z1 = first.azimuthDeg;
+  const double z2 = second.azimuthDeg;
+  const double sinCrossing = std::sin(Radians(z2 - z1));
+  if (std::fabs(sinCrossing) < kParallelLinesSine) return std::nullopt;
+  return PlaneOffset{(a1 * std::sin(Radians(z2)) - a2 * std::sin(Radians(z1))) / sinCrossing,
+                     (a2 * std::cos(Radians(z1)) - a1 * std::cos(Radians(z2))) / sinCrossing};
+}
+
+Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset) {
+  Position p;
+  p.latitude = reference.drLatitude + offset.northNm / kMilesPerDegree;
+  // At a pole every longitude is the same place: the DR longitude stands.
+  const double cosLatitude = std::cos(Radians(p.latitude));
+  double eastward = 0;  // degrees
+  if (std::fabs(cosLatitude) > kParallelLinesSine) {
+    eastward = offset.eastNm / (kMilesPerDegree * cosLatitude);
+  }
+  p.longitude = reference.drLongitude - eastward;
+  return p;
+}
+
+double CrossingAngle(double z1, double z2) {
+  double d = std::fabs(z1 - z2);
+  while (d >= 180) d -= 180;
+  return std::min(d, 180 - d);
+}
+
+bool IsAcuteCrossing(double z1, double z2) { return CrossingAngle(z1, z2) < 20; }
+
+Fix ComputeFix(const SightRegister& sights, int first, int second) {
+  const PositionLine line1 = LineOfSight(sights.slots[std::min(first, second)]);
+  const PositionLine line2 = LineOfSight(sights.slots[std::max(first, second)]);
+  Fix fix;
+  fix.acute = IsAcuteCrossing(line1.azimuthDeg, line2.azimuthDeg);
+  const std::optional<PlaneOffset> crossing = CrossLines(line1, line2);
+  if (!crossing) {
+    fix.parallel = true;
+    return fix;
+  }
+  const Position p = OffsetPosition(sights.slots[LastSightOfSeries(sights)], *crossing);
+  fix.latitude = p.latitude;
+  fix.longitude = p.longitude;
+  return fix;
+}
+
+void SayNoOtherSights(Navigator& navigator) {
+  navigator.screen.endLine();
+  LineAt(navigator.screen, 10, "Sorry, no other sights available");
+  ReadLine(navigator.platform, "         Press return for the main menu:   ");
+}
+
 FixOutcome AskReturnToTable(Navigator& navigator) {
   navigator.screen.endLine();
   WriteAt(navigator.screen, 20, "Return to the table?       (y/n): ");
@@ -47,48 +104,14 @@ FixOutcome AskReturnToTable(Navigator& navigator) {
                                                            : FixOutcome::kMainMenu;
 }
 
-}  // namespace
-
-Fix ComputeFix(const SightRegister& sights, int first, int second) {
-  const SightRecord& line1 = sights.slots[std::min(first, second)];
-  const SightRecord& line2 = sights.slots[std::max(first, second)];
-  const SightRecord& reference = sights.current();
-  // Intercepts toward the body, nautical miles; azimuths, degrees true.
-  const double a1 = -static_cast<double>(line1.intercept);
-  const double a2 = -static_cast<double>(line2.intercept);
-  const double z1 = line1.azimuth;
-  const double z2 = line2.azimuth;
-
-  Fix fix;
-  fix.acute = IsAcuteCrossing(z1, z2);
-  const double sinCrossing = std::sin(Radians(z2 - z1));
-  if (std::fabs(sinCrossing) < kParallelLinesSine) {
-    fix.parallel = true;
-    return fix;
-  }
-  const double northing =
-      (a1 * std::sin(Radians(z2)) - a2 * std::sin(Radians(z1))) / (kMilesPerDegree * sinCrossing);
-  fix.latitude = reference.drLatitude + northing;
-  // At a pole every longitude is the same place: the DR longitude stands.
-  const double cosLatitude = std::cos(Radians(fix.latitude));
-  double eastward = 0;
-  if (std::fabs(cosLatitude) > kParallelLinesSine) {
-    eastward = (a2 * std::cos(Radians(z1)) - a1 * std::cos(Radians(z2))) /
-               (kMilesPerDegree * cosLatitude * sinCrossing);
-  }
-  fix.longitude = reference.drLongitude - eastward;
-  return fix;
-}
-
 FixOutcome RunFix(Navigator& navigator) {
   Screen& screen = navigator.screen;
   const SightRegister& sights = navigator.sights;
-  screen.endLine();
   if (sights.previousSightNumber == 0) {
-    LineAt(screen, 10, "Sorry, no other sights available");
-    ReadLine(navigator.platform, "         Press return for the main menu:   ");
+    SayNoOtherSights(navigator);
     return FixOutcome::kMainMenu;
   }
+  screen.endLine();
   int first = 0;
   int second = 0;
   for (;;) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "sights/Navigator.h"
 #include "sights/SightRegister.h"
 
@@ -18,11 +20,56 @@ struct Fix {
   double longitude = 0;   // degrees, west positive; not reduced into +/-180
 };
 
+// A line of position as every fix of the series lays it off from the
+// reference position: the points (northing, easting), nautical miles from the
+// reference, with northing cos Z + easting sin Z = towardNm.
+struct PositionLine {
+  double towardNm = 0;    // the intercept with its sign reversed: positive toward the body
+  double azimuthDeg = 0;  // degrees true
+};
+
+// A point of the plane of the lines, nautical miles from the reference position.
+struct PlaneOffset {
+  double northNm = 0;  // north positive
+  double eastNm = 0;   // east positive
+};
+
+// A latitude and longitude, degrees.
+struct Position {
+  double latitude = 0;   // north positive
+  double longitude = 0;  // west positive; not reduced into +/-180
+};
+
+// The line of position of a stored sight: its intercept reversed, its azimuth.
+PositionLine LineOfSight(const SightRecord& sight);
+
+// The last sight of the series (slot sightNumber, at most slot 6): its DR
+// position is the reference every line of the series is laid off from, so
+// that earlier lines are carried forward with the ship's run.
+int LastSightOfSeries(const SightRegister& sights);
+
+// The crossing of two lines, or nothing when |sin(Z2 - Z1)| is below
+// kParallelLinesSine.
+std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionLine& second);
+
+// The position offset.northNm and offset.eastNm from the reference position
+// (drLatitude, drLongitude of `reference`): 60 nautical miles to a degree of
+// latitude, the easting turned into longitude at the new latitude (at a pole
+// the longitude of the reference stands).
+Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset);
+
+// The angle at which two lines of position with azimuths z1 and z2 (degrees)
+// cross: 0 to 90 degrees.
+double CrossingAngle(double z1, double z2);
+
+// The crossing is acute below 20 degrees between the lines, either way round.
+bool IsAcuteCrossing(double z1, double z2);
+
 // Fix from sights first and second of sights (slot numbers, in either order:
 // the smaller is taken as the first line).
 //   Given: the intercept (nautical miles, positive away) and azimuth (degrees
 //   true) of both sights, and the DR latitude and longitude (degrees, north
-//   and west positive) of slot sights.sightNumber.
+//   and west positive) of the last sight of the series (LastSightOfSeries).
 //   Returns: the fix, the acute-crossing flag (|Z1 - Z2| reduced below 180 is
 //   under 20 or over 160 degrees), or parallel when |sin(Z2 - Z1)| is below
 //   kParallelLinesSine.
@@ -39,5 +86,15 @@ enum class FixOutcome { kTable, kMainMenu };
 // "Return to the table?"; a series with no earlier sight gets the sorry line
 // and goes to the main menu.
 FixOutcome RunFix(Navigator& navigator);
+
+// The way out of a fix with no earlier sight: "Sorry, no other sights
+// available" at column 10 after an empty line, and a line typed for the
+// main menu.
+void SayNoOtherSights(Navigator& navigator);
+
+// After an empty line, "Return to the table?       (y/n): " at column 20,
+// answered by "y" (the table) or "n" (the main menu); every other key is
+// ignored.
+FixOutcome AskReturnToTable(Navigator& navigator);
 
 }  // namespace sextavo

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "sights/ApproximateAzimuth.h"
@@ -39,9 +38,9 @@ void ExpectedTransitBox(Navigator& n, double transitHours) {
   screen.locate(4, 18);
   screen.write(kRule);
   EndLines(screen, 2);
-  auto split = SplitDegrees(transitHours);
-  PictureLine(screen, 18, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time",
-              {split.degrees, split.minutes});
+  screen.tab(18);
+  WriteSplitAnglePicture(screen, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transitHours);
+  screen.endLine();
   LineAt(screen, 18, kRule);
 }
 
@@ -52,8 +51,9 @@ struct ResultPictures {
 
 // One angle of a result screen at column 15, split into degrees and minutes.
 void AngleLine(Screen& screen, std::string_view picture, double angle) {
-  auto split = SplitDegrees(angle);
-  PictureLine(screen, 15, picture, {split.degrees, split.minutes});
+  screen.tab(15);
+  WriteSplitAnglePicture(screen, picture, angle);
+  screen.endLine();
 }
 
 // The result screen from row 4: the DR position, an empty line and the fix.
@@ -79,6 +79,7 @@ void LatitudeByTransit(Navigator& n) {
   double latitude = LatitudeAtTransit(n.work.observedAltitude, n.almanac.bodies.declination[kSun],
                                       approximateAzimuth);
   PutLine(sight, LatitudeLine(latitude, sight.drLatitude));
+  if (!IsReduced(sight)) return;
   ResultScreen(n.screen,
                {"The DR Latitude is           +## deg, ##.# min",
                 "The DR Longitude is         +### deg, ##.# min",
@@ -88,7 +89,7 @@ void LatitudeByTransit(Navigator& n) {
 
 double EqualAltitudeTime(Navigator& n, std::string_view prompt) {
   n.screen.tab(20);
-  return InputDms(n.platform, prompt);
+  return InputPackedTime(n.platform, prompt);
 }
 
 void LongitudeByEqualAltitudes(Navigator& n) {
@@ -102,6 +103,7 @@ void LongitudeByEqualAltitudes(Navigator& n) {
       LongitudeFromTransit(TransitFromEqualAltitudes(first, second), n.almanac.equationOfTime);
   SightRecord& sight = n.sights.current();
   PutLine(sight, LongitudeLine(longitude, sight.drLongitude, sight.drLatitude));
+  if (!IsReduced(sight)) return;
   ResultScreen(screen,
                {"The DR Latitude is              ### deg, ##.# min",
                 "The DR Longitude is             ### deg, ##.# min",
@@ -130,6 +132,7 @@ void RunNoonSights(Navigator& n) {
   } else {
     LongitudeByEqualAltitudes(n);
   }
+  if (!CheckSightReduced(n)) return;
   ResultLines(n);
   StoreQuestionAndTable(n);
 }

@@ -70,17 +70,25 @@ bool LoadRegister(Navigator& navigator) {
   RegisterFileValues values{};
   std::string problem = ReadStoredSeries(path, values);
   if (!problem.empty()) {
-    // The old file stays beside the new one, so that nothing of it is lost;
-    // when it cannot be moved aside it is not overwritten either.
+    // The old file stays beside the new one under a name of its own, so that
+    // nothing of it (nor of an earlier damaged one) is lost; when it cannot
+    // be moved aside it is not overwritten either.
     std::error_code error;
     bool keptAside = true;
+    std::string where;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-      std::filesystem::path kept = path;
-      kept += ".bad";
-      std::filesystem::rename(path, kept, error);
-      keptAside = !error;
+      std::filesystem::path kept;
+      std::string reason;
+      keptAside = MoveAsideWithoutReplacing(path, path.string() + ".bad", kept, reason);
+      where = keptAside ? "The old file is kept as " + kept.filename().string() + "."
+                        : "It cannot be moved aside (" + reason + ") and is left as it is.";
     }
     navigator.screen.endLine();
+    if (!where.empty()) {
+      navigator.screen.write(kIndent + problem);
+      navigator.screen.endLine();
+      problem = where;
+    }
     ReportAndWait(navigator, problem, "Press return to start a new series");
     if (keptAside) {
       StartNewSeries(navigator);

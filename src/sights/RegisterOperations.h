@@ -16,8 +16,10 @@ void ClearRegister(Navigator& navigator);
 
 // Reads the file and finds the next free slot. Returns false when the
 // register is full (after its message and prompt): the main menu follows.
-// A missing, short, unreadable or malformed file is reported in one line, kept
-// as "Sightfil.e.bad" when it exists, and a new series is started.
+// A missing, short, unreadable or malformed file is reported in one line; when
+// it exists it is moved aside under the first free name of "Sightfil.e.bad",
+// "Sightfil.e.bad.2", ... (never over an earlier one), a second line names
+// it, and a new series is started.
 bool LoadRegister(Navigator& navigator);
 
 // Writes the whole register (slots 1 to 7) to the file. Returns false, after

@@ -1,6 +1,8 @@
 #include "sights/SightSeries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/Angles.h"
 #include "core/NumberText.h"
@@ -42,33 +44,60 @@ void Heading(Screen& screen, std::int16_t choice) {
   }
 }
 
-// The typed date, or false when the month or the day is out of range.
-bool TypedDate(Navigator& n) {
+// The typed date. A month or a day the calendar does not have gets a message
+// and the date prompt again; the date taken is shown with its four-digit year.
+void TypedDate(Navigator& n) {
   n.screen.endLine();
-  n.screen.tab(20);
-  auto date = InputNumbers(n.platform, "UTC date             (mm,dd,yy): ",
-                           {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
-  auto month = static_cast<std::int16_t>(date[0]);
-  auto day = static_cast<std::int16_t>(date[1]);
-  auto year = FourDigitYear(static_cast<std::int16_t>(date[2]));
-  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
-  n.work.month = month;
-  n.work.day = day;
-  n.work.year = year;
-  return true;
+  for (;;) {
+    n.screen.tab(20);
+    auto date = InputNumbers(n.platform, "UTC date             (mm,dd,yy): ",
+                             {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
+    auto month = static_cast<std::int16_t>(date[0]);
+    auto day = static_cast<std::int16_t>(date[1]);
+    auto year = FourDigitYear(static_cast<std::int16_t>(date[2]));
+    if (day >= 1 && day <= DaysInMonth(month, year)) {
+      n.work.month = month;
+      n.work.day = day;
+      n.work.year = year;
+      PictureLine(n.screen, 20, "The date used is ##/##/####", {month, day, year});
+      return;
+    }
+    LineAt(n.screen, 1, "     There is no such date.");
+  }
 }
 
-// The UTC time: the number at the start of the typed text, in packed hours.
+// The time as typed: the number that starts the text, in packed hours
+// (words after it, such as "UTC", are passed over); false when the text does
+// not start with a number or holds another one. overflow: the number is too
+// large for the packed form.
+bool TimeText(std::string_view text, double& typed, bool& overflow) {
+  overflow = false;
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
+  std::size_t end = std::min(text.size(), text.find(' '));
+  std::string_view rest = text.substr(end);
+  NumberTextResult read = ParseNumberText(text.substr(0, end), typed);
+  if (read != NumberTextResult::kNumber) {
+    overflow = read == NumberTextResult::kOutOfRange;
+    return false;
+  }
+  if (rest.find_first_of("0123456789") != std::string_view::npos) return false;
+  overflow = !(std::fabs(typed) < kPackedEntryLimit);
+  return !overflow;
+}
+
+// The UTC time: a time of day in packed hours; anything else is answered
+// with "Redo from start" and the prompt again.
 void TimeEntry(Navigator& n) {
   for (;;) {
     std::string text = ReadLine(n.platform, "                   UTC Time              (hh.mmss): ");
     if (text.find_first_not_of(' ') == std::string::npos) continue;
-    double typed = LeadingNumber(text);
-    if (std::fabs(typed) < kPackedEntryLimit) {
+    double typed = 0;
+    bool overflow = false;
+    if (TimeText(text, typed, overflow) && IsPackedTimeOfDay(typed)) {
       n.work.utHours = DmsToDegrees(typed);
       return;
     }
-    RedoFromStart(n.platform, true);
+    RedoFromStart(n.platform, overflow);
   }
 }
 
@@ -153,14 +182,12 @@ void DateTimeStep(Navigator& n) {
   CalendarDate today = n.platform.calendar.today();
   PictureLine(screen, 20, "The present date is ##/##/####", {today.month, today.day, today.year});
   LineAt(screen, 20, "Is this the date to use?  (y/n): ");
-  for (;;) {
-    if (WaitForKey(n.platform, {"y", "n"}) == "y") {
-      n.work.month = today.month;
-      n.work.day = today.day;
-      n.work.year = today.year;
-      break;
-    }
-    if (TypedDate(n)) break;
+  if (WaitForKey(n.platform, {"y", "n"}) == "y") {
+    n.work.month = today.month;
+    n.work.day = today.day;
+    n.work.year = today.year;
+  } else {
+    TypedDate(n);
   }
   if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
   EndLines(screen, 2);
@@ -179,9 +206,9 @@ void DateTimeStep(Navigator& n) {
 
 void DrEntryStep(Navigator& n) {
   n.screen.tab(20);
-  n.work.drLatitude = InputDms(n.platform, "DR latitude        (+/-dd.mmss): ");
+  n.work.drLatitude = InputDms(n.platform, "DR latitude        (+/-dd.mmss): ", kLargestLatitude);
   n.screen.tab(20);
-  n.work.drLongitude = InputDms(n.platform, "DR longitude       (+/-dd.mmss): ");
+  n.work.drLongitude = InputDms(n.platform, "DR longitude       (+/-dd.mmss): ", kLargestLongitude);
   n.sights.current().drLongitude = n.work.drLongitude;
   n.sights.current().drLatitude = n.work.drLatitude;
 }

@@ -45,10 +45,17 @@ void SextantStep(Navigator& n) {
         InputNumber(n.platform, "Barometer 1010 millibar ?.......:", NumberKind::kWhole));
     n.work.airPressure = p == 0 ? std::int16_t{1010} : p;
   }
-  screen.tab(20);
-  auto eye = static_cast<float>(
-      InputNumber(n.platform, "Height of eye 8 ft ?...........: ", NumberKind::kSingle));
-  n.work.heightOfEye = eye == 0 ? 8.0f : eye;
+  for (;;) {
+    screen.tab(20);
+    auto eye = static_cast<float>(
+        InputNumber(n.platform, "Height of eye 8 ft ?...........: ", NumberKind::kSingle));
+    if (eye >= 0) {
+      n.work.heightOfEye = eye == 0 ? 8.0f : eye;
+      break;
+    }
+    // The dip is the square root of the height: no eye is below the sea.
+    LineAt(screen, 1, "         A height of eye cannot be negative!");
+  }
   if (noon && n.work.currentBody == kSun) {
     LineAt(screen, 20, "Which Limb?...............(u/l): ");
     n.work.limb = WaitForKey(n.platform, {"u", "U", "l", "L"});
@@ -109,6 +116,20 @@ void ResultLines(Navigator& n) {
   screen.endLine();
   PictureLine(screen, 20, "The azimuth is         ###.# Deg", {sight.azimuth});
   EndLines(screen, 3);
+}
+
+bool IsReduced(const SightRecord& sight) {
+  return std::isfinite(sight.intercept) && std::isfinite(sight.azimuth);
+}
+
+bool CheckSightReduced(Navigator& n) {
+  if (IsReduced(n.sights.current())) return true;
+  n.sights.current() = SightRecord{};
+  Screen& screen = n.screen;
+  screen.endLine();
+  LineAt(screen, 1, "     This sight cannot be reduced: it is not stored.");
+  ReadLine(n.platform, "     Press return for menu? ");
+  return false;
 }
 
 }  // namespace sextavo

@@ -25,4 +25,14 @@ void ComputedAltitudeStep(Navigator& navigator);
 // The intercept and azimuth lines of the current sight, then three empty lines.
 void ResultLines(Navigator& navigator);
 
+// Whether a sight's intercept and azimuth are both finite numbers.
+bool IsReduced(const SightRecord& sight);
+
+// True for a current sight that reduced to a finite intercept and azimuth
+// (nothing is written). Otherwise one line says it cannot be reduced, its
+// slot is emptied in memory (it is neither stored nor shown in the table; the
+// file keeps the stored series), "Press return for menu" is asked and false
+// is returned: the main menu follows.
+bool CheckSightReduced(Navigator& navigator);
+
 }  // namespace sextavo

@@ -4,6 +4,7 @@
 
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
+#include "sights/BestFixScreen.h"
 #include "sights/Fix.h"
 #include "sights/RegisterOperations.h"
 
@@ -57,20 +58,30 @@ void DrawSightTable(Navigator& navigator) {
   EndLines(screen, 3);
   LineAt(screen, 10, "Press <P> for the plotting sheet, <C> to calculate a position, ");
   LineAt(screen, 12, " or <X> to exit.");
+  screen.locate(21, 1);
+  LineAt(screen, 10, "Press <A> for the best fix from all sights.");
 }
 
 void RunSightTable(Navigator& navigator) {
   for (;;) {
     DrawSightTable(navigator);
-    std::string key = WaitForKey(navigator.platform, {"c", "C", "p", "P", "x", "X"});
+    std::string key = WaitForKey(navigator.platform, {"c", "C", "p", "P", "a", "A", "x", "X"});
     if (key == "x" || key == "X") return;
     if (key == "c" || key == "C") {
       if (RunFix(navigator) == FixOutcome::kMainMenu) return;
+    } else if (key == "a" || key == "A") {
+      if (RunBestFix(navigator) == FixOutcome::kMainMenu) return;
     } else {
       navigator.screen.clear();
       ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber);
     }
   }
+}
+
+void RunFullRegisterTable(Navigator& navigator) {
+  navigator.sights.sightNumber = SightRegister::kLastSight;
+  navigator.sights.previousSightNumber = SightRegister::kLastSight - 1;
+  RunSightTable(navigator);
 }
 
 void StoreQuestionAndTable(Navigator& navigator) {

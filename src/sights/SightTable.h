@@ -12,12 +12,18 @@ std::string DirectionLetter(float intercept);
 
 // Clears the screen and draws the table of current sights: body number,
 // intercept, direction letter and azimuth of slots 1 to 6 of the register in
-// memory, stored or not, then the line of keys. The cursor ends at row 20,
-// column 1.
+// memory, stored or not, then the lines of keys (the last on row 21). The
+// cursor ends at row 22, column 1.
 void DrawSightTable(Navigator& navigator);
 
 // The table and its keys until "x"/"X" or the fix's way to the main menu:
-// "c"/"C" the fix, "p"/"P" the plotting sheet, then the table again.
+// "c"/"C" the fix, "a"/"A" the best fix from all sights, "p"/"P" the
+// plotting sheet, then the table again.
 void RunSightTable(Navigator& navigator);
+
+// The table of the series of a full register, after its message: the last
+// sight (slot 6) is taken as the current one, so that the fix lays the lines
+// off from its DR and the sheet shows all six; "x"/"X" goes to the main menu.
+void RunFullRegisterTable(Navigator& navigator);
 
 }  // namespace sextavo

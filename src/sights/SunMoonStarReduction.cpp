@@ -84,6 +84,7 @@ void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   n.screen.write(n.almanac.bodies.name[n.work.currentBody]);
   n.screen.endLine();
   n.screen.endLine();
+  if (!CheckSightReduced(n)) return;
   ResultLines(n);
   StoreQuestionAndTable(n);
 }

@@ -21,8 +21,9 @@ struct PrintedLine {
 std::vector<PrintedLine> StarListPrintout(const StarList& list, const BodyTable& table);
 
 // Sends the printout to the printer as one printout. Returns 0, or the failure
-// code of the first operation that failed (printer_code); the printer is then
-// let go. No printer at all fails as one that cannot be reached.
+// code of the first operation that failed (printer_code); a printout that
+// opened is then let go (closed). No printer at all fails as one that cannot
+// be reached.
 int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table);
 
 // The row of body n as the screen's pages and the paper show it: number,

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "starup/PlanetFile.h"
+
 namespace sextavo {
 
 // Body numbers: 1-190 catalogue stars, 191 Mercury, 192 Venus, 193 Mars,
@@ -28,18 +30,6 @@ struct BodyTable {
   std::array<double, kBodySlots> declination{};  // degrees, north positive
   std::array<std::int16_t, kBodySlots> catalogueNumber{};
   std::array<std::string, kBodySlots> name{};
-};
-
-// The numbers of the planet file a query read last, with what identifies that
-// file on disk (device, inode, size, modification time in nanoseconds): the
-// next query reads the file again only when another file or a changed one
-// stands in its place.
-struct PlanetFileMemo {
-  bool valid = false;
-  std::string path;
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t modified = 0;
-  std::array<double, 43> values{};
 };
 
 // The apparent direction of a catalogue star as its last update left it: the

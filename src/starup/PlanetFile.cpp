@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -21,26 +23,49 @@ namespace {
 constexpr std::size_t kPlanetFileNumbers = 43;
 
 // The fields of the file, split at commas and line ends; blank lines carry no
-// field, so a final line end or a trailing blank line is harmless. The fields
-// point into content.
-std::vector<std::string_view> SplitFields(std::string_view content) {
-  std::vector<std::string_view> fields;
-  fields.reserve(kPlanetFileNumbers + 1);
-  while (!content.empty()) {
-    const std::size_t end = content.find('\n');
-    std::string_view line = content.substr(0, end);
-    content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+// field, so a final line end or a trailing blank line is harmless.
+std::vector<std::string> SplitFields(std::string_view content) {
+  std::vector<std::string> fields;
+  std::string line;
+  std::istringstream lines{std::string(content)};
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    std::size_t start = 0;
     while (true) {
-      const std::size_t comma = line.find(',');
-      fields.push_back(line.substr(0, comma));
-      if (comma == std::string_view::npos) break;
-      line.remove_prefix(comma + 1);
+      const std::size_t comma = line.find(',', start);
+      fields.push_back(line.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
     }
   }
   return fields;
 }
+
+// A field of a damaged file as a message shows it: its first 16 characters,
+// anything but a printable ASCII character as '?'.
+std::string ShownField(const std::string& field) {
+  constexpr std::size_t kShown = 16;
+  std::string shown;
+  for (char c : field.substr(0, kShown)) shown += (c >= ' ' && c < 127) ? c : '?';
+  if (field.size() > kShown) shown += "...";
+  return shown;
+}
+
+std::string NotAvailable(std::int16_t year) {
+  return "Jupiter and Saturn are not available for " + std::to_string(year) + ": ";
+}
+
+}  // namespace
+
+std::string PlanetFileName(std::int16_t year) {
+  // INT is the floor, so the years -1 .. -5 share the file of -5.
+  int span = year / 5 * 5;
+  if (span > year) span -= 5;
+  return "yr-" + std::to_string(span) + ".dat";
+}
+
+namespace {
 
 // The whole file into content; false with errno set when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content) {
@@ -62,21 +87,6 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   ::close(fd);
   return true;
 }
-
-std::string NotAvailable(std::int16_t year) {
-  return "Jupiter and Saturn are not available for " + std::to_string(year) + ": ";
-}
-
-}  // namespace
-
-std::string PlanetFileName(std::int16_t year) {
-  // INT is the floor, so the years -1 .. -5 share the file of -5.
-  int span = year / 5 * 5;
-  if (span > year) span -= 5;
-  return "yr-" + std::to_string(span) + ".dat";
-}
-
-namespace {
 
 // What identifies a file on disk (all but its path); false when there is no
 // regular file.
@@ -123,42 +133,54 @@ bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients&
       break;
     }
   }
-  found.path = path;
   if (path.empty()) {
     problem = NotAvailable(year) + "no planet file " + name;
     return false;
   }
+  found.path = path;
+  // The file read last, unchanged since: its numbers as they were read.
   PlanetFileMemo& memo = almanac.planetFileMemo;
-  std::array<double, kPlanetFileNumbers> values{};
   if (memo.valid && SameFile(memo, found)) {
-    values = memo.values;
-  } else {
-    memo.valid = false;
-    errno = 0;
-    std::string content;
-    if (!ReadWholeFile(path, content)) {
-      const int error = errno;
-      problem = NotAvailable(year) + "planet file " + name + " could not be read" +
-                (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
+    coefficients = memo.coefficients;
+    problem.clear();
+    return true;
+  }
+  memo.valid = false;
+  errno = 0;
+  std::string content;
+  if (!ReadWholeFile(path, content)) {
+    const int error = errno;
+    problem = NotAvailable(year) + "planet file " + name + " could not be read" +
+              (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
+    return false;
+  }
+  std::string fault;
+  if (!ParsePlanetFileText(content, coefficients, fault)) {
+    problem = NotAvailable(year) + "planet file " + name + " " + fault;
+    return false;
+  }
+  if (SettledFile(found)) {
+    memo = found;
+    memo.coefficients = coefficients;
+    memo.valid = true;
+  }
+  problem.clear();
+  return true;
+}
+
+bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
+                         std::string& fault) {
+  const std::vector<std::string> fields = SplitFields(text);
+  if (fields.size() < kPlanetFileNumbers) {
+    fault = "holds " + std::to_string(fields.size()) + " numbers, not 43";
+    return false;
+  }
+  std::array<double, kPlanetFileNumbers> values{};
+  for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
+    if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
+      fault = "has \"" + ShownField(fields[i]) + "\" where number " + std::to_string(i + 1) +
+              " should be";
       return false;
-    }
-    const std::vector<std::string_view> fields = SplitFields(content);
-    if (fields.size() < kPlanetFileNumbers) {
-      problem = NotAvailable(year) + "planet file " + name + " holds " +
-                std::to_string(fields.size()) + " numbers, not 43";
-      return false;
-    }
-    for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
-      if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
-        problem = NotAvailable(year) + "planet file " + name + " has \"" + std::string(fields[i]) +
-                  "\" where number " + std::to_string(i + 1) + " should be";
-        return false;
-      }
-    }
-    if (SettledFile(found)) {
-      memo = found;
-      memo.values = values;
-      memo.valid = true;
     }
   }
   coefficients.epoch = values[0];
@@ -169,7 +191,7 @@ bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients&
       for (double& coefficient : *polynomial) coefficient = values[next++];
     }
   }
-  problem.clear();
+  fault.clear();
   return true;
 }
 

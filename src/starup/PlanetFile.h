@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "starup/HeliocentricPlace.h"
 
@@ -29,6 +30,18 @@ struct PlanetFileCoefficients {
   Planet saturn;
 };
 
+// The planet file a query read last, with what identifies that file on disk
+// (its path, device, inode, size and modification time in nanoseconds): the
+// next query reads the file again only when another file or a changed one
+// stands in its place.
+struct PlanetFileMemo {
+  bool valid = false;
+  std::string path;
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modified = 0;
+  PlanetFileCoefficients coefficients;
+};
+
 // Given the year of a query, returns the name of its planet file: "yr-" and
 // the year rounded down to a multiple of five, then ".dat" (1999 ->
 // "yr-1995.dat", 2000 -> "yr-2000.dat").
@@ -43,6 +56,13 @@ std::string PlanetFileName(std::int16_t year);
 // read are taken from the almanac's memo instead of the disk.
 bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
                     std::string& problem);
+
+// Given the text of a planet file, reads its 43 numbers, separated by commas
+// or line ends. Returns true with coefficients filled; or false with fault
+// saying, in a few printable words, what is wrong with the text ("holds 12
+// numbers, not 43", or the start of a field that is not a finite number).
+bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
+                         std::string& fault);
 
 // Given one planet's polynomials and t (units of 2000 days from the file's
 // epoch), returns L (rad, not reduced), B (rad) and r (au) of date.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/Angles.h"
 #include "shell/PackedEntry.h"
@@ -38,12 +39,15 @@ TEST(DegMinToDegrees, UnpacksDegreesAndDecimalMinutes) {
   for (const auto& c : cases) EXPECT_NEAR(DegMinToDegrees(c.typed), c.degrees, 1e-9) << c.typed;
 }
 
-TEST(FourDigitYear, AddsNineteenHundredBelowAThousand) {
-  EXPECT_EQ(FourDigitYear(0), 1900);
-  EXPECT_EQ(FourDigitYear(95), 1995);
-  EXPECT_EQ(FourDigitYear(5), 1905);
-  EXPECT_EQ(FourDigitYear(1999), 1999);
-  EXPECT_EQ(FourDigitYear(1000), 1000);
+// Two-digit years 0 to 49 are this century's, 50 to 99 the last one's; the
+// other years below a thousand have 1900 added.
+TEST(FourDigitYear, TwoDigitYearsAndNineteenHundredBelowAThousand) {
+  const struct {
+    std::int16_t typed, year;
+  } cases[] = {{0, 2000},    {5, 2005},    {25, 2025},   {49, 2049},  {50, 1950},
+               {95, 1995},   {99, 1999},   {100, 2000},  {350, 2250}, {999, 2899},
+               {1000, 1000}, {1999, 1999}, {2025, 2025}, {-100, 1800}};
+  for (const auto& c : cases) EXPECT_EQ(FourDigitYear(c.typed), c.year) << c.typed;
 }
 
 TEST(Normalize360, ReducesIntoOneTurn) {

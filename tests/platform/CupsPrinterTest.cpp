@@ -32,7 +32,7 @@ int PrintSample(Printer& printer) {
   return printer.close();
 }
 
-const std::string kSampleOnPaper = "STARLOCATIONS\r\n\f\r\n  1   ALP AND  ALPHERATZ\r\n";
+const std::string kSampleOnPaper = "STARLOCATIONS\n\f\n  1   ALP AND  ALPHERATZ\n";
 
 TEST(CupsPrinter, Lpt1GetsThePrintoutAsOneJobByteForByte) {
   PrivateCupsScheduler cups;

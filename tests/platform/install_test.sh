@@ -18,12 +18,13 @@ version=$("$program" --version | head -n 1)
 
 page=$prefix/$mandir/man1/sextavo.1
 [ -f "$page" ] || fail "no manual page at $mandir/man1/sextavo.1"
-if command -v man >/dev/null; then
-  text=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "the manual page does not render"
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "ENTRY FORMS" "EXIT STATUS"; do
-    grep -q "^$section" <<<"$text" || fail "the manual page has no $section"
-  done
-fi
+# The page's version is the build's, the one the program tells.
+grep -q "^\.TH SEXTAVO 1 .*\"$version\"" "$page" || fail "the manual page is not of '$version'"
+command -v man >/dev/null || fail "man is not installed (test.sh installs man-db)"
+text=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "the manual page does not render"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "ENTRY FORMS" "EXIT STATUS"; do
+  grep -q "^$section" <<<"$text" || fail "the manual page has no $section"
+done
 
 shopt -s nullglob
 shipped=("$source"/data/yr-*.dat)

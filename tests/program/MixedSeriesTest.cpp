@@ -2,9 +2,9 @@
 // started again between them: Jupiter reduced from typed almanac data (menu
 // 4), the Sun with the built-in almanac (menu 5) and a noon latitude (menu 6).
 // The ship lay stopped at 40 05.0 N, 30 10.0 W on 7 March 2024 (DR 40 N 30 W);
-// sextant readings and the typed almanac data (to 0.1') were made from an
-// independent ephemeris (python3-ephem). Any two of the lines must cross at
-// the true position.
+// sextant readings and the typed almanac data (to 0.1') are made by
+// tools/make_sight_readings.py from an independent ephemeris
+// (python3-ephem). Any two of the lines must cross at the true position.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using testing::ScriptedConsole;
 void ExternalAlmanacSight(ScriptedKeyboard& k) {
   k.key("4").key("y");
   k.line("100").line("40").line("30");               // log, DR
-  k.line("39.2535").line("");                        // sextant at 21h UT, height of eye 8 ft
+  k.line("39.2534").line("");                        // sextant at 21h UT, height of eye 8 ft
   k.line("121.040").line("319.381").line("14.449");  // GHA Aries, SHA, declination
   k.key("y").key("x").key("x");                      // store, table, end the program
 }
@@ -39,7 +39,7 @@ void NoonLatitude(ScriptedKeyboard& k) {
   k.key("1");  // latitude
   k.line("100").line("360");
   k.key("y");                           // the date; the time is noon's own
-  k.line("44.4603").line("").key("l");  // meridian altitude, lower limb
+  k.line("44.4604").line("").key("l");  // meridian altitude, lower limb
   k.line("180");                        // approximate azimuth: the Sun bears south
   k.key("y");
 }

@@ -1,8 +1,9 @@
-// Star and planet sights through menu choice 5. The sextant readings were made
-// from an independent ephemeris (python3-ephem) for an observer exactly at the
-// DR, 40 N 30 W, at 21h UT on 7 March 2024, with the corrections of a star (8
-// ft height of eye, standard air): the intercepts must come out near zero and
-// the azimuths as the ephemeris has them.
+// Star and planet sights through menu choice 5. The sextant readings are made
+// by tools/make_sight_readings.py from an independent ephemeris
+// (python3-ephem) for an observer exactly at the DR, 40 N 30 W, at 21h UT on
+// 7 March 2024, with the corrections of a star (8 ft height of eye, standard
+// air): the intercepts must come out near zero and the azimuths as the
+// ephemeris has them.
 
 #include <gtest/gtest.h>
 

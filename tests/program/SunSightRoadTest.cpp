@@ -2,8 +2,9 @@
 // store, continue with the DR carried forward, store, the table, the fix and
 // back to the menu. The sextant readings were made for a ship truly at
 // 40 05.0 N, 30 10.0 W at 12h UT on 7 March 2024, then 24 nm east by 15h,
-// with the Sun's places from an independent ephemeris (python3-ephem), so the
-// fix must find the true position of 15h: 40 05.0 N, 29 38.6 W.
+// with the Sun's places from an independent ephemeris (python3-ephem; the
+// readings are made by tools/make_sight_readings.py), so the fix must find
+// the true position of 15h: 40 05.0 N, 29 38.6 W.
 
 #include <gtest/gtest.h>
 

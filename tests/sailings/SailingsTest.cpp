@@ -153,5 +153,51 @@ TEST(DeadReckoningScreen, AsksAgainForATrackOverThePole) {
   EXPECT_EQ(c.screen.dump().find("inf"), std::string::npos);
 }
 
+// 59.97 nm north of 40 deg (and of 69 deg) would show "60.0 min" without the
+// carry into the degrees.
+TEST(DeadReckoningScreen, MinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  const struct {
+    const char *start, *latitude;
+  } cases[] = {
+      {"40", "Destination latitude          +41  Deg  0.0 min"},
+      {"69", "Destination latitude          +70  Deg  0.0 min"},
+  };
+  for (const auto& k : cases) {
+    ScriptedConsole c;
+    c.keyboard.line(k.start).line("30").line("59.97").line("360").key("n");
+    ASSERT_TRUE(c.run([](Platform& p) { RunSailing(p, 3); })) << k.start;
+    EXPECT_EQ(c.row(13), At(20, k.latitude)) << k.start;
+    EXPECT_EQ(c.row(14), At(20, "Destination longitude         +30  Deg  0.0 min")) << k.start;
+  }
+}
+
+// A typed position beyond the poles or the date line, or with 60 minutes, is
+// asked again; the computed destination is not limited.
+TEST(SailingScreens, PositionsBeyondNinetyOrOneEightyAreAskedAgain) {
+  ScriptedConsole c;
+  c.keyboard.line("91").line("40.60").line("40").line("180.0001").line("-30");
+  c.keyboard.line("-90.30").line("-50").line("200").line("10").key("n");
+  ASSERT_TRUE(c.run([](Platform& p) { RunSailing(p, 1); }));
+  EXPECT_EQ(c.row(4), At(20, "Starting latitude...(+/-dd.mmss): 91"));
+  EXPECT_EQ(c.row(5), "Redo from start");
+  EXPECT_EQ(c.row(6), "Starting latitude...(+/-dd.mmss): 40.60");
+  EXPECT_EQ(c.row(7), "Redo from start");
+  EXPECT_EQ(c.row(8), "Starting latitude...(+/-dd.mmss): 40");
+  EXPECT_EQ(c.row(9), At(20, "Starting longitude.(+/-ddd.mmss): 180.0001"));
+  EXPECT_EQ(c.row(10), "Redo from start");
+  EXPECT_EQ(c.row(11), "Starting longitude.(+/-ddd.mmss): -30");
+  EXPECT_EQ(c.row(13), At(20, "Destination lat.....(+/-dd.mmss): -90.30"));
+  EXPECT_EQ(c.row(14), "Redo from start");
+  EXPECT_EQ(c.row(15), "Destination lat.....(+/-dd.mmss): -50");
+  EXPECT_EQ(c.row(16), At(20, "Destination long...(+/-ddd.mmss): 200"));
+  EXPECT_EQ(c.row(17), "Redo from start");
+  EXPECT_EQ(c.row(18), "Destination long...(+/-ddd.mmss): 10");
+  ScriptedConsole pole;
+  pole.keyboard.line("89").line("0").line("180").line("360").key("n");
+  ASSERT_TRUE(pole.run([](Platform& p) { RunSailing(p, 3); }));
+  EXPECT_EQ(pole.row(13), At(20, "Destination latitude          +92  Deg  0.0 min"))
+      << "a dead reckoning may still run past the pole";
+}
+
 }  // namespace
 }  // namespace sextavo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "ScriptedConsole.h"
 #include "shell/LineEntry.h"
 
@@ -82,6 +85,100 @@ TEST(InputNumbers, PackedEntriesRefuseWhatCannotBePacked) {
   for (int r : {2, 5, 8}) {
     EXPECT_EQ(c.row(r), "Overflow") << r;
     EXPECT_EQ(c.row(r + 1), "Redo from start") << r;
+  }
+}
+
+// A packed entry whose minutes or seconds reach 60 is a slip of the finger
+// (40.75 would be taken as 41 deg 15 min): it is refused and asked again.
+TEST(InputDms, RefusesMinutesOrSecondsOfSixtyOrMore) {
+  const struct {
+    const char* typed;
+  } refused[] = {{"40.75"},    {"40.60"},  {"12.3060"}, {"12.5999"},
+                 {"-33.6000"}, {"0.0060"}, {"-0.60"},   {"12.30599"}};
+  for (const auto& r : refused) {
+    ScriptedConsole c;
+    c.keyboard.line(r.typed).line("12.5959");
+    double v = 0;
+    ASSERT_TRUE(c.run([&](Platform& p) {
+      p.screen.tab(20);
+      v = InputDms(p, "(corrected for index error): ");
+    })) << r.typed;
+    EXPECT_EQ(c.row(1), At(20, "(corrected for index error): ") + r.typed);
+    EXPECT_EQ(c.row(2), "Redo from start") << r.typed;
+    EXPECT_EQ(c.row(3), "(corrected for index error): 12.5959") << r.typed;
+    EXPECT_DOUBLE_EQ(v, 12 + 59 / 60.0 + 59 / 3600.0) << r.typed;
+  }
+  // 59 minutes 59 seconds and digits rounded off below 60 are taken.
+  for (auto [typed, degrees] : {std::pair{"40.5959", 40 + 59 / 60.0 + 59 / 3600.0},
+                                {"-12.3045", -12.5125},
+                                {"12.30594", 12 + 30 / 60.0 + 59 / 3600.0},
+                                {"359", 359.0}}) {
+    ScriptedConsole c;
+    c.keyboard.line(typed);
+    double v = 0;
+    ASSERT_TRUE(c.run([&](Platform& p) { v = InputDms(p, "a: "); })) << typed;
+    EXPECT_NEAR(v, degrees, 1e-12) << typed;
+  }
+}
+
+// A position beyond the poles or the date line is refused at the prompt; 90
+// and 180 themselves are taken.
+TEST(InputDms, PositionsBeyondNinetyOrOneEightyAreRefused) {
+  const struct {
+    double largest;
+    const char *refused, *taken;
+    double degrees;
+  } cases[] = {
+      {kLargestLatitude, "90.0001", "90", 90},
+      {kLargestLatitude, "-91", "-90", -90},
+      {kLargestLatitude, "123", "-89.5959", -(89 + 59 / 60.0 + 59 / 3600.0)},
+      {kLargestLongitude, "180.0001", "180", 180},
+      {kLargestLongitude, "-200", "-180", -180},
+      {kLargestLongitude, "359.30", "179.30", 179.5},
+  };
+  for (const auto& k : cases) {
+    ScriptedConsole c;
+    c.keyboard.line(k.refused).line(k.taken);
+    double v = 0;
+    ASSERT_TRUE(c.run([&](Platform& p) {
+      p.screen.tab(20);
+      v = InputDms(p, "DR latitude        (+/-dd.mmss): ", k.largest);
+    })) << k.refused;
+    EXPECT_EQ(c.row(2), "Redo from start") << k.refused;
+    EXPECT_EQ(c.row(3), std::string("DR latitude        (+/-dd.mmss): ") + k.taken);
+    EXPECT_NEAR(v, k.degrees, 1e-12) << k.refused;
+  }
+}
+
+TEST(InputPackedTime, RefusesWhatIsNoTimeOfDay) {
+  for (const char* refused : {"24", "24.0000", "-0.30", "-1", "12.60", "12.0060", "99.99"}) {
+    ScriptedConsole c;
+    c.keyboard.line(refused).line("23.5959");
+    double hours = 0;
+    ASSERT_TRUE(c.run([&](Platform& p) {
+      hours = InputPackedTime(p, "UTC time of first sight (hh.mmss): ");
+    })) << refused;
+    EXPECT_EQ(c.row(2), "Redo from start") << refused;
+    EXPECT_NEAR(hours, 23 + 59 / 60.0 + 59 / 3600.0, 1e-12) << refused;
+  }
+  ScriptedConsole midnight;
+  midnight.keyboard.line("0");
+  double hours = -1;
+  ASSERT_TRUE(midnight.run([&](Platform& p) { hours = InputPackedTime(p, "t: "); }));
+  EXPECT_EQ(hours, 0);
+}
+
+// Decimal minutes are typed without their point: 123.600 would be 60.0 min.
+TEST(InputDegMin, RefusesMinutesOfSixtyOrMore) {
+  for (const char* refused : {"123.600", "123.75", "-5.605", "0.9999"}) {
+    ScriptedConsole c;
+    c.keyboard.line(refused).line("123.599");
+    double v = 0;
+    ASSERT_TRUE(c.run([&](Platform& p) {
+      v = InputDegMin(p, "SHA of the Body        (ddd.mm): ");
+    })) << refused;
+    EXPECT_EQ(c.row(2), "Redo from start") << refused;
+    EXPECT_NEAR(v, 123 + 59.9 / 60, 1e-9) << refused;
   }
 }
 

@@ -32,6 +32,17 @@ TEST(ComputeFix, CrossesTheTwoLinesFromTheCurrentDrPosition) {
   const Case cases[] = {
       {"north and west", TwoLines(40, 30, -5.0f, 0, 3.0f, 90), 40 + 5.0 / 60, 30.06535},
       {"south and east", TwoLines(-20.5, -150.25, 2.0f, 45, -4.0f, 160), -20.56459, -150.26864},
+      // High latitude and long intercepts: the departure is turned into
+      // longitude with the cosine of the fixed latitude, not of the DR's,
+      // which here differs by 0.75'. Worked out by solving the two line
+      // equations n cos Z + e sin Z = a as a 2 x 2 system, then
+      // d(longitude) = e / (60 cos(fixed latitude)).
+      {"60 N, 25 toward on 000, 30 away on 090", TwoLines(60, 20, -25.0f, 0, 30.0f, 90), 60.416667,
+       21.012784},
+      {"60 S, 25 toward on 180, 30 toward on 270", TwoLines(-60, -140, -25.0f, 180, -30.0f, 270),
+       -60.416667, -138.987216},
+      {"60 N, 25 away on 000, 30 away on 090", TwoLines(60, 20, 25.0f, 0, 30.0f, 90), 59.583333,
+       20.987587},
   };
   for (const Case& c : cases) {
     for (auto [first, second] : {std::pair{1, 2}, {2, 1}}) {
@@ -108,6 +119,9 @@ TEST(FixScreen, ShowsTheFixInDegreesAndMinutes) {
        "The Longitude is       +30 Deg     3.9 min"},
       {TwoLines(-20.5, -150.25, 2.0f, 45, -4.0f, 160), "2, 1",
        "The Latitude is        -20 Deg    33.9 min", "The Longitude is      -150 Deg    16.1 min"},
+      // 59.96 nm toward the north: minutes that round to 60 carry.
+      {TwoLines(40, 30, -59.96f, 0, 0.0f, 90), "1,2", "The Latitude is        +41 Deg     0.0 min",
+       "The Longitude is       +30 Deg     0.0 min"},
   };
   for (const Case& c : cases) {
     FixScreen f(c.sights);

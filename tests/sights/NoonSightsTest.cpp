@@ -7,9 +7,7 @@
 
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
-#include "shell/Picture.h"
 #include "sights/AltitudeCorrections.h"
-#include "sights/NoonSightComputation.h"
 #include "sights/NoonSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
@@ -19,6 +17,18 @@ namespace {
 
 using testing::At;
 using testing::ScriptedConsole;
+
+// The rows of the noon screens were worked out independently: the Sun's
+// equation of time, declination, semidiameter and distance from
+// python3-ephem (the equation of time as the Greenwich hour angle of the Sun
+// less that of the mean Sun), then the corrections and the latitude or
+// longitude by hand. The almanac's equation of time leaves out the equation
+// of the equinoxes and lags dynamical time, so it differs from that by up to
+// two seconds of time (0.035 min, 0.5' of longitude); where a shown figure
+// can fall on either side of its last digit for that, the row is compared
+// around the figure.
+constexpr double kEquationOfTimeLimitMinutes = 0.035;
+constexpr double kLongitudeLimitMinutes = 0.5;
 
 // The Sun at 12h UT on 7 March 2024 by the low-precision solar formulas
 // (mean longitude, equation of centre, aberration and nutation in longitude):
@@ -35,10 +45,18 @@ struct NoonConsole : ScriptedConsole {
   bool runActivity() {
     return run([&](Platform&) { RunNoonSights(navigator); });
   }
-  // "dd Hr mm.m min" and the like, as the screen writes an angle or a time.
-  static std::string Split(const char* picture, double value) {
-    DegreesMinutes s = SplitDegrees(value);
-    return FormatPicture(picture, {s.degrees, s.minutes});
+  // Compares a row with its text around a number of one decimal, and the
+  // number with a value worked out independently, within the almanac's own
+  // limit and half the last digit.
+  void expectRowAround(int r, const std::string& before, double value, double tolerance,
+                       const std::string& after) const {
+    const std::string text = row(r);
+    ASSERT_GE(text.size(), before.size() + after.size()) << "row " << r << ": " << text;
+    EXPECT_EQ(text.substr(0, before.size()), before) << "row " << r;
+    EXPECT_EQ(text.substr(text.size() - after.size()), after) << "row " << r;
+    const std::string number =
+        text.substr(before.size(), text.size() - before.size() - after.size());
+    EXPECT_NEAR(std::stod(number), value, tolerance + 0.05) << "row " << r << ": " << text;
   }
   // Compares rows of the grid with their texts, naming the row that differs.
   void expectRows(std::initializer_list<std::pair<int, std::string>> rows) const {
@@ -109,16 +127,14 @@ TEST(NoonSights, LatitudeAtTransitScreens) {
   EXPECT_EQ(sight.azimuth, 180);
   EXPECT_EQ(sight.bodyNumber, kSun);
 
-  std::string direction = sight.intercept > 0 ? "Away" : "Toward";
   c.expectRows({
       {3, ""},
       {4, At(15, "The DR Latitude is           +49 deg, 30.0 min")},
       {5, At(15, "The DR Longitude is           +0 deg,  0.0 min")},
       {6, ""},
-      {7, At(15, NoonConsole::Split("The Latitude fix is          +## deg, ##.# min", latitude))},
+      {7, At(15, "The Latitude fix is          +49 deg, 29.3 min")},
       {8, ""},
-      {9, At(20, FormatPicture("The intercept is      ####.# nm ", {std::fabs(sight.intercept)}) +
-                     direction)},
+      {9, At(20, "The intercept is         0.7 nm Toward")},
       {10, At(20, "The azimuth is         180.0 Deg")},
       {13, ""},
       {14, At(20, "Do you want to store these data? (y/n)")},
@@ -135,7 +151,6 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
       {3, ""},
       {4, At(18, "===========================================")},
       {5, ""},
-      {6, At(18, NoonConsole::Split("EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transit))},
       {7, At(18, "===========================================")},
       {8, ""},
       {9, At(20, "Sextant reading   (dd.mmss) at transit")},
@@ -148,6 +163,9 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
       {16, ""},
       {17, At(20, "Approximate Azimuth.......(ddd):")},
   });
+  // ephem: equation of time -10.869 min at 12h UT, transit at 12 h 10.87 min.
+  c.expectRowAround(6, At(18, "EXPECT TRANSIT AT 12 Hr "), 10.87, kEquationOfTimeLimitMinutes,
+                    " min UTC Time");
   EXPECT_NEAR(transit, 12 - kMarch7EquationOfTime / 60, kTenthMinuteOfTime / 60);
   EXPECT_EQ(c.navigator.work.limb, "l");
 }
@@ -155,22 +173,21 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
 TEST(NoonSights, ExpectedTransitOnAnotherUtDayIsShownUnreduced) {
   struct Case {
     const char *date, *longitude, *shown;
+    double minutes;  // ephem: 12 h + longitude / 15 - equation of time
   };
   const Case cases[] = {
-      // 179 deg 30 min W, Sun slow (March): after midnight UT, 24 h and more.
-      {"3,7,2024", "179.30", "EXPECT TRANSIT AT 24 Hr "},
-      // 179 deg 30 min E, Sun fast (November): before midnight UT, a negative time.
-      {"11,3,2024", "-179.30", "EXPECT TRANSIT AT -0 Hr "},
+      // 179 deg 30 min W, Sun slow (March, -10.748 min): after midnight UT, 24 h and more.
+      {"3,7,2024", "179.30", "EXPECT TRANSIT AT 24 Hr ", 8.75},
+      // 179 deg 30 min E, Sun fast (November, +16.453 min): before midnight UT, a
+      // negative time.
+      {"11,3,2024", "-179.30", "EXPECT TRANSIT AT -0 Hr ", 14.45},
   };
   for (const Case& k : cases) {
     NoonConsole c;
     c.keyboard.key("1").line("100").line("10").line(k.longitude).key("n").line(k.date);
     ASSERT_FALSE(c.runActivity());  // at the sextant reading
-    double transit = ExpectedTransitHours(c.navigator.sights.slots[1].drLongitude,
-                                          c.navigator.almanac.equationOfTime);
-    EXPECT_EQ(c.row(6),
-              At(18, NoonConsole::Split("EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transit)));
     EXPECT_EQ(c.row(6).substr(17, 24), k.shown) << k.longitude;
+    c.expectRowAround(6, At(18, k.shown), k.minutes, kEquationOfTimeLimitMinutes, " min UTC Time");
   }
 }
 
@@ -210,20 +227,22 @@ TEST(NoonSights, LongitudeByEqualAltitudes) {
       << "21 June 2024";
   EXPECT_EQ(c.find("Sextant reading"), 0);
   EXPECT_EQ(c.find("Approximate Azimuth"), 0);
-  const std::string direction = sight.intercept > 0 ? "Away" : "Toward";
   c.expectRows({
       {4, At(15, "The DR Latitude is               40 deg,  0.0 min")},
       {5, At(15, "The DR Longitude is               9 deg, 44.3 min")},
       {6, ""},
-      {7,
-       At(15, NoonConsole::Split("The Longitude fix is            ### deg, ##.# min", longitude))},
       {8, ""},
-      {9, At(20, FormatPicture("The intercept is      ####.# nm ", {std::fabs(sight.intercept)}) +
-                     direction)},
       {10, At(20, "The azimuth is          90.0 Deg")},
       {14, At(20, "Do you want to store these data? (y/n)")},
   });
   EXPECT_NE(c.row(7).find("  7 deg, "), std::string::npos) << "7 deg 30 min less E / 4";
+  // ephem: equation of time -1.926 min at 12h30 UT, so the longitude of a
+  // transit at 12h30 is 7 deg 1.11 min W, and from the DR 9 deg 44.33 min W
+  // the line lies 163.2' of longitude (125.03 nm at 40 deg) toward the east.
+  c.expectRowAround(7, At(15, "The Longitude fix is              7 deg, "), 1.11,
+                    kLongitudeLimitMinutes, " min");
+  c.expectRowAround(9, At(20, "The intercept is       "), 125.03,
+                    kLongitudeLimitMinutes * std::cos(Radians(40)), " nm Toward");
 }
 
 TEST(NoonSights, EqualAltitudeTimesAfterTheExpectedTransit) {
@@ -239,6 +258,29 @@ TEST(NoonSights, EqualAltitudeTimesAfterTheExpectedTransit) {
       {11, At(20, "UTC time of first sight (hh.mmss): 23.3000")},
       {12, At(20, "UTC time of second sight(hh.mmss):")},
   });
+}
+
+// A DR of 40 deg 59 min 59 s shows as 41 deg 0.0 min, not 40 deg 60.0 min.
+TEST(NoonSights, ResultMinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  NoonConsole c;
+  c.keyboard.key("1").line("100").line("40.5959").line("-9.5959").key("y");
+  c.keyboard.line("35.20").line("").key("l").line("180");
+  ASSERT_FALSE(c.runActivity());  // at the store question
+  EXPECT_EQ(c.row(4), At(15, "The DR Latitude is           +41 deg,  0.0 min"));
+  EXPECT_EQ(c.row(5), At(15, "The DR Longitude is          -10 deg,  0.0 min"));
+}
+
+TEST(NoonSights, EqualAltitudeTimesThatAreNoTimeOfDayAreRedone) {
+  NoonConsole c;
+  c.keyboard.key("2").line("100").line("40").line("10").key("y");
+  c.keyboard.line("24.0000").line("23.3000").line("0.3060").line("0.3000");
+  ASSERT_FALSE(c.runActivity());  // at the store question
+  EXPECT_EQ(c.find("Redo from start"), 0) << "the result screen follows";
+  // Transit at 24 h from 23:30 and 00:30: the fix is 180 deg + E / 4, 170
+  // deg + E / 4 west of the DR.
+  const double e = c.navigator.almanac.equationOfTime;
+  EXPECT_NEAR(c.navigator.sights.slots[1].intercept, std::cos(Radians(40)) * (170 + e / 4) * 60,
+              kTwentiethMile);
 }
 
 }  // namespace

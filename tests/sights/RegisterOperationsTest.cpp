@@ -110,7 +110,7 @@ TEST(LoadRegister, AFullRegisterFromTheMainMenuComesBackToTheMenu) {
   EXPECT_EQ(s.console.row(7), "     Press return for menu?");
   RegisterSession menu;
   WriteFile(menu.file(), StoredSeries(6));
-  menu.console.keyboard.key("5").key("n").line("");
+  menu.console.keyboard.key("5").key("n").line("").key("x");
   ASSERT_FALSE(menu.console.run([&](Platform& p) { RunProgram(p); }));
   EXPECT_TRUE(menu.console.keyboard.empty());
   EXPECT_EQ(menu.console.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
@@ -156,7 +156,12 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
     ASSERT_TRUE(s.console.run([&](Platform&) { goesOn = LoadRegister(s.navigator); })) << c.what;
     EXPECT_TRUE(goesOn) << c.what;
     EXPECT_EQ(s.console.row(2), c.message) << c.what;
-    EXPECT_EQ(s.console.screen.rowText(3).substr(0, 41),
+    // A file that was there is named where it went, on the line after.
+    const int prompt = c.kind == Kind::kNone ? 3 : 4;
+    if (c.kind != Kind::kNone) {
+      EXPECT_EQ(s.console.row(3), "     The old file is kept as Sightfil.e.bad.") << c.what;
+    }
+    EXPECT_EQ(s.console.screen.rowText(prompt).substr(0, 41),
               "     Press return to start a new series? ")
         << c.what;
     EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;
@@ -177,6 +182,54 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
         break;
     }
   }
+}
+
+// Each damaged register goes to a name of its own: an earlier one, or any
+// file already under that name, is never overwritten.
+TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
+  RegisterSession s;
+  const std::string first = StoredSeries(3).substr(0, 40);
+  const std::string second = "4O\r\n";
+  const std::string third = StoredSeries(2) + "7\r\n";
+  const fs::path bad2 = s.file().string() + ".bad.2";
+  const fs::path bad3 = s.file().string() + ".bad.3";
+  const fs::path bad4 = s.file().string() + ".bad.4";
+  WriteFile(bad3, "kept by hand");
+  const struct {
+    const std::string& content;
+    const char* keptAs;
+  } rounds[] = {
+      {first, "Sightfil.e.bad"}, {second, "Sightfil.e.bad.2"}, {third, "Sightfil.e.bad.4"}};
+  for (const auto& round : rounds) {
+    WriteFile(s.file(), round.content);
+    s.console.screen.clear();
+    s.console.keyboard.line("");
+    ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+    EXPECT_EQ(s.console.row(3), std::string("     The old file is kept as ") + round.keptAs + ".");
+    EXPECT_EQ(FileText(s.file()), kEmptyRegister) << round.keptAs;
+  }
+  EXPECT_EQ(FileText(s.kept()), first);
+  EXPECT_EQ(FileText(bad2), second);
+  EXPECT_EQ(FileText(bad3), "kept by hand");
+  EXPECT_EQ(FileText(bad4), third);
+}
+
+// A damaged file that cannot be moved aside (here every name beside it is
+// taken) is left where it is, and the series starts in memory only.
+TEST(LoadRegister, ADamagedFileThatCannotBeMovedIsLeftAsItIs) {
+  RegisterSession s;
+  WriteFile(s.file(), "4O\r\n");
+  WriteFile(s.kept(), "");
+  for (int k = 2; k <= 9999; ++k) WriteFile(s.kept().string() + "." + std::to_string(k), "");
+  s.console.keyboard.line("");
+  s.navigator.sights.sightNumber = 3;
+  ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.console.row(2), "     Line 1 of Sightfil.e is not a number.");
+  EXPECT_EQ(s.console.row(3),
+            "     It cannot be moved aside (no free name beside it) and is left as it is.");
+  EXPECT_EQ(FileText(s.file()), "4O\r\n");
+  EXPECT_EQ(FileText(s.kept()), "");
+  EXPECT_EQ(s.navigator.sights.sightNumber, 1);
 }
 
 // Makes every write beyond a few bytes fail as a full disk does, until the

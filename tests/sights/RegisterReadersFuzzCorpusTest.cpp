@@ -30,5 +30,13 @@ TEST(RegisterReadersFuzzCorpus, RegisterFileInputsReadSoundly) {
   ReplayCorpus("register-file", fuzz::CheckRegisterFileText);
 }
 
+TEST(RegisterReadersFuzzCorpus, PlanetFileInputsReadSoundly) {
+  ReplayCorpus("planet-file", fuzz::CheckPlanetFileText);
+}
+
+TEST(RegisterReadersFuzzCorpus, LineEntryInputsReadSoundly) {
+  ReplayCorpus("line-entry", fuzz::CheckLineEntryText);
+}
+
 }  // namespace
 }  // namespace sextavo

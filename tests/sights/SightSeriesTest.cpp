@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <utility>
 
 #include "ScriptedConsole.h"
+#include "TestFiles.h"
+#include "sights/RegisterFile.h"
+#include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 
@@ -10,7 +17,10 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::FileText;
 using testing::ScriptedConsole;
+using testing::WriteFile;
+namespace fs = std::filesystem;
 
 struct SeriesConsole : ScriptedConsole {
   explicit SeriesConsole(std::int16_t choice) : navigator(platform) {
@@ -75,14 +85,16 @@ TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
   EXPECT_EQ(c.navigator.almanac.bodies.name[kSun], "SUN");
 }
 
-TEST(DateTimeStep, DropsAnImpossibleTypedDateSilently) {
+TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
   SeriesConsole c(activity::kSunMoonStar);
-  c.keyboard.key("n").line("13,1,24").key("n").line("2,29,24").line("12").key("x");
+  c.keyboard.key("n").line("13,1,24").line("2,29,24").line("12").key("x");
   EXPECT_TRUE(c.runSteps(DateTimeStep));
   EXPECT_EQ(c.row(5), At(20, "UTC date             (mm,dd,yy): 13,1,24"));
+  EXPECT_EQ(c.row(6), "     There is no such date.");
   EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 2,29,24"));
-  EXPECT_EQ(c.navigator.work.year, 1924);
-  EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, 2423844.5);
+  EXPECT_EQ(c.row(8), At(20, "The date used is  2/29/2024"));
+  EXPECT_EQ(c.navigator.work.year, 2024);
+  EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, 2460369.5);
 }
 
 TEST(DateTimeStep, TimeTextReadsTheNumberAtItsStart) {
@@ -189,6 +201,211 @@ TEST(SextantStep, NoonSightAsksTheLimbByKey) {
   longitude.navigator.work.noonMode = 2;
   ASSERT_TRUE(longitude.runSteps(SextantStep));
   EXPECT_EQ(longitude.screen.row(), 1);
+}
+
+// A typed date the calendar does not have is named and asked again; the
+// date taken is shown with its four-digit year.
+TEST(DateTimeStep, ImpossibleDatesAreNamedAndAskedAgain) {
+  for (const char* refused : {"13,1,2025", "0,5,2025", "2,30,2025", "4,31,2025", "2,29,2025",
+                              "2,29,2100", "2,29,1900", "6,0,2025", "6,32,25", "-1,1,2025"}) {
+    SeriesConsole c(activity::kStarList);
+    c.keyboard.key("n").line(refused).line("6,15,25").line("12");
+    ASSERT_TRUE(c.runSteps(DateTimeStep)) << refused;
+    EXPECT_EQ(c.row(5), At(20, "UTC date             (mm,dd,yy): ") + refused);
+    EXPECT_EQ(c.row(6), "     There is no such date.") << refused;
+    EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 6,15,25")) << refused;
+    EXPECT_EQ(c.row(8), At(20, "The date used is  6/15/2025")) << refused;
+    EXPECT_EQ(c.row(9), "                   UTC Time              (hh.mmss): 12") << refused;
+    EXPECT_EQ(c.navigator.work.year, 2025) << refused;
+  }
+}
+
+// The Julian days are counted from 2000-01-01 (2451544.5) by the calendar's
+// own day count (Python's datetime.date), not by the program's formula.
+TEST(DateTimeStep, TwoDigitYearsAndTheDateUsed) {
+  const struct {
+    const char *typed, *used;
+    double midnightJulianDay;
+  } cases[] = {
+      {"6,15,25", "The date used is  6/15/2025", 2460841.5},
+      {"6,15,75", "The date used is  6/15/1975", 2442578.5},
+      {"1,1,0", "The date used is  1/ 1/2000", 2451544.5},
+      {"12,31,49", "The date used is 12/31/2049", 2469806.5},
+      {"1,1,50", "The date used is  1/ 1/1950", 2433282.5},
+      {"2,29,2000", "The date used is  2/29/2000", 2451603.5},
+      {"12,31,1999", "The date used is 12/31/1999", 2451543.5},
+      {"1,5,150", "The date used is  1/ 5/2050", 2469811.5},
+  };
+  for (const auto& k : cases) {
+    SeriesConsole c(activity::kStarList);
+    c.keyboard.key("n").line(k.typed).line("0");
+    ASSERT_TRUE(c.runSteps(DateTimeStep)) << k.typed;
+    EXPECT_EQ(c.row(6), At(20, k.used)) << k.typed;
+    EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, k.midnightJulianDay) << k.typed;
+  }
+  SeriesConsole today(activity::kStarList);
+  today.keyboard.key("y").line("0");
+  ASSERT_TRUE(today.runSteps(DateTimeStep));
+  EXPECT_EQ(today.find("The date used is"), 0) << "only a typed date is shown back";
+}
+
+// Outside the planet files' years the Sun, Moon and stars are still there;
+// only Jupiter and Saturn are refused, with the planet message.
+TEST(DateTimeStep, YearsOutsideThePlanetFilesStillGiveTheSunMoonAndStars) {
+  for (const char* typed : {"3,7,1750", "3,7,1799", "3,7,2200", "3,7,2250", "3,7,1000"}) {
+    SeriesConsole c(activity::kSunMoonStar);
+    c.keyboard.key("n").line(typed).line("12");
+    ASSERT_TRUE(c.runSteps(DateTimeStep)) << typed;
+    const Almanac& a = c.navigator.almanac;
+    for (int body : {1, 59, 190, int{kMercury}, int{kVenus}, int{kMars}, int{kMoon}, int{kSun}}) {
+      EXPECT_TRUE(std::isfinite(a.bodies.sha[body])) << typed << " body " << body;
+      EXPECT_TRUE(std::isfinite(a.bodies.declination[body])) << typed << " body " << body;
+    }
+    EXPECT_NEAR(a.bodies.declination[kSun], -5, 2.5) << typed << ": early March";
+    EXPECT_FALSE(a.outerPlanetsAvailable) << typed;
+    EXPECT_NE(c.find("Jupiter and Saturn are not available"), 0) << typed;
+  }
+}
+
+TEST(DateTimeStep, TimesThatAreNoTimeOfDayAreRedoneFromStart) {
+  const struct {
+    const char* typed;
+    bool overflow;
+  } cases[] = {
+      {"abc", false},   {"24", false},      {"24.30", false}, {"-1", false},    {"-0.0001", false},
+      {"12.60", false}, {"12.3060", false}, {"12 30", false}, {"1O.30", false}, {"12,30", false},
+      {"noon", false},  {"1e999", true},    {"300000", true},
+  };
+  for (const auto& k : cases) {
+    SeriesConsole c(activity::kStarList);
+    c.keyboard.key("y").line(k.typed).line("12.3045");
+    ASSERT_TRUE(c.runSteps(DateTimeStep)) << k.typed;
+    EXPECT_EQ(c.row(4),
+              std::string("                   UTC Time              (hh.mmss): ") + k.typed);
+    int redo = k.overflow ? 6 : 5;
+    if (k.overflow) {
+      EXPECT_EQ(c.row(5), "Overflow") << k.typed;
+    }
+    EXPECT_EQ(c.row(redo), "Redo from start") << k.typed;
+    EXPECT_EQ(c.row(redo + 1), "                   UTC Time              (hh.mmss): 12.3045");
+    EXPECT_DOUBLE_EQ(c.navigator.work.utHours, 12.5125) << k.typed;
+  }
+}
+
+TEST(SextantStep, ANegativeHeightOfEyeIsRefusedAndAskedAgain) {
+  SeriesConsole c(activity::kSunMoonStar);
+  c.keyboard.line("30").line("-8").line("-0.1").line("");
+  ASSERT_TRUE(c.runSteps(SextantStep));
+  EXPECT_EQ(c.row(4), At(20, "Height of eye 8 ft ?...........: -8"));
+  EXPECT_EQ(c.row(5), "         A height of eye cannot be negative!");
+  EXPECT_EQ(c.row(6), At(20, "Height of eye 8 ft ?...........: -0.1"));
+  EXPECT_EQ(c.row(7), "         A height of eye cannot be negative!");
+  EXPECT_EQ(c.row(8), At(20, "Height of eye 8 ft ?...........:"));
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 8);
+}
+
+TEST(SextantStep, ASextantReadingWithSixtyMinutesIsRedone) {
+  SeriesConsole c(activity::kSunMoonStar);
+  c.keyboard.line("40.75").line("40.15").line("");
+  ASSERT_TRUE(c.runSteps(SextantStep));
+  EXPECT_EQ(c.row(3), At(24, "(corrected for index error): 40.75"));
+  EXPECT_EQ(c.row(4), "Redo from start");
+  EXPECT_EQ(c.row(5), "(corrected for index error): 40.15");
+  EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitude, 40.25);
+}
+
+TEST(LogStep, ATypedDrBeyondThePolesOrTheDateLineIsRedone) {
+  SeriesConsole c(activity::kSunMoonStar);
+  c.keyboard.line("12.3").line("91").line("-33.30").line("-181").line("-151");
+  ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
+  EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): 91"));
+  EXPECT_EQ(c.row(5), "Redo from start");
+  EXPECT_EQ(c.row(6), "DR latitude        (+/-dd.mmss): -33.30");
+  EXPECT_EQ(c.row(7), At(20, "DR longitude       (+/-dd.mmss): -181"));
+  EXPECT_EQ(c.row(8), "Redo from start");
+  EXPECT_EQ(c.row(9), "DR longitude       (+/-dd.mmss): -151");
+  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitude, -33.5);
+  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLongitude, -151);
+}
+
+// A DR carried 59.97 nm north of 40 deg (or of 69 deg) shows the next degree.
+TEST(LogStep, CarriedDrMinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  for (auto [from, shown] : {std::pair{40.0, "The new DR Lat is           +41 Deg   0.0 min"},
+                             {69.0, "The new DR Lat is           +70 Deg   0.0 min"},
+                             {-70.0, "The new DR Lat is           -69 Deg   0.0 min"}}) {
+    SeriesConsole c(activity::kSunMoonStar);
+    SightRegister& r = c.navigator.sights;
+    r.slots[1] = {100.0f, from, 30, 2460370, 200, 1, 90};
+    r.sightNumber = 2;
+    r.previousSightNumber = 1;
+    c.keyboard.line("159.97").line("360");
+    ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); })) << from;
+    EXPECT_EQ(c.row(6), At(20, shown)) << from;
+    EXPECT_EQ(c.row(7), At(20, "The new DR Long is          +30 Deg   0.0 min")) << from;
+    EXPECT_NEAR(r.slots[2].drLatitude, from + 59.97 / 60, 1e-5) << "the slot keeps the exact DR";
+  }
+}
+
+// A sight whose intercept or azimuth comes out as no number (a broken
+// almanac value) is said to be unreducible; it reaches neither the screen,
+// the table nor the file, and the series stored before it is kept.
+TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double sha, declination, observedAltitude;
+  } cases[] = {
+      {"declination not a number", 100, nan, 30},
+      {"infinite SHA", inf, 10, 30},
+      {"observed altitude too large for the intercept", 100, 10, 1e300},
+      {"infinite observed altitude", 100, 10, -inf},
+  };
+  for (const auto& k : cases) {
+    SeriesConsole c(activity::kSunMoonStar);
+    SightRegister stored;
+    stored.slots[1] = {100.0f, 40, 30, 2460370, 200, -1.5f, 45};
+    const fs::path file = c.platform.files.workingDirectory / kRegisterFileName;
+    WriteFile(file, RegisterFileText(stored));
+    SightRegister& r = c.navigator.sights;
+    r = stored;
+    r.sightNumber = 2;
+    r.previousSightNumber = 1;
+    r.slots[2] = {112.0f, 40, 29.7, 2460370.2, 200, 0, 0};
+    c.navigator.almanac.bodies.sha[kSun] = k.sha;
+    c.navigator.almanac.bodies.declination[kSun] = k.declination;
+    c.navigator.work.currentBody = kSun;
+    c.navigator.work.observedAltitude = k.observedAltitude;
+    c.keyboard.line("");
+    bool reduced = true;
+    ASSERT_TRUE(c.runSteps([&](Navigator& n) {
+      ComputedAltitudeStep(n);
+      reduced = CheckSightReduced(n);
+    })) << k.what;
+    EXPECT_FALSE(reduced) << k.what;
+    EXPECT_EQ(c.row(2), "     This sight cannot be reduced: it is not stored.") << k.what;
+    EXPECT_EQ(c.row(3), "     Press return for menu?") << k.what;
+    const std::string screen = c.screen.dump();
+    for (const char* bad : {"nan", "NaN", "inf", "Inf", "%"}) {
+      EXPECT_EQ(screen.find(bad), std::string::npos) << k.what << ": " << bad;
+    }
+    EXPECT_EQ(r.slots[2].logReading, 0) << k.what << ": out of the table";
+    EXPECT_EQ(r.slots[2].bodyNumber, 0) << k.what;
+    EXPECT_EQ(r.slots[1].intercept, -1.5f) << k.what << ": the stored sight stays";
+    EXPECT_EQ(FileText(file), RegisterFileText(stored)) << k.what;
+  }
+  SeriesConsole good(activity::kSunMoonStar);
+  good.navigator.sights.slots[1] = {100.0f, 40, 30, 2460370, 200, 0, 0};
+  good.navigator.almanac.bodies.declination[kSun] = 10;
+  good.navigator.work.currentBody = kSun;
+  good.navigator.work.observedAltitude = 30;
+  bool reduced = false;
+  ASSERT_TRUE(good.runSteps([&](Navigator& n) {
+    ComputedAltitudeStep(n);
+    reduced = CheckSightReduced(n);
+  }));
+  EXPECT_TRUE(reduced);
+  EXPECT_EQ(good.screen.dump(), Screen().dump()) << "a reduced sight goes on without a word";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
+#include "plotting/SheetLayout.h"
 #include "sights/RegisterFile.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightTable.h"
@@ -91,7 +94,8 @@ TEST(SightTable, KeysLeadToTheFixThePlottingSheetAndTheMenu) {
   };
   const Case cases[] = {
       {{"q", "X"}, "X exits"},
-      {{"p", "P", "x"}, "the plotting sheet comes back to the table"},
+      // The scripted surface sets the 640 x 480 mode: Enter closes the sheet.
+      {{"p", "\r", "P", "\r", "x"}, "the plotting sheet comes back to the table"},
       {{"c", "1,2\r", "n"}, "the fix's n goes to the main menu"},
       {{"C", "1,2\r", "y", "x"}, "the fix's y comes back to the table"},
   };
@@ -157,6 +161,77 @@ TEST(StoreQuestion, AFailedStoreIsReportedAndTheTableStillShowsTheSight) {
   }));
   EXPECT_EQ(t.console.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"));
   EXPECT_FALSE(fs::exists(t.file()));
+}
+
+TEST(SightTable, TellsTheBestFixKeyOnRowTwentyOne) {
+  SeriesAtSightThree t;
+  ASSERT_FALSE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
+  EXPECT_EQ(t.console.row(20), "");
+  EXPECT_EQ(t.console.row(21), At(10, "Press <A> for the best fix from all sights."));
+  EXPECT_EQ(t.console.row(22), "");
+  EXPECT_EQ(t.console.screen.row(), 22);
+  EXPECT_EQ(t.console.screen.column(), 1);
+}
+
+TEST(SightTable, AOpensTheBestFixFromAllSights) {
+  // "y" there comes back to the table, "n" goes to the main menu; "p" shows
+  // the sheet and comes back to the best fix.
+  struct Case {
+    std::vector<std::string> keys;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"a", "y", "x"}, "y comes back to the table"},
+      {{"A", "n"}, "n goes to the main menu"},
+      {{"a", "p", "\r", "P", "\r", "y", "X"}, "the sheet comes back to the best fix"},
+  };
+  for (const Case& c : cases) {
+    SeriesAtSightThree t;
+    for (const std::string& k : c.keys) t.console.keyboard.key(k);
+    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
+    EXPECT_TRUE(t.console.keyboard.empty()) << c.what;
+  }
+  SeriesAtSightThree t;
+  t.console.keyboard.key("a");
+  ASSERT_FALSE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
+  EXPECT_EQ(t.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
+  EXPECT_EQ(t.console.row(3), At(28, "All 3 sights"));
+  EXPECT_EQ(t.console.row(24), At(20, "Return to the table?       (y/n):"));
+}
+
+// The sheet opened from the best fix shows its cross and ellipse; the one
+// opened from the table is the plain sheet.
+TEST(SightTable, OnlyTheBestFixSheetShowsTheBestPosition) {
+  const std::uint8_t overlay = SheetLayoutFor(CanvasMode::k640x480).overlayColour;
+  auto overlayPixels = [&](const Raster& raster) {
+    return std::count(raster.pixels.begin(), raster.pixels.end(), overlay);
+  };
+  SeriesAtSightThree fromTable;
+  fromTable.console.keyboard.key("p").key("\r").key("x");
+  ASSERT_TRUE(fromTable.console.run([&](Platform&) { RunSightTable(fromTable.navigator); }));
+  ASSERT_EQ(fromTable.console.canvas.shown().size(), 1u);
+  EXPECT_EQ(overlayPixels(fromTable.console.canvas.shown()[0].raster), 0);
+
+  SeriesAtSightThree fromBestFix;
+  fromBestFix.console.keyboard.key("a").key("p").key("\r").key("y").key("x");
+  ASSERT_TRUE(fromBestFix.console.run([&](Platform&) { RunSightTable(fromBestFix.navigator); }));
+  ASSERT_EQ(fromBestFix.console.canvas.shown().size(), 1u);
+  EXPECT_GT(overlayPixels(fromBestFix.console.canvas.shown()[0].raster), 0);
+}
+
+TEST(SightTable, WithOneSightBothFixesSayThereAreNoOtherSights) {
+  for (const char* key : {"a", "A", "c", "C"}) {
+    SeriesAtSightThree t;
+    t.navigator.sights.sightNumber = 1;
+    t.navigator.sights.previousSightNumber = 0;
+    t.console.keyboard.key(key).line("");
+    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << key;
+    EXPECT_TRUE(t.console.keyboard.empty()) << key;
+    EXPECT_EQ(t.console.row(21), At(10, "Press <A> for the best fix from all sights.")) << key;
+    EXPECT_EQ(t.console.row(22), "") << key;
+    EXPECT_EQ(t.console.row(23), At(10, "Sorry, no other sights available")) << key;
+    EXPECT_EQ(t.console.row(24), "         Press return for the main menu:") << key;
+  }
 }
 
 TEST(DirectionLetter, AwayTowardOrBlank) {

@@ -8,7 +8,6 @@
 
 #include "PrivateCupsScheduler.h"
 #include "Program.h"
-#include "RecordingPrinter.h"
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
 #include "platform/CupsPrinter.h"
@@ -21,27 +20,15 @@ using testing::At;
 using testing::ListRow;
 using testing::OpenStarList;
 using testing::PrivateCupsScheduler;
-using testing::RecordingPrinter;
 using testing::ScriptedConsole;
-
-// Line feeds become the printer's carriage return and line feed.
-std::string OnPaper(const std::string& lines) {
-  std::string text;
-  for (char ch : lines) {
-    if (ch == '\n') text += '\r';
-    text += ch;
-  }
-  return text;
-}
 
 TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
   ASSERT_TRUE(cups.addFileQueue("lpt1"));
 
-  RecordingPrinter recorded;
+  // The same list laid out into memory.
   ScriptedConsole laidOut;
-  laidOut.platform.printer = &recorded;
   OpenStarList(laidOut);
   laidOut.keyboard.key("p");
   EXPECT_FALSE(laidOut.run(RunProgram));
@@ -53,9 +40,10 @@ TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
   c.keyboard.key(keys::kPageDown).key("p");
   EXPECT_FALSE(c.run(RunProgram));
   const std::string paper = cups.waitForOutput("lpt1");
-  EXPECT_EQ(paper, OnPaper(recorded.text));
-  EXPECT_EQ(paper.substr(0, 40), "                       STARLOCATIONS\r\n\r\n");
-  EXPECT_EQ(paper.substr(paper.size() - 3), "\f\r\n");
+  ASSERT_EQ(laidOut.printer.jobs().size(), 1u);
+  EXPECT_EQ(paper, laidOut.printer.jobs()[0]);
+  EXPECT_EQ(paper.substr(0, 39), "                       STARLOCATIONS\n\n\n");
+  EXPECT_EQ(paper.substr(paper.size() - 2), "\f\n");
   // The list is still on the screen, at the page it was on.
   EXPECT_EQ(c.row(7).substr(0, 10), "        18");
 }
@@ -120,8 +108,7 @@ TEST(StarListOnTheFileQueue, AfterTheFailureRPrintsOnceThePrinterIsThere) {
   again.keyboard.key("p").key("r").key("p");
   EXPECT_FALSE(again.run(RunProgram));
   EXPECT_EQ(again.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
-  EXPECT_EQ(cups.waitForOutput("lpt1").substr(0, 40),
-            "                       STARLOCATIONS\r\n\r\n");
+  EXPECT_EQ(cups.waitForOutput("lpt1").substr(0, 39), "                       STARLOCATIONS\n\n\n");
 }
 
 }  // namespace

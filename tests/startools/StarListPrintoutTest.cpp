@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Program.h"
-#include "RecordingPrinter.h"
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
+#include "platform/MemoryPrinter.h"
 
 namespace sextavo {
 namespace {
@@ -19,7 +19,6 @@ using testing::At;
 using testing::Columns;
 using testing::ListRow;
 using testing::OpenStarList;
-using testing::RecordingPrinter;
 using testing::ScriptedConsole;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -29,19 +28,21 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-struct PrintingConsole : ScriptedConsole {
-  PrintingConsole() { platform.printer = &printer; }
-  RecordingPrinter printer;
-};
+using PrintingConsole = ScriptedConsole;
+
+// The one printout of a run.
+std::string Printed(const ScriptedConsole& c) {
+  EXPECT_EQ(c.printer.jobs().size(), 1u);
+  EXPECT_TRUE(c.printer.misuses().empty());
+  return c.printer.jobs().empty() ? "" : c.printer.jobs()[0];
+}
 
 TEST(StarListPrintout, LaidOutLineByLine) {
   PrintingConsole c;
   OpenStarList(c);
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(c.printer.opens, 1);
-  EXPECT_EQ(c.printer.closes, 1);
-  const std::vector<std::string> lines = Lines(c.printer.text);
+  const std::vector<std::string> lines = Lines(Printed(c));
   ASSERT_EQ(lines.size(), 10u + 195u + 4u);
   const std::vector<std::string> header = {
       At(24, "STARLOCATIONS"),
@@ -88,7 +89,7 @@ TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
   EXPECT_FALSE(printed.run(RunProgram));
   EXPECT_FALSE(shown.run(RunProgram));
   EXPECT_EQ(printed.screen.dump(), shown.screen.dump());
-  EXPECT_EQ(printed.printer.opens, 1);
+  EXPECT_EQ(printed.printer.jobs().size(), 1u);
 }
 
 TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {
@@ -96,7 +97,7 @@ TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {
   OpenStarList(c, "2250");
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
-  const std::vector<std::string> lines = Lines(c.printer.text);
+  const std::vector<std::string> lines = Lines(Printed(c));
   ASSERT_EQ(lines.size(), 209u);
   EXPECT_EQ(lines[206], ListRow("194", "2004", "JUPITER"));
   EXPECT_EQ(lines[207], ListRow("195", "2005", "SATURN"));
@@ -104,13 +105,13 @@ TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {
 }
 
 struct FailureCase {
-  RecordingPrinter::Operation operation;
+  PrinterOperation operation;
   int code;
   std::vector<std::string> rows;  // from row 4
 };
 
 TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
-  using Op = RecordingPrinter::Operation;
+  using Op = PrinterOperation;
   const std::vector<std::string> power = {At(28, "An ERROR occurred."),
                                           At(25, "Please check your printer"),
                                           At(25, "for power and connections")};
@@ -118,17 +119,19 @@ TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
       {Op::kOpen, 27, {At(25, "PLEASE CHECK YOUR PRINTER"), At(32, "for paper")}},
       {Op::kOpen, 24, power},
       {Op::kOpen, 25, power},
-      {Op::kWrite, 57, power},
+      {Op::kWriteLine, 57, power},
       {Op::kClose, 27, {At(25, "PLEASE CHECK YOUR PRINTER"), At(32, "for paper")}},
-      {Op::kWrite, 53, {At(27, "AN ERROR OCCURRED 53")}},
+      {Op::kWriteLine, 53, {At(27, "AN ERROR OCCURRED 53")}},
   };
   for (const FailureCase& f : cases) {
     PrintingConsole c;
-    c.printer.failOn(f.operation, f.code, 20);
+    c.printer.failOn(f.operation, f.code, f.operation == PrinterOperation::kWriteLine ? 20 : 0);
     OpenStarList(c);
     c.keyboard.key(keys::kPageDown).key("p");
     EXPECT_FALSE(c.run(RunProgram));
-    EXPECT_FALSE(c.printer.isOpen) << f.code;
+    EXPECT_FALSE(c.printer.isOpen()) << f.code;
+    EXPECT_TRUE(c.printer.jobs().empty()) << f.code;
+    EXPECT_TRUE(c.printer.misuses().empty()) << f.code;
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(c.row(r), "") << f.code;
     for (size_t i = 0; i < f.rows.size(); ++i) EXPECT_EQ(c.row(4 + i), f.rows[i]) << f.code;
     EXPECT_EQ(c.row(4 + f.rows.size()), "") << f.code;
@@ -140,6 +143,7 @@ TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
 
 TEST(StarListPrintout, NoPrinterAtAllIsOneThatCannotBeReached) {
   ScriptedConsole c;
+  c.platform.printer = nullptr;
   OpenStarList(c);
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
@@ -149,7 +153,7 @@ TEST(StarListPrintout, NoPrinterAtAllIsOneThatCannotBeReached) {
 TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
   for (const char* r : {"r", "R"}) {
     PrintingConsole c;
-    c.printer.failOn(RecordingPrinter::Operation::kOpen, 27);
+    c.printer.failOn(PrinterOperation::kOpen, 27);
     OpenStarList(c);
     c.keyboard.key(keys::kPageDown).key(keys::kPageDown).key("p").key(r);
     EXPECT_FALSE(c.run(RunProgram));
@@ -161,21 +165,36 @@ TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
   }
 }
 
+// A printer whose first printout fails (its cable comes loose) and which then
+// works again.
+class FirstPrintoutFails : public Printer {
+ public:
+  explicit FirstPrintoutFails(Printer& printer) : printer_(printer) {}
+  int open() override { return opened_++ == 0 ? printer_code::kInputOutput : printer_.open(); }
+  int writeLine(std::string_view text) override { return printer_.writeLine(text); }
+  int formFeed() override { return printer_.formFeed(); }
+  int close() override { return opened_ > 1 ? printer_.close() : 0; }
+
+ private:
+  Printer& printer_;
+  int opened_ = 0;
+};
+
 TEST(StarListPrintout, APrintoutAfterTheRestartPrintsTheWholeList) {
   PrintingConsole c;
-  c.printer.failOn(RecordingPrinter::Operation::kWrite, 57, 100);
+  FirstPrintoutFails loose(c.printer);
+  c.platform.printer = &loose;
   OpenStarList(c);
   c.keyboard.key("p").key("r").key("p");
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(c.printer.opens, 2);
-  EXPECT_EQ(Lines(c.printer.text).size(), 209u);
+  EXPECT_EQ(Lines(Printed(c)).size(), 209u);
   EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
 }
 
 TEST(StarListPrintout, AnyOtherKeyEndsTheProgramAndLeavesTheRegister) {
   for (const std::string& key : {std::string("q"), std::string("x"), keys::kPageUp}) {
     PrintingConsole c;
-    c.printer.failOn(RecordingPrinter::Operation::kOpen, 25);
+    c.printer.failOn(PrinterOperation::kOpen, 25);
     // A stored series in the working directory.
     const std::string stored = "stored series\r\n";
     {

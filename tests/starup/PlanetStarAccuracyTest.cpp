@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,10 +44,9 @@ struct ReferenceInstant {
   std::vector<ReferencePlace> places;
 };
 
-// The reference written by tools/make_apparent_places_reference.py.
-std::vector<ReferenceInstant> ReadReference() {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "apparent_places_reference.csv";
+// A reference written by tools/make_apparent_places_reference.py.
+std::vector<ReferenceInstant> ReadReference(const char* name = "apparent_places_reference.csv") {
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
   std::ifstream file(path);
   std::vector<ReferenceInstant> instants;
   std::string line;
@@ -137,6 +137,44 @@ TEST(PlanetStarAccuracy, AgreesWithModernEphemeridesWithinTheTheorysLimits) {
                 group[1].body, group[1].julianDay);
     if (name != "stars") std::printf("  distance %+.6f au", group[2].value);
     std::printf("\n");
+  }
+}
+
+// Every planet file the program ships, 1800 to 2199, at one instant of its
+// five years: Jupiter and Saturn within the same limits as above.
+TEST(PlanetStarAccuracy, JupiterAndSaturnAgreeInEveryPlanetFile) {
+  const std::vector<ReferenceInstant> instants = ReadReference("outer_planets_reference.csv");
+  ASSERT_EQ(instants.size(), 80u);
+  std::set<int> fileYears;
+  Largest largest[2][3];  // Jupiter, Saturn x SHA x cos dec, dec, distance
+  for (const ReferenceInstant& instant : instants) {
+    ASSERT_EQ(instant.places.size(), 2u);
+    fileYears.insert(instant.year / 5 * 5);
+    AlmanacInScratchDirectory scratch;
+    scratch.query(instant.julianDay, instant.year);
+    ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
+    for (const ReferencePlace& place : instant.places) {
+      const BodyTable& bodies = scratch.almanac.bodies;
+      const double dSha = AngleDifferenceArcmin(bodies.sha[place.body], place.sha) *
+                          std::cos(Radians(place.declination));
+      const double dDec = (bodies.declination[place.body] - place.declination) * 60;
+      const double dDistance = scratch.almanac.planetDistance[place.body - 190] - place.distance;
+      EXPECT_LE(std::abs(dSha), kOuterPlanetArcmin)
+          << GroupName(place.body) << " SHA in " << instant.year;
+      EXPECT_LE(std::abs(dDec), kOuterPlanetArcmin)
+          << GroupName(place.body) << " dec in " << instant.year;
+      EXPECT_LE(std::abs(dDistance), kDistanceAu)
+          << GroupName(place.body) << " distance in " << instant.year;
+      Largest* worst = largest[place.body - kJupiter];
+      worst[0].offer(dSha, instant.julianDay, place.body);
+      worst[1].offer(dDec, instant.julianDay, place.body);
+      worst[2].offer(dDistance, instant.julianDay, place.body);
+    }
+  }
+  EXPECT_EQ(fileYears.size(), 80u) << "one instant in each five-year file";
+  for (const auto& worst : largest) {
+    std::printf("  %-8s 1800-2199: SHA x cos dec %+.4f' dec %+.4f' distance %+.6f au\n",
+                GroupName(worst[0].body).c_str(), worst[0].value, worst[1].value, worst[2].value);
   }
 }
 

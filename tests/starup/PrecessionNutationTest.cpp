@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "core/Angles.h"
 #include "starup/EclipticToEquatorial.h"
@@ -77,13 +83,42 @@ TEST(FundamentalArguments, AreReducedIntoOneTurnFarFrom2000) {
   EXPECT_NEAR(Degrees(j2000.l), 134.962981388889, 1e-9);
 }
 
-TEST(Nutation, AtJ2000AndWithinTheSumOfItsCoefficients) {
-  // The 13 and 10 terms evaluated independently at the J2000 arguments; the
-  // full IAU 1980 series gives -13.923" and -5.774".
-  const NutationAngles j2000 = ComputeNutation(ComputeFundamentalArguments(0));
-  EXPECT_NEAR(j2000.deltaPsi, -13.910126470545354 * kArcsecond, kMicroArcsecond);
-  EXPECT_NEAR(j2000.deltaEpsilon, -5.780120766142405 * kArcsecond, kMicroArcsecond);
+// The terms the 13 and 10 of the series leave out of the full IAU 1980 series
+// add up to at most 0.062" in longitude and 0.023" in obliquity (the largest
+// difference from erfa.nut80 over 1800 to 2200, every 6 hours of T).
+constexpr double kNutationInLongitudeArcsec = 0.07;
+constexpr double kNutationInObliquityArcsec = 0.03;
 
+// The full IAU 1980 nutation from python3-erfa, every ten years 1800 to 2200
+// (written by tools/make_nutation_reference.py).
+TEST(Nutation, AgreesWithTheFullSeriesToTheTermsLeftOut) {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "nutation_reference.csv";
+  std::ifstream file(path);
+  std::string line;
+  int instants = 0;
+  double worstPsi = 0, worstEpsilon = 0;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    for (char& c : line) c = c == ',' ? ' ' : c;
+    std::istringstream fields(line);
+    double T = 0, psi = 0, epsilon = 0;
+    ASSERT_TRUE(fields >> T >> psi >> epsilon) << line;
+    const NutationAngles n = ComputeNutation(ComputeFundamentalArguments(T));
+    const double dPsi = n.deltaPsi / kArcsecond - psi;
+    const double dEpsilon = n.deltaEpsilon / kArcsecond - epsilon;
+    EXPECT_LE(std::fabs(dPsi), kNutationInLongitudeArcsec) << "T " << T;
+    EXPECT_LE(std::fabs(dEpsilon), kNutationInObliquityArcsec) << "T " << T;
+    worstPsi = std::max(worstPsi, std::fabs(dPsi));
+    worstEpsilon = std::max(worstEpsilon, std::fabs(dEpsilon));
+    ++instants;
+  }
+  EXPECT_EQ(instants, 41) << "reference file missing or short";
+  std::printf("Nutation against erfa.nut80: largest differences %.4f\" and %.4f\"\n", worstPsi,
+              worstEpsilon);
+}
+
+TEST(Nutation, WithinTheSumOfItsCoefficients) {
   double largestPsi = 0, largestEpsilon = 0;
   for (double T = -0.2; T < 0.2; T += 0.0003) {  // two node periods, every 11 days
     const NutationAngles n = ComputeNutation(ComputeFundamentalArguments(T));

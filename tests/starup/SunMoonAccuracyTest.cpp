@@ -32,12 +32,25 @@ constexpr double kMoonShaArcmin = 1.2;
 // by which the Moon's time and its arguments trail dynamical time reach
 // this bound.
 constexpr double kMoonDeclinationArcmin = 0.45;
-constexpr double kAriesArcmin = 0.01;
+// GHA Aries against SOFA's gmst82 at the instant: the 0h polynomial advanced
+// at a fixed rate differs by less than 1e-6', and the reference is written to
+// 1e-7 degree (3e-6'); the worst seen is 3e-6'. The bound is three times
+// that, so that the T^2 term (0.002' at 1970) cannot go missing unseen.
+constexpr double kAriesArcmin = 1e-5;
 // The 50-term solar series is good to about 5e-6 au in the radius vector.
 constexpr double kSunDistanceAu = 1e-5;
-// The Moon's parallax series: a tenth of an arcminute, the printed almanac's
-// step for HP.
-constexpr double kMoonParallaxArcmin = 0.1;
+// The Moon's parallax series, truncated at 0.00002 degree, against the
+// reference's distance: the worst seen is 0.0042'. The bound leaves 40% of
+// headroom, so that a term of the series with its sign turned shows (every one
+// but the term of 0.000023 degree, which moves HP by at most 0.0028').
+constexpr double kMoonParallaxArcmin = 0.006;
+// Semidiameters against ephem's angular radii of the bodies. ephem takes the
+// Sun's radius as 695,000 km (959.63" at one unit, against the almanac's
+// 959.76": the worst seen is 0.0022') and the Moon's as 1740 km, where the
+// almanac's 0.272476 of the parallax stands for 1737.9 km (0.12%: the worst
+// seen is 0.0205'). Each bound leaves a little over that.
+constexpr double kSunSemidiameterArcmin = 0.003;
+constexpr double kMoonSemidiameterArcmin = 0.025;
 // The illuminated fraction comes from an approximate phase angle and is then
 // truncated to a whole percent.
 constexpr double kMoonIlluminatedPercent = 2;
@@ -60,6 +73,8 @@ struct ReferenceInstant {
   double moonHorizontalParallax = 0;     // degrees
   double moonIlluminatedPercent = 0;     // not truncated
   double deltaT = 0;                     // seconds, the reference's TT - UT
+  double sunSemidiameter = 0;            // degrees
+  double moonSemidiameter = 0;           // degrees
 };
 
 std::vector<ReferenceInstant> ReadReference() {
@@ -75,7 +90,8 @@ std::vector<ReferenceInstant> ReadReference() {
     ReferenceInstant r;
     fields >> r.midnightJulianDay >> r.utHours >> r.sunSha >> r.sunDeclination >> r.moonSha >>
         r.moonDeclination >> r.greenwichMeanSiderealTime >> r.sunDistance >>
-        r.moonHorizontalParallax >> r.moonIlluminatedPercent >> r.deltaT;
+        r.moonHorizontalParallax >> r.moonIlluminatedPercent >> r.deltaT >> r.sunSemidiameter >>
+        r.moonSemidiameter;
     if (fields) instants.push_back(r);
   }
   return instants;
@@ -98,7 +114,7 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
   ASSERT_GE(reference.size(), 50u) << "reference file missing or short";
 
   Worst sunSha, sunDeclination, moonSha, moonDeclination, aries;
-  Worst sunDistance, moonParallax, moonIlluminated;
+  Worst sunDistance, moonParallax, moonIlluminated, sunSemidiameter, moonSemidiameter;
   for (const ReferenceInstant& r : reference) {
     testing::AlmanacInScratchDirectory a;
     const double jd = r.midnightJulianDay + r.utHours / 24;
@@ -117,10 +133,14 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     const double dSunDistance = a.almanac.sunDistance - r.sunDistance;
     const double dMoonParallax = (a.almanac.moonHorizontalParallax - r.moonHorizontalParallax) * 60;
     const double dIlluminated = a.almanac.moonIlluminatedPercent - r.moonIlluminatedPercent;
+    const double dSunSemidiameter = (Degrees(a.almanac.sunSemidiameter) - r.sunSemidiameter) * 60;
+    const double dMoonSemidiameter = (a.almanac.moonSemidiameter - r.moonSemidiameter) * 60;
 
     EXPECT_LE(std::fabs(dSunDistance), kSunDistanceAu) << "Sun distance at JD " << jd;
     EXPECT_LE(std::fabs(dMoonParallax), kMoonParallaxArcmin) << "Moon parallax at JD " << jd;
     EXPECT_LE(std::fabs(dIlluminated), kMoonIlluminatedPercent) << "Moon illuminated at JD " << jd;
+    EXPECT_LE(std::fabs(dSunSemidiameter), kSunSemidiameterArcmin) << "Sun SD at JD " << jd;
+    EXPECT_LE(std::fabs(dMoonSemidiameter), kMoonSemidiameterArcmin) << "Moon SD at JD " << jd;
     EXPECT_LE(std::fabs(dSunSha), kSunShaArcmin) << "Sun SHA at JD " << jd;
     EXPECT_LE(std::fabs(dSunDec), kSunDeclinationArcmin) << "Sun declination at JD " << jd;
     EXPECT_LE(std::fabs(dMoonSha), kMoonShaArcmin) << "Moon SHA at JD " << jd;
@@ -138,6 +158,8 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     sunDistance.take(dSunDistance, jd);
     moonParallax.take(dMoonParallax, jd);
     moonIlluminated.take(dIlluminated, jd);
+    sunSemidiameter.take(dSunSemidiameter, jd);
+    moonSemidiameter.take(dMoonSemidiameter, jd);
   }
 
   std::printf("Largest differences from the reference, arcminutes unless said (%zu instants):\n",
@@ -152,7 +174,9 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
                {"GHA Aries", aries},
                {"Sun distance, au", sunDistance},
                {"Moon HP", moonParallax},
-               {"Moon illum., %", moonIlluminated}};
+               {"Moon illum., %", moonIlluminated},
+               {"Sun SD", sunSemidiameter},
+               {"Moon SD", moonSemidiameter}};
   for (const auto& line : lines) {
     std::printf("  %-20s %+10.6f  at JD %.5f\n", line.what, line.worst.arcmin,
                 line.worst.julianDay);

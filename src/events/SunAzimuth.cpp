@@ -1,0 +1,78 @@
+#include "events/SunAzimuth.h"
+
+#include "core/Angles.h"
+#include "events/EventsBlock.h"
+#include "shell/Console.h"
+#include "sights/SightSeries.h"
+#include "sights/SightSteps.h"
+
+namespace sextavo {
+
+namespace {
+
+// Greenwich hour angle of Aries, the Sun's hour angle and declination, and
+// its altitude and azimuth at the DR position, all at the given moment.
+SunAtMoment SunNow(Navigator& n) {
+  GhaAriesStep(n);
+  ComputedAltitudeStep(n);
+  SunAtMoment sun;
+  sun.gha = Normalize360(n.almanac.bodies.sha[kSun] + n.work.ghaAries);
+  sun.declination = n.almanac.bodies.declination[kSun];
+  sun.altitude = n.work.computedAltitude;
+  sun.azimuth = n.work.computedAzimuth;
+  return sun;
+}
+
+}  // namespace
+
+void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEvents& events) {
+  Screen& screen = n.screen;
+  const SightWork& w = n.work;
+  screen.clear();
+  screen.locate(3, 34);
+  screen.write("SUN AZIMUTH");
+  screen.endLine();
+  LineAt(screen, 31, "RISE & SET EVENTS");
+  screen.endLine();
+
+  screen.tab(10);
+  WritePicture(screen, "UTC Date: ##/##/####", {w.month, w.day, w.year});
+  PictureLine(screen, 50, "DR Latitude:  +##.# Deg", {w.drLatitude});
+  const DegreesMinutes time = SplitDegreesForDisplay(w.utHours, 0);
+  screen.tab(10);
+  WritePicture(screen, "UTC Time: ##:## Hrs", {time.degrees, time.minutes});
+  PictureLine(screen, 50, "DR Longitude: +###.# Deg", {w.drLongitude});
+  screen.endLine();
+
+  screen.tab(10);
+  WritePicture(screen, "GHA:       ###.#### Deg", {sun.gha});
+  PictureLine(screen, 50, "Declination: +##.#### Deg", {sun.declination});
+  screen.endLine();
+  PictureLine(screen, 10, "Altitude: +##.# Deg (not corrected for semidiam., refraction, etc.)",
+              {sun.altitude});
+  screen.endLine();
+  PictureLine(screen, 32, "AZIMUTH: ###.# Deg", {sun.azimuth});
+  EndLines(screen, 2);
+
+  WriteEventsBlock(screen, events);
+  screen.endLine();
+  WriteAt(screen, 1, "      Press any key for main menu");
+}
+
+void RunSunAzimuth(Navigator& n, RiseSetEvents& events) {
+  SightHeader(n);
+  DateTimeStep(n);
+  DrEntryStep(n);
+  const SunAtMoment sun = SunNow(n);
+  events = ComputeRiseSetEvents(n);
+  WriteSunAzimuthScreen(n, sun, events);
+  events.notExistFlag = 0;
+  WaitForAnyKey(n.platform);
+}
+
+void RunSunAzimuth(Navigator& n) {
+  RiseSetEvents events;
+  RunSunAzimuth(n, events);
+}
+
+}  // namespace sextavo

@@ -1,0 +1,199 @@
+#include "plotting/SheetDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Angles.h"
+#include "core/Rounding.h"
+#include "platform/CellFont.h"
+#include "shell/Picture.h"
+
+namespace sextavo {
+namespace {
+
+// The sheet reaches 30 nautical miles (minutes of latitude) each way from the
+// reference; x has 8 units to the mile on both layouts.
+constexpr double kSheetReachMiles = 30;
+constexpr double kUnitsPerMileX = 8;
+// Half the length of the frame's sides and of the east-west axis, world units.
+constexpr double kFrameHalf = 240;
+// Counts of ticks and grid lines are 16-bit whole numbers; near a pole
+// (where a minute of longitude shrinks to nothing) they stop at the largest.
+constexpr double kLargestCount = 32767;
+
+// The reference position: the DR of sight n; (0, 0) if the slots hold no sight n.
+SightRecord Reference(const SheetSights& sights) {
+  const int n = sights.sightNumber;
+  if (n < 1 || n >= static_cast<int>(sights.slots.size())) return {};
+  return sights.slots[n];
+}
+
+// A count of ticks or grid lines: the value brought into 0 to 32767.
+int Count(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, 0.0, kLargestCount));
+}
+
+// The last multiple B of the step with B * step still inside the window's top.
+int VisibleSteps(const SheetLayout& layout, double step) {
+  return static_cast<int>(std::floor(layout.window.top / step)) + 1;
+}
+
+void DrawFrameAndAxes(WorldRaster& raster, const SheetLayout& layout) {
+  for (const WorldRectangle& r : layout.frame) raster.rectangle(r.x1, r.y1, r.x2, r.y2);
+  raster.line(-kFrameHalf, 0, kFrameHalf, 0);
+  raster.line(0, layout.verticalAxisEnd, 0, -layout.verticalAxisEnd);
+}
+
+// Minute ticks on both axes and the dotted 10-minute grid; c is the cosine of
+// the reference latitude (a minute of longitude is 8 c units of x).
+void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c) {
+  const int n1 = Count(RoundHalfEven(kSheetReachMiles / c));  // minutes of longitude each way
+  const int n2 = Count(std::floor(3 / c));                    // 10-minute meridians each way
+  const double mile = layout.unitsPerMileY;
+  const double tick = layout.longitudeTickHalf;
+  for (int sign : {-1, 1}) {
+    for (int a = 1; a <= n1; ++a) {
+      double x = sign * kUnitsPerMileX * a * c;
+      raster.line(x, tick, x, -tick);
+    }
+  }
+  // Dotted meridians: a point at every minute of latitude; points beyond the
+  // window would not be seen, so the count stops there.
+  const int meridianDots = std::min(n1, VisibleSteps(layout, mile));
+  for (auto [sx, sy] : {std::pair{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}) {
+    for (int a = 1; a <= n2; ++a) {
+      for (int b = 1; b <= meridianDots; ++b) {
+        raster.point(sx * 10 * kUnitsPerMileX * a * c, sy * mile * b);
+      }
+    }
+  }
+  for (int sign : {1, -1}) {
+    for (int a = 1; a <= kSheetReachMiles; ++a)
+      raster.line(-2, sign * mile * a, 2, sign * mile * a);
+  }
+  // Dotted parallels every 10 minutes of latitude, a point at every minute of
+  // longitude.
+  for (auto [sx, sy] : {std::pair{-1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
+    for (int a = 1; a <= 3; ++a) {
+      for (int b = 1; b <= n1; ++b) raster.point(sx * kUnitsPerMileX * b * c, sy * 10 * mile * a);
+    }
+  }
+}
+
+void DrawLegendSamples(WorldRaster& raster, const SheetLayout& layout) {
+  for (int k = 1; k <= 6; ++k) {
+    double y = layout.legendY[k - 1];
+    raster.line(-330, y, -260, y, SightLineStyle(k));
+  }
+}
+
+// The line of position of a sight: the points with x sin Z + y' cos Z = -a,
+// x and y' in miles; at right angles to the azimuth Z, on the side away from
+// the body when the intercept a is positive.
+void DrawLineOfPosition(WorldRaster& raster, const SheetLayout& layout, const SightRecord& sight,
+                        LineMask mask) {
+  const double a = sight.intercept;
+  const float z = sight.azimuth;
+  const double zr = Radians(z);
+  if (z == 90.0f || z == 270.0f) {
+    double x = -kUnitsPerMileX * a * std::sin(zr);
+    raster.line(x, 1000, x, -1000, mask);
+    return;
+  }
+  const double offset = -layout.unitsPerMileY * a / std::cos(zr);
+  const double rise = kFrameHalf * std::tan(zr) / layout.slopeDivisor;
+  raster.line(kFrameHalf, offset - rise, -kFrameHalf, offset + rise, mask);
+}
+
+}  // namespace
+
+WorldRaster NewSheetRaster(const SheetLayout& layout) {
+  WorldRaster raster(layout.width, layout.height, layout.window);
+  raster.setColour(layout.colour);
+  return raster;
+}
+
+void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights& sights) {
+  raster.setColour(layout.colour);
+  const double c = std::cos(Radians(Reference(sights).drLatitude));
+  DrawFrameAndAxes(raster, layout);
+  DrawScalesAndGrid(raster, layout, c);
+  DrawLegendSamples(raster, layout);
+  // A series has six sights at most.
+  const int last = std::min({sights.sightNumber, 6, static_cast<int>(sights.slots.size()) - 1});
+  for (int k = 1; k <= last; ++k) {
+    DrawLineOfPosition(raster, layout, sights.slots[k], SightLineStyle(k));
+  }
+}
+
+void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay) {
+  raster.setColour(layout.overlayColour);
+  const double mileY = layout.unitsPerMileY;
+  const double x = kUnitsPerMileX * overlay.eastNm;
+  const double y = mileY * overlay.northNm;
+  // The cross: a mile each way.
+  raster.line(x - kUnitsPerMileX, y, x + kUnitsPerMileX, y);
+  raster.line(x, y - mileY, x, y + mileY);
+  if (!overlay.hasEllipse) return;
+  // The ellipse as a closed line of short chords. The major axis points
+  // along the bearing (east sin, north cos), the minor one at right angles.
+  constexpr int kChords = 90;
+  const double bearing = Radians(overlay.majorAxisBearingDeg);
+  const double ue = std::sin(bearing);
+  const double un = std::cos(bearing);
+  auto at = [&](int i, double& px, double& py) {
+    double t = kTwoPi * i / kChords;
+    double along = overlay.semiMajorNm * std::cos(t);
+    double across = overlay.semiMinorNm * std::sin(t);
+    px = x + kUnitsPerMileX * (along * ue + across * un);
+    py = y + mileY * (along * un - across * ue);
+  };
+  double px0 = 0;
+  double py0 = 0;
+  at(0, px0, py0);
+  for (int i = 1; i <= kChords; ++i) {
+    double px1 = 0;
+    double py1 = 0;
+    at(i, px1, py1);
+    raster.line(px0, py0, px1, py1);
+    px0 = px1;
+    py0 = py1;
+  }
+}
+
+void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s) {
+  const int cellHeight = raster.height / std::max(1, text.rows());
+  const int cells = std::min<int>(static_cast<int>(s.size()), Screen::kColumns - column + 1);
+  for (int y = (row - 1) * cellHeight; y < row * cellHeight && y < raster.height; ++y) {
+    for (int x = (column - 1) * kCellWidth; x < (column - 1 + cells) * kCellWidth; ++x) {
+      if (x >= 0 && x < raster.width)
+        raster.pixels[static_cast<std::size_t>(y) * raster.width + x] = 0;
+    }
+  }
+  text.locate(row, column);
+  text.write(s);
+}
+
+void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
+                    const SheetSights& sights) {
+  const SightRecord reference = Reference(sights);
+  // Whole minutes, carried into the degrees when they would read 60.
+  const DegreesMinutes longitude = SplitDegreesForDisplay(reference.drLongitude, 0);
+  const DegreesMinutes latitude = SplitDegreesForDisplay(reference.drLatitude, 0);
+  auto put = [&](int row, int column, std::string_view s) {
+    WriteOverSheet(text, raster, row, column, s);
+  };
+  put(2, 27, FormatPicture("DR Long +### Deg ## min", {longitude.degrees, longitude.minutes}));
+  put(layout.legendRow, 4, "Legend");
+  for (int k = 1; k <= 6; ++k) put(layout.sightLabelRows[k - 1], 4, " sn #" + std::to_string(k));
+  put(layout.drLatitudeRow, 70, "DR Lat");
+  put(layout.drLatitudeRow + 1, 69, FormatPicture("+## Deg", {latitude.degrees}));
+  put(layout.drLatitudeRow + 2, 69, FormatPicture(" ## min", {latitude.minutes}));
+  put(layout.westEastRow, 15, "West");
+  put(layout.westEastRow, 63, "East");
+  put(layout.gridRow, 4, "10 min");
+  put(layout.gridRow + 1, 5, "Grid");
+}
+
+}  // namespace sextavo

@@ -1,0 +1,67 @@
+#include "plotting/SheetLayout.h"
+
+#include "platform/SheetColours.h"
+
+namespace sextavo {
+namespace {
+
+// 640 x 480, 16 colours: everything in light grey (7).
+const SheetLayout kTall = {
+    .mode = CanvasMode::k640x480,
+    .width = 640,
+    .height = 480,
+    .textRows = 30,
+    .window = {-360, -242, 360, 242},
+    .colour = SheetDrawingColour(CanvasMode::k640x480),
+    .overlayColour = 14,
+    .frame = {{{-240, -240, 240, 240},
+               {-239, -239, 239, 239},
+               {-238, -238, 238, 238},
+               {-241, -241, 241, 241}}},
+    .verticalAxisEnd = 240,
+    .unitsPerMileY = 8,
+    .longitudeTickHalf = 3,
+    .slopeDivisor = 1,
+    .legendY = {168, 132, 100, 68, 36, 4},
+    .legendRow = 4,
+    .sightLabelRows = {6, 8, 10, 12, 14, 16},
+    .drLatitudeRow = 14,
+    .westEastRow = 15,
+    .gridRow = 20,
+    .closingRow = 28,
+};
+
+// 640 x 200, two colours: the foreground is white.
+const SheetLayout kFlat = {
+    .mode = CanvasMode::k640x200,
+    .width = 640,
+    .height = 200,
+    .textRows = 25,
+    .window = {-360, -100, 360, 100},
+    .colour = SheetDrawingColour(CanvasMode::k640x200),
+    .overlayColour = 15,
+    .frame = {{{-240, -100, 240, 100},
+               {-238, -99, 238, 99},
+               {-239, -99, 239, 99},
+               {-241, -241, 241, 241}}},
+    .verticalAxisEnd = 100,
+    .unitsPerMileY = 3,
+    .longitudeTickHalf = 1,
+    // 2.7, a little less than 8 / 3: the slope this sheet has always had.
+    .slopeDivisor = 2.7,
+    .legendY = {80, 56, 32, 8, -16, -40},
+    .legendRow = 1,
+    .sightLabelRows = {4, 7, 10, 13, 16, 19},
+    .drLatitudeRow = 12,
+    .westEastRow = 14,
+    .gridRow = 21,
+    .closingRow = 22,
+};
+
+}  // namespace
+
+const SheetLayout& SheetLayoutFor(CanvasMode mode) {
+  return mode == CanvasMode::k640x480 ? kTall : kFlat;
+}
+
+}  // namespace sextavo

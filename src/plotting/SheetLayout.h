@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Canvas.h"
+#include "plotting/WorldRaster.h"
+
+namespace sextavo {
+
+// Opposite corners of an outline rectangle in world units.
+struct WorldRectangle {
+  double x1;
+  double y1;
+  double x2;
+  double y2;
+};
+
+// Everything in which the two sheets differ. World units are 8 to a
+// nautical mile on x in both; on y 8 (640 x 480) or 3 (640 x 200).
+struct SheetLayout {
+  CanvasMode mode;
+  int width;     // pixels
+  int height;    // pixels
+  int textRows;  // rows of the 80-column text grid
+  WorldWindow window;
+  std::uint8_t colour;         // drawing colour index
+  std::uint8_t overlayColour;  // colour of the best fix's cross and ellipse
+  std::array<WorldRectangle, 4> frame;
+  double verticalAxisEnd;    // the north-south axis runs from +this to -this
+  double unitsPerMileY;      // world y units per nautical mile (and minute of latitude)
+  double longitudeTickHalf;  // longitude ticks reach this far above and below the axis
+  double slopeDivisor;       // a line of position rises by x tan Z / this
+  std::array<double, 6> legendY;
+  // Text rows.
+  int legendRow;
+  std::array<int, 6> sightLabelRows;
+  int drLatitudeRow;  // "DR Lat"; its degrees and minutes on the two rows below
+  int westEastRow;
+  int gridRow;     // "10 min"; "Grid" on the row below
+  int closingRow;  // "Press ENTER" or "Press <C>"; "to continue" on the row below
+};
+
+const SheetLayout& SheetLayoutFor(CanvasMode mode);
+
+}  // namespace sextavo

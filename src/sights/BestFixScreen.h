@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "core/SightRecord.h"
+#include "platform/Platform.h"
+#include "plotting/SheetOverlay.h"
+#include "sights/BestFix.h"
+#include "sights/Fix.h"
+#include "sights/Navigator.h"
+
+namespace sextavo {
+
+// What the plotting sheet is shown with: ShowPlottingSheet, or a stand-in
+// that records what it was handed.
+using SheetShower =
+    std::function<void(Platform&, std::span<const SightRecord>, std::int16_t, const SheetOverlay*)>;
+
+// What the best fix adds to the plotting sheet: its position as nautical
+// miles east and north of the sheet's reference (the DR of the last sight)
+// and, from three sights on, its 95 % ellipse.
+SheetOverlay OverlayOf(const BestFix& best);
+
+// The best-fix screen of the table: the best fix from all sights with the
+// table of their residuals, sigma and the 95 % ellipse, the cocked hat of
+// three or the suspect of four or more; "p" or "P" shows the plotting sheet
+// with the best fix and comes back here, "y" goes to the table and "n" to the
+// main menu. A series with no earlier sight gets the sorry line of the
+// two-line fix and goes to the main menu.
+FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet);
+FixOutcome RunBestFix(Navigator& navigator);
+
+}  // namespace sextavo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "../ScriptedConsole.h"
+#include "events/RiseSetEvents.h"
+#include "sights/JulianDay.h"
+#include "sights/SightSeries.h"
+
+namespace sextavo::testing {
+
+// A navigator left as the date, time and DR steps of choice 9 leave it: the
+// moment and the position typed, and the almanac filled by the query at that
+// moment (Sun and Moon only), in a scratch working directory.
+struct EventsNavigator : ScriptedConsole {
+  EventsNavigator() : navigator(platform) {
+    navigator.activityChoice = activity::kSunEvents;
+    navigator.work.currentBody = kSun;
+    navigator.sunAndMoonOnly = 1;
+  }
+
+  // latitude north positive, longitude west positive, degrees; UT hours.
+  void at(std::int16_t month, std::int16_t day, std::int16_t year, double utHours, double latitude,
+          double longitude) {
+    SightWork& w = navigator.work;
+    w.month = month;
+    w.day = day;
+    w.year = year;
+    w.utHours = utHours;
+    w.midnightJulianDay = MidnightJulianDay(month, day, year);
+    w.julianDay = w.midnightJulianDay + utHours / 24;
+    w.drLatitude = latitude;
+    w.drLongitude = longitude;
+    AlmanacQuery(w.julianDay, w.year, navigator.eventPass, navigator.sunAndMoonOnly,
+                 navigator.almanacPrepared, navigator.almanac);
+  }
+
+  RiseSetEvents events() { return ComputeRiseSetEvents(navigator); }
+
+  Navigator navigator;
+};
+
+}  // namespace sextavo::testing

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EventsTestSupport.h"
+#include "core/Angles.h"
+#include "events/MoonEvents.h"
+#include "starup/SiderealTime.h"
+
+namespace sextavo {
+namespace {
+
+constexpr double kOneSecondOfTimeInHours = 1.0 / 3600;
+constexpr double kMidnight = 2460600.5;  // 2024 October 21, 0h UT
+
+// A Moon on a fixed declination whose SHA falls steadily, so that its local
+// hour angle advances at a constant rate and the crossing can be written down.
+struct SteadyMoon {
+  double shaAtMidnight = 100;  // degrees
+  double shaPerDay = -20;      // the real Moon's is about -13.2
+  double declination = 10;
+
+  BodyPlace operator()(double jd) const {
+    return {Normalize360(shaAtMidnight + shaPerDay * (jd - kMidnight)), declination};
+  }
+
+  // UT hours of the crossing nearest local noon, from the constant rate.
+  double crossingHours(double latitude, double longitude, bool rising) const {
+    const double phi = Radians(latitude), delta = Radians(declination);
+    double h = Degrees(std::acos((kMoonAltitudeSine - std::sin(delta) * std::sin(phi)) /
+                                 (std::cos(delta) * std::cos(phi))));
+    if (rising) h = 360 - h;
+    const double noon = (longitude / 15 + 12) / 24;
+    const double lhaAtNoon = Normalize360((*this)(kMidnight + noon).sha +
+                                          GreenwichHourAngleOfAries(kMidnight, 24 * noon)) -
+                             longitude;
+    double angle = std::fmod(h - lhaAtNoon, 360.0);
+    if (angle >= 180) angle -= 360;
+    if (angle < -180) angle += 360;
+    const double ratePerDay = 1.00273790934 * 360 + shaPerDay;
+    return 24 * (noon + angle / ratePerDay);
+  }
+};
+
+// The iteration's fixed point is the exact crossing: with a steady hour angle
+// the mean rate of the first pass is the true one and the next pass lands on it.
+TEST(MoonEventHour, ConvergesOnTheCrossingOfASteadyMoon) {
+  const SteadyMoon moon;
+  const struct {
+    double latitude, longitude;
+  } places[] = {{40, 30}, {-35, -150}, {0, 0}, {60, 170}, {20, -179}};
+  for (const auto& p : places) {
+    for (bool rising : {true, false}) {
+      const MoonEventHour e =
+          ComputeMoonEventHour(moon, kMidnight, p.latitude, p.longitude, rising);
+      ASSERT_TRUE(e.exists) << p.latitude << " " << p.longitude << " rising " << rising;
+      EXPECT_NEAR(e.utHours, moon.crossingHours(p.latitude, p.longitude, rising),
+                  kOneSecondOfTimeInHours)
+          << p.latitude << " " << p.longitude << " rising " << rising;
+      EXPECT_LE(e.passes, 3) << p.latitude << " " << p.longitude;
+    }
+  }
+}
+
+// A Moon that stays above (or below) the event altitude all day.
+TEST(MoonEventHour, NoCrossingGivesNoEvent) {
+  for (double declination : {28.0, -28.0}) {
+    SteadyMoon moon;
+    moon.declination = declination;
+    for (bool rising : {true, false}) {
+      const MoonEventHour e = ComputeMoonEventHour(moon, kMidnight, 70, 20, rising);
+      EXPECT_FALSE(e.exists) << declination;
+      EXPECT_EQ(e.utHours, 0) << declination;
+    }
+  }
+}
+
+// A place that jumps half a turn between passes never settles: after nine
+// passes the event does not exist.
+TEST(MoonEventHour, NoAgreementInNinePassesGivesNoEvent) {
+  int calls = 0;
+  const PlaceAt restless = [&calls](double) {
+    return BodyPlace{++calls % 2 == 0 ? 180.0 : 0.0, 0};
+  };
+  const MoonEventHour e = ComputeMoonEventHour(restless, kMidnight, 0, 0, true);
+  EXPECT_EQ(e.passes, kMoonPasses);
+  EXPECT_EQ(calls, kMoonPasses);
+  EXPECT_FALSE(e.exists);
+  EXPECT_EQ(e.utHours, 0);
+}
+
+// At a pole, or with the Moon at one, there is no hour angle: no event, and
+// nothing that is not finite.
+TEST(MoonEventHour, PoleOrDeclinationOfNinetyGivesNoEvent) {
+  testing::EventsNavigator n;
+  n.at(10, 21, 2024, 12, 0, 0);
+  const PlaceAt almanacMoon = [&n](double jd) {
+    AlmanacQuery(jd, n.navigator.work.year, n.navigator.eventPass = 1, n.navigator.sunAndMoonOnly,
+                 n.navigator.almanacPrepared, n.navigator.almanac);
+    return BodyPlace{n.navigator.almanac.bodies.sha[kMoon],
+                     n.navigator.almanac.bodies.declination[kMoon]};
+  };
+  SteadyMoon polarMoon;
+  polarMoon.declination = 90;
+  const struct {
+    const char* what;
+    PlaceAt moon;
+    double latitude;
+  } cases[] = {{"north pole", almanacMoon, 90},
+               {"south pole", almanacMoon, -90},
+               {"Moon at the pole", polarMoon, 45},
+               {"both at the pole", polarMoon, 90}};
+  for (const auto& c : cases) {
+    for (bool rising : {true, false}) {
+      const MoonEventHour e = ComputeMoonEventHour(c.moon, kMidnight, c.latitude, 30, rising);
+      EXPECT_FALSE(e.exists) << c.what;
+      EXPECT_EQ(e.utHours, 0) << c.what;
+      EXPECT_LE(e.passes, kMoonPasses) << c.what;
+    }
+  }
+}
+
+TEST(MoonLocalTime, LocalHoursOfTheDateOnly) {
+  const struct {
+    double utHours;
+    bool found;
+    double longitude;
+    bool exists;
+    double local;
+  } cases[] = {
+      {20, true, 75, true, 15},   // 5 h west
+      {-3, true, -150, true, 7},  // the day before in UT, 10 h east
+      {30, true, 150, true, 20},  // the day after in UT, 10 h west
+      {2, true, 75, false, 0},    // the evening before, local time
+      {30, true, 0, false, 0},    // the next day, local time
+      {24, true, 0, true, 24},    // midnight at the end of the day
+      {0, true, 0, false, 0},     // a UT hour of 0 counts as none
+      {12, false, 0, false, 0},   // the search found none
+  };
+  for (const auto& c : cases) {
+    MoonEventHour e;
+    e.utHours = c.utHours;
+    e.exists = c.found;
+    const MoonEventTime t = MoonLocalTime(e, c.longitude);
+    EXPECT_EQ(t.exists, c.exists) << c.utHours << " at " << c.longitude;
+    EXPECT_DOUBLE_EQ(t.hours, c.local) << c.utHours << " at " << c.longitude;
+  }
+}
+
+}  // namespace
+}  // namespace sextavo

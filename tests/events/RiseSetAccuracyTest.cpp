@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EventsTestSupport.h"
+
+namespace sextavo {
+namespace {
+
+// One day of the reference file written by tools/make_rise_set_reference.py:
+// local hours (UT less the longitude in time) of the ten events, or none.
+struct ReferenceDay {
+  std::string what;
+  std::int16_t month = 0, day = 0, year = 0;
+  double latitude = 0, longitude = 0;  // degrees, north and west positive
+  std::array<std::optional<double>, 10> hours;
+};
+
+std::vector<ReferenceDay> ReadReference() {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "rise_set_reference.csv";
+  std::ifstream file(path);
+  std::vector<ReferenceDay> days;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string cell;
+    std::vector<std::string> cells;
+    while (std::getline(fields, cell, ',')) cells.push_back(cell);
+    if (cells.size() != 16) continue;
+    ReferenceDay d;
+    d.what = cells[0];
+    d.month = static_cast<std::int16_t>(std::stoi(cells[1]));
+    d.day = static_cast<std::int16_t>(std::stoi(cells[2]));
+    d.year = static_cast<std::int16_t>(std::stoi(cells[3]));
+    d.latitude = std::stod(cells[4]);
+    d.longitude = std::stod(cells[5]);
+    for (int k = 0; k < 10; ++k) {
+      if (cells[6 + k] != "none") d.hours[k] = std::stod(cells[6 + k]);
+    }
+    days.push_back(d);
+  }
+  return days;
+}
+
+// program - reference, minutes, on the clock: a time just after midnight and
+// one just before it differ by minutes, not by a day.
+double ClockDifferenceMinutes(double program, double reference) {
+  double d = std::fmod(program - reference, 24.0);
+  if (d >= 12) d -= 24;
+  if (d < -12) d += 24;
+  return d * 60;
+}
+
+// The method's own clock: the Sun's hour angle advances 15 degrees an hour
+// from its value at 0h UT (not 15.041) and keeps the SHA and declination of
+// twelve hours before the event, which puts an event 30 hours after (or 6
+// hours before) 0h UT about 3 minutes off; the declination adds a little.
+constexpr double kSunMinutes = 3.5;
+// A twilight within 90 minutes of local midnight grazes its altitude: its hour
+// angle is near 180 degrees, where a small error of declination moves the
+// time by minutes.
+constexpr double kGrazingTwilightMinutes = 8;
+constexpr double kGrazingHoursFromMidnight = 1.5;
+// The Moon's iteration stops within 7 minutes of its fixed point, which is the
+// exact crossing of the almanac's Moon; its place is good to about an
+// arcminute.
+constexpr double kMoonMinutes = 1;
+
+constexpr const char* kEventNames[10] = {"sunrise",      "sunset",     "civil begins", "civil ends",
+                                         "naut. begins", "naut. ends", "astr. begins", "astr. ends",
+                                         "moonrise",     "moonset"};
+
+// The program's ten events of a day, local hours, as the reference lists them.
+std::array<std::optional<double>, 10> ProgramHours(const RiseSetEvents& e) {
+  std::array<std::optional<double>, 10> hours;
+  for (int k = 0; k < kSunEvents; ++k) {
+    if (e.sun[0][k].exists) hours[2 * k] = e.sun[0][k].hours;
+    if (e.sun[1][k].exists) hours[2 * k + 1] = e.sun[1][k].hours;
+  }
+  if (e.moonRise.exists) hours[8] = e.moonRise.hours;
+  if (e.moonSet.exists) hours[9] = e.moonSet.hours;
+  return hours;
+}
+
+double Tolerance(int event, double referenceHours) {
+  if (event >= 8) return kMoonMinutes;
+  const bool twilight = event >= 2;
+  const bool nearMidnight =
+      referenceHours < kGrazingHoursFromMidnight || referenceHours > 24 - kGrazingHoursFromMidnight;
+  return twilight && nearMidnight ? kGrazingTwilightMinutes : kSunMinutes;
+}
+
+// The largest difference of one event and the day where it occurred.
+struct Worst {
+  double minutes = 0;
+  std::string day;
+  void take(double difference, const std::string& what) {
+    if (std::fabs(difference) > std::fabs(minutes)) {
+      minutes = difference;
+      day = what;
+    }
+  }
+};
+
+TEST(RiseSetAccuracy, AgreesWithModernEphemerisWithinTheMethodsBiases) {
+  const std::vector<ReferenceDay> reference = ReadReference();
+  ASSERT_GE(reference.size(), 12u) << "reference file missing or short";
+
+  std::array<Worst, 10> worst;
+  for (const ReferenceDay& d : reference) {
+    testing::EventsNavigator n;
+    n.at(d.month, d.day, d.year, 12, d.latitude, d.longitude);
+    const auto program = ProgramHours(n.events());
+    for (int k = 0; k < 10; ++k) {
+      ASSERT_EQ(program[k].has_value(), d.hours[k].has_value())
+          << kEventNames[k] << " on " << d.what << ": "
+          << (program[k] ? "the program has it, the reference not" : "only the reference has it");
+      if (!program[k]) continue;
+      const double minutes = ClockDifferenceMinutes(*program[k], *d.hours[k]);
+      EXPECT_LE(std::fabs(minutes), Tolerance(k, *d.hours[k]))
+          << kEventNames[k] << " on " << d.what << ": " << *program[k] << " h, reference "
+          << *d.hours[k] << " h";
+      worst[k].take(minutes, d.what);
+    }
+  }
+
+  std::printf("Largest differences from the reference, minutes, program - reference (%zu days):\n",
+              reference.size());
+  for (int k = 0; k < 10; ++k) {
+    std::printf("  %-13s %+6.2f  %s\n", kEventNames[k], worst[k].minutes, worst[k].day.c_str());
+  }
+}
+
+}  // namespace
+}  // namespace sextavo

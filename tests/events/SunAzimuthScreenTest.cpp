@@ -1,0 +1,206 @@
+// Choice 9 through the scripted console: the date, time and DR typed as a
+// navigator types them, then the screen compared row by row.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <regex>
+#include <string>
+#include <utility>
+
+#include "Program.h"
+#include "ScriptedConsole.h"
+#include "core/Angles.h"
+#include "events/SunAzimuth.h"
+#include "shell/Picture.h"
+#include "sights/ComputedAltitude.h"
+#include "sights/SightSeries.h"
+#include "starup/Almanac.h"
+#include "starup/SiderealTime.h"
+
+namespace sextavo {
+namespace {
+
+using testing::At;
+using testing::ScriptedConsole;
+
+// Two texts on one row, the second from column c2.
+std::string Two(int c1, const std::string& first, int c2, const std::string& second) {
+  std::string row = At(c1, first);
+  row.resize(c2 - 1, ' ');
+  return row + second;
+}
+
+struct SunAzimuthConsole : ScriptedConsole {
+  SunAzimuthConsole() : navigator(platform) { navigator.activityChoice = activity::kSunEvents; }
+  // Runs choice 9 up to its key wait (false) or through it (true).
+  bool runActivity() {
+    return run([&](Platform&) { RunSunAzimuth(navigator, events); });
+  }
+  void expectRows(std::initializer_list<std::pair<int, std::string>> rows) const {
+    for (const auto& [r, text] : rows) EXPECT_EQ(row(r), text) << "row " << r;
+  }
+  Navigator navigator;
+  RiseSetEvents events;
+};
+
+// 7 March 2024 (the computer's date) at 10h 30m UT, 50 N 4 W in the western
+// Channel. python3-ephem for that moment and place: GHA 334.7790 (on apparent
+// sidereal time; the program's mean sidereal time is 0.0024 more), declination
+// -5.0007, altitude 29.48, azimuth 146.04; in local time of the meridian,
+// sunrise 6:29.9 and sunset 17:52.7, civil 5:57.8 and 18:24.9, nautical
+// 5:20.4 and 19:02.4, astronomical 4:42.5 and 19:40.5, moonrise 5:36.4 and
+// moonset 13:42.5, 12.5 % of the Moon lit, three days before new Moon. Every
+// event exists, so there is no note; the last lines scroll the screen by one.
+TEST(SunAzimuthScreen, WholeScreenRowByRow) {
+  SunAzimuthConsole c;
+  c.keyboard.key("y").line("10.30").line("50.00").line("4.00");
+  ASSERT_FALSE(c.runActivity());
+  c.expectRows({
+      {1, ""},
+      {2, At(34, "SUN AZIMUTH")},
+      {3, At(31, "RISE & SET EVENTS")},
+      {4, ""},
+      {5, Two(10, "UTC Date:  3/ 7/2024", 50, "DR Latitude:  +50.0 Deg")},
+      {6, Two(10, "UTC Time: 10:30 Hrs", 50, "DR Longitude:   +4.0 Deg")},
+      {7, ""},
+      {8, Two(10, "GHA:       334.7813 Deg", 50, "Declination:  -5.0010 Deg")},
+      {9, ""},
+      {10, At(10, "Altitude: +29.5 Deg (not corrected for semidiam., refraction, etc.)")},
+      {11, ""},
+      {12, At(32, "AZIMUTH: 146.0 Deg")},
+      {13, ""},
+      {14, ""},
+      {15, At(24, "Rise                         Set")},
+      {16, At(22, " 6 : 30    Sunrise/Sunset    17 : 53")},
+      {17, At(22, " 5 : 58    Civil Twilight    18 : 25")},
+      {18, At(22, " 5 : 20    Naut. Twilight    19 :  3")},
+      {19, At(22, " 4 : 43    Astr. Twilight    19 : 41")},
+      {20, At(22, " 5 : 36     Moonrise/Set     13 : 42")},
+      {21, At(18, "Illuminated fraction of Moon is 12 %, waning")},
+      {22, ""},
+      {23, At(22, "These times are local apparent times!")},
+      {24, ""},
+      {25, "      Press any key for main menu"},
+  });
+  EXPECT_EQ(c.navigator.eventPass, 0);
+  EXPECT_EQ(c.navigator.sunAndMoonOnly, 1);
+  EXPECT_EQ(c.navigator.work.currentBody, kSun);
+}
+
+// The upper block is the Sun of the given moment, although the events have
+// since asked the almanac for other instants.
+TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
+  SunAzimuthConsole c;
+  c.keyboard.key("y").line("10.30").line("50.00").line("4.00");
+  ASSERT_FALSE(c.runActivity());
+
+  testing::ScratchDirectory scratch;
+  Almanac moment;
+  moment.workingDirectory = scratch.path();
+  double jd = c.navigator.work.julianDay;
+  std::int16_t year = 2024, eventPass = 0, sunAndMoonOnly = 1, prepared = 0;
+  AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, moment);
+  const double declination = moment.bodies.declination[kSun];
+  EXPECT_EQ(c.row(8).substr(49), FormatPicture("Declination: +##.#### Deg", {declination}));
+  EXPECT_NE(FormatPicture("+##.####", {c.navigator.almanac.bodies.declination[kSun]}),
+            FormatPicture("+##.####", {declination}))
+      << "the events' last query is another instant; the test would prove nothing";
+  // The altitude and azimuth on the same screen are computed from it.
+  const SightWork& w = c.navigator.work;
+  const AltitudeAzimuth sun = ComputeAltitudeAzimuth(
+      w.drLatitude, w.drLongitude,
+      Normalize360(moment.bodies.sha[kSun] +
+                   GreenwichHourAngleOfAries(w.midnightJulianDay, w.utHours)),
+      declination);
+  EXPECT_EQ(c.navigator.work.computedAltitude, sun.altitude);
+  EXPECT_EQ(c.navigator.work.computedAzimuth, sun.azimuth);
+}
+
+// At night in Tokyo Bay: the Sun below the horizon keeps its minus sign, an
+// east longitude is typed and shown negative, and the GHA stays within 0 to
+// 360. 13h 59m 59s shows as 14:0, not 13:60.
+TEST(SunAzimuthScreen, NightAndAnEastLongitude) {
+  SunAzimuthConsole c;
+  c.keyboard.key("y").line("13.5959").line("35.30").line("-139.45");
+  ASSERT_FALSE(c.runActivity());
+  EXPECT_EQ(c.row(6), Two(10, "UTC Time: 14: 0 Hrs", 50, "DR Longitude: -139.8 Deg"));
+  EXPECT_EQ(c.row(5).substr(49), "DR Latitude:  +35.5 Deg");
+  EXPECT_EQ(c.row(10).substr(0, 20), At(10, "Altitude: -"));
+  EXPECT_EQ(c.row(12).substr(0, 40), At(32, "AZIMUTH: "));
+  const double gha = std::stod(c.row(8).substr(20, 8));
+  EXPECT_GE(gha, 0);
+  EXPECT_LT(gha, 360);
+}
+
+// Bergen at midsummer (typed date 6,21,2024, 12h UT, 60 24 N 5 20 E): the Sun
+// stays above -12 degrees all night, so nautical and astronomical twilight
+// show 0 : 0 and the note is written; the screen scrolls by two. python3-ephem:
+// sunrise 2:31.2, sunset 21:32.6, civil 0:27.5 and 23:36.0, moonrise 22:46.3,
+// moonset 0:38.5 (the method's twelve-hour-old declination costs the Sun a
+// minute or two here). The flag is cleared once the screen is written,
+// before the key is awaited.
+TEST(SunAzimuthScreen, EventsThatDoNotExistShowZeroAndTheNote) {
+  SunAzimuthConsole c;
+  c.keyboard.key("n").line("6,21,2024").line("12").line("60.24").line("-5.20");
+  ASSERT_FALSE(c.runActivity());
+  c.expectRows({
+      {1, At(34, "SUN AZIMUTH")},
+      {2, At(31, "RISE & SET EVENTS")},
+      {4, Two(10, "UTC Date:  6/21/2024", 50, "DR Latitude:  +60.4 Deg")},
+      {5, Two(10, "UTC Time: 12: 0 Hrs", 50, "DR Longitude:   -5.3 Deg")},
+      {14, At(24, "Rise                         Set")},
+      {15, At(22, " 2 : 30    Sunrise/Sunset    21 : 34")},
+      {16, At(22, " 0 : 26    Civil Twilight    23 : 37")},
+      {17, At(22, " 0 :  0    Naut. Twilight     0 :  0")},
+      {18, At(22, " 0 :  0    Astr. Twilight     0 :  0")},
+      {19, At(22, "22 : 46     Moonrise/Set      0 : 38")},
+      {20, At(18, "Illuminated fraction of Moon is 99 %, waxing")},
+      {21, ""},
+      {22, At(22, "These times are local apparent times!")},
+      {23, At(10, "Times of 0:0 indicate these events do not exist at this day!")},
+      {24, ""},
+      {25, "      Press any key for main menu"},
+  });
+  EXPECT_EQ(c.events.notExistFlag, 0);
+  EXPECT_FALSE(c.events.sun[0][2].exists);
+  EXPECT_TRUE(c.events.moonSet.exists);
+}
+
+// A DR at a pole: no event has an hour angle; the screen still shows plain
+// 0 : 0 times with the note, and nothing that is not a number.
+TEST(SunAzimuthScreen, DrAtAPoleGivesAFiniteScreen) {
+  for (const char* latitude : {"90", "-90"}) {
+    SunAzimuthConsole c;
+    c.keyboard.key("y").line("12").line(latitude).line("0");
+    ASSERT_FALSE(c.runActivity()) << latitude;
+    for (int r = 15; r <= 19; ++r) {
+      EXPECT_EQ(c.row(r).substr(21, 7), " 0 :  0") << latitude << " row " << r;
+      EXPECT_EQ(c.row(r).substr(50), " 0 :  0") << latitude << " row " << r;
+    }
+    EXPECT_EQ(c.row(23), At(10, "Times of 0:0 indicate these events do not exist at this day!"));
+    // At the pole the altitude is the declination: -4.98 on 7 March, 12h UT.
+    EXPECT_EQ(c.row(9).substr(9, 20),
+              latitude[0] == '-' ? "Altitude:  +5.0 Deg " : "Altitude:  -5.0 Deg ");
+    // No "nan" or "inf", and no number too wide for its field ("%" and digits).
+    EXPECT_FALSE(std::regex_search(c.screen.dump(), std::regex("nan|inf|%[-+0-9]")))
+        << c.screen.dump();
+  }
+}
+
+// From the main menu: "9" runs the activity without the series question, any
+// key goes back to the menu, and nothing is stored.
+TEST(SunAzimuthScreen, ChoiceNineFromTheMenuAndBack) {
+  ScriptedConsole c;
+  c.keyboard.key("9").key("y").line("10.30").line("50.00").line("4.00");
+  c.keyboard.key(" ").key("X");
+  ASSERT_TRUE(c.run(RunProgram));
+  EXPECT_EQ(c.row(19), At(17, "(9) Sun Azimuth, Rise & Set Events"));
+  EXPECT_EQ(c.row(22), "          Your Choice:");
+  EXPECT_FALSE(std::filesystem::exists(c.directory.path() / "Sightfil.e"))
+      << "choice 9 stores nothing";
+}
+
+}  // namespace
+}  // namespace sextavo

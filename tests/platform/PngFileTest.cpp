@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "PngPicture.h"
+#include "ScriptedConsole.h"
+#include "platform/PngFile.h"
+#include "platform/SheetColours.h"
+
+namespace sextavo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchDirectory;
+
+using Rgb = testing::PngPicture;
+using testing::ReadPng;
+
+Raster Sample() {
+  Raster r{16, 3, std::vector<std::uint8_t>(48)};
+  for (int i = 0; i < 48; ++i) r.pixels[i] = static_cast<std::uint8_t>(i % 16);
+  return r;
+}
+
+TEST(SheetPng, PixelsComeBackInThePalettesColours) {
+  ScratchDirectory dir;
+  std::string error;
+  fs::path path = dir.path() / "sheet.png";
+  ASSERT_TRUE(WriteSheetPng(path, Sample(), 1, error)) << error;
+  Rgb back = ReadPng(path);
+  ASSERT_EQ(back.width, 16);
+  ASSERT_EQ(back.height, 3);
+  for (int i = 0; i < 48; ++i) {
+    const RgbColour& c = kSheetPalette[i % 16];
+    EXPECT_EQ(back.rgb[3 * i], c.red) << i;
+    EXPECT_EQ(back.rgb[3 * i + 1], c.green) << i;
+    EXPECT_EQ(back.rgb[3 * i + 2], c.blue) << i;
+  }
+  // Nothing but the picture is left in the directory.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SheetPng, RowsRepeatedGiveATallerPicture) {
+  ScratchDirectory dir;
+  std::string error;
+  fs::path path = dir.path() / "flat.png";
+  ASSERT_TRUE(WriteSheetPng(path, Sample(), 2, error)) << error;
+  Rgb back = ReadPng(path);
+  ASSERT_EQ(back.height, 6);
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      int index = (row / 2) * 16 + column;
+      EXPECT_EQ(back.rgb[3 * (row * 16 + column)], kSheetPalette[index % 16].red);
+    }
+  }
+}
+
+TEST(SheetPng, AnUnwritablePlaceIsReportedAndLeavesNothing) {
+  ScratchDirectory dir;
+  std::string error;
+  EXPECT_FALSE(WriteSheetPng(dir.path() / "no-such-folder" / "sheet.png", Sample(), 1, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(WriteSheetPng(dir.path() / "empty.png", Raster{}, 1, error));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace sextavo

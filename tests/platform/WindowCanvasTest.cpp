@@ -1,0 +1,226 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "PngPicture.h"
+#include "ScriptedConsole.h"
+#include "XvfbServer.h"
+#include "platform/DisplayCanvas.h"
+#include "platform/SheetColours.h"
+#include "platform/SheetPicture.h"
+#include "platform/WindowCanvas.h"
+#include "plotting/PlottingSheet.h"
+
+// The session bus library that SDL opens keeps a read buffer after SDL has
+// closed it: not the program's to free, so the leak check of the sanitizer
+// build passes over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace sextavo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CapturedWindow;
+using testing::CaptureWindow;
+using testing::ScriptedConsole;
+using testing::XvfbServer;
+
+// Pixels of the capture that differ from the picture through the palette.
+int DifferingPixels(const CapturedWindow& window, const Raster& picture) {
+  if (window.width != picture.width || window.height != picture.height) return -1;
+  int differing = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    const RgbColour& c = kSheetPalette[picture.pixels[i]];
+    differing += window.rgb[3 * i] != c.red || window.rgb[3 * i + 1] != c.green ||
+                 window.rgb[3 * i + 2] != c.blue;
+  }
+  return differing;
+}
+
+void PushText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+  SDL_PushEvent(&e);
+}
+
+void PushKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+// The window canvas with the test's hands on it: what it was given to show,
+// and a step that runs at the first poll for a key.
+struct WatchedWindow : Canvas {
+  WindowCanvas window;
+  const Raster* raster = nullptr;
+  const Screen* text = nullptr;
+  std::function<void()> atFirstPoll;
+  struct Keys : Keyboard {
+    WatchedWindow& w;
+    bool polled = false;
+    explicit Keys(WatchedWindow& owner) : w(owner) {}
+    std::string pollKey() override {
+      if (!polled) {
+        polled = true;
+        w.atFirstPoll();
+      }
+      return w.window.keyboard().pollKey();
+    }
+  } keys{*this};
+  bool enter(CanvasMode mode) override { return window.enter(mode); }
+  void show(const Raster& r, const Screen& t) override {
+    raster = &r;
+    text = &t;
+    window.show(r, t);
+  }
+  Keyboard& keyboard() override { return keys; }
+  void leave() override { window.leave(); }
+};
+
+std::array<SightRecord, 8> ThreeSunLines() {
+  std::array<SightRecord, 8> slots{};
+  slots[1] = {100, 50.1, 4.2, 2460370.1, 200, -3.2f, 120.5f};
+  slots[2] = {112, 50.15, 4.05, 2460370.2, 200, 1.5f, 181.0f};
+  slots[3] = {125, 50.2, 3.9999, 2460370.3, 200, 4.0f, 240.3f};
+  return slots;
+}
+
+// The window as the X server shows it, once it equals the picture (the
+// server may still be handling the first exposure); the last capture else.
+std::optional<CapturedWindow> CaptureWhenShown(const std::string& display, Keyboard& keys,
+                                               const Raster& picture, const fs::path& file) {
+  std::optional<CapturedWindow> shot;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    EXPECT_EQ(keys.pollKey(), "");
+    shot = CaptureWindow(display, WindowCanvas::kTitle, file);
+    if (shot && DifferingPixels(*shot, picture) == 0) break;
+  }
+  return shot;
+}
+
+TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
+  XvfbServer server;
+  ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+  ScriptedConsole t;
+  WatchedWindow watched;
+  std::optional<Screen> textWhenSaved;
+  Raster rasterWhenSaved;
+  watched.atFirstPoll = [&] {
+    // The sheet with the prompt of its line entry, captured from the server.
+    Raster picture = ComposeSheetPicture(*watched.raster, *watched.text, 7);
+    auto shot = CaptureWhenShown(server.name(), watched.window.keyboard(), picture,
+                                 t.directory.path() / "window.xwd");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(DifferingPixels(*shot, picture), 0);
+    fs::remove(t.directory.path() / "window.xwd");
+    textWhenSaved = *watched.text;
+    rasterWhenSaved = *watched.raster;
+    // Typed in the window: "s" writes the picture, "x" goes into the line,
+    // Enter ends it.
+    PushText("s");
+    PushText("x");
+    PushKey(SDLK_RETURN);
+  };
+  t.platform.canvas = &watched;
+  auto slots = ThreeSunLines();
+  ASSERT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, slots, 3); }));
+  EXPECT_TRUE(t.keyboard.empty());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);  // the window is closed
+  ASSERT_TRUE(textWhenSaved.has_value());
+  EXPECT_EQ(textWhenSaved->trimmedRow(28).substr(68), "Press ENTER");
+  EXPECT_EQ(textWhenSaved->trimmedRow(29).substr(68), "to continue");
+
+  // The picture written is the sheet as it was shown.
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(t.directory.path())) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].extension(), ".png");
+  Raster shown = ComposeSheetPicture(rasterWhenSaved, *textWhenSaved, 7);
+  testing::PngPicture png = testing::ReadPng(files[0]);
+  ASSERT_EQ(png.width, 640);
+  ASSERT_EQ(png.height, 480);
+  CapturedWindow asWindow{png.width, png.height, png.rgb};
+  EXPECT_EQ(DifferingPixels(asWindow, shown), 0);
+}
+
+TEST(WindowSheet, WithoutADisplayNoWindowIsTried) {
+  const char* display = std::getenv("DISPLAY");
+  std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string savedWayland = wayland ? wayland : "";
+  unsetenv("WAYLAND_DISPLAY");
+  WindowCanvas window;
+  EXPECT_FALSE(window.enter(CanvasMode::k640x480));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+  if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+TEST(WindowSheet, OnlyThe640x480ModeAndANamedDisplayThatAnswers) {
+  XvfbServer server;
+  ASSERT_FALSE(server.name().empty());
+  WindowCanvas window;
+  EXPECT_FALSE(window.enter(CanvasMode::k640x200));
+  setenv("DISPLAY", ":99999", 1);  // no server there
+  EXPECT_FALSE(window.enter(CanvasMode::k640x480));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  setenv("DISPLAY", server.name().c_str(), 1);
+  // Tried anew: now it opens, and again after it was closed.
+  for (int entry = 0; entry < 2; ++entry) {
+    ASSERT_TRUE(window.enter(CanvasMode::k640x480));
+    window.leave();
+  }
+}
+
+TEST(WindowSheet, KeysOfTheWindowAsTheProgramCodesThem) {
+  XvfbServer server;
+  ASSERT_FALSE(server.name().empty());
+  WindowCanvas window;
+  ASSERT_TRUE(window.enter(CanvasMode::k640x480));
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[] { PushText("a"); }, "a"},
+      {[] { PushText("S"); }, "S"},
+      {[] { PushText("\xC3\xA9"); }, ""},  // not ASCII: dropped
+      {[] { PushKey(SDLK_RETURN); }, keys::kEnter},
+      {[] { PushKey(SDLK_KP_ENTER); }, keys::kEnter},
+      {[] { PushKey(SDLK_BACKSPACE); }, keys::kBackspace},
+      {[] { PushKey(SDLK_LEFT); }, keys::kLeft},
+      {[] { PushKey(SDLK_HOME); }, keys::kHome},
+      {[] { PushKey(SDLK_DELETE); }, keys::kDelete},
+      {[] { PushKey(SDLK_F1); }, keys::functionKey(1)},
+      {[] { PushKey(SDLK_a); }, ""},  // its character comes as text
+  };
+  for (const auto& [push, code] : cases) {
+    SCOPED_TRACE(code);
+    while (!window.keyboard().pollKey().empty()) {
+    }
+    push();
+    EXPECT_EQ(window.keyboard().pollKey(), code);
+  }
+  window.leave();
+}
+
+TEST(WindowSheet, KeysOfTheTerminalCountToo) {
+  XvfbServer server;
+  ASSERT_FALSE(server.name().empty());
+  ScriptedKeyboard terminal;
+  terminal.key("c");
+  WindowCanvas window(&terminal);
+  ASSERT_TRUE(window.enter(CanvasMode::k640x480));
+  std::string key;
+  for (int i = 0; i < 20 && key.empty(); ++i) key = window.keyboard().pollKey();
+  EXPECT_EQ(key, "c");
+  window.leave();
+}
+
+}  // namespace
+}  // namespace sextavo

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+
+#include "ScriptedConsole.h"
+#include "platform/BrailleCanvas.h"
+#include "platform/Utf8.h"
+#include "plotting/PlottingSheet.h"
+#include "plotting/SheetDrawing.h"
+#include "plotting/SheetPictureFile.h"
+#include "sights/Navigator.h"
+#include "sights/SightTable.h"
+
+namespace sextavo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::At;
+using testing::ScriptedConsole;
+
+// The cells of a row from a column on (counted in cells, not bytes), as
+// UTF-8, trailing blanks removed.
+std::string CellsFrom(const Screen& screen, int row, int column) {
+  std::string text;
+  for (int c = column; c <= Screen::kColumns; ++c) AppendUtf8(text, screen.cell(row, c));
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The first `count` cells of a row from a column on.
+std::string Cells(const Screen& screen, int row, int column, int count) {
+  std::string text;
+  for (int c = column; c < column + count; ++c) AppendUtf8(text, screen.cell(row, c));
+  return text;
+}
+
+// A series of three Sun lines around 50 N, 4 W, the third sight the reference.
+struct ThreeSights {
+  std::array<SightRecord, 8> slots{};
+  ThreeSights() {
+    slots[1] = {100, 50.1, 4.2, 2460370.1, 200, -3.2f, 120.5f};
+    slots[2] = {112, 50.15, 4.05, 2460370.2, 200, 1.5f, 181.0f};
+    slots[3] = {125, 50.2, 3.9999, 2460370.3, 200, 4.0f, 240.3f};
+  }
+};
+
+// The terminal's sheet: the program's own screen of the scripted console,
+// its keys, and a terminal that shows Braille.
+struct TerminalSheet : ScriptedConsole {
+  BrailleCanvas braille{screen, keyboard, true};
+  TerminalSheet() { platform.canvas = &braille; }
+};
+
+// The flat sheet's text and raster, drawn apart from the canvas.
+struct ExpectedFlatSheet {
+  WorldRaster raster = NewSheetRaster(SheetLayoutFor(CanvasMode::k640x200));
+  Screen text{25};
+  explicit ExpectedFlatSheet(const std::array<SightRecord, 8>& slots, int n) {
+    const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x200);
+    DrawSheet(raster, layout, {slots, n});
+    WriteSheetText(text, raster.raster(), layout, {slots, n});
+    WriteOverSheet(text, raster.raster(), 22, 69, "Press <C>");
+    WriteOverSheet(text, raster.raster(), 23, 69, "to continue ");
+  }
+};
+
+TEST(TerminalSheet, EveryCellIsItsTextOrTheBrailleOfItsPixels) {
+  ThreeSights series;
+  TerminalSheet t;
+  t.keyboard.key("x").key(keys::kEnter).key("q");  // ignored: the sheet stays
+  EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  ExpectedFlatSheet expected(series.slots, 3);
+  int braille = 0;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      char32_t text = expected.text.cell(row, column);
+      char32_t want =
+          text != U' ' ? text : BrailleCell(expected.raster.raster(), row - 1, column - 1);
+      ASSERT_EQ(t.screen.cell(row, column), want) << row << "," << column;
+      braille += want >= U'\u2800' && want <= U'\u28FF';
+    }
+  }
+  EXPECT_GT(braille, 300);
+  EXPECT_EQ(Cells(t.screen, 2, 27, 23), "DR Long   +4 Deg  0 min");
+  EXPECT_EQ(Cells(t.screen, 13, 69, 7), "+50 Deg");
+  EXPECT_EQ(CellsFrom(t.screen, 22, 69), "Press <C>");
+  EXPECT_EQ(CellsFrom(t.screen, 23, 69), "to continue");
+}
+
+TEST(TerminalSheet, CloseKeysAreCAndCapitalCOnly) {
+  for (const char* close : {"c", "C"}) {
+    ThreeSights series;
+    TerminalSheet t;
+    t.keyboard.key("p").key(keys::kEscape).key(close);
+    ASSERT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); })) << close;
+    EXPECT_TRUE(t.keyboard.empty());
+    // The text screen is whole and blank for the table to draw on.
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(t.row(row), "") << row;
+    EXPECT_EQ(t.screen.viewportTop(), 1);
+    EXPECT_EQ(t.screen.viewportBottom(), 25);
+  }
+}
+
+TEST(TerminalSheet, TheTableIsDrawnAgainExactlyAsBefore) {
+  TerminalSheet t;
+  Navigator navigator(t.platform);
+  ThreeSights series;
+  navigator.sights.slots = series.slots;
+  navigator.sights.sightNumber = 3;
+  navigator.sights.previousSightNumber = 2;
+  t.keyboard.key("x");
+  ASSERT_TRUE(t.run([&](Platform&) { RunSightTable(navigator); }));
+  const std::string before = t.screen.dump();
+  t.keyboard.key("p").key("c").key("x");
+  ASSERT_TRUE(t.run([&](Platform&) { RunSightTable(navigator); }));
+  EXPECT_EQ(t.screen.dump(), before);
+}
+
+TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
+  ThreeSights series;
+  TerminalSheet t;
+  t.keyboard.key("s");
+  EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  std::vector<fs::path> pictures;
+  for (const auto& entry : fs::directory_iterator(t.directory.path())) {
+    pictures.push_back(entry.path());
+  }
+  ASSERT_EQ(pictures.size(), 1u);
+  const std::string name = pictures[0].filename().string();
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(sheet-20\d{6}-\d{6}\.png)"))) << name;
+  const std::string last = CellsFrom(t.screen, 25, 1);
+  EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
+  EXPECT_NE(last.find(name), std::string::npos) << last;
+  // The rest of the sheet is untouched and "S" writes a second one.
+  EXPECT_EQ(CellsFrom(t.screen, 23, 69), "to continue");
+  t.keyboard.key("S").key("c");
+  EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 2);
+}
+
+TEST(TerminalSheet, AFailedPictureIsReportedAndTheSheetStays) {
+  ThreeSights series;
+  TerminalSheet t;
+  t.platform.files.workingDirectory = t.directory.path() / "gone";
+  t.keyboard.key("s");
+  EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  const std::string last = CellsFrom(t.screen, 25, 1);
+  EXPECT_TRUE(last.starts_with("Sheet not saved: ")) << last;
+  EXPECT_EQ(CellsFrom(t.screen, 22, 69), "Press <C>");
+}
+
+TEST(PictureName, DateAndTimeInUtcAndANumberWhenTaken) {
+  testing::ScratchDirectory dir;
+  const std::time_t when = 1798137012;  // 2026-12-24 18:30:12 UTC
+  EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012.png");
+  std::ofstream(dir.path() / "sheet-20261224-183012.png") << "x";
+  EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012-2.png");
+  std::ofstream(dir.path() / "sheet-20261224-183012-2.png") << "x";
+  EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012-3.png");
+}
+
+// A surface of the 640 x 480 mode only: keys from a script, and a copy of
+// the sheet's text grid as it stood at the last poll for a key.
+struct TallCanvas : Canvas {
+  ScriptedKeyboard script;
+  const Screen* text = nullptr;
+  std::optional<Screen> lastText;
+  int rasterHeight = 0;
+  int entries = 0;
+  int leaves = 0;
+  struct Keys : Keyboard {
+    TallCanvas& canvas;
+    explicit Keys(TallCanvas& c) : canvas(c) {}
+    std::string pollKey() override {
+      if (canvas.text != nullptr) canvas.lastText = *canvas.text;
+      return canvas.script.pollKey();
+    }
+  } keys{*this};
+  bool enter(CanvasMode mode) override {
+    ++entries;
+    return mode == CanvasMode::k640x480;
+  }
+  void show(const Raster& r, const Screen& t) override {
+    rasterHeight = r.height;
+    text = &t;
+  }
+  Keyboard& keyboard() override { return keys; }
+  void leave() override {
+    ++leaves;
+    text = nullptr;
+  }
+};
+
+TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
+  ThreeSights series;
+  ScriptedConsole t;
+  TallCanvas tall;
+  t.platform.canvas = &tall;
+  tall.script.key("s").line("abc");  // the line typed at the prompt is not used
+  ASSERT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_TRUE(tall.script.empty());
+  EXPECT_EQ(tall.entries, 1);
+  EXPECT_EQ(tall.leaves, 1);
+  EXPECT_EQ(tall.rasterHeight, 480);
+  ASSERT_TRUE(tall.lastText.has_value());
+  const Screen& text = *tall.lastText;
+  EXPECT_EQ(text.rows(), 30);
+  EXPECT_EQ(text.trimmedRow(2), At(27, "DR Long   +4 Deg  0 min"));
+  EXPECT_EQ(text.trimmedRow(15), At(15, "West") + std::string(44, ' ') + "East  +50 Deg");
+  EXPECT_EQ(text.trimmedRow(28), At(69, "Press ENTER"));
+  EXPECT_EQ(text.trimmedRow(29), At(69, "to continue"));
+  EXPECT_TRUE(text.trimmedRow(30).starts_with("Sheet saved: ")) << text.trimmedRow(30);
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 1);
+  // Back on the text screen, blank for the table.
+  EXPECT_EQ(t.screen.dump(), Screen().dump());
+}
+
+// A surface that cannot set either mode, counting the tries.
+struct RefusingCanvas : Canvas {
+  int tries = 0;
+  ScriptedKeyboard keys;
+  bool enter(CanvasMode) override {
+    ++tries;
+    return false;
+  }
+  void show(const Raster&, const Screen&) override { ADD_FAILURE() << "shown"; }
+  Keyboard& keyboard() override { return keys; }
+  void leave() override {}
+};
+
+TEST(NoSheet, OnePlainLineAKeyAndBack) {
+  ThreeSights series;
+  for (bool withCanvas : {false, true}) {
+    SCOPED_TRACE(withCanvas);
+    ScriptedConsole t;
+    RefusingCanvas refusing;
+    t.platform.canvas = withCanvas ? &refusing : nullptr;
+    EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+    EXPECT_EQ(t.row(12),
+              At(8, "The plotting sheet cannot be shown on this display. Press any key."));
+    t.keyboard.key("z");
+    EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+    EXPECT_EQ(t.screen.dump(), Screen().dump());
+    // Both modes are tried on every entry.
+    if (withCanvas) {
+      EXPECT_EQ(refusing.tries, 4);
+    }
+  }
+}
+
+TEST(NoSheet, ATerminalWithoutBrailleCannotShowIt) {
+  ThreeSights series;
+  ScriptedConsole t;
+  BrailleCanvas braille{t.screen, t.keyboard, false};
+  t.platform.canvas = &braille;
+  t.keyboard.key("z");
+  EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_TRUE(t.keyboard.empty());
+}
+
+}  // namespace
+}  // namespace sextavo

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "plotting/SheetDrawing.h"
+
+namespace sextavo {
+namespace {
+
+using Slots = std::array<SightRecord, 8>;
+
+const SheetLayout& kTall = SheetLayoutFor(CanvasMode::k640x480);
+const SheetLayout& kFlat = SheetLayoutFor(CanvasMode::k640x200);
+
+SightRecord Sight(double latitude, double longitude, float intercept, float azimuth) {
+  SightRecord s;
+  s.logReading = 10;
+  s.drLatitude = latitude;
+  s.drLongitude = longitude;
+  s.bodyNumber = 200;
+  s.intercept = intercept;
+  s.azimuth = azimuth;
+  return s;
+}
+
+// A sight whose line lies far off the sheet: the sheet without any line.
+SightRecord OffSheet(double latitude) { return Sight(latitude, 0, -1000, 0); }
+
+WorldRaster Draw(const SheetLayout& layout, const Slots& slots, int n) {
+  WorldRaster raster = NewSheetRaster(layout);
+  DrawSheet(raster, layout, {slots, n});
+  return raster;
+}
+
+int Nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+bool Set(const WorldRaster& r, int column, int row) {
+  return r.raster().pixels[static_cast<std::size_t>(row) * r.raster().width + column] != 0;
+}
+
+std::set<int> SetColumns(const WorldRaster& r, int row) {
+  std::set<int> columns;
+  for (int c = 0; c < r.raster().width; ++c) {
+    if (Set(r, c, row)) columns.insert(c);
+  }
+  return columns;
+}
+
+// The pixels set in `with` and not in `without`.
+std::set<std::pair<int, int>> Added(const WorldRaster& with, const WorldRaster& without) {
+  std::set<std::pair<int, int>> added;
+  for (int row = 0; row < with.raster().height; ++row) {
+    for (int c = 0; c < with.raster().width; ++c) {
+      if (Set(with, c, row) && !Set(without, c, row)) added.insert({c, row});
+    }
+  }
+  return added;
+}
+
+// Columns of the four frame squares and of the x values given.
+std::set<int> Columns(const WorldRaster& r, std::initializer_list<double> xs) {
+  std::set<int> columns;
+  for (double x : xs) columns.insert(Nearest(r.column(x)));
+  return columns;
+}
+
+std::set<int> FrameColumns(const WorldRaster& r) {
+  return Columns(r, {-241, -240, -239, -238, 238, 239, 240, 241});
+}
+
+TEST(SheetGrid, AtLatitudeZeroMeridiansEveryTenMinutesTheLastOnTheFrame) {
+  Slots slots{};
+  slots[1] = OffSheet(0);
+  WorldRaster r = Draw(kTall, slots, 1);
+  // A row 5' south of the reference: no tick, no parallel, no legend there.
+  std::set<int> expected = FrameColumns(r);
+  auto meridians = Columns(r, {-160, -80, 80, 160});
+  auto latitudeTick = Columns(r, {-2, -1, 0, 1, 2});
+  expected.insert(meridians.begin(), meridians.end());
+  expected.insert(latitudeTick.begin(), latitudeTick.end());
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(-40))), expected);
+  // The minute ticks of longitude: 30 each way, every 8 units.
+  std::set<int> ticks = FrameColumns(r);
+  for (int a = -30; a <= 30; ++a) ticks.insert(Nearest(r.column(8.0 * a)));
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(3))), ticks);
+}
+
+TEST(SheetGrid, AtLatitude45TicksEvery5Point657AndFourMeridiansEachWay) {
+  Slots slots{};
+  slots[1] = OffSheet(45);
+  WorldRaster r = Draw(kTall, slots, 1);
+  const double c = std::cos(45 * 0.0174532925199433);
+  std::set<int> ticks = FrameColumns(r);
+  for (int a = -42; a <= 42; ++a) ticks.insert(Nearest(r.column(8 * a * c)));
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(3))), ticks);
+  EXPECT_NEAR(8 * 42 * c, 237.59, 0.01);
+
+  std::set<int> expected = FrameColumns(r);
+  for (double x : {-226.27, -169.71, -113.14, -56.57, 56.57, 113.14, 169.71, 226.27}) {
+    expected.insert(Nearest(r.column(x)));
+  }
+  auto latitudeTick = Columns(r, {-2, -1, 0, 1, 2});
+  expected.insert(latitudeTick.begin(), latitudeTick.end());
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(-40))), expected);
+  // The dotted parallels 10' and 20' north: a dot at every minute of
+  // longitude (42 each way), the axis and latitude tick between.
+  std::set<int> parallel = FrameColumns(r);
+  for (int b = -42; b <= 42; ++b) {
+    if (b != 0) parallel.insert(Nearest(r.column(8 * b * c)));
+  }
+  parallel.insert(latitudeTick.begin(), latitudeTick.end());
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(80))), parallel);
+}
+
+// The pixels a line of position adds to the sheet, in its own dash pattern.
+struct LineCase {
+  const char* name;
+  float intercept;
+  float azimuth;
+};
+
+TEST(SheetLines, NorthAndSouthAzimuthsGiveTheSameParallelFiveMilesSouth) {
+  Slots base{};
+  base[1] = OffSheet(40);
+  Slots north = base;
+  north[1] = Sight(40, 0, 5, 0);  // 5 nm away from a body due north
+  Slots south = base;
+  south[1] = Sight(40, 0, -5, 180);  // 5 nm toward a body due south
+  WorldRaster without = Draw(kTall, base, 1);
+  WorldRaster a = Draw(kTall, north, 1);
+  WorldRaster b = Draw(kTall, south, 1);
+  EXPECT_EQ(a.raster().pixels, b.raster().pixels);
+  // From x = 240 westward: 8 pixels on, 8 off (sight 1).
+  const int row = Nearest(a.row(-40));
+  const int first = Nearest(a.column(240));
+  const int last = Nearest(a.column(-240));
+  for (auto [column, r] : Added(a, without)) {
+    EXPECT_EQ(r, row);
+    EXPECT_GE(column, last);
+    EXPECT_LE(column, first);
+  }
+  for (int column = last; column <= first; ++column) {
+    bool dash = (first - column) % 16 < 8;
+    if (!Set(without, column, row)) {
+      EXPECT_EQ(Set(a, column, row), dash) << column;
+    }
+  }
+}
+
+TEST(SheetLines, EastAndWestAzimuthsGiveMeridiansTwoMilesAway) {
+  for (auto [azimuth, x] : {std::pair{90.0f, -16.0}, {270.0f, 16.0}}) {
+    SCOPED_TRACE(azimuth);
+    for (const SheetLayout* layout : {&kTall, &kFlat}) {
+      Slots base{};
+      base[1] = OffSheet(10);
+      Slots slots = base;
+      slots[1] = Sight(10, 0, 2, azimuth);
+      WorldRaster without = Draw(*layout, base, 1);
+      WorldRaster with = Draw(*layout, slots, 1);
+      auto added = Added(with, without);
+      ASSERT_FALSE(added.empty());
+      for (auto [column, row] : added) EXPECT_EQ(column, Nearest(with.column(x)));
+      // Top to bottom of the raster, the dashes counted from y = 1000.
+      const int column = Nearest(with.column(x));
+      const int top = Nearest(with.row(1000));
+      for (int row = 0; row < layout->height; ++row) {
+        bool dash = (row - top) % 16 < 8;
+        if (!Set(without, column, row)) {
+          EXPECT_EQ(Set(with, column, row), dash) << row;
+        }
+      }
+    }
+  }
+}
+
+TEST(SheetLines, TheFlatSheetsSlopeIsDividedBy2Point7) {
+  Slots base{};
+  base[1] = OffSheet(0);
+  Slots slots = base;
+  slots[1] = Sight(0, 0, 0, 45);  // through the reference, rising to the west
+  WorldRaster with = Draw(kFlat, slots, 1);
+  WorldRaster without = Draw(kFlat, base, 1);
+  auto added = Added(with, without);
+  // From frame to frame (x = -240 and 240 lie on it), in dashes of 8 pixels.
+  ASSERT_FALSE(added.empty());
+  EXPECT_LE(added.begin()->first, Nearest(with.column(-220)));
+  EXPECT_GE(added.rbegin()->first, Nearest(with.column(220)));
+  for (auto [column, row] : added) {
+    double x = -360 + column * 720.0 / 639;
+    EXPECT_NEAR(row, with.row(-x / 2.7), 0.51) << column;
+  }
+}
+
+TEST(SheetLines, AnAzimuthNextTo090IsDrawnAcrossTheWholeSheet) {
+  // tan Z of 89.9999 degrees puts the ends some 1.4e8 units above and below.
+  Slots base{};
+  base[1] = OffSheet(0);
+  Slots slots = base;
+  slots[1] = Sight(0, 0, 3, 89.9999f);
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    WorldRaster with = Draw(*layout, slots, 1);
+    auto added = Added(with, Draw(*layout, base, 1));
+    std::set<int> rows;
+    for (auto [column, row] : added) {
+      EXPECT_NEAR(column, with.column(-24), 1.0);
+      rows.insert(row);
+    }
+    EXPECT_GT(rows.size(), static_cast<std::size_t>(layout->height / 3));
+  }
+}
+
+TEST(SheetLines, OnlySightsOneToNAreDrawnAndAllSixLegendSamples) {
+  Slots slots{};
+  slots[1] = Sight(20, 0, -7, 0);   // 7 nm north: y = 56
+  slots[2] = Sight(20, 0, -13, 0);  // sight 2 exists but n = 1
+  WorldRaster r = Draw(kTall, slots, 1);
+  Slots base{};
+  base[1] = OffSheet(20);
+  auto added = Added(r, Draw(kTall, base, 1));
+  for (auto [column, row] : added) EXPECT_EQ(row, Nearest(r.row(56)));
+  EXPECT_FALSE(added.empty());
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    const int row = Nearest(r.row(kTall.legendY[k - 1]));
+    const int first = Nearest(r.column(-330));
+    const int last = Nearest(r.column(-260));
+    for (int column = first; column <= last; ++column) {
+      bool on = (SightLineStyle(k) >> (15 - (column - first) % 16)) & 1;
+      EXPECT_EQ(Set(r, column, row), on) << column;
+    }
+    // Its text row is the one just above the label's.
+    EXPECT_EQ(row / 16 + 1, kTall.sightLabelRows[k - 1] - 1);
+  }
+}
+
+TEST(SheetLines, CloseToThePoleTheGridStaysBoundedAndLinesAreDrawn) {
+  for (double latitude : {89.9999, 90.0, -90.0}) {
+    SCOPED_TRACE(latitude);
+    Slots slots{};
+    slots[1] = Sight(latitude, 0, 1, 30);
+    WorldRaster r = Draw(kTall, slots, 1);
+    EXPECT_TRUE(Set(r, Nearest(r.column(0)), Nearest(r.row(0))));
+  }
+}
+
+TEST(SheetOverlayDrawing, CrossAtTheBestPositionAndTheEllipseAroundIt) {
+  Slots slots{};
+  slots[1] = Sight(30, 0, 2, 30);
+  WorldRaster plain = Draw(kTall, slots, 1);
+  WorldRaster with = Draw(kTall, slots, 1);
+  SheetOverlay overlay{.eastNm = 3,
+                       .northNm = -2,
+                       .hasEllipse = true,
+                       .semiMajorNm = 4,
+                       .semiMinorNm = 1.5,
+                       .majorAxisBearingDeg = 60};
+  DrawSheetOverlay(with, kTall, overlay);
+  // The colour of the pixel of (x, y), or the overlay's when a pixel next to
+  // it has it (a chord may pass half a pixel beside its vertex).
+  auto colourAt = [&](double x, double y) {
+    const int row = Nearest(with.row(y));
+    const int column = Nearest(with.column(x));
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        if (with.raster().pixels[(row + dr) * 640 + column + dc] == kTall.overlayColour) {
+          return kTall.overlayColour;
+        }
+      }
+    }
+    return with.raster().pixels[row * 640 + column];
+  };
+  // The centre and the arms of the cross, a mile each way.
+  EXPECT_EQ(colourAt(24, -16), kTall.overlayColour);
+  EXPECT_EQ(colourAt(24 + 8, -16), kTall.overlayColour);
+  EXPECT_EQ(colourAt(24, -16 + 8), kTall.overlayColour);
+  // The ends of the axes: 4 nm along 060 and 1.5 nm along 150 from the centre.
+  const double s = std::sin(60 * 0.0174532925199433);
+  const double c = std::cos(60 * 0.0174532925199433);
+  EXPECT_EQ(colourAt(24 + 32 * s, -16 + 32 * c), kTall.overlayColour);
+  EXPECT_EQ(colourAt(24 - 32 * s, -16 - 32 * c), kTall.overlayColour);
+  EXPECT_EQ(colourAt(24 + 12 * c, -16 - 12 * s), kTall.overlayColour);
+  // Inside the ellipse, off the cross: nothing of the overlay.
+  EXPECT_NE(colourAt(24 + 4, -16 + 4), kTall.overlayColour);
+  // Everything else is the sheet as it was.
+  for (std::size_t i = 0; i < plain.raster().pixels.size(); ++i) {
+    if (with.raster().pixels[i] != kTall.overlayColour) {
+      EXPECT_EQ(with.raster().pixels[i], plain.raster().pixels[i]) << i;
+    }
+  }
+}
+
+TEST(SheetOverlayDrawing, WithoutAnEllipseOnlyTheCross) {
+  Slots slots{};
+  slots[1] = OffSheet(0);
+  WorldRaster with = Draw(kFlat, slots, 1);
+  DrawSheetOverlay(with, kFlat, {.eastNm = -1, .northNm = 1});
+  auto added = Added(with, Draw(kFlat, slots, 1));
+  for (auto [column, row] : added) {
+    bool across = row == Nearest(with.row(3));
+    bool upright = column == Nearest(with.column(-8));
+    EXPECT_TRUE(across || upright) << column << "," << row;
+  }
+  EXPECT_FALSE(added.empty());
+}
+
+// The text of the sheet, row by row.
+std::string Row(const Screen& s, int r) { return s.trimmedRow(r); }
+
+std::string At(int column, const std::string& text) { return std::string(column - 1, ' ') + text; }
+
+TEST(SheetText, TallSheetRowsAndColumns) {
+  Slots slots{};
+  slots[1] = Sight(10, 20, 1, 1);
+  slots[2] = Sight(-33.5125, -151.25, 1, 1);  // 33 deg 30.75 min S, 151 deg 15 min E
+  Screen text(kTall.textRows);
+  WorldRaster raster = NewSheetRaster(kTall);
+  WriteSheetText(text, raster.raster(), kTall, {slots, 2});
+  const std::pair<int, std::string> rows[] = {
+      {1, ""},
+      {2, At(27, "DR Long -151 Deg 15 min")},
+      {4, At(4, "Legend")},
+      {6, At(4, " sn #1")},
+      {8, At(4, " sn #2")},
+      {10, At(4, " sn #3")},
+      {12, At(4, " sn #4")},
+      {14, At(4, " sn #5") + std::string(60, ' ') + "DR Lat"},
+      {15, At(15, "West") + std::string(44, ' ') + "East  -33 Deg"},
+      {16, At(4, " sn #6") + std::string(59, ' ') + " 31 min"},
+      {20, At(4, "10 min")},
+      {21, At(5, "Grid")},
+      {28, ""},
+      {30, ""},
+  };
+  for (const auto& [r, expected] : rows) EXPECT_EQ(Row(text, r), expected) << "row " << r;
+}
+
+TEST(SheetText, FlatSheetRowsAndColumns) {
+  Slots slots{};
+  slots[1] = Sight(45.25, 7.5, 1, 1);
+  Screen text(kFlat.textRows);
+  WorldRaster raster = NewSheetRaster(kFlat);
+  WriteSheetText(text, raster.raster(), kFlat, {slots, 1});
+  const std::pair<int, std::string> rows[] = {
+      {1, At(4, "Legend")},
+      {2, At(27, "DR Long   +7 Deg 30 min")},
+      {4, At(4, " sn #1")},
+      {7, At(4, " sn #2")},
+      {10, At(4, " sn #3")},
+      {12, At(70, "DR Lat")},
+      {13, At(4, " sn #4") + std::string(59, ' ') + "+45 Deg"},
+      {14, At(15, "West") + std::string(44, ' ') + "East   15 min"},
+      {16, At(4, " sn #5")},
+      {19, At(4, " sn #6")},
+      {21, At(4, "10 min")},
+      {22, At(5, "Grid")},
+  };
+  for (const auto& [r, expected] : rows) EXPECT_EQ(Row(text, r), expected) << "row " << r;
+}
+
+TEST(SheetText, MinutesThatWouldReadSixtyCarryIntoTheDegrees) {
+  const struct {
+    double longitude;
+    double latitude;
+    const char* drLong;
+    const char* degrees;
+    const char* minutes;
+  } cases[] = {
+      {30.9999, 0.9999, "DR Long  +31 Deg  0 min", " +1 Deg", "  0 min"},
+      {30.9916, 59.9916, "DR Long  +30 Deg 59 min", "+59 Deg", " 59 min"},
+      {-0.5, -0.25, "DR Long   -0 Deg 30 min", " -0 Deg", " 15 min"},
+      {179.99999, -89.99999, "DR Long +180 Deg  0 min", "-90 Deg", "  0 min"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drLong);
+    Slots slots{};
+    slots[1] = Sight(c.latitude, c.longitude, 1, 1);
+    Screen text(kTall.textRows);
+    WorldRaster raster = NewSheetRaster(kTall);
+    WriteSheetText(text, raster.raster(), kTall, {slots, 1});
+    EXPECT_EQ(Row(text, 2), At(27, c.drLong));
+    EXPECT_EQ(Row(text, 15).substr(68), c.degrees);
+    EXPECT_EQ(Row(text, 16).substr(68), c.minutes);
+  }
+}
+
+}  // namespace
+}  // namespace sextavo
