@@ -28,13 +28,6 @@ double ReduceTo180(double x) {
 
 double ArcSin(double x) { return ArcSinFrom(x, std::atan(ArcSinArgument(x))); }
 
-double ArcSinArgument(double x) {
-  double r = std::sqrt(std::fabs(1 - x * x));
-  return r == 0 ? 0 : x / r;
-}
-
-double ArcSinFrom(double x, double arcTan) { return 1 - x * x == 0 ? kHalfPi * Sign(x) : arcTan; }
-
 double ArcCos(double x) {
   double r = std::sqrt(std::fabs(1 - x * x));
   if (r == 0) return x > 0 ? 0.0 : kPi;
@@ -43,17 +36,6 @@ double ArcCos(double x) {
 
 double FullCircleArcTan(double y, double x) {
   return FullCircleArcTanFrom(y, x, std::atan(FullCircleArcTanArgument(y, x)));
-}
-
-double FullCircleArcTanArgument(double y, double x) { return x != 0 ? std::fabs(y / x) : 0; }
-
-double FullCircleArcTanFrom(double y, double x, double arcTan) {
-  double v = kHalfPi;
-  if (x != 0) v = arcTan;
-  if (x < 0) v = kPi - v;
-  if (y < 0) v = -v;
-  if (v < 0) v += kTwoPi;
-  return v;
 }
 
 DegreesMinutes SplitDegrees(double x) {

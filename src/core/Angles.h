@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/Constants.h"
 
 namespace sextavo {
@@ -37,10 +39,22 @@ double FullCircleArcTan(double y, double x);
 // the value to take the arctangent of, then the result from that arctangent.
 // ArcSin(x) == ArcSinFrom(x, atan(ArcSinArgument(x))), and the same for
 // FullCircleArcTan.
-double ArcSinArgument(double x);
-double ArcSinFrom(double x, double arcTan);
-double FullCircleArcTanArgument(double y, double x);
-double FullCircleArcTanFrom(double y, double x, double arcTan);
+inline double ArcSinArgument(double x) {
+  const double r = std::sqrt(std::fabs(1 - x * x));
+  return r == 0 ? 0 : x / r;
+}
+inline double ArcSinFrom(double x, double arcTan) {
+  return 1 - x * x == 0 ? kHalfPi * Sign(x) : arcTan;
+}
+inline double FullCircleArcTanArgument(double y, double x) { return x != 0 ? std::fabs(y / x) : 0; }
+inline double FullCircleArcTanFrom(double y, double x, double arcTan) {
+  double v = kHalfPi;
+  if (x != 0) v = arcTan;
+  if (x < 0) v = kPi - v;
+  if (y < 0) v = -v;
+  if (v < 0) v += kTwoPi;
+  return v;
+}
 
 // An angle split for display: whole degrees with the sign of the angle (so a
 // value strictly between -1 and 0 keeps its hemisphere as -0.0, unless it is
