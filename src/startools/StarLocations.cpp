@@ -19,12 +19,14 @@ constexpr char kPageDownCode = 81;
 
 void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
-  // A year without planet data: the almanac's own line, once, on the empty
-  // row under the title.
-  if (!n.almanac.planetFileProblem.empty()) {
+  // A year without planet data (or a star cache that could not be written):
+  // the almanac's own line, once, on the empty row under the title.
+  const std::string& problem = !n.almanac.planetFileProblem.empty() ? n.almanac.planetFileProblem
+                                                                    : n.almanac.starCacheProblem;
+  if (!problem.empty()) {
     screen.locate(2, 1);
-    std::string text = "     " + n.almanac.planetFileProblem;
-    if (text.size() > Screen::kColumns) text = n.almanac.planetFileProblem;
+    std::string text = "     " + problem;
+    if (text.size() >= static_cast<std::size_t>(Screen::kColumns)) text = problem;
     screen.write(text.substr(0, Screen::kColumns - 1));
   }
   screen.locate(3, 12);
