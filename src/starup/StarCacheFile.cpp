@@ -1,5 +1,6 @@
 #include "starup/StarCacheFile.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -9,37 +10,57 @@
 
 namespace sextavo {
 
-std::string StarCacheText(const BodyTable& bodies) {
-  // Each line is put together in a buffer of its own and appended whole: the
-  // text is made at every star update.
-  std::string text;
-  text.reserve(200 * 80);
-  char line[200];
-  for (int slot = 1; slot <= 200; ++slot) {
-    const std::string& name = bodies.name[slot];
-    char* out = std::to_chars(line, line + 8, bodies.catalogueNumber[slot]).ptr;
-    *out++ = ',';
-    *out++ = '"';
-    // A name too long for the line's buffer (none of the program's) is
-    // appended on its own.
-    const bool longName = name.size() > 64;
-    if (longName) {
-      text.append(line, out);
-      text.append(name);
-      out = line;
-    } else {
-      std::memcpy(out, name.data(), name.size());
-      out += name.size();
-    }
-    *out++ = '"';
-    *out++ = ',';
-    out = WriteFileNumberText(bodies.sha[slot], out);
-    *out++ = ',';
-    out = WriteFileNumberText(bodies.declination[slot], out);
-    *out++ = '\r';
-    *out++ = '\n';
-    text.append(line, out);
+namespace {
+
+// The longest name a line of the cache is put together with in one piece.
+constexpr std::size_t kLongestInlineName = 64;
+// Number, quotes, commas, two numbers and the line end around the name.
+constexpr std::size_t kLineRoom = 8 + 5 + 2 * kFileNumberTextMax + 2 + kLongestInlineName;
+
+// One line of the cache at out, the name left out when it is too long for the
+// room of a line (none of the program's is); returns the end.
+char* WriteLine(const BodyTable& bodies, int slot, char* out, bool withName) {
+  const std::string& name = bodies.name[slot];
+  out = std::to_chars(out, out + 8, bodies.catalogueNumber[slot]).ptr;
+  *out++ = ',';
+  *out++ = '"';
+  if (withName) {
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
   }
+  return out;
+}
+
+char* WriteLineRest(const BodyTable& bodies, int slot, char* out) {
+  *out++ = '"';
+  *out++ = ',';
+  out = WriteFileNumberText(bodies.sha[slot], out);
+  *out++ = ',';
+  out = WriteFileNumberText(bodies.declination[slot], out);
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
+}
+
+}  // namespace
+
+std::string StarCacheText(const BodyTable& bodies) {
+  // The text is made at every star update: all lines are put together in one
+  // buffer and become the text in one piece.
+  std::array<char, 200 * kLineRoom> buffer;  // 33 kB, left unset: written before read
+  std::string text;
+  char* out = buffer.data();
+  for (int slot = 1; slot <= 200; ++slot) {
+    const bool inlineName = bodies.name[slot].size() <= kLongestInlineName;
+    out = WriteLine(bodies, slot, out, inlineName);
+    if (!inlineName) {
+      text.append(buffer.data(), out);
+      text.append(bodies.name[slot]);
+      out = buffer.data();
+    }
+    out = WriteLineRest(bodies, slot, out);
+  }
+  text.append(buffer.data(), out);
   return text;
 }
 
