@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -11,6 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/ScriptedCanvas.h"
 #include "platform/ScriptedKeyboard.h"
+#include "platform/Utf8.h"
 
 namespace sextavo::testing {
 
@@ -60,8 +62,14 @@ struct ScriptedConsole {
 
   std::string row(int r) const { return screen.trimmedRow(r); }
   // The text of row r from column c (1-based), trailing blanks removed.
+  // Counted in cells, so that a row holding Braille or other wide text reads right.
   std::string at(int r, int c) const {
-    return row(r).substr(std::min<size_t>(c - 1, row(r).size()));
+    std::string text;
+    for (int column = std::max(c, 1); column <= Screen::kColumns; ++column) {
+      AppendUtf8(text, screen.cell(r, column));
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
   }
   // The first row, from `from` on, whose trimmed text contains text; 0 when none.
   int find(const std::string& text, int from = 1) const {
