@@ -14,8 +14,6 @@ constexpr int kRowsPerPage = 17;
 constexpr int kLastPage = 11;
 constexpr int kViewportTop = 7;
 constexpr int kViewportBottom = 24;
-constexpr char kPageUpCode = 73;
-constexpr char kPageDownCode = 81;
 
 void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
@@ -75,9 +73,10 @@ ListEnd ShowList(Navigator& n) {
   ShowPage(n, list, page);
   for (;;) {
     const std::string key = WaitForAnyKey(n.platform);
-    if (keys::isExtended(key)) {
-      if (key[1] == kPageUpCode && page > 0) ShowPage(n, list, --page);
-      if (key[1] == kPageDownCode && page < kLastPage) ShowPage(n, list, ++page);
+    if (key == keys::kPageUp && page > 0) {
+      ShowPage(n, list, --page);
+    } else if (key == keys::kPageDown && page < kLastPage) {
+      ShowPage(n, list, ++page);
     } else if (key == "p" || key == "P") {
       int code = PrintStarList(n.platform.printer, list, n.almanac.bodies);
       if (code != printer_code::kOk) {
