@@ -109,9 +109,7 @@ void DrawLineOfPosition(WorldRaster& raster, const SheetLayout& layout, const Si
 }  // namespace
 
 WorldRaster NewSheetRaster(const SheetLayout& layout) {
-  WorldRaster raster(layout.width, layout.height, layout.window);
-  raster.setColour(layout.colour);
-  return raster;
+  return WorldRaster(layout.width, layout.height, layout.window);
 }
 
 void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights& sights) {
