@@ -34,7 +34,9 @@ int Count(double value) {
   return static_cast<int>(std::clamp(value, 0.0, kLargestCount));
 }
 
-// The last multiple B of the step with B * step still inside the window's top.
+// How far the multiples B of the step can reach the eye: every B with B * step
+// inside the window's top, and one more, which may still round onto the top
+// row of pixels.
 int VisibleSteps(const SheetLayout& layout, double step) {
   return static_cast<int>(std::floor(layout.window.top / step)) + 1;
 }
