@@ -34,9 +34,9 @@ int Count(double value) {
   return static_cast<int>(std::clamp(value, 0.0, kLargestCount));
 }
 
-// How far the multiples B of the step can reach the eye: every B with B * step
-// inside the window's top, and one more, which may still round onto the top
-// row of pixels.
+// The count of multiples B of the step worth drawing up to the window's top:
+// every B with B * step inside it, and one more, which may still round onto
+// the top row of pixels.
 int VisibleSteps(const SheetLayout& layout, double step) {
   return static_cast<int>(std::floor(layout.window.top / step)) + 1;
 }
