@@ -132,6 +132,24 @@ TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 2);
 }
 
+TEST(TerminalSheet, ASavedLineOfAWholeRowIsShownToItsLastCharacter) {
+  ThreeSights series;
+  TerminalSheet t;
+  // A working directory whose picture's line, "Sheet saved: " and the path
+  // of sheet-YYYYMMDD-HHMMSS.png in it, is exactly 80 characters.
+  const std::string base = t.directory.path().string();
+  const int folder = 80 - 13 - 25 - 2 - static_cast<int>(base.size());
+  ASSERT_GE(folder, 1) << "the scratch folder's path is too long for the case: " << base;
+  t.platform.files.workingDirectory = t.directory.path() / std::string(folder, 'f');
+  fs::create_directory(t.platform.files.workingDirectory);
+  t.keyboard.key("s");
+  EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  const std::string last = t.at(25, 1);
+  EXPECT_EQ(last.size(), 80u) << last;
+  EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
+  EXPECT_TRUE(last.ends_with(".png")) << last;
+}
+
 TEST(TerminalSheet, AFailedPictureIsReportedAndTheSheetStays) {
   ThreeSights series;
   TerminalSheet t;
