@@ -62,7 +62,8 @@ struct ScriptedConsole {
 
   std::string row(int r) const { return screen.trimmedRow(r); }
   // The text of row r from column c (1-based), trailing blanks removed.
-  // Counted in cells, so that a row holding Braille or other wide text reads right.
+  // Counted in cells, not bytes, so that a row holding Braille or other text
+  // beyond ASCII reads right.
   std::string at(int r, int c) const {
     std::string text;
     for (int column = std::max(c, 1); column <= Screen::kColumns; ++column) {

@@ -40,9 +40,4 @@ inline constexpr std::uint8_t SheetDrawingColour(CanvasMode mode) {
   return mode == CanvasMode::k640x480 ? 7 : 15;
 }
 
-// The pixels of a text cell: 8 wide, and 16 (640 x 480) or 8 (640 x 200) high.
-inline constexpr int SheetCellHeight(CanvasMode mode) {
-  return mode == CanvasMode::k640x480 ? 16 : 8;
-}
-
 }  // namespace sextavo

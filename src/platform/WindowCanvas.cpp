@@ -11,8 +11,9 @@
 namespace sextavo {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+// The window shows the raster of the 640 x 480 mode, pixels.
+constexpr int kWidth = kCanvasWidth;
+constexpr int kHeight = CanvasHeight(CanvasMode::k640x480);
 // How long a poll waits for an event when no other keyboard does the waiting
 // (milliseconds), so that a caller polling in a loop leaves the processor idle.
 constexpr int kEventWaitMilliseconds = 40;

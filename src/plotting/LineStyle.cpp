@@ -5,10 +5,11 @@
 namespace sextavo {
 
 LineMask SightLineStyle(int sight) {
-  // Long dashes, dash-dot, short dashes, sparse dashes, dots, pairs.
-  static constexpr std::array<LineMask, 6> kStyles = {0xFF00, 0x7777, 0xF0F0,
-                                                      0xF000, 0x8888, 0xCCCC};
-  if (sight < 1 || sight > static_cast<int>(kStyles.size())) return kSolidLine;
+  // Long dashes, close dashes (three on, one off), short dashes, sparse
+  // dashes, dots, pairs.
+  static constexpr std::array<LineMask, kStyledSights> kStyles = {0xFF00, 0x7777, 0xF0F0,
+                                                                  0xF000, 0x8888, 0xCCCC};
+  if (sight < 1 || sight > kStyledSights) return kSolidLine;
   return kStyles[sight - 1];
 }
 

@@ -10,8 +10,12 @@ using LineMask = std::uint16_t;
 
 inline constexpr LineMask kSolidLine = 0xFFFF;
 
-// The dash pattern of the line of position of sight k (1 to 6); solid for
-// any other number.
+// The sights that have a style of their own and a place in the legend: the
+// six a series holds at most.
+inline constexpr int kStyledSights = 6;
+
+// The dash pattern of the line of position of sight k (1 to kStyledSights);
+// solid for any other number.
 LineMask SightLineStyle(int sight);
 
 }  // namespace sextavo

@@ -25,7 +25,7 @@ class SheetKeys : public Keyboard {
     std::string line = SaveSheetPicture(platform_.files.workingDirectory, mode_, raster_, text_);
     const int row = text_.row();
     const int column = text_.column();
-    line.resize(Screen::kColumns - 1, ' ');
+    line.resize(Screen::kColumns, ' ');
     WriteOverSheet(text_, raster_, text_.rows(), 1, line);
     text_.locate(row, column);
     return "";

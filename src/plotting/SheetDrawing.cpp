@@ -34,7 +34,9 @@ int Count(double value) {
   return static_cast<int>(std::clamp(value, 0.0, kLargestCount));
 }
 
-// The last multiple B of the step with B * step still inside the window's top.
+// The count of multiples B of the step worth drawing up to the window's top:
+// every B with B * step inside it, and one more, which may still round onto
+// the top row of pixels.
 int VisibleSteps(const SheetLayout& layout, double step) {
   return static_cast<int>(std::floor(layout.window.top / step)) + 1;
 }
@@ -82,7 +84,7 @@ void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c)
 }
 
 void DrawLegendSamples(WorldRaster& raster, const SheetLayout& layout) {
-  for (int k = 1; k <= 6; ++k) {
+  for (int k = 1; k <= kStyledSights; ++k) {
     double y = layout.legendY[k - 1];
     raster.line(-330, y, -260, y, SightLineStyle(k));
   }
@@ -109,9 +111,7 @@ void DrawLineOfPosition(WorldRaster& raster, const SheetLayout& layout, const Si
 }  // namespace
 
 WorldRaster NewSheetRaster(const SheetLayout& layout) {
-  WorldRaster raster(layout.width, layout.height, layout.window);
-  raster.setColour(layout.colour);
-  return raster;
+  return WorldRaster(layout.width, layout.height, layout.window);
 }
 
 void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights& sights) {
@@ -120,8 +120,8 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
   DrawFrameAndAxes(raster, layout);
   DrawScalesAndGrid(raster, layout, c);
   DrawLegendSamples(raster, layout);
-  // A series has six sights at most.
-  const int last = std::min({sights.sightNumber, 6, static_cast<int>(sights.slots.size()) - 1});
+  const int last =
+      std::min({sights.sightNumber, kStyledSights, static_cast<int>(sights.slots.size()) - 1});
   for (int k = 1; k <= last; ++k) {
     DrawLineOfPosition(raster, layout, sights.slots[k], SightLineStyle(k));
   }
@@ -186,7 +186,9 @@ void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
   };
   put(2, 27, FormatPicture("DR Long +### Deg ## min", {longitude.degrees, longitude.minutes}));
   put(layout.legendRow, 4, "Legend");
-  for (int k = 1; k <= 6; ++k) put(layout.sightLabelRows[k - 1], 4, " sn #" + std::to_string(k));
+  for (int k = 1; k <= kStyledSights; ++k) {
+    put(layout.sightLabelRows[k - 1], 4, " sn #" + std::to_string(k));
+  }
   put(layout.drLatitudeRow, 70, "DR Lat");
   put(layout.drLatitudeRow + 1, 69, FormatPicture("+## Deg", {latitude.degrees}));
   put(layout.drLatitudeRow + 2, 69, FormatPicture(" ## min", {latitude.minutes}));

@@ -8,9 +8,9 @@ namespace {
 // 640 x 480, 16 colours: everything in light grey (7).
 const SheetLayout kTall = {
     .mode = CanvasMode::k640x480,
-    .width = 640,
-    .height = 480,
-    .textRows = 30,
+    .width = kCanvasWidth,
+    .height = CanvasHeight(CanvasMode::k640x480),
+    .textRows = CanvasTextRows(CanvasMode::k640x480),
     .window = {-360, -242, 360, 242},
     .colour = SheetDrawingColour(CanvasMode::k640x480),
     .overlayColour = 14,
@@ -34,9 +34,9 @@ const SheetLayout kTall = {
 // 640 x 200, two colours: the foreground is white.
 const SheetLayout kFlat = {
     .mode = CanvasMode::k640x200,
-    .width = 640,
-    .height = 200,
-    .textRows = 25,
+    .width = kCanvasWidth,
+    .height = CanvasHeight(CanvasMode::k640x200),
+    .textRows = CanvasTextRows(CanvasMode::k640x200),
     .window = {-360, -100, 360, 100},
     .colour = SheetDrawingColour(CanvasMode::k640x200),
     .overlayColour = 15,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/Canvas.h"
+#include "plotting/LineStyle.h"
 #include "plotting/WorldRaster.h"
 
 namespace sextavo {
@@ -31,10 +32,10 @@ struct SheetLayout {
   double unitsPerMileY;      // world y units per nautical mile (and minute of latitude)
   double longitudeTickHalf;  // longitude ticks reach this far above and below the axis
   double slopeDivisor;       // a line of position rises by x tan Z / this
-  std::array<double, 6> legendY;
+  std::array<double, kStyledSights> legendY;
   // Text rows.
   int legendRow;
-  std::array<int, 6> sightLabelRows;
+  std::array<int, kStyledSights> sightLabelRows;
   int drLatitudeRow;  // "DR Lat"; its degrees and minutes on the two rows below
   int westEastRow;
   int gridRow;     // "10 min"; "Grid" on the row below

@@ -21,14 +21,6 @@ namespace fs = std::filesystem;
 using testing::At;
 using testing::ScriptedConsole;
 
-// The cells of a row from a column on (counted in cells, not bytes), as
-// UTF-8, trailing blanks removed.
-std::string CellsFrom(const Screen& screen, int row, int column) {
-  std::string text;
-  for (int c = column; c <= Screen::kColumns; ++c) AppendUtf8(text, screen.cell(row, c));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 // The first `count` cells of a row from a column on.
 std::string Cells(const Screen& screen, int row, int column, int count) {
   std::string text;
@@ -85,8 +77,8 @@ TEST(TerminalSheet, EveryCellIsItsTextOrTheBrailleOfItsPixels) {
   EXPECT_GT(braille, 300);
   EXPECT_EQ(Cells(t.screen, 2, 27, 23), "DR Long   +4 Deg  0 min");
   EXPECT_EQ(Cells(t.screen, 13, 69, 7), "+50 Deg");
-  EXPECT_EQ(CellsFrom(t.screen, 22, 69), "Press <C>");
-  EXPECT_EQ(CellsFrom(t.screen, 23, 69), "to continue");
+  EXPECT_EQ(t.at(22, 69), "Press <C>");
+  EXPECT_EQ(t.at(23, 69), "to continue");
 }
 
 TEST(TerminalSheet, CloseKeysAreCAndCapitalCOnly) {
@@ -130,14 +122,32 @@ TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
   ASSERT_EQ(pictures.size(), 1u);
   const std::string name = pictures[0].filename().string();
   EXPECT_TRUE(std::regex_match(name, std::regex(R"(sheet-20\d{6}-\d{6}\.png)"))) << name;
-  const std::string last = CellsFrom(t.screen, 25, 1);
+  const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;
   // The rest of the sheet is untouched and "S" writes a second one.
-  EXPECT_EQ(CellsFrom(t.screen, 23, 69), "to continue");
+  EXPECT_EQ(t.at(23, 69), "to continue");
   t.keyboard.key("S").key("c");
   EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 2);
+}
+
+TEST(TerminalSheet, ASavedLineOfAWholeRowIsShownToItsLastCharacter) {
+  ThreeSights series;
+  TerminalSheet t;
+  // A working directory whose picture's line, "Sheet saved: " and the path
+  // of sheet-YYYYMMDD-HHMMSS.png in it, is exactly 80 characters.
+  const std::string base = t.directory.path().string();
+  const int folder = 80 - 13 - 25 - 2 - static_cast<int>(base.size());
+  ASSERT_GE(folder, 1) << "the scratch folder's path is too long for the case: " << base;
+  t.platform.files.workingDirectory = t.directory.path() / std::string(folder, 'f');
+  fs::create_directory(t.platform.files.workingDirectory);
+  t.keyboard.key("s");
+  EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  const std::string last = t.at(25, 1);
+  EXPECT_EQ(last.size(), 80u) << last;
+  EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
+  EXPECT_TRUE(last.ends_with(".png")) << last;
 }
 
 TEST(TerminalSheet, AFailedPictureIsReportedAndTheSheetStays) {
@@ -146,9 +156,9 @@ TEST(TerminalSheet, AFailedPictureIsReportedAndTheSheetStays) {
   t.platform.files.workingDirectory = t.directory.path() / "gone";
   t.keyboard.key("s");
   EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
-  const std::string last = CellsFrom(t.screen, 25, 1);
+  const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Sheet not saved: ")) << last;
-  EXPECT_EQ(CellsFrom(t.screen, 22, 69), "Press <C>");
+  EXPECT_EQ(t.at(22, 69), "Press <C>");
 }
 
 TEST(PictureName, DateAndTimeInUtcAndANumberWhenTaken) {

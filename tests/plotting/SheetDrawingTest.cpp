@@ -6,11 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "ScriptedConsole.h"
 #include "plotting/SheetDrawing.h"
 
 namespace sextavo {
 namespace {
 
+using testing::At;
 using Slots = std::array<SightRecord, 8>;
 
 const SheetLayout& kTall = SheetLayoutFor(CanvasMode::k640x480);
@@ -309,8 +311,6 @@ TEST(SheetOverlayDrawing, WithoutAnEllipseOnlyTheCross) {
 
 // The text of the sheet, row by row.
 std::string Row(const Screen& s, int r) { return s.trimmedRow(r); }
-
-std::string At(int column, const std::string& text) { return std::string(column - 1, ' ') + text; }
 
 TEST(SheetText, TallSheetRowsAndColumns) {
   Slots slots{};
