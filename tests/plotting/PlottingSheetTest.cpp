@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -136,11 +137,20 @@ TEST(TerminalSheet, ASavedLineOfAWholeRowIsShownToItsLastCharacter) {
   ThreeSights series;
   TerminalSheet t;
   // A working directory whose picture's line, "Sheet saved: " and the path
-  // of sheet-YYYYMMDD-HHMMSS.png in it, is exactly 80 characters.
-  const std::string base = t.directory.path().string();
-  const int folder = 80 - 13 - 25 - 2 - static_cast<int>(base.size());
-  ASSERT_GE(folder, 1) << "the scratch folder's path is too long for the case: " << base;
-  t.platform.files.workingDirectory = t.directory.path() / std::string(folder, 'f');
+  // of sheet-YYYYMMDD-HHMMSS.png in it, is exactly 80 characters. The folder
+  // sits in /tmp itself, so that a long TMPDIR cannot make it too long.
+  char pattern[] = "/tmp/sxs-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path base = pattern;
+  struct Removed {
+    fs::path path;
+    ~Removed() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  } removed{base};
+  const int folder = 80 - 13 - 25 - 2 - static_cast<int>(base.string().size());
+  t.platform.files.workingDirectory = base / std::string(folder, 'f');
   fs::create_directory(t.platform.files.workingDirectory);
   t.keyboard.key("s");
   EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
