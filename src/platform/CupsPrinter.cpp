@@ -116,7 +116,6 @@ struct CupsPrinter::Connection {
   cups_dest_t* destination = nullptr;
   cups_dinfo_t* info = nullptr;
   std::string printerUri;
-  bool failed = false;  // an operation failed: close() only lets go
 };
 
 CupsPrinter::CupsPrinter(std::chrono::milliseconds jobWait) : jobWait_(jobWait) {}
@@ -138,8 +137,10 @@ int CupsPrinter::open() {
   cupsSetPasswordCB2(NoPassword, nullptr);
   connection_ = new Connection;
   Connection& c = *connection_;
-  auto fail = [&c](int code) {
-    c.failed = true;
+  // A failed open lets go of the service at once: nothing stays connected
+  // while the failure screen waits for the navigator.
+  auto fail = [this](int code) {
+    release();
     return code;
   };
   c.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
@@ -168,7 +169,7 @@ int CupsPrinter::open() {
 }
 
 int CupsPrinter::writeLine(std::string_view text) {
-  if (!connection_ || connection_->failed) return printer_code::kInputOutput;
+  if (!connection_) return printer_code::kInputOutput;
   document_.append(text);
   document_.append(kPrinterLineEnding);
   return printer_code::kOk;
@@ -179,10 +180,6 @@ int CupsPrinter::formFeed() { return writeLine("\f"); }
 int CupsPrinter::close() {
   if (!connection_) return printer_code::kOk;
   Connection& c = *connection_;
-  if (c.failed) {
-    release();
-    return printer_code::kOk;
-  }
   int jobId = 0;
   ipp_status_t status = cupsCreateDestJob(c.http, c.destination, c.info, &jobId,
                                           "Sextavo star location list", 0, nullptr);
