@@ -29,11 +29,11 @@ std::string SightPairProblem(const SightRegister& sights, int first, int second)
   return "";
 }
 
-void WriteAngle(Screen& screen, std::string_view degreesPicture, double angle) {
+}  // namespace
+
+void WriteFixAngle(Screen& screen, std::string_view degreesPicture, double angle) {
   WriteSplitAngle(screen, degreesPicture, " Deg    ##.# min", angle);
 }
-
-}  // namespace
 
 PositionLine LineOfSight(const SightRecord& sight) {
   return {-static_cast<double>(sight.intercept), sight.azimuth};
@@ -138,10 +138,10 @@ FixOutcome RunFix(Navigator& navigator) {
     LineAt(screen, 25, "Use this fix with caution!");
   }
   screen.locate(5, 20);
-  WriteAngle(screen, "The Latitude is        +##", fix.latitude);
+  WriteFixAngle(screen, "The Latitude is        +##", fix.latitude);
   screen.endLine();
   screen.tab(20);
-  WriteAngle(screen, "The Longitude is      +###", fix.longitude);
+  WriteFixAngle(screen, "The Longitude is      +###", fix.longitude);
   screen.endLine();
   return AskReturnToTable(navigator);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
+#include "platform/Screen.h"
 #include "sights/Navigator.h"
 #include "sights/SightRegister.h"
 
@@ -86,6 +88,11 @@ enum class FixOutcome { kTable, kMainMenu };
 // "Return to the table?"; a series with no earlier sight gets the sorry line
 // and goes to the main menu.
 FixOutcome RunFix(Navigator& navigator);
+
+// A latitude or longitude of a fix as the fix screens write it at the cursor:
+// its whole degrees through degreesPicture (such as "+##"), then its minutes
+// through " Deg    ##.# min".
+void WriteFixAngle(Screen& screen, std::string_view degreesPicture, double angle);
 
 // The way out of a fix with no earlier sight: "Sorry, no other sights
 // available" at column 10 after an empty line, and a line typed for the
