@@ -73,7 +73,7 @@ double CrossingAngle(double z1, double z2) {
   return std::min(d, 180 - d);
 }
 
-bool IsAcuteCrossing(double z1, double z2) { return CrossingAngle(z1, z2) < 20; }
+bool IsAcuteCrossing(double z1, double z2) { return CrossingAngle(z1, z2) < kAcuteCrossingDegrees; }
 
 Fix ComputeFix(const SightRegister& sights, int first, int second) {
   const PositionLine line1 = LineOfSight(sights.slots[std::min(first, second)]);

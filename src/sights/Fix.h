@@ -64,7 +64,12 @@ Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset)
 // cross: 0 to 90 degrees.
 double CrossingAngle(double z1, double z2);
 
-// The crossing is acute below 20 degrees between the lines, either way round.
+// Lines that cross at less than this angle (degrees) fix the position
+// poorly along them: their fix is shown with a caution.
+inline constexpr double kAcuteCrossingDegrees = 20;
+
+// The crossing is acute below kAcuteCrossingDegrees between the lines, either
+// way round.
 bool IsAcuteCrossing(double z1, double z2);
 
 // Fix from sights first and second of sights (slot numbers, in either order:
