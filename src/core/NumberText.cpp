@@ -251,15 +251,9 @@ char* WriteFileNumberText(double value, char* out) {
   return out;
 }
 
-void AppendFileNumberText(std::string& text, double value) {
-  char buffer[kFileNumberTextMax];
-  text.append(buffer, WriteFileNumberText(value, buffer));
-}
-
 std::string FileNumberText(double value) {
-  std::string text;
-  AppendFileNumberText(text, value);
-  return text;
+  char buffer[kFileNumberTextMax];
+  return std::string(buffer, WriteFileNumberText(value, buffer));
 }
 
 std::string PlainWhole(long value) {

@@ -17,8 +17,6 @@ NumberTextResult ParseNumberText(std::string_view text, double& value);
 // A value as one line of a data file: "-" for a negative value, at most 16
 // significant digits, no leading blank (0.072 -> "0.072", 1e-07 -> "1e-07").
 std::string FileNumberText(double value);
-// The same text appended to `text`, without a string of its own.
-void AppendFileNumberText(std::string& text, double value);
 // The same text written at out (room for kFileNumberTextMax characters, some
 // of which may be overwritten beyond the text); returns the end of the text.
 inline constexpr int kFileNumberTextMax = 48;
