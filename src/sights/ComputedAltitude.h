@@ -27,9 +27,9 @@ struct ObserverPosition {
   double sinLatitude, cosLatitude;
 };
 
-// The same computation from a prepared position, for many bodies: the tangent
-// of the declination from its sine and cosine; the results agree with the
-// above to the last digits of a double.
+// The same computation from a prepared position, for many bodies seen from
+// one place; the form above prepares the position for its one body and
+// calls this.
 AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double gha,
                                        double declination);
 
