@@ -65,7 +65,6 @@ class PrivateCupsScheduler {
 
   // "" when the scheduler runs; else what went wrong, with its log's tail.
   const std::string& problem() const { return problem_; }
-  const std::filesystem::path& directory() const { return dir_; }
 
   // A queue whose printer writes each job to outputOf(name).
   bool addFileQueue(const std::string& name) {

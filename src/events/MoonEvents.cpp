@@ -17,8 +17,7 @@ MoonEventHour ComputeMoonEventHour(const PlaceAt& moonAt, double midnightJulianD
   double gha0 = 0;  // the Moon's Greenwich hour angle at t0, degrees
   double lha0 = 0;  // its local hour angle there, not reduced
   double rate = kMoonFirstRate;
-  double step = 0;       // days from t0 to the instant of this pass
-  bool crosses = false;  // the last pass's hour angle exists
+  double step = 0;  // days from t0 to the instant of this pass
   MoonEventHour result;
   for (int pass = 0; pass < kMoonPasses; ++pass) {
     result.passes = pass + 1;
@@ -35,7 +34,7 @@ MoonEventHour ComputeMoonEventHour(const PlaceAt& moonAt, double midnightJulianD
     }
     const double delta = Radians(moon.declination);
     const double cosH = (kMoonAltitudeSine - std::sin(delta) * sinPhi) / (std::cos(delta) * cosPhi);
-    crosses = std::fabs(cosH) <= 1;
+    const bool crosses = std::fabs(cosH) <= 1;  // this pass's hour angle exists
     double h = Degrees(ArcCos(cosH));
     if (rising) h = 360 - h;
     double dt = (h - lha0) / rate;

@@ -8,12 +8,11 @@
 #include "sights/ComputedAltitude.h"
 #include "sights/SightSteps.h"
 #include "sights/StarIdentificationSearch.h"
+#include "starup/AlmanacDataTable.h"
 
 namespace sextavo {
 
 namespace {
-
-constexpr int kLastStar = 190;
 
 // Whole degrees (or hours) and whole minutes, the minutes cut. Packed entries
 // such as 12.20 come back from their conversion a few units of the last digit
@@ -65,8 +64,8 @@ StarList ComputeStarList(Navigator& n) {
   const double sinSidereal = std::sin(sidereal), cosSidereal = std::cos(sidereal);
   // The stars whose table entries are still those of their update go
   // together, from their directions; the others one by one from their angles.
-  std::array<std::array<double, 3>, kLastStar> directions{};
-  std::array<int, kLastStar> directionBodies{};
+  std::array<std::array<double, 3>, kCatalogueStars> directions{};
+  std::array<int, kCatalogueStars> directionBodies{};
   std::size_t fromDirections = 0;
   for (int body = 1; body <= kSun; ++body) {
     StarListEntry& entry = list.entries[body];
@@ -79,7 +78,7 @@ StarList ComputeStarList(Navigator& n) {
       continue;
     }
     const StarDirection& direction = n.almanac.starDirections[body];
-    if (body <= kLastStar && direction.sha == table.sha[body] &&
+    if (body <= kCatalogueStars && direction.sha == table.sha[body] &&
         direction.declination == table.declination[body]) {
       directions[fromDirections] = {direction.x, direction.y, direction.z};
       directionBodies[fromDirections++] = body;
@@ -89,7 +88,7 @@ StarList ComputeStarList(Navigator& n) {
     AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
     entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
   }
-  std::array<AltitudeAzimuth, kLastStar> places{};
+  std::array<AltitudeAzimuth, kCatalogueStars> places{};
   ComputeAltitudesAzimuthsOfDirections(observer, sinSidereal, cosSidereal, directions.data(),
                                        places.data(), fromDirections);
   for (std::size_t i = 0; i < fromDirections; ++i) {

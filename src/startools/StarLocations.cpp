@@ -14,8 +14,6 @@ constexpr int kRowsPerPage = 17;
 constexpr int kLastPage = 11;
 constexpr int kViewportTop = 7;
 constexpr int kViewportBottom = 24;
-constexpr char kPageUpCode = 73;
-constexpr char kPageDownCode = 81;
 
 void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
@@ -45,7 +43,9 @@ void FixedHeader(Navigator& n, const StarList& list) {
   screen.write("Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit.");
 }
 
-void ShowPage(Navigator& n, StarList& list, int page) {
+// Clears the viewport and writes the rows of page (17 bodies; page 11 is 188
+// to 200). 197 to 199 show the zero altitude and azimuth the list gave them.
+void ShowPage(Navigator& n, const StarList& list, int page) {
   Screen& screen = n.screen;
   screen.clear();
   for (int i = 1; i <= kRowsPerPage; ++i) {
@@ -54,8 +54,6 @@ void ShowPage(Navigator& n, StarList& list, int page) {
     screen.write(StarListRow(list, n.almanac.bodies, body));
     screen.endLine();
   }
-  // 197 to 199 hold no body: their rows show zero altitude and azimuth.
-  for (int body = kExternalAlmanacBody; body < kSun; ++body) list.entries[body] = {0, 0, true};
 }
 
 // What the list ended with.
@@ -68,16 +66,17 @@ ListEnd ShowList(Navigator& n) {
   screen.locate(1, 30);
   screen.write("STARLOCATIONS");
   screen.endLine();
-  StarList list = ComputeStarList(n);
+  const StarList list = ComputeStarList(n);
   FixedHeader(n, list);
   screen.setViewport(kViewportTop, kViewportBottom);
   int page = 0;
   ShowPage(n, list, page);
   for (;;) {
     const std::string key = WaitForAnyKey(n.platform);
-    if (keys::isExtended(key)) {
-      if (key[1] == kPageUpCode && page > 0) ShowPage(n, list, --page);
-      if (key[1] == kPageDownCode && page < kLastPage) ShowPage(n, list, ++page);
+    if (key == keys::kPageUp && page > 0) {
+      ShowPage(n, list, --page);
+    } else if (key == keys::kPageDown && page < kLastPage) {
+      ShowPage(n, list, ++page);
     } else if (key == "p" || key == "P") {
       int code = PrintStarList(n.platform.printer, list, n.almanac.bodies);
       if (code != printer_code::kOk) {

@@ -8,11 +8,10 @@
 
 #include <fstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Program.h"
 #include "ScriptedConsole.h"
+#include "StarListTestSupport.h"
 #include "core/Angles.h"
 #include "sights/Navigator.h"
 #include "sights/SightSeries.h"
@@ -23,17 +22,8 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::Columns;
 using testing::ScriptedConsole;
-
-// Texts placed at columns on one row.
-std::string Columns(const std::vector<std::pair<int, std::string>>& parts) {
-  std::string row;
-  for (const auto& [column, text] : parts) {
-    row.resize(column - 1, ' ');
-    row += text;
-  }
-  return row;
-}
 
 // A row of the match list as the screen shows it.
 std::string MatchRow(const char* bn, const char* id, const char* name, const char* altitude,

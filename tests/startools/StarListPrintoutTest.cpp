@@ -28,8 +28,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-using PrintingConsole = ScriptedConsole;
-
 // The one printout of a run.
 std::string Printed(const ScriptedConsole& c) {
   EXPECT_EQ(c.printer.jobs().size(), 1u);
@@ -38,7 +36,7 @@ std::string Printed(const ScriptedConsole& c) {
 }
 
 TEST(StarListPrintout, LaidOutLineByLine) {
-  PrintingConsole c;
+  ScriptedConsole c;
   OpenStarList(c);
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
@@ -80,8 +78,7 @@ TEST(StarListPrintout, LaidOutLineByLine) {
 }
 
 TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
-  PrintingConsole printed;
-  ScriptedConsole shown;
+  ScriptedConsole printed, shown;
   OpenStarList(printed);
   OpenStarList(shown);
   printed.keyboard.key(keys::kPageDown).key("P");
@@ -93,7 +90,7 @@ TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
 }
 
 TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {
-  PrintingConsole c;
+  ScriptedConsole c;
   OpenStarList(c, "2250");
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
@@ -124,7 +121,7 @@ TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
       {Op::kWriteLine, 53, {At(27, "AN ERROR OCCURRED 53")}},
   };
   for (const FailureCase& f : cases) {
-    PrintingConsole c;
+    ScriptedConsole c;
     c.printer.failOn(f.operation, f.code, f.operation == PrinterOperation::kWriteLine ? 20 : 0);
     OpenStarList(c);
     c.keyboard.key(keys::kPageDown).key("p");
@@ -152,7 +149,7 @@ TEST(StarListPrintout, NoPrinterAtAllIsOneThatCannotBeReached) {
 
 TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
   for (const char* r : {"r", "R"}) {
-    PrintingConsole c;
+    ScriptedConsole c;
     c.printer.failOn(PrinterOperation::kOpen, 27);
     OpenStarList(c);
     c.keyboard.key(keys::kPageDown).key(keys::kPageDown).key("p").key(r);
@@ -181,7 +178,7 @@ class FirstPrintoutFails : public Printer {
 };
 
 TEST(StarListPrintout, APrintoutAfterTheRestartPrintsTheWholeList) {
-  PrintingConsole c;
+  ScriptedConsole c;
   FirstPrintoutFails loose(c.printer);
   c.platform.printer = &loose;
   OpenStarList(c);
@@ -193,7 +190,7 @@ TEST(StarListPrintout, APrintoutAfterTheRestartPrintsTheWholeList) {
 
 TEST(StarListPrintout, AnyOtherKeyEndsTheProgramAndLeavesTheRegister) {
   for (const std::string& key : {std::string("q"), std::string("x"), keys::kPageUp}) {
-    PrintingConsole c;
+    ScriptedConsole c;
     c.printer.failOn(PrinterOperation::kOpen, 25);
     // A stored series in the working directory.
     const std::string stored = "stored series\r\n";
