@@ -61,9 +61,6 @@ bool RunActivity(Navigator& n) {
     case activity::kSunEvents:
       RunSunAzimuth(n);
       break;
-    default:
-      // Not built yet: straight back to the menu.
-      break;
   }
   return true;
 }

@@ -101,15 +101,6 @@ NumberTextResult ParseNumberText(std::string_view text, double& value) {
   return NumberTextResult::kNumber;
 }
 
-double LeadingNumber(std::string_view text) {
-  text = text.substr(std::min(text.size(), text.find_first_not_of(" \t")));
-  for (std::size_t length = text.size(); length > 0; --length) {
-    double value = 0;
-    if (ParseNumberText(text.substr(0, length), value) == NumberTextResult::kNumber) return value;
-  }
-  return 0;
-}
-
 namespace {
 
 constexpr std::uint64_t kPowersOfTen[] = {1ULL,
@@ -260,15 +251,9 @@ char* WriteFileNumberText(double value, char* out) {
   return out;
 }
 
-void AppendFileNumberText(std::string& text, double value) {
-  char buffer[kFileNumberTextMax];
-  text.append(buffer, WriteFileNumberText(value, buffer));
-}
-
 std::string FileNumberText(double value) {
-  std::string text;
-  AppendFileNumberText(text, value);
-  return text;
+  char buffer[kFileNumberTextMax];
+  return std::string(buffer, WriteFileNumberText(value, buffer));
 }
 
 std::string PlainWhole(long value) {

@@ -14,16 +14,9 @@ enum class NumberTextResult { kNumber, kNotANumber, kOutOfRange };
 // are kNotANumber; a value beyond the range of a double is kOutOfRange.
 NumberTextResult ParseNumberText(std::string_view text, double& value);
 
-// The number at the start of a text, as the time prompt reads it: leading
-// blanks skipped, then the longest beginning that is a number; 0 when the
-// text does not start with one ("12.3045 UTC" -> 12.3045, "noon" -> 0).
-double LeadingNumber(std::string_view text);
-
 // A value as one line of a data file: "-" for a negative value, at most 16
 // significant digits, no leading blank (0.072 -> "0.072", 1e-07 -> "1e-07").
 std::string FileNumberText(double value);
-// The same text appended to `text`, without a string of its own.
-void AppendFileNumberText(std::string& text, double value);
 // The same text written at out (room for kFileNumberTextMax characters, some
 // of which may be overwritten beyond the text); returns the end of the text.
 inline constexpr int kFileNumberTextMax = 48;

@@ -51,14 +51,8 @@ void DeadReckoningResult(Platform& platform, double latitude1, double longitude1
     LineAt(screen, 1, kTrackOverPoleMessage);
   }
   EndLines(screen, 1);
-  screen.tab(20);
-  WriteSplitAnglePicture(screen, "Destination latitude          +##  Deg ##.# min",
-                         reached.latitude);
-  screen.endLine();
-  screen.tab(20);
-  WriteSplitAnglePicture(screen, "Destination longitude        +###  Deg ##.# min",
-                         reached.longitude);
-  screen.endLine();
+  SplitAngleLine(screen, 20, "Destination latitude          +##  Deg ##.# min", reached.latitude);
+  SplitAngleLine(screen, 20, "Destination longitude        +###  Deg ##.# min", reached.longitude);
 }
 
 void DestinationResult(Platform& platform, std::int16_t choice, double latitude1,

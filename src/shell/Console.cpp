@@ -42,6 +42,12 @@ void WriteSplitAnglePicture(Screen& screen, std::string_view picture, double ang
   WritePicture(screen, picture, {split.degrees, split.minutes});
 }
 
+void SplitAngleLine(Screen& screen, int column, std::string_view picture, double angle) {
+  screen.tab(column);
+  WriteSplitAnglePicture(screen, picture, angle);
+  screen.endLine();
+}
+
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted) {
   for (;;) {
     std::string key = platform.keyboard.pollKey();

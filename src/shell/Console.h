@@ -34,6 +34,9 @@ void WriteSplitAngle(Screen& screen, std::string_view degreesPicture,
 // (or hours) first and the minutes second ("+## deg, ##.# min").
 void WriteSplitAnglePicture(Screen& screen, std::string_view picture, double angle);
 
+// Tab to column, the angle through WriteSplitAnglePicture, end the line.
+void SplitAngleLine(Screen& screen, int column, std::string_view picture, double angle);
+
 // Polls single keys until one of accepted arrives (matched exactly) and
 // returns it; every other key is ignored without a trace on the screen.
 std::string WaitForKey(Platform& platform, std::initializer_list<std::string_view> accepted);

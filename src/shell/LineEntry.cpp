@@ -32,7 +32,7 @@ FieldCheck CheckField(std::string_view field, NumberKind kind, double& value) {
       value = static_cast<float>(value);
       break;
     case NumberKind::kPacked:
-      if (!(std::fabs(value) < kPackedEntryLimit)) return FieldCheck::kOverflow;
+      if (!FitsPackedEntry(value)) return FieldCheck::kOverflow;
       break;
     case NumberKind::kDouble:
       break;

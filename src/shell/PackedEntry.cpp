@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/Angles.h"
 #include "core/Rounding.h"
@@ -10,9 +11,11 @@ namespace sextavo {
 
 namespace {
 
-// The entry in units of its fourth decimal, digits past it rounded off: the
-// 32-bit packed intermediate.
-std::int32_t PackedUnits(double v) { return static_cast<std::int32_t>(RoundHalfEven(v * 10000)); }
+// The entry in units of its fourth decimal, digits past it rounded off.
+double RoundedUnits(double v) { return RoundHalfEven(v * 10000); }
+
+// The same as the 32-bit packed intermediate.
+std::int32_t PackedUnits(double v) { return static_cast<std::int32_t>(RoundedUnits(v)); }
 
 // The entry with its digits past the fourth decimal rounded off.
 double PackedValue(double v) { return PackedUnits(v) / 10000.0; }
@@ -25,6 +28,11 @@ int PackedDecimals(double v) {
 }
 
 }  // namespace
+
+bool FitsPackedEntry(double v) {
+  const double units = RoundedUnits(v);
+  return std::fabs(units) <= std::numeric_limits<std::int32_t>::max();
+}
 
 double DmsToDegrees(double v) {
   double a = PackedValue(v);

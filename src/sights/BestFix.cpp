@@ -126,7 +126,7 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     return best;
   }
   best.all = PlaceOnChart(std::move(all), reference);
-  best.acute = EveryPairCrossesUnder(lines, 20);
+  best.acute = EveryPairCrossesUnder(lines, kAcuteCrossingDegrees);
 
   if (lines.size() == 3) {
     best.hasCockedHat = true;

@@ -53,10 +53,6 @@ void PutNumber(Screen& screen, int row, int point, std::string_view picture, dou
   WritePicture(screen, picture, {value});
 }
 
-void WriteDegreesMinutes(Screen& screen, std::string_view degreesPicture, double angle) {
-  WriteSplitAngle(screen, degreesPicture, " Deg    ##.# min", angle);
-}
-
 // "a" for a line away from the body, "t" toward; blank when it shows as 0.0.
 std::string ResidualLetter(double residualNm) {
   if (std::fabs(residualNm) < 0.05) return " ";
@@ -76,14 +72,14 @@ void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   const int point = kAllPoint + shift;
   if (shift == 0) {
     screen.locate(kLatitudeRow, kLabelColumn);
-    WriteDegreesMinutes(screen, "The Latitude is        +##", fix.position.latitude);
+    WriteFixAngle(screen, "The Latitude is        +##", fix.position.latitude);
     screen.locate(kLongitudeRow, kLabelColumn);
-    WriteDegreesMinutes(screen, "The Longitude is      +###", fix.position.longitude);
+    WriteFixAngle(screen, "The Longitude is      +###", fix.position.longitude);
   } else {
     screen.locate(kLatitudeRow, kLabelColumn + 23 + shift);
-    WriteDegreesMinutes(screen, "+##", fix.position.latitude);
+    WriteFixAngle(screen, "+##", fix.position.latitude);
     screen.locate(kLongitudeRow, kLabelColumn + 22 + shift);
-    WriteDegreesMinutes(screen, "+###", fix.position.longitude);
+    WriteFixAngle(screen, "+###", fix.position.longitude);
   }
   PutNumber(screen, kDistanceRow, point, kMiles, fix.distanceNm);
   PutNumber(screen, kBearingRow, point, kDegrees, fix.bearingDeg);

@@ -48,13 +48,6 @@ HorizonComponents ComponentsOf(const ObserverPosition& observer, double sinSider
 
 }  // namespace
 
-AltitudeAzimuth ComputeAltitudeAzimuthOfDirection(const ObserverPosition& observer,
-                                                  double sinSidereal, double cosSidereal, double x,
-                                                  double y, double z) {
-  const HorizonComponents h = ComponentsOf(observer, sinSidereal, cosSidereal, x, y, z);
-  return {Degrees(ArcSin(h.sinHc)), Degrees(FullCircleArcTan(h.east, h.north))};
-}
-
 void ComputeAltitudesAzimuthsOfDirections(const ObserverPosition& observer, double sinSidereal,
                                           double cosSidereal,
                                           const std::array<double, 3>* directions,

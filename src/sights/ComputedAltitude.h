@@ -27,22 +27,18 @@ struct ObserverPosition {
   double sinLatitude, cosLatitude;
 };
 
-// The same computation from a prepared position, for many bodies: the tangent
-// of the declination from its sine and cosine; the results agree with the
-// above to the last digits of a double.
+// The same computation from a prepared position, for many bodies seen from
+// one place; the form above prepares the position for its one body and
+// calls this.
 AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double gha,
                                        double declination);
 
-// The same from a body's unit vector (x toward the equinox, z toward the
-// pole, of the equator its SHA and declination refer to) instead of its
-// angles, given the sine and cosine of the local sidereal angle
-// GHA Aries - longitude (west positive): no trigonometry per body.
-AltitudeAzimuth ComputeAltitudeAzimuthOfDirection(const ObserverPosition& observer,
-                                                  double sinSidereal, double cosSidereal, double x,
-                                                  double y, double z);
-
-// The same for many bodies at once (their arctangents taken together):
-// directions[i] = {x, y, z} of body i gives places[i].
+// The same for many bodies at once from their unit vectors (x toward the
+// equinox, z toward the pole, of the equator their SHA and declination refer
+// to) instead of their angles, given the sine and cosine of the local
+// sidereal angle GHA Aries - longitude (west positive): no trigonometry per
+// body, and their arctangents taken together. directions[i] = {x, y, z} of
+// body i gives places[i].
 void ComputeAltitudesAzimuthsOfDirections(const ObserverPosition& observer, double sinSidereal,
                                           double cosSidereal,
                                           const std::array<double, 3>* directions,

@@ -29,11 +29,11 @@ std::string SightPairProblem(const SightRegister& sights, int first, int second)
   return "";
 }
 
-void WriteAngle(Screen& screen, std::string_view degreesPicture, double angle) {
+}  // namespace
+
+void WriteFixAngle(Screen& screen, std::string_view degreesPicture, double angle) {
   WriteSplitAngle(screen, degreesPicture, " Deg    ##.# min", angle);
 }
-
-}  // namespace
 
 PositionLine LineOfSight(const SightRecord& sight) {
   return {-static_cast<double>(sight.intercept), sight.azimuth};
@@ -73,7 +73,7 @@ double CrossingAngle(double z1, double z2) {
   return std::min(d, 180 - d);
 }
 
-bool IsAcuteCrossing(double z1, double z2) { return CrossingAngle(z1, z2) < 20; }
+bool IsAcuteCrossing(double z1, double z2) { return CrossingAngle(z1, z2) < kAcuteCrossingDegrees; }
 
 Fix ComputeFix(const SightRegister& sights, int first, int second) {
   const PositionLine line1 = LineOfSight(sights.slots[std::min(first, second)]);
@@ -138,10 +138,10 @@ FixOutcome RunFix(Navigator& navigator) {
     LineAt(screen, 25, "Use this fix with caution!");
   }
   screen.locate(5, 20);
-  WriteAngle(screen, "The Latitude is        +##", fix.latitude);
+  WriteFixAngle(screen, "The Latitude is        +##", fix.latitude);
   screen.endLine();
   screen.tab(20);
-  WriteAngle(screen, "The Longitude is      +###", fix.longitude);
+  WriteFixAngle(screen, "The Longitude is      +###", fix.longitude);
   screen.endLine();
   return AskReturnToTable(navigator);
 }

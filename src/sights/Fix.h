@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
+#include "platform/Screen.h"
 #include "sights/Navigator.h"
 #include "sights/SightRegister.h"
 
@@ -62,7 +64,12 @@ Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset)
 // cross: 0 to 90 degrees.
 double CrossingAngle(double z1, double z2);
 
-// The crossing is acute below 20 degrees between the lines, either way round.
+// Lines that cross at less than this angle (degrees) fix the position
+// poorly along them: their fix is shown with a caution.
+inline constexpr double kAcuteCrossingDegrees = 20;
+
+// The crossing is acute below kAcuteCrossingDegrees between the lines, either
+// way round.
 bool IsAcuteCrossing(double z1, double z2);
 
 // Fix from sights first and second of sights (slot numbers, in either order:
@@ -86,6 +93,11 @@ enum class FixOutcome { kTable, kMainMenu };
 // "Return to the table?"; a series with no earlier sight gets the sorry line
 // and goes to the main menu.
 FixOutcome RunFix(Navigator& navigator);
+
+// A latitude or longitude of a fix as the fix screens write it at the cursor:
+// its whole degrees through degreesPicture (such as "+##"), then its minutes
+// through " Deg    ##.# min".
+void WriteFixAngle(Screen& screen, std::string_view degreesPicture, double angle);
 
 // The way out of a fix with no earlier sight: "Sorry, no other sights
 // available" at column 10 after an empty line, and a line typed for the

@@ -38,9 +38,7 @@ void ExpectedTransitBox(Navigator& n, double transitHours) {
   screen.locate(4, 18);
   screen.write(kRule);
   EndLines(screen, 2);
-  screen.tab(18);
-  WriteSplitAnglePicture(screen, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transitHours);
-  screen.endLine();
+  SplitAngleLine(screen, 18, "EXPECT TRANSIT AT ## Hr ##.# min UTC Time", transitHours);
   LineAt(screen, 18, kRule);
 }
 
@@ -51,9 +49,7 @@ struct ResultPictures {
 
 // One angle of a result screen at column 15, split into degrees and minutes.
 void AngleLine(Screen& screen, std::string_view picture, double angle) {
-  screen.tab(15);
-  WriteSplitAnglePicture(screen, picture, angle);
-  screen.endLine();
+  SplitAngleLine(screen, 15, picture, angle);
 }
 
 // The result screen from row 4: the DR position, an empty line and the fix.

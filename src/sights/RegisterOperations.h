@@ -15,7 +15,8 @@ void StartNewSeries(Navigator& navigator);
 void ClearRegister(Navigator& navigator);
 
 // Reads the file and finds the next free slot. Returns false when the
-// register is full (after its message and prompt): the main menu follows.
+// register is full (after its message and prompt): the series cannot go on,
+// and the program shows its table instead (RunFullRegisterTable).
 // A missing, short, unreadable or malformed file is reported in one line; when
 // it exists it is moved aside under the first free name of "Sightfil.e.bad",
 // "Sightfil.e.bad.2", ... (never over an earlier one), a second line names

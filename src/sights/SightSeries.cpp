@@ -81,7 +81,7 @@ bool TimeText(std::string_view text, double& typed, bool& overflow) {
     return false;
   }
   if (rest.find_first_of("0123456789") != std::string_view::npos) return false;
-  overflow = !(std::fabs(typed) < kPackedEntryLimit);
+  overflow = !FitsPackedEntry(typed);
   return !overflow;
 }
 

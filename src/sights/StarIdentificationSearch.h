@@ -18,10 +18,10 @@ struct ImpliedPlace {
 };
 
 // observedAltitude: degrees, corrected as for a star (dip and refraction).
-// approximateAzimuth: degrees true as typed (up to 180 counts as east of the
-// meridian when below 180; 180 itself counts as west; values above 360 are
-// used as typed). latitude north positive, longitude west positive, ghaAries
-// 0 to 360, all degrees.
+// approximateAzimuth: degrees true as typed (below 180 counts as east of the
+// meridian, 180 and above as west; values above 360 are used as typed).
+// latitude north positive, longitude west positive, ghaAries 0 to 360, all
+// degrees.
 ImpliedPlace ImpliedPlaceOfObservation(double observedAltitude, int approximateAzimuth,
                                        double latitude, double longitude, double ghaAries);
 

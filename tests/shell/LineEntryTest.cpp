@@ -88,6 +88,20 @@ TEST(InputNumbers, PackedEntriesRefuseWhatCannotBePacked) {
   }
 }
 
+// Just below 214748.3648 a value can still round up out of the 32-bit packed
+// intermediate: 214748.36475 and more give 2^31 units of the fourth decimal.
+TEST(InputNumbers, PackedEntriesThatRoundPastTheIntermediateAreRefused) {
+  ScriptedConsole c;
+  c.keyboard.line("214748.3647648").line("-214748.36475").line("-214748.3647");
+  double v = 0;
+  c.run([&](Platform& p) { v = InputNumber(p, "a: ", NumberKind::kPacked); });
+  EXPECT_EQ(v, -214748.3647);
+  for (int r : {2, 5}) {
+    EXPECT_EQ(c.row(r), "Overflow") << r;
+    EXPECT_EQ(c.row(r + 1), "Redo from start") << r;
+  }
+}
+
 // A packed entry whose minutes or seconds reach 60 is a slip of the finger
 // (40.75 would be taken as 41 deg 15 min): it is refused and asked again.
 TEST(InputDms, RefusesMinutesOrSecondsOfSixtyOrMore) {

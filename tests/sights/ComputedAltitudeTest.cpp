@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -59,26 +60,37 @@ TEST(GreenwichHourAngleOfAries, NoonOfTheFirstOfJanuary2000) {
 namespace sextavo {
 namespace {
 
-// From the unit vector or from the angles: the same altitude and azimuth.
+// From the unit vectors (two bodies at once, as the star list takes them, so
+// that their arctangents go through the batch together) or from the angles:
+// the same altitude and azimuth.
 TEST(ComputedAltitudeOfDirection, AgreesWithTheAngles) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> unit(0, 1);
   for (int i = 0; i < 2000; ++i) {
     const double latitude = -89 + 178 * unit(random), longitude = -180 + 360 * unit(random);
-    const double sha = 360 * unit(random), declination = -89 + 178 * unit(random);
     const double ghaAries = 360 * unit(random);
-    const double ra = Radians(360 - sha), dec = Radians(declination);
     const double sidereal = Radians(ghaAries - longitude);
     const ObserverPosition observer(latitude, longitude);
-    AltitudeAzimuth fromVector = ComputeAltitudeAzimuthOfDirection(
-        observer, std::sin(sidereal), std::cos(sidereal), std::cos(ra) * std::cos(dec),
-        std::sin(ra) * std::cos(dec), std::sin(dec));
-    AltitudeAzimuth fromAngles =
-        ComputeAltitudeAzimuth(latitude, longitude, Normalize360(sha + ghaAries), declination);
-    EXPECT_NEAR(fromVector.altitude, fromAngles.altitude, 1e-9);
-    double azimuthDifference = std::fabs(fromVector.azimuth - fromAngles.azimuth);
-    if (std::fabs(fromAngles.altitude) < 89.9) {
-      EXPECT_LT(std::min(azimuthDifference, 360 - azimuthDifference), 1e-9) << i;
+    std::array<double, 2> sha{}, declination{};
+    std::array<std::array<double, 3>, 2> directions{};
+    for (std::size_t b = 0; b < 2; ++b) {
+      sha[b] = 360 * unit(random);
+      declination[b] = -89 + 178 * unit(random);
+      const double ra = Radians(360 - sha[b]), dec = Radians(declination[b]);
+      directions[b] = {std::cos(ra) * std::cos(dec), std::sin(ra) * std::cos(dec), std::sin(dec)};
+    }
+    std::array<AltitudeAzimuth, 2> fromVectors{};
+    ComputeAltitudesAzimuthsOfDirections(observer, std::sin(sidereal), std::cos(sidereal),
+                                         directions.data(), fromVectors.data(), 2);
+    for (std::size_t b = 0; b < 2; ++b) {
+      const AltitudeAzimuth& fromVector = fromVectors[b];
+      AltitudeAzimuth fromAngles = ComputeAltitudeAzimuth(
+          latitude, longitude, Normalize360(sha[b] + ghaAries), declination[b]);
+      EXPECT_NEAR(fromVector.altitude, fromAngles.altitude, 1e-9);
+      double azimuthDifference = std::fabs(fromVector.azimuth - fromAngles.azimuth);
+      if (std::fabs(fromAngles.altitude) < 89.9) {
+        EXPECT_LT(std::min(azimuthDifference, 360 - azimuthDifference), 1e-9) << i;
+      }
     }
   }
 }
