@@ -70,15 +70,15 @@ CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star) {
 }
 
 Matrix3 PrecessionNutationMatrix(const QueryContext& context) {
-  const double psiCos = context.deltaPsi * context.cosMeanObliquity;
-  const double psiSin = context.deltaPsi * context.sinMeanObliquity;
-  const double eps = context.deltaEpsilon;
-  const Matrix3 N = {{{1, -psiCos, -psiSin}, {psiCos, 1, -eps}, {psiSin, eps, 1}}};
+  // Column j is the nutated column j of the precession matrix.
   const Matrix3& P = context.precession;
+  const NutationAngles nutation{context.deltaPsi, context.deltaEpsilon};
   Matrix3 NP{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      NP[i][j] = N[i][0] * P[0][j] + N[i][1] * P[1][j] + N[i][2] * P[2][j];
+  for (int j = 0; j < 3; ++j) {
+    const Vector3 column = NutateMeanOfDateVector(
+        {P[0][j], P[1][j], P[2][j]}, nutation, context.sinMeanObliquity, context.cosMeanObliquity);
+    for (int i = 0; i < 3; ++i) NP[i][j] = column[i];
+  }
   return NP;
 }
 
