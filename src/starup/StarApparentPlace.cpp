@@ -21,8 +21,6 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
           -R * context.sinMeanObliquity * std::sin(sunLongitude)};
 }
 
-}  // namespace
-
 // The Sun's geometric longitude a day before and a day after T, from the
 // terms the query's Sun kept: sin(x -+ nu d) = sin x cos(nu d) -+ cos x sin(nu d)
 // with the turns by one day worked out once per run.
@@ -45,15 +43,11 @@ void SunLongitudesADayAround(const QueryContext& context, double& before, double
   after = SunGeometricLongitudeFromSum(context.T + day, sumAfter);
 }
 
+}  // namespace
+
 EarthState EarthStateFromSun(const QueryContext& context) {
-  const double dayInCenturies = 1 / kDaysPerJulianCentury;
   double before = 0, after = 0;
-  if (context.sunTermsKept) {
-    SunLongitudesADayAround(context, before, after);
-  } else {
-    before = SunGeometricLongitude(kSunSeries, context.T - dayInCenturies);
-    after = SunGeometricLongitude(kSunSeries, context.T + dayInCenturies);
-  }
+  SunLongitudesADayAround(context, before, after);
   const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
   const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
   EarthState earth;
@@ -145,16 +139,6 @@ Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig
   Vector3 r{};  // true equator and equinox of date
   for (int i = 0; i < 3; ++i) r[i] = M[i][0] * u[0] + M[i][1] * u[1] + M[i][2] * u[2];
   return r;
-}
-
-EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
-                                  const QueryContext& context) {
-  const Vector3 r = StarApparentDirection(star, CatalogueTrigOf(star), earth,
-                                          PrecessionNutationMatrix(context), context.T);
-  EquatorialPlace place;
-  place.rightAscension = FullCircleArcTan(r[1], r[0]);
-  place.declination = std::atan(r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]));
-  return place;
 }
 
 }  // namespace sextavo
