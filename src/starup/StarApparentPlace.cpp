@@ -121,15 +121,11 @@ Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig
   // Annual aberration, from the place moved by the parallax. The parallax
   // is below 4e-6 rad, so its first order moves the sines and cosines the
   // aberration is worked from to within 1e-11 of their value, and the
-  // aberration (below 0.01 rad) to within 1e-13 rad. 1 / cos(d1) comes from
-  // 1 / cos(d0) by the series of 1 / (1 - e), e = parallax * tan(d0) below
-  // 4e-4: to within 1e-10 of itself.
+  // aberration (below 0.01 rad) to within 1e-13 rad.
   const double sinA1 = sinA + parallaxRa * cosA, cosA1 = cosA - parallaxRa * sinA;
   const double sinD1 = sinD + parallaxDec * cosD, cosD1 = cosD - parallaxDec * sinD;
-  const double e = parallaxDec * sinD * inverseCosD;
-  const double inverseCosD1 = inverseCosD * (1 + e * (1 + e));
   constexpr double kInverseLightSpeed = 1 / kLightSpeedAuPerDay;
-  const double aberrationRa = (-V[0] * sinA1 + V[1] * cosA1) * kInverseLightSpeed * inverseCosD1;
+  const double aberrationRa = (-V[0] * sinA1 + V[1] * cosA1) * kInverseLightSpeed / cosD1;
   const double aberrationDec =
       (-V[0] * cosA1 * sinD1 - V[1] * sinA1 * sinD1 + V[2] * cosD1) * kInverseLightSpeed;
   // Both corrections at once onto the mean place of date.
