@@ -37,15 +37,15 @@ the repository).
 
 import math
 import os
-import re
 import sys
 import warnings
 
 import ephem
 import erfa
 
+import almanac_table
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TABLE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
 OUT = os.path.join(REPO, "tests", "starup", "fixtures", "apparent_places_reference.csv")
 OUTER_OUT = os.path.join(REPO, "tests", "starup", "fixtures", "outer_planets_reference.csv")
 FIRST_FILE_YEAR, LAST_FILE_YEAR = 1800, 2195
@@ -70,16 +70,7 @@ def instants():
 def catalogue():
     """The 190 star rows of the program's table: (slot, RA deg, Dec deg,
     pm RA deg of RA per century, pm Dec deg per century, parallax arcsec)."""
-    with open(TABLE) as f:
-        text = f.read()
-    rows = re.findall(r'^\s*\{(\d+), "[^"]+", \{([-0-9., ]+)\}\},', text, re.M)
-    stars = []
-    for slot, (number, fields) in enumerate(rows, 1):
-        values = [float(v) for v in fields.split(",")]
-        assert len(values) == 5, (slot, fields)
-        stars.append((slot,) + tuple(values))
-    assert len(stars) == 190, len(stars)
-    return stars
+    return [(slot,) + values for slot, _, _, values in almanac_table.star_rows()]
 
 
 def gregorian_january_first(year):
