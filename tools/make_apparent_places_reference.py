@@ -44,6 +44,7 @@ import ephem
 import erfa
 
 import almanac_table
+from reference_helpers import gregorian_january_first, sha_degrees
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(REPO, "tests", "starup", "fixtures", "apparent_places_reference.csv")
@@ -71,14 +72,6 @@ def catalogue():
     """The 190 star rows of the program's table: (slot, RA deg, Dec deg,
     pm RA deg of RA per century, pm Dec deg per century, parallax arcsec)."""
     return [(slot,) + values for slot, _, _, values in almanac_table.star_rows()]
-
-
-def gregorian_january_first(year):
-    """Julian date of 0h on 1 January of a Gregorian year."""
-    y, m = year - 1, 13
-    a = y // 100
-    b = 2 - a + a // 4
-    return int(365.25 * (y + 4716)) + int(30.6001 * (m + 1)) + 1 + b - 1524.5
 
 
 def outer_planet_instants():
@@ -146,12 +139,6 @@ def check_catalogue(stars, source):
                          "(%s) at J2000 %+.0f centuries" % (slot, d, best[4], best[5], T))
             worst = max(worst, d)
     print("catalogue agrees with BSC5 within %.3f' at 1800, 2000 and 2200" % worst)
-
-
-def sha_degrees(ra_radians):
-    """Sidereal hour angle, degrees in (0, 360], from a right ascension."""
-    sha = 360.0 - math.degrees(ra_radians) % 360.0
-    return sha if sha > 0 else sha + 360.0
 
 
 def terrestrial_time(julian_day_ut):
