@@ -13,14 +13,9 @@
 namespace sextavo {
 namespace {
 
-// A working folder of the benchmark's own, on memory-backed storage when the
-// machine has it, so that the star cache write costs its system calls and not
-// the disk's latency.
+// A working folder of the benchmark's own in base, removed at the end.
 struct BenchFolder {
-  BenchFolder() {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
+  explicit BenchFolder(const std::filesystem::path& base) {
     std::random_device random;
     path = base / ("sextavo-bench-" + std::to_string(random()));
     std::filesystem::create_directories(path);
@@ -34,22 +29,26 @@ struct BenchFolder {
 
 // The work of the star location list (menu choice 8) for 7 March 2024 at
 // 14:59:59 UT from 33 30' S 151 12' 30" E: the full almanac query with the
-// star update due (Sun, Moon, the planets with their planet file read, the
-// 190 stars and the rewrite of Star.fle), then the altitude and azimuth of
-// all 200 body numbers. The same instant every time, as the side-by-side
+// star update due (Sun, Moon, the planets with their planet file looked up,
+// its numbers taken from the memo of the unchanged file, the 190 stars and
+// the rewrite of Star.fle), then the altitude and azimuth of all 200 body
+// numbers. The same instant every time, as the side-by-side
 // script times python3-ephem (tools/time_star_list_ephem.py).
 enum class StarCache { kNotStored, kInMemory, kOnDisk };
 
 void StarListWork(benchmark::State& state, StarCache cache) {
-  BenchFolder folder;
+  // On disk: the temporary folder's file system. Otherwise on memory-backed
+  // storage when the machine has it, so that the star cache write costs its
+  // system calls and not the disk's latency.
+  const bool onDisk = cache == StarCache::kOnDisk;
+  BenchFolder folder(!onDisk && std::filesystem::exists("/dev/shm")
+                         ? std::filesystem::path("/dev/shm")
+                         : std::filesystem::temp_directory_path());
   Screen screen;
   ScriptedKeyboard keyboard;
   FixedCalendar calendar({3, 7, 2024});
   Platform platform(screen, keyboard, calendar);
-  const bool onDisk = cache == StarCache::kOnDisk;
-  platform.files.workingDirectory =
-      onDisk ? std::filesystem::temp_directory_path() / folder.path.filename() : folder.path;
-  std::filesystem::create_directories(platform.files.workingDirectory);
+  platform.files.workingDirectory = folder.path;
   platform.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   Navigator n(platform);
   n.work.month = 3;
@@ -72,7 +71,6 @@ void StarListWork(benchmark::State& state, StarCache cache) {
   }
   if (cache != StarCache::kNotStored && !n.almanac.starCacheProblem.empty())
     state.SkipWithError(n.almanac.starCacheProblem.c_str());
-  if (onDisk) std::filesystem::remove_all(platform.files.workingDirectory);
 }
 
 void StarListWork(benchmark::State& state) { StarListWork(state, StarCache::kNotStored); }

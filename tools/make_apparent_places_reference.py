@@ -37,15 +37,16 @@ the repository).
 
 import math
 import os
-import re
 import sys
 import warnings
 
 import ephem
 import erfa
 
+import almanac_table
+from reference_helpers import gregorian_january_first, sha_degrees
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TABLE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
 OUT = os.path.join(REPO, "tests", "starup", "fixtures", "apparent_places_reference.csv")
 OUTER_OUT = os.path.join(REPO, "tests", "starup", "fixtures", "outer_planets_reference.csv")
 FIRST_FILE_YEAR, LAST_FILE_YEAR = 1800, 2195
@@ -70,24 +71,7 @@ def instants():
 def catalogue():
     """The 190 star rows of the program's table: (slot, RA deg, Dec deg,
     pm RA deg of RA per century, pm Dec deg per century, parallax arcsec)."""
-    with open(TABLE) as f:
-        text = f.read()
-    rows = re.findall(r'^\s*\{(\d+), "[^"]+", \{([-0-9., ]+)\}\},', text, re.M)
-    stars = []
-    for slot, (number, fields) in enumerate(rows, 1):
-        values = [float(v) for v in fields.split(",")]
-        assert len(values) == 5, (slot, fields)
-        stars.append((slot,) + tuple(values))
-    assert len(stars) == 190, len(stars)
-    return stars
-
-
-def gregorian_january_first(year):
-    """Julian date of 0h on 1 January of a Gregorian year."""
-    y, m = year - 1, 13
-    a = y // 100
-    b = 2 - a + a // 4
-    return int(365.25 * (y + 4716)) + int(30.6001 * (m + 1)) + 1 + b - 1524.5
+    return [(slot,) + values for slot, _, _, values in almanac_table.star_rows()]
 
 
 def outer_planet_instants():
@@ -155,12 +139,6 @@ def check_catalogue(stars, source):
                          "(%s) at J2000 %+.0f centuries" % (slot, d, best[4], best[5], T))
             worst = max(worst, d)
     print("catalogue agrees with BSC5 within %.3f' at 1800, 2000 and 2200" % worst)
-
-
-def sha_degrees(ra_radians):
-    """Sidereal hour angle, degrees in (0, 360], from a right ascension."""
-    sha = 360.0 - math.degrees(ra_radians) % 360.0
-    return sha if sha > 0 else sha + 360.0
 
 
 def terrestrial_time(julian_day_ut):

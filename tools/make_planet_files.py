@@ -22,18 +22,12 @@ import csv
 import os
 import sys
 
+from reference_helpers import gregorian_january_first
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIRST_YEAR, LAST_YEAR = 1800, 2195
 COLUMNS = ["L%d" % k for k in range(7)] + ["B%d" % k for k in range(7)] + \
     ["R%d" % k for k in range(7)]
-
-
-def gregorian_january_first(year):
-    """Julian date of 0h on 1 January of a Gregorian year."""
-    y, m = year - 1, 13
-    a = y // 100
-    b = 2 - a + a // 4
-    return int(365.25 * (y + 4716)) + int(30.6001 * (m + 1)) + 1 + b - 1524.5
 
 
 def read_intervals(path):

@@ -32,6 +32,8 @@ import math
 
 import ephem
 
+from reference_helpers import packed
+
 HEIGHT_OF_EYE_FT = 8
 MARCH_7_2024 = 2460376.5  # 0h UT, Julian date
 SUN_PARALLAX_DEG = 8.794 / 3600
@@ -89,14 +91,6 @@ def sextant_reading(true_altitude, semidiameter=0.0, distance=0.0):
     for _ in range(50):
         hs += topocentric - (hs - refraction_arcmin(hs) / 60 - dip + semidiameter)
     return hs
-
-
-def packed(degrees):
-    """dd.mmss of an angle, rounded to the whole second."""
-    seconds = round(abs(degrees) * 3600)
-    d, rest = divmod(seconds, 3600)
-    m, s = divmod(rest, 60)
-    return "%s%d.%02d%02d" % ("-" if degrees < 0 else "", d, m, s)
 
 
 def decimal_minutes(degrees):

@@ -15,11 +15,11 @@ checks both against the compiled table. Standard library only.
 """
 
 import os
-import re
 import sys
 
+import almanac_table
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TABLE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
 README = os.path.join(REPO, "README.md")
 MANUAL = os.path.join(REPO, "man", "sextavo.1.in")
 
@@ -60,12 +60,7 @@ def fail(message):
 
 def catalogue_names():
     """The name text of each catalogue slot, by body number."""
-    with open(TABLE) as f:
-        rows = re.findall(r'^\s*\{\d+, "([^"]*)", \{[^}]*\}\},\s*// (\d+)$', f.read(), re.M)
-    names = {int(slot): name for name, slot in rows}
-    if sorted(names) != list(range(1, 191)):
-        fail("%s does not hold the slots 1 to 190" % TABLE)
-    return names
+    return {slot: name for slot, _, name, _ in almanac_table.star_rows()}
 
 
 def navigational_rows():

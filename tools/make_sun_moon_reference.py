@@ -27,6 +27,8 @@ import os
 import ephem
 import erfa
 
+from reference_helpers import sha_degrees
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "starup",
                    "fixtures", "sun_moon_reference.csv")
 
@@ -45,12 +47,6 @@ def instants():
         # minutes of UT, a multiple of one minute so the value is exact in text
         minutes = (k * 437 + 95) % 1440
         yield midnight, minutes / 60.0
-
-
-def sha_degrees(ra_radians):
-    """Sidereal hour angle, degrees in (0, 360], from a right ascension."""
-    sha = 360.0 - math.degrees(ra_radians) % 360.0
-    return sha if sha > 0 else sha + 360.0
 
 
 EARTH_EQUATORIAL_RADIUS_KM = 6378.14

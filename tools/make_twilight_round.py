@@ -27,6 +27,8 @@ import os
 
 import ephem
 
+from reference_helpers import packed
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(REPO, "tests", "program", "fixtures", "twilight_round.csv")
 
@@ -43,14 +45,6 @@ ROUND = [
     ((20, 45, 0), 29, "Aldebaran"),
 ]
 SPOILED_SIGHT = 3
-
-
-def packed(degrees):
-    """Degrees (positive) in the packed form dd.mmss, to the whole second."""
-    seconds = round(degrees * 3600)
-    d, rest = divmod(seconds, 3600)
-    m, s = divmod(rest, 60)
-    return "%d.%02d%02d" % (d, m, s)
 
 
 def main():

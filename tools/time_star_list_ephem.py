@@ -12,29 +12,16 @@ Needs Debian's python3-ephem: run it with /usr/bin/python3.
 
 import argparse
 import math
-import pathlib
-import re
 import time
 
 import ephem
 
-TABLE = pathlib.Path(__file__).resolve().parent.parent / "src/starup/AlmanacDataTable.cpp"
-ROW = re.compile(r'\{\s*(\d+),\s*"([^"]*)",\s*\{([^}]*)\}\s*\}')
+import almanac_table
 
 
 def catalogue_stars():
     """(name, RA degrees, Dec degrees) of the 190 catalogue rows, J2000."""
-    text = TABLE.read_text()
-    text = text[text.index("kStarCatalogue{{"):]
-    stars = []
-    for number, name, fields in ROW.findall(text):
-        values = [float(v) for v in fields.split(",")]
-        if int(number) == 0:
-            break
-        stars.append((name, values[0], values[1]))
-    if len(stars) != 190:
-        raise SystemExit(f"expected 190 stars in {TABLE}, found {len(stars)}")
-    return stars
+    return [(name, values[0], values[1]) for _, _, name, values in almanac_table.star_rows()]
 
 
 def bodies():

@@ -1,8 +1,7 @@
 #include "starup/InnerPlanets.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <span>
 
 #include "core/Angles.h"
 #include "core/BatchMath.h"
@@ -11,34 +10,31 @@ namespace sextavo {
 
 namespace {
 
-// The largest series has 60 terms.
-constexpr std::size_t kMostTerms = 64;
-
 // Sum of a sin(nu U + phi) (or cos) over the terms in their order, in the
 // terms' units (1e-7 rad or au): the sines of all arguments taken together,
 // then summed term by term.
-template <bool kCosine>
-double TermSum(std::span<const PlanetTerm> terms, double U) {
-  double values[kMostTerms] = {};
-  const std::size_t n = std::min(terms.size(), kMostTerms);
-  for (std::size_t i = 0; i < n; ++i) values[i] = terms[i].nu * U + terms[i].phi;
+template <bool kCosine, std::size_t N>
+double TermSum(const std::array<PlanetTerm, N>& terms, double U) {
+  std::array<double, N> values;
+  for (std::size_t i = 0; i < N; ++i) values[i] = terms[i].nu * U + terms[i].phi;
   if constexpr (kCosine) {
-    CosineOfEach(values, values, n);
+    CosineOfEach(values.data(), values.data(), N);
   } else {
-    SineOfEach(values, values, n);
+    SineOfEach(values.data(), values.data(), N);
   }
   double sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += terms[i].a * values[i];
-  // A longer series than any of the theory's goes on one term at a time.
-  for (std::size_t i = n; i < terms.size(); ++i) {
-    const double argument = terms[i].nu * U + terms[i].phi;
-    sum += terms[i].a * (kCosine ? std::cos(argument) : std::sin(argument));
-  }
+  for (std::size_t i = 0; i < N; ++i) sum += terms[i].a * values[i];
   return sum;
 }
 
-double SineSum(std::span<const PlanetTerm> terms, double U) { return TermSum<false>(terms, U); }
-double CosineSum(std::span<const PlanetTerm> terms, double U) { return TermSum<true>(terms, U); }
+template <std::size_t N>
+double SineSum(const std::array<PlanetTerm, N>& terms, double U) {
+  return TermSum<false>(terms, U);
+}
+template <std::size_t N>
+double CosineSum(const std::array<PlanetTerm, N>& terms, double U) {
+  return TermSum<true>(terms, U);
+}
 
 }  // namespace
 

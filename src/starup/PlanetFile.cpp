@@ -7,10 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "core/NumberText.h"

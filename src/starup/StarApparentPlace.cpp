@@ -21,8 +21,6 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
           -R * context.sinMeanObliquity * std::sin(sunLongitude)};
 }
 
-}  // namespace
-
 // The Sun's geometric longitude a day before and a day after T, from the
 // terms the query's Sun kept: sin(x -+ nu d) = sin x cos(nu d) -+ cos x sin(nu d)
 // with the turns by one day worked out once per run.
@@ -45,15 +43,11 @@ void SunLongitudesADayAround(const QueryContext& context, double& before, double
   after = SunGeometricLongitudeFromSum(context.T + day, sumAfter);
 }
 
+}  // namespace
+
 EarthState EarthStateFromSun(const QueryContext& context) {
-  const double dayInCenturies = 1 / kDaysPerJulianCentury;
   double before = 0, after = 0;
-  if (context.sunTermsKept) {
-    SunLongitudesADayAround(context, before, after);
-  } else {
-    before = SunGeometricLongitude(kSunSeries, context.T - dayInCenturies);
-    after = SunGeometricLongitude(kSunSeries, context.T + dayInCenturies);
-  }
+  SunLongitudesADayAround(context, before, after);
   const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
   const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
   EarthState earth;
@@ -70,15 +64,15 @@ CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star) {
 }
 
 Matrix3 PrecessionNutationMatrix(const QueryContext& context) {
-  const double psiCos = context.deltaPsi * context.cosMeanObliquity;
-  const double psiSin = context.deltaPsi * context.sinMeanObliquity;
-  const double eps = context.deltaEpsilon;
-  const Matrix3 N = {{{1, -psiCos, -psiSin}, {psiCos, 1, -eps}, {psiSin, eps, 1}}};
+  // Column j is the nutated column j of the precession matrix.
   const Matrix3& P = context.precession;
+  const NutationAngles nutation{context.deltaPsi, context.deltaEpsilon};
   Matrix3 NP{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      NP[i][j] = N[i][0] * P[0][j] + N[i][1] * P[1][j] + N[i][2] * P[2][j];
+  for (int j = 0; j < 3; ++j) {
+    const Vector3 column = NutateMeanOfDateVector(
+        {P[0][j], P[1][j], P[2][j]}, nutation, context.sinMeanObliquity, context.cosMeanObliquity);
+    for (int i = 0; i < 3; ++i) NP[i][j] = column[i];
+  }
   return NP;
 }
 
@@ -127,15 +121,11 @@ Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig
   // Annual aberration, from the place moved by the parallax. The parallax
   // is below 4e-6 rad, so its first order moves the sines and cosines the
   // aberration is worked from to within 1e-11 of their value, and the
-  // aberration (below 0.01 rad) to within 1e-13 rad. 1 / cos(d1) comes from
-  // 1 / cos(d0) by the series of 1 / (1 - e), e = parallax * tan(d0) below
-  // 4e-4: to within 1e-10 of itself.
+  // aberration (below 0.01 rad) to within 1e-13 rad.
   const double sinA1 = sinA + parallaxRa * cosA, cosA1 = cosA - parallaxRa * sinA;
   const double sinD1 = sinD + parallaxDec * cosD, cosD1 = cosD - parallaxDec * sinD;
-  const double e = parallaxDec * sinD * inverseCosD;
-  const double inverseCosD1 = inverseCosD * (1 + e * (1 + e));
   constexpr double kInverseLightSpeed = 1 / kLightSpeedAuPerDay;
-  const double aberrationRa = (-V[0] * sinA1 + V[1] * cosA1) * kInverseLightSpeed * inverseCosD1;
+  const double aberrationRa = (-V[0] * sinA1 + V[1] * cosA1) * kInverseLightSpeed / cosD1;
   const double aberrationDec =
       (-V[0] * cosA1 * sinD1 - V[1] * sinA1 * sinD1 + V[2] * cosD1) * kInverseLightSpeed;
   // Both corrections at once onto the mean place of date.
@@ -145,16 +135,6 @@ Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig
   Vector3 r{};  // true equator and equinox of date
   for (int i = 0; i < 3; ++i) r[i] = M[i][0] * u[0] + M[i][1] * u[1] + M[i][2] * u[2];
   return r;
-}
-
-EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
-                                  const QueryContext& context) {
-  const Vector3 r = StarApparentDirection(star, CatalogueTrigOf(star), earth,
-                                          PrecessionNutationMatrix(context), context.T);
-  EquatorialPlace place;
-  place.rightAscension = FullCircleArcTan(r[1], r[0]);
-  place.declination = std::atan(r[2] / std::sqrt(r[0] * r[0] + r[1] * r[1]));
-  return place;
 }
 
 }  // namespace sextavo

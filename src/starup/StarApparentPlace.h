@@ -3,7 +3,6 @@
 #include <array>
 
 #include "starup/AlmanacDataRows.h"
-#include "starup/EclipticToEquatorial.h"
 #include "starup/Nutation.h"
 #include "starup/QueryContext.h"
 
@@ -16,23 +15,14 @@ struct EarthState {
   Vector3 velocity{};  // V, astronomical units per day
 };
 
-// Given a context whose T, mean obliquity and Sun distance R are filled,
-// returns the Earth's state from the Sun's geometric longitude L1 and L2 one
-// day before and one day after T (the same 50-term series):
+// Given a context whose T and mean obliquity are filled and whose Sun was
+// computed in full (ComputeSun without eventPass: the distance R and the
+// sines and cosines of the 50 terms at T), returns the Earth's state from the
+// Sun's geometric longitude L1 and L2 one day before and one day after T (the
+// same 50-term series):
 // E_k = -R (cos L_k, cos eps0 sin L_k, sin eps0 sin L_k), B = (E1 + E2) / 2,
 // V = (E2 - E1) / 2.
 EarthState EarthStateFromSun(const QueryContext& context);
-
-// Given a catalogue star, the Earth's state and a context whose T, precession
-// matrix, nutation and mean obliquity are filled, returns the star's apparent
-// place, radians, referred to the true equator and equinox of date: proper
-// motion to the date, annual parallax and annual aberration (c = 173.14 au per
-// day) to first order on the mean place, then precession and the first-order
-// nutation of the unit vector (not renormalised). The corrections are the
-// classical first-order ones of the Explanatory Supplement to the
-// Astronomical Almanac (1992) for the day numbers of a star.
-EquatorialPlace StarApparentPlace(const CatalogueStar& star, const EarthState& earth,
-                                  const QueryContext& context);
 
 // The sines and cosines of a star's catalogue place (J2000.0), which no
 // instant changes: worked out once per run for the whole catalogue.
@@ -45,14 +35,18 @@ CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star);
 // as one matrix: J2000.0 mean equator and equinox to the true ones of date.
 Matrix3 PrecessionNutationMatrix(const QueryContext& context);
 
-// The same apparent place as above as a vector, for the update of the whole
-// catalogue: the star's catalogue trigonometry (CatalogueTrigOf) and the
-// query's precession-nutation matrix given, each small correction applied to
-// the sine and cosine of the angle it moves instead of recomputing them.
-// Returns the direction referred to the true equator and equinox of date,
-// its length 1 to first order in the nutation (not renormalised): its right
-// ascension is FullCircleArcTan(y, x), its declination atan(z / sqrt(x^2 +
-// y^2)).
+// Given a catalogue star, its catalogue trigonometry (CatalogueTrigOf), the
+// Earth's state, the query's precession-nutation matrix and T, returns the
+// star's apparent direction referred to the true equator and equinox of date:
+// proper motion to the date, annual parallax and annual aberration (c =
+// 173.14 au per day) to first order on the mean place, then precession and
+// the first-order nutation of the unit vector. The corrections are the
+// classical first-order ones of the Explanatory Supplement to the
+// Astronomical Almanac (1992) for the day numbers of a star; each is applied
+// to the sine and cosine of the angle it moves instead of recomputing them.
+// The vector's length is 1 to first order in the nutation (not
+// renormalised): its right ascension is FullCircleArcTan(y, x), its
+// declination atan(z / sqrt(x^2 + y^2)).
 Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig& trig,
                               const EarthState& earth, const Matrix3& precessionNutation, double T);
 

@@ -8,6 +8,7 @@
 #include "core/BatchMath.h"
 #include "starup/Almanac.h"
 #include "starup/AlmanacDataTable.h"
+#include "starup/EclipticToEquatorial.h"
 #include "starup/StarApparentPlace.h"
 #include "starup/StarCacheFile.h"
 

@@ -26,20 +26,14 @@ double SunGeometricLongitudeFromSum(double T, double sum) {
   return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
-double SunRadiusVector(const SunSeries& series, double T) {
-  double sum = 0;
-  for (const SunTerm& term : series) sum += term.r * std::cos(term.nu * T + term.alpha);
-  return 1.0001026 + 1e-7 * sum;
-}
-
 void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
   const double T = context.T;
 
   double aberration = 0;
   if (!eventPass) {
-    // The radius vector and the longitude from one sine and cosine per term,
-    // summed as SunRadiusVector and SunGeometricLongitude sum them; the
-    // terms are kept for the Earth's place of the star update.
+    // The radius vector R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i)
+    // and the longitude from one sine and cosine per term; the terms are
+    // kept for the Earth's place of the star update.
     double sumR = 0, sumL = 0;
     for (std::size_t k = 0; k < kSunSeries.size(); ++k) {
       const SunTerm& term = kSunSeries[k];
@@ -50,7 +44,6 @@ void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
       context.sunTermSin[k] = sine;
       context.sunTermCos[k] = cosine;
     }
-    context.sunTermsKept = true;
     const double R = 1.0001026 + 1e-7 * sumR;
     context.sunDistance = R;
     almanac.sunDistance = static_cast<float>(R);

@@ -16,16 +16,13 @@ double SunGeometricLongitude(const SunSeries& series, double T);
 // The same from the sum of l_i sin(nu_i T + alpha_i) already formed.
 double SunGeometricLongitudeFromSum(double T, double sum);
 
-// Given the same series and T, returns the Sun's radius vector (the Earth-Sun
-// distance), astronomical units: R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i).
-double SunRadiusVector(const SunSeries& series, double T);
-
 // Step 5 of a query. Given a context whose time arguments, nutation and
 // obliquity are filled, sets, from the series kSunSeries,
-// context.sunGeometricLongitude and (unless eventPass) context.sunDistance,
-// and writes slot 200 (SHA and
-// declination in degrees, referred to the true equator and equinox of date;
-// number 2010; name "SUN") and the equation of time, minutes of time. Unless
+// context.sunGeometricLongitude and (unless eventPass) context.sunDistance
+// and the sines and cosines of the terms (context.sunTermSin, sunTermCos),
+// and writes slot 200 (SHA and declination in degrees, referred to the true
+// equator and equinox of date; number 2010; name "SUN") and the equation of
+// time, minutes of time. Unless
 // eventPass, it also writes the Sun's distance (au) and semidiameter
 // (radians); with eventPass the aberration is left out and those two keep
 // their values.

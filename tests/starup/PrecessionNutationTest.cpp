@@ -118,6 +118,14 @@ TEST(Nutation, AgreesWithTheFullSeriesToTheTermsLeftOut) {
               worstEpsilon);
 }
 
+TEST(Nutation, AtJ2000IsTheSeriesAtTheJ2000Arguments) {
+  // The 13 and 10 terms evaluated independently at the J2000 arguments; the
+  // full IAU 1980 series gives -13.923" and -5.774".
+  const NutationAngles j2000 = ComputeNutation(ComputeFundamentalArguments(0));
+  EXPECT_NEAR(j2000.deltaPsi, -13.910126470545354 * kArcsecond, kMicroArcsecond);
+  EXPECT_NEAR(j2000.deltaEpsilon, -5.780120766142405 * kArcsecond, kMicroArcsecond);
+}
+
 TEST(Nutation, WithinTheSumOfItsCoefficients) {
   double largestPsi = 0, largestEpsilon = 0;
   for (double T = -0.2; T < 0.2; T += 0.0003) {  // two node periods, every 11 days

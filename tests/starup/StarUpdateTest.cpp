@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Angles.h"
+#include "core/Constants.h"
 #include "core/NumberText.h"
+#include "starup/AlmanacDataTable.h"
 #include "starup/AlmanacTestSupport.h"
+#include "starup/EclipticToEquatorial.h"
+#include "starup/QueryContextSetup.h"
 #include "starup/StarUpdate.h"
+#include "starup/SunPosition.h"
 
 namespace sextavo {
 namespace {
@@ -121,6 +127,68 @@ TEST_F(StarUpdate, PlacesAreFiniteAndPolarisStandsNearThePole) {
       EXPECT_LT(std::abs(bodies.declination[slot]), 90.0) << slot;
     }
     EXPECT_NEAR(bodies.declination[kPolaris], c.polarisDeclination, kTenthOfADegree) << c.julianDay;
+  }
+}
+
+// The update turns each small correction onto the sines and cosines of the
+// catalogue place and takes the arctangents in batches; its places must be
+// those of the corrections worked one after the other on the angles, each
+// with its own sines and cosines, to a billionth of a degree.
+TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
+  constexpr double kNanodegree = 1e-9;
+  constexpr double kLightSpeedAuPerDay = 173.14;
+  for (double julianDay = 2378496.5; julianDay < 2524593.5; julianDay += 1461.3) {  // 1800-2200
+    SCOPED_TRACE(julianDay);
+    AlmanacInScratchDirectory fresh;
+    fresh.query(julianDay, static_cast<std::int16_t>(2000 + (julianDay - kJ2000) / 365.25));
+    QueryContext context = PrepareQueryContext(julianDay);
+    Almanac sun;
+    ComputeSun(false, context, sun);
+    // The Earth a day either side, from the Sun's longitude of the series.
+    const double day = 1 / kDaysPerJulianCentury;
+    const double R = context.sunDistance;
+    double E[2][3];
+    for (int k = 0; k < 2; ++k) {
+      const double L = SunGeometricLongitude(kSunSeries, context.T + (k == 0 ? -day : day));
+      E[k][0] = -R * std::cos(L);
+      E[k][1] = -R * context.cosMeanObliquity * std::sin(L);
+      E[k][2] = -R * context.sinMeanObliquity * std::sin(L);
+    }
+    double B[3], V[3];
+    for (int i = 0; i < 3; ++i) {
+      B[i] = (E[0][i] + E[1][i]) / 2;
+      V[i] = (E[1][i] - E[0][i]) / 2;
+    }
+    const Matrix3& P = context.precession;
+    const double psiCos = context.deltaPsi * context.cosMeanObliquity;
+    const double psiSin = context.deltaPsi * context.sinMeanObliquity;
+    const double de = context.deltaEpsilon;
+    for (int slot = 1; slot <= kCatalogueStars; ++slot) {
+      const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(slot - 1)].star;
+      const double a0 = Radians(star.rightAscension + star.properMotionRa * context.T);
+      const double d0 = Radians(star.declination + star.properMotionDec * context.T);
+      const double p = star.parallax * kRadiansPerArcsecond;
+      const double a1 = a0 + p * (B[0] * std::sin(a0) - B[1] * std::cos(a0)) / std::cos(d0);
+      const double d1 = d0 + p * (B[0] * std::cos(a0) * std::sin(d0) +
+                                  B[1] * std::sin(a0) * std::sin(d0) - B[2] * std::cos(d0));
+      const double a2 =
+          a1 + (-V[0] * std::sin(a1) + V[1] * std::cos(a1)) / (kLightSpeedAuPerDay * std::cos(d1));
+      const double d2 = d1 + (-V[0] * std::cos(a1) * std::sin(d1) -
+                              V[1] * std::sin(a1) * std::sin(d1) + V[2] * std::cos(d1)) /
+                                 kLightSpeedAuPerDay;
+      const double u[3] = {std::cos(a2) * std::cos(d2), std::sin(a2) * std::cos(d2), std::sin(d2)};
+      double m[3];
+      for (int i = 0; i < 3; ++i) m[i] = P[i][0] * u[0] + P[i][1] * u[1] + P[i][2] * u[2];
+      const double x = m[0] - psiCos * m[1] - psiSin * m[2];
+      const double y = psiCos * m[0] + m[1] - de * m[2];
+      const double z = psiSin * m[0] + de * m[1] + m[2];
+      const double sha = ShaFromRightAscension(FullCircleArcTan(y, x));
+      const double declination = Degrees(std::atan(z / std::sqrt(x * x + y * y)));
+      const BodyTable& bodies = fresh.almanac.bodies;
+      EXPECT_NEAR(testing::AngleDifferenceArcmin(bodies.sha[slot], sha) / 60, 0, kNanodegree)
+          << slot;
+      EXPECT_NEAR(bodies.declination[slot], declination, kNanodegree) << slot;
+    }
   }
 }
 

@@ -1,0 +1,33 @@
+"""The star catalogue as the program holds it, read back from its generated
+table src/starup/AlmanacDataTable.cpp (written by make_almanac_data_table.py),
+for the scripts that compare the program with other sources or describe it.
+Standard library only; imported by the scripts beside it.
+"""
+
+import os
+import re
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TABLE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
+
+# {number, "name", {RA, Dec, pm RA, pm Dec, parallax}},  // slot
+STAR_ROW = re.compile(r'^\s*\{(\d+), "([^"]*)", \{([^}]*)\}\},\s*// (\d+)$', re.M)
+STARS = 190
+
+
+def star_rows():
+    """The 190 star rows in slot order (slot = body number), each as (slot,
+    catalogue number, name, (RA deg, Dec deg, pm RA deg of RA per century,
+    pm Dec deg per century, parallax arcsec)). Stops the script when the
+    table does not hold the slots 1 to 190 in order, five numbers each."""
+    with open(TABLE) as f:
+        text = f.read()
+    rows = []
+    for number, name, fields, slot in STAR_ROW.findall(text):
+        values = tuple(float(v) for v in fields.split(","))
+        if len(values) != 5:
+            raise SystemExit("%s: slot %s does not hold five numbers" % (TABLE, slot))
+        rows.append((int(slot), int(number), name, values))
+    if [row[0] for row in rows] != list(range(1, STARS + 1)):
+        raise SystemExit("%s does not hold the slots 1 to %d in order" % (TABLE, STARS))
+    return rows
