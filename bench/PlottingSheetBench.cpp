@@ -49,7 +49,7 @@ void ComposeForTheWindow(benchmark::State& state) {
   sextavo::Screen text(layout.textRows);
   sextavo::WriteSheetText(text, raster.raster(), layout, {slots, 6});
   for (auto _ : state) {
-    auto picture = sextavo::ComposeSheetPicture(raster.raster(), text, 7);
+    auto picture = sextavo::ComposeSheetPicture(raster.raster(), text, layout.colour);
     benchmark::DoNotOptimize(picture.pixels.data());
   }
 }
