@@ -1,0 +1,321 @@
+// Writes, to standard output, everything the program computes and shows for
+// a fixed set of inputs: every body slot, the planet distances, the Sun and
+// Moon values and GHA Aries of 1,200 almanac queries from 1800 to 2199 in all
+// three query kinds (doubles and floats as hexadecimal floating point, so
+// that two dumps are equal exactly when the results are bit for bit), then
+// the screens of every activity typed through the scripted console, with
+// every plotting-sheet raster, every printout and every file left behind.
+//
+// Two revisions of the program are compared by building this target in each
+// and diffing the outputs (tools/compare_result_dumps.sh).
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "ResultDumpAlmanac.h"
+#include "platform/Calendar.h"
+#include "platform/MemoryPrinter.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/ScriptedCanvas.h"
+#include "platform/ScriptedKeyboard.h"
+
+namespace sextavo::dump {
+
+namespace {
+
+std::string Hex(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a", v);
+  return text;
+}
+
+std::uint64_t Fnv(const void* data, std::size_t size) {
+  auto bytes = static_cast<const unsigned char*>(data);
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  return h;
+}
+
+void DumpAlmanac(std::ostream& out) {
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("sextavo-dump-" + std::to_string(getpid()));
+  std::filesystem::create_directories(scratch);
+  AlmanacRun run(scratch, SEXTAVO_SOURCE_DATA_DIR);
+  std::mt19937_64 random(20261225);
+  std::uniform_real_distribution<double> fraction(0.0, 1.0);
+  // JD of 1 January 1800 0h and of 31 December 2199.
+  const double first = 2378496.5;
+  const double last = 2524593.5;
+  for (int i = 0; i < 1200; ++i) {
+    // Mostly spread over the four centuries, with runs of close instants (a
+    // day apart and less) so that the stars' update-when-due is exercised.
+    double jd = i % 4 == 3 ? run.lastJulianDay() + fraction(random) * 1.5
+                           : first + fraction(random) * (last - first);
+    const int kind = i % 3;  // 0 full, 1 Sun and Moon only, 2 event pass
+    out << "query " << i << " kind " << kind << " jd " << Hex(jd) << "\n";
+    run.query(jd, kind, out);
+  }
+  std::filesystem::remove_all(scratch);
+}
+
+// The scripted keyboard that also writes the screen each time the program
+// waits for a key after the screen changed.
+class RecordingKeyboard : public ScriptedKeyboard {
+ public:
+  RecordingKeyboard(const Screen& screen, std::ostream& out) : screen_(screen), out_(out) {}
+  std::string pollKey() override {
+    if (screen_.version() != seen_) {
+      seen_ = screen_.version();
+      out_ << "--- screen (cursor " << screen_.row() << "," << screen_.column() << " viewport "
+           << screen_.viewportTop() << "-" << screen_.viewportBottom() << ")\n"
+           << screen_.dump() << "\n";
+    }
+    return ScriptedKeyboard::pollKey();
+  }
+
+ private:
+  const Screen& screen_;
+  std::ostream& out_;
+  std::uint64_t seen_ = ~std::uint64_t{0};
+};
+
+struct Session {
+  std::string name;
+  CalendarDate today;
+  std::function<void(ScriptedKeyboard&)> keys;
+  std::vector<CanvasMode> settable{CanvasMode::k640x480, CanvasMode::k640x200};
+  std::map<std::string, std::string> files;  // put in the working directory first
+};
+
+void DumpFiles(const std::filesystem::path& directory, std::ostream& out) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const auto& path : paths) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string bytes = text.str();
+    std::string name = path.filename().string();
+    // Pictures are named by the clock: their names are not compared.
+    if (name.rfind("sheet-", 0) == 0) name = "sheet-*.png";
+    out << "--- file " << name << " (" << bytes.size() << " bytes, fnv " << std::hex
+        << Fnv(bytes.data(), bytes.size()) << std::dec << ")\n";
+    if (path.extension() != ".png") out << bytes << "\n";
+  }
+}
+
+void RunSession(const Session& s, std::ostream& out) {
+  out << "=== session " << s.name << "\n";
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() /
+      ("sextavo-dump-" + std::to_string(getpid()) + "-" + s.name);
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory);
+  for (const auto& [name, text] : s.files)
+    std::ofstream(directory / name, std::ios::binary) << text;
+  {
+    Screen screen;
+    RecordingKeyboard keyboard(screen, out);
+    ScriptedCanvas canvas(keyboard, s.settable);
+    MemoryPrinter printer;
+    FixedCalendar calendar(s.today);
+    Platform platform(screen, keyboard, calendar);
+    platform.files.workingDirectory = directory;
+    platform.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+    platform.canvas = &canvas;
+    platform.printer = &printer;
+    s.keys(keyboard);
+    bool ended = false;
+    try {
+      RunProgram(platform);
+      ended = true;
+    } catch (const ScriptEnded&) {
+    }
+    out << "--- final screen (" << (ended ? "program ended" : "script used up") << ")\n"
+        << screen.dump() << "\n";
+    int index = 0;
+    for (const auto& shown : canvas.shown()) {
+      out << "--- raster " << index++ << " mode "
+          << (shown.mode == CanvasMode::k640x480 ? "640x480" : "640x200") << " "
+          << shown.raster.width << "x" << shown.raster.height << " fnv " << std::hex
+          << Fnv(shown.raster.pixels.data(), shown.raster.pixels.size()) << std::dec << "\n"
+          << shown.text.dump() << "\n";
+    }
+    out << "--- canvas entered " << canvas.entered().size() << " refused "
+        << canvas.refused().size() << " left " << canvas.timesLeft() << "\n";
+    for (const auto& job : printer.jobs()) out << "--- printout\n" << job << "\n";
+  }
+  DumpFiles(directory, out);
+  std::filesystem::remove_all(directory);
+}
+
+// A Sun sight of choice 5: new series or not, the date typed, time, log, the
+// DR (first sight) or the course, sextant reading, default conditions, body.
+void SunMoonStarSight(ScriptedKeyboard& k, bool first, const char* date, const char* ut,
+                      const char* log, const char* sextant, const char* body, bool lowAltitude) {
+  k.key("5").key(first ? "y" : "n");
+  k.key("n").line(date).line(ut).line(log);
+  if (first) {
+    k.line("40").line("30");
+  } else {
+    k.line("90");
+  }
+  k.line(sextant);
+  if (lowAltitude) k.line("").line("");
+  k.line("");
+  k.key("1").line(body);
+  if (std::string(body) == "200" || std::string(body) == "196") k.line("l");
+}
+
+std::vector<Session> Sessions() {
+  std::vector<Session> s;
+  s.push_back({"sailings", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 k.key("1").line("40").line("30").line("50.3").line("-10.1545").key("y");
+                 k.line("-33.5").line("-151.12").line("37.47").line("122.25").key("n");
+                 k.key("2").line("0").line("170").line("0").line("-170").key("y");
+                 k.line("20").line("30").line("20").line("30").key("n");
+                 k.key("3").line("80").line("10").line("1200").line("360").line("600").line("360");
+                 k.key("y").line("40").line("30").line("59.97").line("360").key("n");
+                 k.key("3").line("91").line("40.60").line("40").line("10").line("5").line("45");
+                 k.key("n").key("X");
+               }});
+  s.push_back({"external-almanac", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 k.key("4").key("y");
+                 k.line("100").line("40").line("30").line("30").line("");
+                 k.line("0").line("75").line("10");
+                 k.key("y").key("x");
+                 k.key("4").key("n");
+                 k.line("112").line("90").line("30").line("").line("0").line("29.443").line("20");
+                 k.key("y").key("c").line("2,1").key("y").key("p").line("").key("x");
+                 k.key("4").key("n").line("300000").line("10").line("20").line("5");
+                 k.key("x");
+               }});
+  s.push_back({"sun-series-fix-sheet", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 SunMoonStarSight(k, true, "3,7,2024", "12", "100", "35.3250", "200", false);
+                 k.key("y").key("x");
+                 SunMoonStarSight(k, false, "3,7,2024", "15", "124", "43.1808", "200", false);
+                 k.key("y").key("c").line("2,1").key("y");
+                 k.key("a").key("y");
+                 k.key("p").line("").key("x");
+                 SunMoonStarSight(k, false, "3,7,2024", "16.3", "140", "12.1", "196", true);
+                 k.key("n").key("a").key("p").key("s").line("").key("y").key("x");
+                 SunMoonStarSight(k, false, "3,7,2024", "19.1", "150", "25.3", "37", false);
+                 k.key("y").key("a").key("y").key("x");
+                 k.key("X");
+               }});
+  s.push_back({"planets-and-flat-sheet",
+               {12, 23, 2026},
+               [](ScriptedKeyboard& k) {
+                 SunMoonStarSight(k, true, "12,23,2026", "20", "10", "30.1", "194", false);
+                 k.key("y").key("x");
+                 SunMoonStarSight(k, false, "12,23,2026", "20.1", "12", "20.2", "192", false);
+                 k.key("y").key("x");
+                 SunMoonStarSight(k, false, "12,23,2026", "20.2", "14", "45.3", "195", false);
+                 k.key("y").key("a").key("n").key("x");
+                 SunMoonStarSight(k, false, "12,23,2026", "20.3", "16", "33.3", "193", false);
+                 k.key("y").key("p").key("s").key("c").key("a").key("p").key("c").key("y");
+                 k.key("x").key("X");
+               },
+               {CanvasMode::k640x200}});
+  s.push_back({"computer-entry", {12, 23, 2026}, [](ScriptedKeyboard& k) {
+                 k.key("5").key("y").key("y").line("20");
+                 k.line("100").line("38").line("9").line("37.0436").line("");
+                 k.key("2").line("303").key("2").line("176").key("y").key("x");
+                 k.key("5").key("n").key("y").line("20.1");
+                 k.line("110").line("45").line("60.1").line("");
+                 k.key("2").line("10").key("2").line("163").key("y").key("x");
+                 k.key("5").key("n").key("y").line("20.2");
+                 k.line("120").line("45").line("20.1").line("");
+                 k.key("2").line("200").key("1").key("X");
+               }});
+  s.push_back({"noon-sights", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 k.key("6").key("y").key("3").key("1");
+                 k.line("100").line("49.30").line("0").key("y");
+                 k.line("35.20").line("").key("x").key("l").line("0").line("180");
+                 k.key("y").key("x");
+                 k.key("6").key("n").key("2").line("112").line("90").key("n").line("6,21,2024");
+                 k.line("11.3000").line("13.3000").line("40.1").line("").key("y").key("x");
+                 k.key("6").key("n").key("1").line("120").line("90").line("-179.30").key("n");
+                 k.line("11,3,2024").line("40").line("").key("u").line("5").key("n").key("x");
+                 k.key("X");
+               }});
+  s.push_back({"star-identification", {12, 23, 2026}, [](ScriptedKeyboard& k) {
+                 k.key("7").key("y").line("20").line("38").line("9");
+                 k.line("37.0436").line("").line("303");
+                 k.key("2").key("n").line("3,7,2024").line("23").line("-33.3").line("-151.1");
+                 k.line("10").line("").line("").line("").line("250").key("1");
+                 k.key("7").key("y").line("20").line("38").line("9");
+                 k.line("25").line("").line("90").key("1");
+                 k.key("X");
+               }});
+  s.push_back({"star-list-and-print", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 k.key("8").key("n").line("3,7,2024").line("14.5959");
+                 k.line("-33.30").line("-151.1230");
+                 for (int i = 0; i < 12; ++i) k.key(keys::kPageDown);
+                 for (int i = 0; i < 3; ++i) k.key(keys::kPageUp);
+                 k.key("p").key("x");
+                 k.key("8").key("n").line("12,23,2026").line("20").line("38").line("9");
+                 k.key(keys::kPageDown).key("P").key("X");
+                 k.key("8").key("n").line("6,1,2250").line("1").line("12.20").line("-4.05");
+                 k.key(keys::kPageDown).key("x").key("X");
+               }});
+  s.push_back(
+      {"events", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+         k.key("9").key("y").line("10.30").line("50.00").line("4.00").key(" ");
+         k.key("9").key("n").line("6,21,2024").line("12").line("65.24").line("-5.20").key(" ");
+         k.key("9").key("n").line("12,21,2026").line("0").line("-70").line("100").key(" ");
+         k.key("9").key("n").line("6,7,2026").line("20").line("50").line("5").key(" ");
+         k.key("9").key("n").line("10,15,2026").line("1").line("50").line("5").key(" ");
+         k.key("9").key("y").line("13.5959").line("35.30").line("-139.45").key(" ");
+         k.key("X");
+       }});
+  s.push_back({"damaged-register",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) { k.key("5").key("n").line("").key("X"); },
+               {CanvasMode::k640x480, CanvasMode::k640x200},
+               {{"Sightfil.e", "1\r\n2\r\nabc\r\n"}}});
+  s.push_back({"full-register", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 for (int i = 0; i < 6; ++i) {
+                   SunMoonStarSight(k, i == 0, "3,7,2024", i < 3 ? "12" : "15",
+                                    i == 0 ? "100" : std::to_string(100 + 5 * i).c_str(),
+                                    i % 2 ? "35.3250" : "43.1808", i % 2 ? "200" : "163", false);
+                   k.key("y").key("x");
+                 }
+                 k.key("5").key("n").line("").key("a").key("y").key("p").line("").key("x");
+                 k.key("X");
+               }});
+  return s;
+}
+
+}  // namespace
+
+}  // namespace sextavo::dump
+
+int main(int argc, char** argv) {
+  using namespace sextavo::dump;
+  const std::string part = argc > 1 ? argv[1] : "all";
+  std::ostringstream out;
+  if (part == "all" || part == "almanac") DumpAlmanac(out);
+  if (part == "all" || part == "screens") {
+    for (const Session& s : Sessions()) RunSession(s, out);
+  }
+  std::cout << out.str();
+  return 0;
+}

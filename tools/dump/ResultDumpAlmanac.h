@@ -1,0 +1,75 @@
+#pragma once
+
+// The result dump's one seam with the almanac's interface: a run of queries
+// that keeps the almanac's state between them, as the program does, and
+// writes every value of the result after each. This is the file to change
+// when the almanac's interface changes; the values written stay the same.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "starup/Almanac.h"
+#include "starup/SiderealTime.h"
+
+namespace sextavo::dump {
+
+class AlmanacRun {
+ public:
+  AlmanacRun(const std::filesystem::path& working, const std::filesystem::path& data) {
+    almanac_.workingDirectory = working;
+    almanac_.dataDirectory = data;
+  }
+
+  double lastJulianDay() const { return last_; }
+
+  // kind: 0 full query, 1 the Sun and Moon only, 2 the event pass.
+  void query(double jd, int kind, std::ostream& out) {
+    last_ = jd;
+    std::int16_t eventPass = kind == 2 ? 1 : 0;
+    std::int16_t sunAndMoonOnly = kind == 1 ? 1 : 0;
+    double julianDay = jd;
+    double z = jd - 0.5;
+    double whole = static_cast<double>(static_cast<long long>(z));
+    double midnight = whole + 0.5;
+    // The calendar year of the instant (for the planet file), from the
+    // Julian day number by the usual Gregorian reckoning.
+    long long a = static_cast<long long>(whole) + 1 + 32044;
+    long long b = (4 * a + 3) / 146097;
+    long long c = a - 146097 * b / 4;
+    long long d = (4 * c + 3) / 1461;
+    long long e = c - 1461 * d / 4;
+    long long m = (5 * e + 2) / 153;
+    auto year = static_cast<std::int16_t>(100 * b + d - 4800 + m / 10);
+    AlmanacQuery(julianDay, year, eventPass, sunAndMoonOnly, prepared_, almanac_);
+    const BodyTable& t = almanac_.bodies;
+    for (int slot = 0; slot < kBodySlots; ++slot) {
+      out << slot << " " << Hex(t.sha[slot]) << " " << Hex(t.declination[slot]) << " "
+          << t.catalogueNumber[slot] << " " << t.name[slot] << "\n";
+    }
+    for (float distance : almanac_.planetDistance) out << Hex(distance) << " ";
+    out << "\n"
+        << Hex(almanac_.sunSemidiameter) << " " << Hex(almanac_.equationOfTime) << " "
+        << Hex(almanac_.sunDistance) << " " << Hex(almanac_.moonSemidiameter) << " "
+        << Hex(almanac_.moonHorizontalParallax) << " " << Hex(almanac_.moonIlluminatedPercent)
+        << " " << Hex(almanac_.moonSunElongation) << " " << Hex(almanac_.centuriesFromJ2000)
+        << "\n";
+    out << "outer " << almanac_.outerPlanetsAvailable << " [" << almanac_.planetFileProblem << "] ["
+        << almanac_.starCacheProblem << "]\n";
+    out << "gha aries " << Hex(GreenwichHourAngleOfAries(midnight, (jd - midnight) * 24)) << "\n";
+  }
+
+ private:
+  static std::string Hex(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", v);
+    return text;
+  }
+  Almanac almanac_;
+  std::int16_t prepared_ = 0;
+  double last_ = 2451545.0;
+};
+
+}  // namespace sextavo::dump
