@@ -11,19 +11,21 @@
 
 namespace sextavo {
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string& error) {
+namespace {
+
+FileProblem NotWritten(int code) { return Failed(FileFault::kNotWritten, std::strerror(code)); }
+
+}  // namespace
+
+FileResult<> WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                 Durability durability) {
   std::string temporary = path.string() + ".tmp-XXXXXX";
   int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return NotWritten(errno);
   auto fail = [&](int code) {
-    error = std::strerror(code);
     close(fd);
     unlink(temporary.c_str());
-    return false;
+    return NotWritten(code);
   };
   fchmod(fd, 0644);
   const char* data = content.data();
@@ -37,18 +39,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (fsync(fd) != 0) return fail(errno);
+  if (durability == Durability::kFlushedToDisk && fsync(fd) != 0) return fail(errno);
   if (close(fd) != 0) {
-    error = std::strerror(errno);
+    const int code = errno;
     unlink(temporary.c_str());
-    return false;
+    return NotWritten(code);
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
+    const int code = errno;
     unlink(temporary.c_str());
-    return false;
+    return NotWritten(code);
   }
-  return true;
+  return {};
 }
 
 namespace {
@@ -77,24 +79,17 @@ constexpr int kAsideNames = 9999;
 
 }  // namespace
 
-bool MoveAsideWithoutReplacing(const std::filesystem::path& path,
-                               const std::filesystem::path& aside, std::filesystem::path& movedTo,
-                               std::string& error) {
+FileResult<std::filesystem::path> MoveAsideWithoutReplacing(const std::filesystem::path& path,
+                                                            const std::filesystem::path& aside) {
   for (int k = 1; k <= kAsideNames; ++k) {
-    std::filesystem::path name = aside;
-    if (k > 1) name += "." + std::to_string(k);
+    // aside, then aside.2, aside.3, ...: the number appended as its own text.
+    std::string name = aside.string();
+    if (k > 1) name.append(".").append(std::to_string(k));
     int code = RenameWithoutReplacing(path.c_str(), name.c_str());
-    if (code == 0) {
-      movedTo = name;
-      return true;
-    }
-    if (code != EEXIST) {
-      error = std::strerror(code);
-      return false;
-    }
+    if (code == 0) return std::filesystem::path(name);
+    if (code != EEXIST) return NotWritten(code);
   }
-  error = "no free name beside it";
-  return false;
+  return Failed(FileFault::kNotWritten, "no free name beside it");
 }
 
 }  // namespace sextavo

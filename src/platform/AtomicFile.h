@@ -1,26 +1,38 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "core/FileResult.h"
 
 namespace sextavo {
 
-// Writes content to a temporary file beside path, flushes it to disk and
-// renames it over path, so that a crash, a kill or a full disk leaves either
-// the old file or the new one, never half of it. On failure returns false,
-// removes the temporary file and puts a short reason in error.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string& error);
+// Whether a file written atomically must be on the disk before it replaces
+// the old one.
+enum class Durability {
+  // Flushed to the disk (fsync) before the rename: after a power cut the
+  // name holds the old file or the whole new one. For what a run reads back.
+  kFlushedToDisk,
+  // Renamed as soon as written: a crash of the program still leaves the old
+  // file or the new one, but a power cut may leave an empty one. For a file
+  // no run reads back, where the flush would cost more than the file.
+  kLeftToTheSystem,
+};
+
+// Writes content to a temporary file beside path and renames it over path,
+// so that a crash, a kill or a full disk leaves either the old file or the
+// new one, never half of it. On failure removes the temporary file and
+// returns kNotWritten with the system's short reason ("No space left on
+// device").
+FileResult<> WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                 Durability durability = Durability::kFlushedToDisk);
 
 // Moves path aside to the first of the names aside, aside.2, aside.3, ...
 // that does not exist yet, never replacing a file that is there (the kernel
 // refuses the rename when the name is taken; a file system that cannot do
-// that gets a hard link for a plain file). On success puts the name it went
-// to in movedTo; on failure returns false with a short reason in error and
-// leaves path where it was.
-bool MoveAsideWithoutReplacing(const std::filesystem::path& path,
-                               const std::filesystem::path& aside, std::filesystem::path& movedTo,
-                               std::string& error);
+// that gets a hard link for a plain file). Returns the name it went to; on
+// failure kNotWritten with a short reason, and path stays where it was.
+FileResult<std::filesystem::path> MoveAsideWithoutReplacing(const std::filesystem::path& path,
+                                                            const std::filesystem::path& aside);
 
 }  // namespace sextavo

@@ -53,7 +53,9 @@ bool WriteSheetPng(const std::filesystem::path& path, const Raster& picture, int
   }
   bytes.resize(size);
   png_image_free(&image);
-  return WriteFileAtomically(path, bytes, error);
+  FileResult<> written = WriteFileAtomically(path, bytes);
+  if (!written) error = written.text();
+  return written.ok();
 }
 
 }  // namespace sextavo

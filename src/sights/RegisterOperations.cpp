@@ -55,10 +55,12 @@ std::string ReadStoredSeries(const std::filesystem::path& path, RegisterFileValu
 
 void StartNewSeries(Navigator& navigator) {
   EmptyRegister(navigator.sights);
-  std::string error;
-  if (!WriteFileAtomically(RegisterPath(navigator), RegisterFileText(navigator.sights), error)) {
+  FileResult<> written =
+      WriteFileAtomically(RegisterPath(navigator), RegisterFileText(navigator.sights));
+  if (!written) {
     navigator.screen.endLine();
-    ReportAndWait(navigator, std::string(kRegisterFileName) + " cannot be written (" + error + ").",
+    ReportAndWait(navigator,
+                  std::string(kRegisterFileName) + " cannot be written (" + written.text() + ").",
                   "Press return to go on with the series in memory");
   }
 }
@@ -77,11 +79,11 @@ bool LoadRegister(Navigator& navigator) {
     bool keptAside = true;
     std::string where;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-      std::filesystem::path kept;
-      std::string reason;
-      keptAside = MoveAsideWithoutReplacing(path, path.string() + ".bad", kept, reason);
-      where = keptAside ? "The old file is kept as " + kept.filename().string() + "."
-                        : "It cannot be moved aside (" + reason + ") and is left as it is.";
+      FileResult<std::filesystem::path> kept =
+          MoveAsideWithoutReplacing(path, path.string() + ".bad");
+      keptAside = kept.ok();
+      where = keptAside ? "The old file is kept as " + kept.value().filename().string() + "."
+                        : "It cannot be moved aside (" + kept.text() + ") and is left as it is.";
     }
     navigator.screen.endLine();
     if (!where.empty()) {
@@ -108,14 +110,13 @@ bool LoadRegister(Navigator& navigator) {
 
 bool StoreRegister(Navigator& navigator) {
   navigator.screen.endLine();
-  std::string error;
-  if (WriteFileAtomically(RegisterPath(navigator), RegisterFileText(navigator.sights), error)) {
-    return true;
-  }
-  ReportAndWait(
-      navigator,
-      std::string("Not stored: ") + kRegisterFileName + " cannot be written (" + error + ").",
-      "Press return to go on");
+  FileResult<> written =
+      WriteFileAtomically(RegisterPath(navigator), RegisterFileText(navigator.sights));
+  if (written) return true;
+  ReportAndWait(navigator,
+                std::string("Not stored: ") + kRegisterFileName + " cannot be written (" +
+                    written.text() + ").",
+                "Press return to go on");
   return false;
 }
 

@@ -38,12 +38,12 @@ std::string StarCacheText(const BodyTable& bodies) {
 }
 
 void WriteStarCache(Almanac& almanac) {
-  std::string error;
-  if (WriteFileAtomically(almanac.workingDirectory / "Star.fle", StarCacheText(almanac.bodies),
-                          error)) {
+  FileResult<> written =
+      WriteFileAtomically(almanac.workingDirectory / "Star.fle", StarCacheText(almanac.bodies));
+  if (written) {
     almanac.starCacheProblem.clear();
   } else {
-    almanac.starCacheProblem = "Star.fle could not be written: " + error;
+    almanac.starCacheProblem = "Star.fle could not be written: " + written.text();
   }
 }
 
