@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Position.h"
 #include "platform/Screen.h"
 #include "sights/Navigator.h"
 #include "sights/SightRegister.h"
@@ -36,12 +37,6 @@ struct PlaneOffset {
   double eastNm = 0;   // east positive
 };
 
-// A latitude and longitude, degrees.
-struct Position {
-  double latitude = 0;   // north positive
-  double longitude = 0;  // west positive; not reduced into +/-180
-};
-
 // The line of position of a stored sight: its intercept reversed, its azimuth.
 PositionLine LineOfSight(const SightRecord& sight);
 
@@ -57,7 +52,7 @@ std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionL
 // The position offset.northNm and offset.eastNm from the reference position
 // (drLatitude, drLongitude of `reference`): 60 nautical miles to a degree of
 // latitude, the easting turned into longitude at the new latitude (at a pole
-// the longitude of the reference stands).
+// the longitude of the reference stands), not reduced into +/-180.
 Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset);
 
 // The angle at which two lines of position with azimuths z1 and z2 (degrees)
