@@ -20,7 +20,7 @@
 #include "platform/ScriptedKeyboard.h"
 #include "shell/LineEntry.h"
 #include "shell/PackedEntry.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 #include "starup/PlanetFile.h"
 
 namespace sextavo::fuzz {

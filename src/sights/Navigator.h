@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "sights/SightRegister.h"
+#include "sightmath/SightRegister.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {

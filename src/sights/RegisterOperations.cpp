@@ -7,7 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 
 namespace sextavo {
 

@@ -10,7 +10,7 @@
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "shell/PackedEntry.h"
-#include "sights/JulianDay.h"
+#include "sightmath/JulianDay.h"
 
 namespace sextavo {
 

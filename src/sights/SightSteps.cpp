@@ -5,8 +5,8 @@
 #include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "sights/AltitudeCorrections.h"
-#include "sights/ComputedAltitude.h"
+#include "sightmath/AltitudeCorrections.h"
+#include "sightmath/ComputedAltitude.h"
 #include "sights/SightSeries.h"
 #include "starup/SiderealTime.h"
 

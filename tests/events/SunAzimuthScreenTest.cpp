@@ -14,7 +14,7 @@
 #include "core/Angles.h"
 #include "events/SunAzimuth.h"
 #include "shell/Picture.h"
-#include "sights/ComputedAltitude.h"
+#include "sightmath/ComputedAltitude.h"
 #include "sights/SightSeries.h"
 #include "starup/Almanac.h"
 #include "starup/SiderealTime.h"

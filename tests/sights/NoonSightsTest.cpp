@@ -7,7 +7,7 @@
 
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
-#include "sights/AltitudeCorrections.h"
+#include "sightmath/AltitudeCorrections.h"
 #include "sights/NoonSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 
 namespace sextavo {
 namespace {

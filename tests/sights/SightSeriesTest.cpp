@@ -8,7 +8,7 @@
 
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"

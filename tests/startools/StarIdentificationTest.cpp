@@ -13,9 +13,9 @@
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
 #include "core/Angles.h"
+#include "sightmath/StarIdentificationSearch.h"
 #include "sights/Navigator.h"
 #include "sights/SightSeries.h"
-#include "sights/StarIdentificationSearch.h"
 #include "startools/StarIdentification.h"
 
 namespace sextavo {

@@ -1,4 +1,4 @@
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 
 #include <algorithm>
 #include <cerrno>

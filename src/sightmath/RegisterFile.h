@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sights/SightRegister.h"
+#include "sightmath/SightRegister.h"
 
 namespace sextavo {
 
