@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/FileResult.h"
 #include "sightmath/SightRegister.h"
 
 namespace sextavo {
@@ -24,30 +25,15 @@ using RegisterFileValues = std::array<double, kRegisterFileNumbers>;
 // the body number as a whole number).
 std::string RegisterFileText(const SightRegister& sights);
 
-// What is wrong with a register file's text, if anything.
-struct RegisterFileCheck {
-  enum class Problem {
-    kNone,
-    kTooFewNumbers,   // numbersFound of 49
-    kTooManyNumbers,  // more than 49 lines hold text
-    kNotANumber,      // line `line` is not a number
-    kOutOfRange,      // line `line` is too large for its field
-  };
-  Problem problem = Problem::kNone;
-  int line = 0;          // 1-based line of a kNotANumber or kOutOfRange value
-  int numbersFound = 0;  // numbers read before the file ended (kTooFewNumbers)
-};
-
-// Reads the text of a register file into values. Lines end with LF or CR LF;
-// blank lines after the 49th are allowed. Every value must be a number
-// (ParseNumberText: D or E exponents, no inf or nan) that fits its field: a
-// single-precision field within the float range, a body number within 16
-// bits once rounded. values is written only when the text is sound.
-RegisterFileCheck ParseRegisterFileText(std::string_view text, RegisterFileValues& values);
-
-// The one plain line that tells the navigator what is wrong with the file
-// fileName, without indentation ("Sightfil.e holds only 12 of its 49 numbers.").
-std::string RegisterFileProblemText(const RegisterFileCheck& check, std::string_view fileName);
+// Reads the text of the register file fileName into its 49 values. Lines end
+// with LF or CR LF; blank lines after the 49th are allowed. Every value must
+// be a number (ParseNumberText: D or E exponents, no inf or nan) that fits its
+// field: a single-precision field within the float range, a body number
+// within 16 bits once rounded. A text that is not sound is kDamaged, with the
+// one plain line that tells the navigator what is wrong, without indentation
+// ("Sightfil.e holds only 12 of its 49 numbers.").
+FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
+                                                     std::string_view fileName);
 
 // Copies the slots of a sound file into sights: slots 1 to 7 in order, until
 // and including the first slot whose log reading is 0; later slots keep
@@ -56,17 +42,18 @@ std::string RegisterFileProblemText(const RegisterFileCheck& check, std::string_
 // is 0) and previousSightNumber one less.
 void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sights);
 
-// Reading the file itself: its whole text, or why it cannot be had.
-struct RegisterFileContent {
-  enum class Status { kRead, kMissing, kUnreadable, kTooLarge };
-  Status status = Status::kRead;
-  std::string text;
-  std::string error;  // system reason for kUnreadable
-};
-
 // Files larger than this cannot be a register (49 short lines).
 inline constexpr std::size_t kRegisterFileMaxBytes = 64 * 1024;
 
-RegisterFileContent ReadRegisterFileContent(const std::filesystem::path& path);
+// The whole text of the register file at path, or why it cannot be had, in
+// one plain line that names the file: kMissing "There is no stored series (no
+// Sightfil.e).", kUnreadable "Sightfil.e cannot be read (Permission
+// denied)." or, above kRegisterFileMaxBytes, "Sightfil.e is far too large to
+// be a sight register.".
+FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path);
+
+// The values of the register file at path: its text read and parsed, or the
+// first problem of either.
+FileResult<RegisterFileValues> ReadRegisterFile(const std::filesystem::path& path);
 
 }  // namespace sextavo
