@@ -65,7 +65,8 @@ void SextantStep(Navigator& n) {
 
 void AltitudeCorrectionsStep(Navigator& n) {
   if (n.activityChoice == activity::kStarList) return;
-  if (n.activityChoice >= activity::kExternalAlmanac && n.activityChoice <= activity::kNoonSights) {
+  // A sight of the series is of the body of its slot.
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     n.work.currentBody = n.sights.current().bodyNumber;
   }
   Observation o;

@@ -202,7 +202,7 @@ TEST(StarIdentification, ReturnToMenuFromASightStoresNothing) {
 TEST(StarIdentification, ALongListScrollsAndCutsNothing) {
   ScriptedConsole c;
   Navigator n(c.platform);
-  n.activityChoice = activity::kSunMoonStar;
+  n.begin(FindActivity(ProgramActivities(), "5")->activity);
   n.work.sextantAltitude = 40;
   n.work.midnightJulianDay = 2460376.5;
   n.work.utHours = 19;
