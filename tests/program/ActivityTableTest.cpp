@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,21 +33,15 @@ std::vector<std::string> MenuRows(std::span<const ActivityEntry> activities) {
   return rows;
 }
 
+// Every row of the program's main menu: the rows not named are empty.
 TEST(ActivityTable, TheMainMenuIsAsItWas) {
   ScriptedConsole c;
   c.keyboard.key("x");
   ASSERT_TRUE(c.run(RunProgram));
-  const std::pair<int, std::string> rows[] = {
-      {1, ""},
-      {2, ""},
-      {3, ""},
+  const std::map<int, std::string> shown = {
       {4, At(26, "Sextavo Program (V 2.0)")},
-      {5, ""},
       {6, At(38, "by")},
-      {7, ""},
       {8, At(33, "the Sextavo crew")},
-      {9, ""},
-      {10, ""},
       {11, At(17, "(1) Great Circle Sailing")},
       {12, At(17, "(2) Rhumbline Sailing")},
       {13, At(17, "(3) Dead Reckoning")},
@@ -57,13 +52,12 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {18, At(17, "(8) List Location of Stars")},
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
-      {21, ""},
       {22, "          Your Choice:"},
-      {23, ""},
-      {24, ""},
-      {25, ""},
   };
-  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  for (int r = 1; r <= 25; ++r) {
+    auto text = shown.find(r);
+    EXPECT_EQ(c.row(r), text == shown.end() ? "" : text->second) << "row " << r;
+  }
   EXPECT_EQ(c.screen.rowText(22).substr(0, 24), "          Your Choice:  ");
   EXPECT_EQ(c.screen.row(), 23);
   EXPECT_EQ(c.screen.column(), 1);

@@ -18,29 +18,20 @@ constexpr MenuEntry kEntries[] = {
     {"Tt", {24, 17, "(T) Letter"}},
 };
 
-TEST(MainMenu, DrawsTheTitleTheEntriesTheExitAndThePrompt) {
+// The program's own menu is pinned row by row with its table (tests/program);
+// here, where the entries go and that the prompt is drawn last.
+TEST(MainMenu, DrawsTheEntriesAtTheirPlacesAndThePromptLast) {
   ScriptedConsole c;
   c.keyboard.key("x");
   std::optional<std::size_t> choice = 0;
   ASSERT_TRUE(c.run([&](Platform& p) { choice = MainMenuChoice(p, kEntries); }));
   EXPECT_EQ(choice, std::nullopt);
-  const std::pair<int, std::string> rows[] = {
-      {1, ""},
-      {4, At(26, "Sextavo Program (V 2.0)")},
-      {6, At(38, "by")},
-      {8, At(33, "the Sextavo crew")},
-      {10, ""},
-      {11, At(17, "(1) First")},
-      {12, At(17, "(2) Second")},
-      {13, ""},
-      {20, At(17, "(X) Exit")},
-      {22, "          Your Choice:"},
-      {23, ""},
-      {24, At(17, "(T) Letter")},
-      {25, ""},
-  };
-  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
-  // The prompt is drawn last, whatever rows the entries take.
+  EXPECT_EQ(c.row(4), At(26, "Sextavo Program (V 2.0)"));
+  EXPECT_EQ(c.row(11), At(17, "(1) First"));
+  EXPECT_EQ(c.row(12), At(17, "(2) Second"));
+  EXPECT_EQ(c.row(13), "");
+  EXPECT_EQ(c.row(20), At(17, "(X) Exit"));
+  EXPECT_EQ(c.row(24), At(17, "(T) Letter"));
   EXPECT_EQ(c.screen.rowText(22).substr(0, 24), "          Your Choice:  ");
   EXPECT_EQ(c.screen.row(), 23);
   EXPECT_EQ(c.screen.column(), 1);
