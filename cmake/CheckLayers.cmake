@@ -1,7 +1,8 @@
 # Fails when a subsystem includes the header of one it may not use.
-# Run as: cmake -DSOURCE_DIR=<src> -DLAYERS=<name:dep,dep|...> -DSTAMP=<file> -P CheckLayers.cmake
+# Run as: cmake -DSOURCE_DIR=<src> -DLAYERS=<name:dep,dep[:named]|...> -DSTAMP=<file> -P CheckLayers.cmake
 # A subsystem may include its own headers and those of the subsystems it
-# links, directly or through them; nothing above it.
+# links, directly or through them; nothing above it. One marked ":named" may
+# include only its own and those of the subsystems it names.
 cmake_minimum_required(VERSION 3.25)
 
 set(names "")
@@ -15,14 +16,26 @@ foreach(entry IN LISTS layer_list)
     list(GET fields 1 depText)
     string(REPLACE "," ";" deps "${depText}")
   endif()
+  set(named_${name} FALSE)
+  if(count GREATER 2)
+    list(GET fields 2 mark)
+    if(mark STREQUAL "named")
+      set(named_${name} TRUE)
+    endif()
+  endif()
   list(APPEND names ${name})
   set(direct_${name} ${deps})
 endforeach()
 
-# Everything each subsystem may reach: its own folder and the closure of its links.
+# Everything each subsystem may reach: its own folder and the closure of its
+# links (or, marked "named", the ones it names).
 foreach(name IN LISTS names)
   set(reach ${name})
   set(queue ${direct_${name}})
+  if(named_${name})
+    list(APPEND reach ${queue})
+    set(queue "")
+  endif()
   while(queue)
     list(POP_FRONT queue next)
     if(NOT next IN_LIST reach)

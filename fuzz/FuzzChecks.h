@@ -20,7 +20,7 @@
 #include "platform/ScriptedKeyboard.h"
 #include "shell/LineEntry.h"
 #include "shell/PackedEntry.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 #include "starup/PlanetFile.h"
 
 namespace sextavo::fuzz {
@@ -55,24 +55,22 @@ inline std::string CheckNumberText(std::string_view text) {
 // a problem line; an accepted one gives a register that is written and read
 // back to the same register.
 inline std::string CheckRegisterFileText(std::string_view text) {
-  RegisterFileValues values{};
-  RegisterFileCheck check = ParseRegisterFileText(text, values);
-  if (check.problem != RegisterFileCheck::Problem::kNone) {
-    if (RegisterFileProblemText(check, "Sightfil.e").empty()) return "a problem without its line";
+  FileResult<RegisterFileValues> values = ParseRegisterFileText(text, "Sightfil.e");
+  if (!values) {
+    if (values.text().empty()) return "a problem without its line";
+    if (values.fault() != FileFault::kDamaged) return "a text refused as other than damaged";
     return "";
   }
   SightRegister first;
-  CopyRegisterFileValues(values, first);
+  CopyRegisterFileValues(values.value(), first);
   if (first.sightNumber < 1 || first.sightNumber > kRegisterFileSlots + 1) {
     return "sight number " + std::to_string(first.sightNumber);
   }
-  RegisterFileValues reread{};
-  if (ParseRegisterFileText(RegisterFileText(first), reread).problem !=
-      RegisterFileCheck::Problem::kNone) {
-    return "a written register does not read back";
-  }
+  FileResult<RegisterFileValues> reread =
+      ParseRegisterFileText(RegisterFileText(first), "Sightfil.e");
+  if (!reread) return "a written register does not read back";
   SightRegister second;
-  CopyRegisterFileValues(reread, second);
+  CopyRegisterFileValues(reread.value(), second);
   if (second.sightNumber != first.sightNumber) return "the sight number changes on rereading";
   for (int k = 1; k < first.sightNumber && k <= kRegisterFileSlots; ++k) {
     const SightRecord& a = first.slots[k];

@@ -22,7 +22,7 @@ targets=(number-text:CheckNumberText register-file:CheckRegisterFileText
 # The readers and what they stand on, compiled once for every target.
 sources=(core/NumberText.cpp core/Angles.cpp platform/Screen.cpp platform/Utf8.cpp platform/Keyboard.cpp
   platform/ScriptedKeyboard.cpp shell/LineEntry.cpp shell/PackedEntry.cpp
-  sights/RegisterFile.cpp starup/PlanetFile.cpp)
+  sightmath/RegisterFile.cpp starup/PlanetFile.cpp)
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
   -I"$top/src" -I"$top/fuzz")
 mkdir -p "$build/objects"

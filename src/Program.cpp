@@ -1,28 +1,23 @@
 #include "Program.h"
 
-#include "events/SunAzimuth.h"
-#include "sailings/Sailings.h"
+#include <optional>
+#include <vector>
+
 #include "shell/MainMenu.h"
-#include "sights/ExternalAlmanacReduction.h"
 #include "sights/Navigator.h"
-#include "sights/NoonSights.h"
 #include "sights/RegisterOperations.h"
-#include "sights/SightSeries.h"
 #include "sights/SightTable.h"
-#include "sights/SunMoonStarReduction.h"
-#include "startools/StarIdentification.h"
-#include "startools/StarLocations.h"
 
 namespace sextavo {
 
 namespace {
 
-// Prepares the register for the activity: the sight activities ask whether a
-// new series begins; the others start from an empty register in memory and
+// Makes the register ready for the activity: one of the series asks whether
+// a new series begins; the others start from an empty register in memory and
 // leave the file alone. False when the activity cannot start (full register:
 // its table is shown instead).
 bool PrepareRegister(Navigator& n) {
-  if (n.activityChoice < activity::kExternalAlmanac || n.activityChoice > activity::kNoonSights) {
+  if (n.activity->registerStart == RegisterStart::kEmptyInMemory) {
     ClearRegister(n);
     return true;
   }
@@ -36,47 +31,23 @@ bool PrepareRegister(Navigator& n) {
   return false;
 }
 
-// Runs the chosen activity; false when the navigator ended the program in it.
-bool RunActivity(Navigator& n) {
-  switch (n.activityChoice) {
-    case 1:
-    case 2:
-    case 3:
-      RunSailing(n.platform, n.activityChoice);
-      break;
-    case activity::kExternalAlmanac:
-      RunExternalAlmanacReduction(n);
-      break;
-    case activity::kSunMoonStar:
-      RunSunMoonStarReduction(n, IdentifyBodyForSight);
-      break;
-    case activity::kNoonSights:
-      RunNoonSights(n);
-      break;
-    case activity::kStarIdentification:
-      RunStarIdentification(n);
-      break;
-    case activity::kStarList:
-      return RunStarLocations(n);
-    case activity::kSunEvents:
-      RunSunAzimuth(n);
-      break;
-  }
-  return true;
-}
-
 }  // namespace
 
-void RunProgram(Platform& platform) {
+void RunProgram(Platform& platform) { RunMainMenu(platform, ProgramActivities()); }
+
+void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities) {
+  std::vector<MenuEntry> menu;
+  for (const ActivityEntry& entry : activities) menu.push_back(entry.menu);
   Navigator navigator(platform);
   navigator.almanacPrepared = 0;
   for (;;) {
     navigator.eventPass = 0;
     navigator.sunAndMoonOnly = 0;
-    std::int16_t choice = MainMenuChoice(platform);
-    if (choice == 0) return;
-    navigator.activityChoice = choice;
-    if (PrepareRegister(navigator) && !RunActivity(navigator)) return;
+    std::optional<std::size_t> chosen = MainMenuChoice(platform, menu);
+    if (!chosen) return;
+    const ActivityEntry& entry = activities[*chosen];
+    navigator.begin(entry.activity);
+    if (PrepareRegister(navigator) && !entry.run(navigator)) return;
   }
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <span>
+
+#include "ActivityTable.h"
 #include "platform/Platform.h"
 
 namespace sextavo {
 
 // Runs the program from start-up to "X" at the main menu.
 void RunProgram(Platform& platform);
+
+// The main menu of the given activities and their dispatch, from start-up to
+// "X" or an activity that ends the program; RunProgram runs the program's own.
+void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities);
 
 }  // namespace sextavo

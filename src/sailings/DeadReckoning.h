@@ -1,12 +1,8 @@
 #pragma once
 
-namespace sextavo {
+#include "core/Position.h"
 
-// A position in degrees: latitude north positive, longitude west positive.
-struct Position {
-  double latitude = 0;
-  double longitude = 0;
-};
+namespace sextavo {
 
 // The position reached from (latitude1, longitude1), degrees, after sailing
 // distance nautical miles on true course degrees, by mean-latitude sailing.

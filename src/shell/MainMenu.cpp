@@ -8,45 +8,43 @@ namespace sextavo {
 
 namespace {
 
-struct MenuLine {
-  int row;
-  int column;
-  const char* text;
-};
-
-constexpr MenuLine kMenu[] = {
+constexpr MenuLine kTitle[] = {
     {4, 26, "Sextavo Program (V 2.0)"},
     {6, 38, "by"},
     {8, 33, "the Sextavo crew"},
-    {11, 17, "(1) Great Circle Sailing"},
-    {12, 17, "(2) Rhumbline Sailing"},
-    {13, 17, "(3) Dead Reckoning"},
-    {14, 17, "(4) Sight Reduction using ext. Almanac"},
-    {15, 17, "(5) Sun, Moon and Star Reduction"},
-    {16, 17, "(6) Noon Sights"},
-    {17, 17, "(7) Star Identification"},
-    {18, 17, "(8) List Location of Stars"},
-    {19, 17, "(9) Sun Azimuth, Rise & Set Events"},
+};
+
+// After the entries: the way out, then the prompt, which leaves the cursor at
+// row 23, column 1.
+constexpr MenuLine kEnd[] = {
     {20, 17, "(X) Exit "},
     {22, 1, "          Your Choice:  "},
 };
 
+void DrawLine(Screen& screen, const MenuLine& line) {
+  screen.locate(line.row, line.column);
+  screen.write(line.text);
+  screen.endLine();
+}
+
 }  // namespace
 
-std::int16_t MainMenuChoice(Platform& platform) {
+bool IsKeyOf(const MenuEntry& entry, std::string_view key) {
+  return key.size() == 1 && entry.keys.find(key[0]) != std::string_view::npos;
+}
+
+std::optional<std::size_t> MainMenuChoice(Platform& platform, std::span<const MenuEntry> entries) {
   Screen& screen = platform.screen;
   screen.resetViewport();
   screen.clear();
-  for (const MenuLine& line : kMenu) {
-    screen.locate(line.row, line.column);
-    screen.write(line.text);
-    screen.endLine();
-  }
+  for (const MenuLine& line : kTitle) DrawLine(screen, line);
+  for (const MenuEntry& entry : entries) DrawLine(screen, entry.line);
+  for (const MenuLine& line : kEnd) DrawLine(screen, line);
   for (;;) {
     std::string key = platform.keyboard.pollKey();
-    if (key == "X" || key == "x") return 0;
-    if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
-      return static_cast<std::int16_t>(key[0] - '0');
+    if (key == "X" || key == "x") return std::nullopt;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (IsKeyOf(entries[i], key)) return i;
     }
   }
 }

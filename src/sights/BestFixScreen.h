@@ -7,8 +7,8 @@
 #include "core/SightRecord.h"
 #include "platform/Platform.h"
 #include "plotting/SheetOverlay.h"
-#include "sights/BestFix.h"
-#include "sights/Fix.h"
+#include "sightmath/BestFix.h"
+#include "sights/FixScreen.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "sights/SightRegister.h"
+#include "sightmath/SightRegister.h"
+#include "sights/Activity.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {
@@ -57,7 +58,15 @@ struct Navigator {
   Platform& platform;
   Screen& screen;
 
-  std::int16_t activityChoice = 0;  // main-menu choice 1 to 9
+  // The activity being run, from the program's table (none at the main
+  // menu), and the main-menu choice 1 to 9 whose steps it takes.
+  const Activity* activity = nullptr;
+  std::int16_t activityChoice = 0;
+  void begin(const Activity& a) {
+    activity = &a;
+    activityChoice = a.choice;
+  }
+
   // Almanac flags.
   std::int16_t almanacPrepared = 0;
   std::int16_t eventPass = 0;

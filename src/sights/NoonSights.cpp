@@ -4,8 +4,8 @@
 
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sightmath/NoonSightComputation.h"
 #include "sights/ApproximateAzimuth.h"
-#include "sights/NoonSightComputation.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"

@@ -7,7 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 
 namespace sextavo {
 
@@ -34,23 +34,6 @@ void EmptyRegister(SightRegister& sights) {
   sights.previousSightNumber = 0;
 }
 
-// Why the stored series cannot be continued, or "" when values were read.
-std::string ReadStoredSeries(const std::filesystem::path& path, RegisterFileValues& values) {
-  const std::string name = kRegisterFileName;
-  RegisterFileContent content = ReadRegisterFileContent(path);
-  switch (content.status) {
-    case RegisterFileContent::Status::kMissing:
-      return "There is no stored series (no " + name + ").";
-    case RegisterFileContent::Status::kUnreadable:
-      return name + " cannot be read (" + content.error + ").";
-    case RegisterFileContent::Status::kTooLarge:
-      return name + " is far too large to be a sight register.";
-    case RegisterFileContent::Status::kRead:
-      break;
-  }
-  return RegisterFileProblemText(ParseRegisterFileText(content.text, values), name);
-}
-
 }  // namespace
 
 void StartNewSeries(Navigator& navigator) {
@@ -69,9 +52,9 @@ void ClearRegister(Navigator& navigator) { EmptyRegister(navigator.sights); }
 
 bool LoadRegister(Navigator& navigator) {
   const std::filesystem::path path = RegisterPath(navigator);
-  RegisterFileValues values{};
-  std::string problem = ReadStoredSeries(path, values);
-  if (!problem.empty()) {
+  FileResult<RegisterFileValues> stored = ReadRegisterFile(path);
+  if (!stored) {
+    std::string problem = stored.text();
     // The old file stays beside the new one under a name of its own, so that
     // nothing of it (nor of an earlier damaged one) is lost; when it cannot
     // be moved aside it is not overwritten either.
@@ -99,7 +82,7 @@ bool LoadRegister(Navigator& navigator) {
     }
     return true;
   }
-  CopyRegisterFileValues(values, navigator.sights);
+  CopyRegisterFileValues(stored.value(), navigator.sights);
   if (navigator.sights.sightNumber > SightRegister::kLastSight) {
     navigator.screen.endLine();
     ReportAndWait(navigator, "Register is full. Start new series.", "Press return for menu");

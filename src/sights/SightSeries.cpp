@@ -10,39 +10,13 @@
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "shell/PackedEntry.h"
-#include "sights/JulianDay.h"
+#include "sightmath/JulianDay.h"
 
 namespace sextavo {
 
 namespace {
 
 constexpr const char* kNoDefault = "     This entry has no default value!";
-
-void Heading(Screen& screen, std::int16_t choice) {
-  switch (choice) {
-    case activity::kExternalAlmanac:
-      LineAt(screen, 18, "SIGHT REDUCTION FOR EXTERNAL ALMANAC DATA");
-      screen.endLine();
-      LineAt(screen, 13, "This program does not calculate sd for the Sun or Moon.");
-      break;
-    case activity::kSunMoonStar:
-      LineAt(screen, 21, "SUN, MOON AND STAR REDUCTION");
-      break;
-    case activity::kNoonSights:
-      LineAt(screen, 18, "LATITUDE AND LONGITUDE BY NOONSIGHTS");
-      break;
-    case activity::kStarIdentification:
-      LineAt(screen, 28, "STARIDENTIFICATION");
-      break;
-    case activity::kStarList:
-      LineAt(screen, 28, "STARLOCATIONS");
-      break;
-    default:
-      LineAt(screen, 32, "SUN AZIMUTH");
-      LineAt(screen, 29, "RISE & SET EVENTS");
-      break;
-  }
-}
 
 // The typed date. A month or a day the calendar does not have gets a message
 // and the date prompt again; the date taken is shown with its four-digit year.
@@ -156,17 +130,13 @@ void SightHeader(Navigator& n) {
   Screen& screen = n.screen;
   screen.clear();
   EndLines(screen, 2);
-  Heading(screen, n.activityChoice);
-  if (n.activityChoice == activity::kSunEvents) {
-    n.work.currentBody = kSun;
-    n.sunAndMoonOnly = 1;
-  }
+  for (const HeadingLine& line : n.activity->heading) LineAt(screen, line.column, line.text);
   screen.endLine();
   LineAt(screen, 8, "Note: Enter negative Latitudes for South Latitudes");
   LineAt(screen, 14, "Enter negative Longitudes for East Longitudes");
   LineAt(screen, 14, "Observe the special input format for times & angles");
   LineAt(screen, 14, "If Default Values are correct, press RETURN to continue");
-  if (n.activityChoice >= activity::kExternalAlmanac && n.activityChoice <= activity::kNoonSights) {
+  if (n.activity->numbersSights) {
     screen.endLine();
     WriteAt(screen, 15, "     This is Sight # ");
     screen.write(PlainWhole(n.sights.sightNumber));

@@ -4,18 +4,9 @@
 
 namespace sextavo {
 
-// Main-menu activities as they are numbered on the menu.
-namespace activity {
-inline constexpr std::int16_t kExternalAlmanac = 4;
-inline constexpr std::int16_t kSunMoonStar = 5;
-inline constexpr std::int16_t kNoonSights = 6;
-inline constexpr std::int16_t kStarIdentification = 7;
-inline constexpr std::int16_t kStarList = 8;
-inline constexpr std::int16_t kSunEvents = 9;
-}  // namespace activity
-
-// Clears the screen and writes the activity's heading, the entry notes and
-// (activities 4 to 6) the sight-number line.
+// Clears the screen and writes the heading of the activity being run, the
+// entry notes and, for an activity whose sights are numbered in the series,
+// the sight-number line.
 void SightHeader(Navigator& navigator);
 
 // The date (the computer's, or typed), the UTC time (not for noon sights,

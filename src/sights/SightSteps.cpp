@@ -5,8 +5,8 @@
 #include "core/Angles.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
-#include "sights/AltitudeCorrections.h"
-#include "sights/ComputedAltitude.h"
+#include "sightmath/AltitudeCorrections.h"
+#include "sightmath/ComputedAltitude.h"
 #include "sights/SightSeries.h"
 #include "starup/SiderealTime.h"
 
@@ -65,7 +65,8 @@ void SextantStep(Navigator& n) {
 
 void AltitudeCorrectionsStep(Navigator& n) {
   if (n.activityChoice == activity::kStarList) return;
-  if (n.activityChoice >= activity::kExternalAlmanac && n.activityChoice <= activity::kNoonSights) {
+  // A sight of the series is of the body of its slot.
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     n.work.currentBody = n.sights.current().bodyNumber;
   }
   Observation o;

@@ -10,8 +10,8 @@ namespace sextavo {
 void SextantStep(Navigator& navigator);
 
 // The observed altitude of the current body into work.observedAltitude.
-// Activities 4 to 6 take the body of the current sight; activity 7 keeps the
-// one its caller set; activity 8 corrects nothing.
+// An activity of the series takes the body of the current sight; activity 7
+// keeps the one its caller set; activity 8 corrects nothing.
 void AltitudeCorrectionsStep(Navigator& navigator);
 
 // The Greenwich hour angle of Aries for the sight's date and time.

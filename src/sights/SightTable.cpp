@@ -5,7 +5,7 @@
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "sights/BestFixScreen.h"
-#include "sights/Fix.h"
+#include "sights/FixScreen.h"
 #include "sights/RegisterOperations.h"
 
 namespace sextavo {

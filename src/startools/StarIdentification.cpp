@@ -7,10 +7,10 @@
 #include "core/NumberText.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sightmath/StarIdentificationSearch.h"
 #include "sights/ApproximateAzimuth.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
-#include "sights/StarIdentificationSearch.h"
 #include "sights/SunMoonStarReduction.h"
 
 namespace sextavo {

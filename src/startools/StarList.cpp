@@ -5,9 +5,9 @@
 
 #include "core/Angles.h"
 #include "core/NumberText.h"
-#include "sights/ComputedAltitude.h"
+#include "sightmath/ComputedAltitude.h"
+#include "sightmath/StarIdentificationSearch.h"
 #include "sights/SightSteps.h"
-#include "sights/StarIdentificationSearch.h"
 #include "starup/AlmanacDataTable.h"
 
 namespace sextavo {

@@ -4,7 +4,7 @@
 
 #include "../ScriptedConsole.h"
 #include "events/RiseSetEvents.h"
-#include "sights/JulianDay.h"
+#include "sightmath/JulianDay.h"
 #include "sights/SightSeries.h"
 
 namespace sextavo::testing {

@@ -14,7 +14,7 @@
 #include "core/Angles.h"
 #include "events/SunAzimuth.h"
 #include "shell/Picture.h"
-#include "sights/ComputedAltitude.h"
+#include "sightmath/ComputedAltitude.h"
 #include "sights/SightSeries.h"
 #include "starup/Almanac.h"
 #include "starup/SiderealTime.h"
@@ -33,7 +33,9 @@ std::string Two(int c1, const std::string& first, int c2, const std::string& sec
 }
 
 struct SunAzimuthConsole : ScriptedConsole {
-  SunAzimuthConsole() : navigator(platform) { navigator.activityChoice = activity::kSunEvents; }
+  SunAzimuthConsole() : navigator(platform) {
+    navigator.begin(FindActivity(ProgramActivities(), "9")->activity);
+  }
   // Runs choice 9 up to its key wait (false) or through it (true).
   bool runActivity() {
     return run([&](Platform&) { RunSunAzimuth(navigator, events); });

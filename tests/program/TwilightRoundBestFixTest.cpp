@@ -15,7 +15,7 @@
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
-#include "sights/BestFix.h"
+#include "sightmath/BestFix.h"
 #include "sights/RegisterOperations.h"
 
 namespace sextavo {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ScriptedConsole.h"
 #include "shell/MainMenu.h"
 
@@ -9,48 +11,46 @@ namespace {
 using testing::At;
 using testing::ScriptedConsole;
 
-TEST(MainMenu, DrawsEveryLineAtItsPlace) {
+// A menu of two digit entries and a letter entry on row 24.
+constexpr MenuEntry kEntries[] = {
+    {"1", {11, 17, "(1) First"}},
+    {"2", {12, 17, "(2) Second"}},
+    {"Tt", {24, 17, "(T) Letter"}},
+};
+
+// The program's own menu is pinned row by row with its table (tests/program);
+// here, where the entries go and that the prompt is drawn last.
+TEST(MainMenu, DrawsTheEntriesAtTheirPlacesAndThePromptLast) {
   ScriptedConsole c;
   c.keyboard.key("x");
-  std::int16_t choice = -1;
-  ASSERT_TRUE(c.run([&](Platform& p) { choice = MainMenuChoice(p); }));
-  EXPECT_EQ(choice, 0);
-  const std::pair<int, std::string> rows[] = {
-      {4, At(26, "Sextavo Program (V 2.0)")},
-      {5, ""},
-      {6, At(38, "by")},
-      {7, ""},
-      {9, ""},
-      {10, ""},
-      {11, At(17, "(1) Great Circle Sailing")},
-      {12, At(17, "(2) Rhumbline Sailing")},
-      {13, At(17, "(3) Dead Reckoning")},
-      {14, At(17, "(4) Sight Reduction using ext. Almanac")},
-      {15, At(17, "(5) Sun, Moon and Star Reduction")},
-      {16, At(17, "(6) Noon Sights")},
-      {17, At(17, "(7) Star Identification")},
-      {18, At(17, "(8) List Location of Stars")},
-      {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
-      {20, At(17, "(X) Exit")},
-      {21, ""},
-      {22, "          Your Choice:"},
-  };
-  for (const auto& [r, text] : rows) EXPECT_EQ(c.row(r), text) << "row " << r;
+  std::optional<std::size_t> choice = 0;
+  ASSERT_TRUE(c.run([&](Platform& p) { choice = MainMenuChoice(p, kEntries); }));
+  EXPECT_EQ(choice, std::nullopt);
+  EXPECT_EQ(c.row(4), At(26, "Sextavo Program (V 2.0)"));
+  EXPECT_EQ(c.row(11), At(17, "(1) First"));
+  EXPECT_EQ(c.row(12), At(17, "(2) Second"));
+  EXPECT_EQ(c.row(13), "");
+  EXPECT_EQ(c.row(20), At(17, "(X) Exit"));
+  EXPECT_EQ(c.row(24), At(17, "(T) Letter"));
   EXPECT_EQ(c.screen.rowText(22).substr(0, 24), "          Your Choice:  ");
   EXPECT_EQ(c.screen.row(), 23);
   EXPECT_EQ(c.screen.column(), 1);
 }
 
-TEST(MainMenu, IgnoresEverythingButADigitOneToNineOrX) {
-  ScriptedConsole c;
-  c.keyboard.key("0").key("a").key(keys::functionKey(1)).key("").key(keys::kEnter).key("7");
-  std::int16_t choice = -1;
-  ASSERT_TRUE(c.run([&](Platform& p) { choice = MainMenuChoice(p); }));
-  EXPECT_EQ(choice, 7);
-  ScriptedConsole upper;
-  upper.keyboard.key("X");
-  ASSERT_TRUE(upper.run([&](Platform& p) { choice = MainMenuChoice(p); }));
-  EXPECT_EQ(choice, 0);
+TEST(MainMenu, AnEntrysKeysPickItAndEveryOtherKeyIsIgnored) {
+  struct Case {
+    const char* key;
+    std::optional<std::size_t> choice;
+  };
+  for (Case k :
+       {Case{"1", 0}, {"2", 1}, {"T", 2}, {"t", 2}, {"X", std::nullopt}, {"x", std::nullopt}}) {
+    ScriptedConsole c;
+    c.keyboard.key("0").key("3").key("a").key("tt").key(keys::functionKey(1)).key("");
+    c.keyboard.key(keys::kEnter).key(k.key);
+    std::optional<std::size_t> choice = 99;
+    ASSERT_TRUE(c.run([&](Platform& p) { choice = MainMenuChoice(p, kEntries); })) << k.key;
+    EXPECT_EQ(choice, k.choice) << k.key;
+  }
 }
 
 TEST(SeriesQuestion, TakesBothCasesAndIgnoresOtherKeys) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sights/AltitudeCorrections.h"
+#include "sightmath/AltitudeCorrections.h"
 
 namespace sextavo {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Angles.h"
-#include "sights/BestFix.h"
-#include "sights/Fix.h"
+#include "sightmath/BestFix.h"
+#include "sightmath/Fix.h"
 
 namespace sextavo {
 namespace {

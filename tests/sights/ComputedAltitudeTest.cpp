@@ -6,8 +6,8 @@
 #include <random>
 
 #include "core/Angles.h"
-#include "sights/ComputedAltitude.h"
-#include "sights/JulianDay.h"
+#include "sightmath/ComputedAltitude.h"
+#include "sightmath/JulianDay.h"
 #include "starup/SiderealTime.h"
 
 namespace sextavo {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "ActivityTable.h"
 #include "ScriptedConsole.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/RegisterOperations.h"
@@ -23,7 +24,7 @@ constexpr double kTwentiethMile = 0.05;
 
 struct ExternalAlmanacConsole : ScriptedConsole {
   ExternalAlmanacConsole() : navigator(platform) {
-    navigator.activityChoice = activity::kExternalAlmanac;
+    navigator.begin(FindActivity(ProgramActivities(), "4")->activity);
   }
   bool runActivity() {
     return run([&](Platform&) { RunExternalAlmanacReduction(navigator); });

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedConsole.h"
-#include "sights/Fix.h"
+#include "sightmath/Fix.h"
+#include "sights/FixScreen.h"
 
 namespace sextavo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sights/NoonSightComputation.h"
+#include "sightmath/NoonSightComputation.h"
 
 namespace sextavo {
 namespace {

@@ -5,9 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "ActivityTable.h"
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
-#include "sights/AltitudeCorrections.h"
+#include "sightmath/AltitudeCorrections.h"
 #include "sights/NoonSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
@@ -41,7 +42,9 @@ constexpr double kOneArcminute = 1.0 / 60;
 constexpr double kTwentiethMile = 0.05;
 
 struct NoonConsole : ScriptedConsole {
-  NoonConsole() : navigator(platform) { navigator.activityChoice = activity::kNoonSights; }
+  NoonConsole() : navigator(platform) {
+    navigator.begin(FindActivity(ProgramActivities(), "6")->activity);
+  }
   bool runActivity() {
     return run([&](Platform&) { RunNoonSights(navigator); });
   }

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "sights/RegisterFile.h"
+#include "ScriptedConsole.h"
+#include "TestFiles.h"
+#include "sightmath/RegisterFile.h"
 
 namespace sextavo {
 namespace {
-
-using Problem = RegisterFileCheck::Problem;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -67,10 +68,11 @@ TEST(RegisterFileText, ReadsBackToTheSameRegister) {
   SightRegister sights;
   sights.slots[1] = {12.3f, 40.123456789012345, -150.25, 2460370.123456789, 196, 0.1f, 0.3f};
   sights.slots[2] = {1e-7f, -89.99999, 179.999999999, 0, 197, -1234.5f, 359.99f};
-  RegisterFileValues values{};
-  ASSERT_EQ(ParseRegisterFileText(RegisterFileText(sights), values).problem, Problem::kNone);
+  FileResult<RegisterFileValues> values =
+      ParseRegisterFileText(RegisterFileText(sights), "Sightfil.e");
+  ASSERT_TRUE(values.ok());
   SightRegister read;
-  CopyRegisterFileValues(values, read);
+  CopyRegisterFileValues(values.value(), read);
   for (int k = 1; k <= 3; ++k) {
     const SightRecord& a = sights.slots[k];
     const SightRecord& b = read.slots[k];
@@ -98,46 +100,28 @@ TEST(ParseRegisterFileText, TellsWhatIsWrongWithABadFile) {
   struct Case {
     const char* what;
     std::string text;
-    Problem problem;
-    int line;
-    int found;
     const char* message;
   };
   const Case cases[] = {
-      {"empty", "", Problem::kTooFewNumbers, 0, 0,
-       "Sightfil.e is empty: it holds none of its 49 numbers."},
-      {"short", twelve, Problem::kTooFewNumbers, 0, 12,
+      {"empty", "", "Sightfil.e is empty: it holds none of its 49 numbers."},
+      {"short", twelve, "Sightfil.e holds only 12 of its 49 numbers."},
+      {"short with blank lines", twelve + "\r\n\r\n  \n",
        "Sightfil.e holds only 12 of its 49 numbers."},
-      {"short with blank lines", twelve + "\r\n\r\n  \n", Problem::kTooFewNumbers, 0, 12,
-       "Sightfil.e holds only 12 of its 49 numbers."},
-      {"text", withLine(5, "abc"), Problem::kNotANumber, 5, 0,
-       "Line 5 of Sightfil.e is not a number."},
-      {"blank inside", withLine(20, ""), Problem::kNotANumber, 20, 0,
-       "Line 20 of Sightfil.e is not a number."},
-      {"two numbers", withLine(8, "1,2"), Problem::kNotANumber, 8, 0,
-       "Line 8 of Sightfil.e is not a number."},
-      {"nan", withLine(3, "nan"), Problem::kNotANumber, 3, 0,
-       "Line 3 of Sightfil.e is not a number."},
-      {"inf", withLine(43, "-inf"), Problem::kNotANumber, 43, 0,
-       "Line 43 of Sightfil.e is not a number."},
-      {"beyond a double", withLine(10, "1D999"), Problem::kOutOfRange, 10, 0,
-       "Line 10 of Sightfil.e is out of range."},
-      {"log beyond a float", withLine(1, "1e39"), Problem::kOutOfRange, 1, 0,
-       "Line 1 of Sightfil.e is out of range."},
-      {"body beyond 16 bits", withLine(29, "32767.5"), Problem::kOutOfRange, 29, 0,
-       "Line 29 of Sightfil.e is out of range."},
-      {"fifty numbers", good + "0\r\n", Problem::kTooManyNumbers, 0, 0,
-       "Sightfil.e holds more than its 49 numbers."},
+      {"text", withLine(5, "abc"), "Line 5 of Sightfil.e is not a number."},
+      {"blank inside", withLine(20, ""), "Line 20 of Sightfil.e is not a number."},
+      {"two numbers", withLine(8, "1,2"), "Line 8 of Sightfil.e is not a number."},
+      {"nan", withLine(3, "nan"), "Line 3 of Sightfil.e is not a number."},
+      {"inf", withLine(43, "-inf"), "Line 43 of Sightfil.e is not a number."},
+      {"beyond a double", withLine(10, "1D999"), "Line 10 of Sightfil.e is out of range."},
+      {"log beyond a float", withLine(1, "1e39"), "Line 1 of Sightfil.e is out of range."},
+      {"body beyond 16 bits", withLine(29, "32767.5"), "Line 29 of Sightfil.e is out of range."},
+      {"fifty numbers", good + "0\r\n", "Sightfil.e holds more than its 49 numbers."},
   };
   for (const Case& c : cases) {
-    RegisterFileValues values{};
-    values[0] = 42;
-    RegisterFileCheck check = ParseRegisterFileText(c.text, values);
-    EXPECT_EQ(check.problem, c.problem) << c.what;
-    EXPECT_EQ(check.line, c.line) << c.what;
-    EXPECT_EQ(check.numbersFound, c.found) << c.what;
-    EXPECT_EQ(RegisterFileProblemText(check, "Sightfil.e"), c.message) << c.what;
-    EXPECT_EQ(values[0], 42) << c.what << ": values are left alone";
+    FileResult<RegisterFileValues> values = ParseRegisterFileText(c.text, "Sightfil.e");
+    ASSERT_FALSE(values.ok()) << c.what;
+    EXPECT_EQ(values.fault(), FileFault::kDamaged) << c.what;
+    EXPECT_EQ(values.text(), c.message) << c.what;
   }
 }
 
@@ -145,10 +129,45 @@ TEST(ParseRegisterFileText, TakesLineFeedsExponentsAndTrailingBlankLines) {
   std::string text;
   for (int i = 0; i < 49; ++i) text += i == 0 ? " 7.199999999999999D-02 \n" : "-.25E+1\n";
   text += "\r\n\n";
-  RegisterFileValues values{};
-  ASSERT_EQ(ParseRegisterFileText(text, values).problem, Problem::kNone);
-  EXPECT_EQ(values[0], 0.072);
-  EXPECT_EQ(values[48], -2.5);
+  FileResult<RegisterFileValues> values = ParseRegisterFileText(text, "Sightfil.e");
+  ASSERT_TRUE(values.ok()) << values.text();
+  EXPECT_EQ(values.value()[0], 0.072);
+  EXPECT_EQ(values.value()[48], -2.5);
+}
+
+// What kept the file from being read decides its fault; the line names the
+// file the path ends in.
+TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFault) {
+  testing::ScratchDirectory folder;
+  const std::filesystem::path file = folder.path() / "Sightfil.e";
+  enum class Kind { kNone, kFile, kDirectory };
+  struct Case {
+    Kind kind;
+    std::string content;
+    FileFault fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Kind::kNone, "", FileFault::kMissing, "There is no stored series (no Sightfil.e)."},
+      {Kind::kDirectory, "", FileFault::kUnreadable, "Sightfil.e cannot be read (Is a directory)."},
+      {Kind::kFile, std::string(kRegisterFileMaxBytes + 1, '1'), FileFault::kUnreadable,
+       "Sightfil.e is far too large to be a sight register."},
+      {Kind::kFile, "1\r\n", FileFault::kDamaged, "Sightfil.e holds only 1 of its 49 numbers."},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(file);
+    if (c.kind == Kind::kDirectory) std::filesystem::create_directory(file);
+    if (c.kind == Kind::kFile) testing::WriteFile(file, c.content);
+    FileResult<RegisterFileValues> read = ReadRegisterFile(file);
+    ASSERT_FALSE(read.ok()) << c.message;
+    EXPECT_EQ(read.fault(), c.fault) << c.message;
+    EXPECT_EQ(read.text(), c.message);
+  }
+  std::filesystem::remove_all(file);
+  testing::WriteFile(file, FileWithSights(2));
+  FileResult<RegisterFileValues> read = ReadRegisterFile(file);
+  ASSERT_TRUE(read.ok()) << read.text();
+  EXPECT_EQ(read.value()[1], 2) << "the log reading of slot 2";
 }
 
 TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndFindsTheNextSight) {
@@ -157,12 +176,12 @@ TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndFindsTheNextSight) {
     int sightNumber;
   };
   for (Case c : {Case{0, 1}, Case{3, 4}, Case{6, 7}, Case{7, 8}}) {
-    RegisterFileValues values{};
-    ASSERT_EQ(ParseRegisterFileText(FileWithSights(c.sightsInFile), values).problem,
-              Problem::kNone);
+    FileResult<RegisterFileValues> values =
+        ParseRegisterFileText(FileWithSights(c.sightsInFile), "Sightfil.e");
+    ASSERT_TRUE(values.ok()) << values.text();
     SightRegister sights;
     for (auto& slot : sights.slots) slot = {9, 9, 9, 9, 9, 9, 9};
-    CopyRegisterFileValues(values, sights);
+    CopyRegisterFileValues(values.value(), sights);
     EXPECT_EQ(sights.sightNumber, c.sightNumber) << c.sightsInFile;
     EXPECT_EQ(sights.previousSightNumber, c.sightNumber - 1) << c.sightsInFile;
     for (int k = 1; k <= 7; ++k) {

@@ -9,7 +9,7 @@
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
 
 namespace sextavo {

@@ -6,9 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "ActivityTable.h"
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 struct SeriesConsole : ScriptedConsole {
   explicit SeriesConsole(std::int16_t choice) : navigator(platform) {
-    navigator.activityChoice = choice;
+    navigator.begin(FindActivity(ProgramActivities(), std::to_string(choice))->activity);
   }
   bool runSteps(const std::function<void(Navigator&)>& steps) {
     return run([&](Platform&) { steps(navigator); });
@@ -59,8 +60,6 @@ TEST(SightHeader, ExternalAlmanacAndSunEventsHeadings) {
   EXPECT_EQ(nine.row(3), At(32, "SUN AZIMUTH"));
   EXPECT_EQ(nine.row(4), At(29, "RISE & SET EVENTS"));
   EXPECT_EQ(nine.find("This is Sight"), 0);
-  EXPECT_EQ(nine.navigator.work.currentBody, kSun);
-  EXPECT_EQ(nine.navigator.sunAndMoonOnly, 1);
 }
 
 TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {

@@ -5,7 +5,7 @@
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
 #include "plotting/SheetLayout.h"
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightTable.h"
 

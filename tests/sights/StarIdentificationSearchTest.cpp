@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "sights/StarIdentificationSearch.h"
+#include "sightmath/StarIdentificationSearch.h"
 
 namespace sextavo {
 namespace {

@@ -13,9 +13,9 @@
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
 #include "core/Angles.h"
+#include "sightmath/StarIdentificationSearch.h"
 #include "sights/Navigator.h"
 #include "sights/SightSeries.h"
-#include "sights/StarIdentificationSearch.h"
 #include "startools/StarIdentification.h"
 
 namespace sextavo {
@@ -202,7 +202,7 @@ TEST(StarIdentification, ReturnToMenuFromASightStoresNothing) {
 TEST(StarIdentification, ALongListScrollsAndCutsNothing) {
   ScriptedConsole c;
   Navigator n(c.platform);
-  n.activityChoice = activity::kSunMoonStar;
+  n.begin(FindActivity(ProgramActivities(), "5")->activity);
   n.work.sextantAltitude = 40;
   n.work.midnightJulianDay = 2460376.5;
   n.work.utHours = 19;

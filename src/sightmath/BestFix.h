@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "sights/Fix.h"
-#include "sights/SightRegister.h"
+#include "sightmath/Fix.h"
+#include "sightmath/SightRegister.h"
 
 namespace sextavo {
 

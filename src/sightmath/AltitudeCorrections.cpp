@@ -1,4 +1,4 @@
-#include "sights/AltitudeCorrections.h"
+#include "sightmath/AltitudeCorrections.h"
 
 #include <cmath>
 

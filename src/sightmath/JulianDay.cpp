@@ -1,4 +1,4 @@
-#include "sights/JulianDay.h"
+#include "sightmath/JulianDay.h"
 
 #include <cmath>
 

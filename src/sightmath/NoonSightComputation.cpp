@@ -1,4 +1,4 @@
-#include "sights/NoonSightComputation.h"
+#include "sightmath/NoonSightComputation.h"
 
 #include <cmath>
 

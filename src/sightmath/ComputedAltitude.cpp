@@ -1,4 +1,4 @@
-#include "sights/ComputedAltitude.h"
+#include "sightmath/ComputedAltitude.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sights/BestFix.h"
+#include "sightmath/BestFix.h"
 
 #include <algorithm>
 #include <cmath>

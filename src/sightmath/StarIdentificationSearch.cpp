@@ -1,4 +1,4 @@
-#include "sights/StarIdentificationSearch.h"
+#include "sightmath/StarIdentificationSearch.h"
 
 #include <cmath>
 

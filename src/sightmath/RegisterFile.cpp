@@ -1,4 +1,4 @@
-#include "sights/RegisterFile.h"
+#include "sightmath/RegisterFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -58,12 +58,13 @@ std::string RegisterFileText(const SightRegister& sights) {
   return text;
 }
 
-RegisterFileCheck ParseRegisterFileText(std::string_view text, RegisterFileValues& values) {
+FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
+                                                     std::string_view fileName) {
+  const std::string name(fileName);
   // Blank lines at the end are no numbers: a text without its last lines is
   // short, not malformed.
   text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
   RegisterFileValues read{};
-  RegisterFileCheck check;
   int count = 0;
   int lineNumber = 0;
   std::size_t start = 0;
@@ -74,45 +75,26 @@ RegisterFileCheck ParseRegisterFileText(std::string_view text, RegisterFileValue
     ++lineNumber;
     if (count == kRegisterFileNumbers) {
       if (IsBlank(line)) continue;
-      check.problem = RegisterFileCheck::Problem::kTooManyNumbers;
-      return check;
+      return Failed(FileFault::kDamaged, name + " holds more than its 49 numbers.");
     }
     double value = 0;
     NumberTextResult result = ParseNumberText(line, value);
     if (result != NumberTextResult::kNumber || !FitsItsField(count / kRegisterFileSlots, value)) {
-      check.problem = result == NumberTextResult::kNotANumber
-                          ? RegisterFileCheck::Problem::kNotANumber
-                          : RegisterFileCheck::Problem::kOutOfRange;
-      check.line = lineNumber;
-      return check;
+      const char* what =
+          result == NumberTextResult::kNotANumber ? " is not a number." : " is out of range.";
+      return Failed(FileFault::kDamaged,
+                    "Line " + std::to_string(lineNumber) + " of " + name + what);
     }
     read[count++] = value;
   }
+  if (count == 0) {
+    return Failed(FileFault::kDamaged, name + " is empty: it holds none of its 49 numbers.");
+  }
   if (count < kRegisterFileNumbers) {
-    check.problem = RegisterFileCheck::Problem::kTooFewNumbers;
-    check.numbersFound = count;
-    return check;
+    return Failed(FileFault::kDamaged,
+                  name + " holds only " + std::to_string(count) + " of its 49 numbers.");
   }
-  values = read;
-  return check;
-}
-
-std::string RegisterFileProblemText(const RegisterFileCheck& check, std::string_view fileName) {
-  std::string name(fileName);
-  switch (check.problem) {
-    case RegisterFileCheck::Problem::kNone:
-      return "";
-    case RegisterFileCheck::Problem::kTooFewNumbers:
-      if (check.numbersFound == 0) return name + " is empty: it holds none of its 49 numbers.";
-      return name + " holds only " + std::to_string(check.numbersFound) + " of its 49 numbers.";
-    case RegisterFileCheck::Problem::kTooManyNumbers:
-      return name + " holds more than its 49 numbers.";
-    case RegisterFileCheck::Problem::kNotANumber:
-      return "Line " + std::to_string(check.line) + " of " + name + " is not a number.";
-    case RegisterFileCheck::Problem::kOutOfRange:
-      return "Line " + std::to_string(check.line) + " of " + name + " is out of range.";
-  }
-  return "";
+  return read;
 }
 
 void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sights) {
@@ -136,47 +118,39 @@ void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sig
   sights.previousSightNumber = static_cast<std::int16_t>(stop - 1);
 }
 
-RegisterFileContent ReadRegisterFileContent(const std::filesystem::path& path) {
-  RegisterFileContent content;
+FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  auto unreadable = [&](const std::string& reason) {
+    return Failed(FileFault::kUnreadable, name + " cannot be read (" + reason + ").");
+  };
   std::error_code error;
   auto status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) {
-    if (error && error != std::errc::no_such_file_or_directory) {
-      content.status = RegisterFileContent::Status::kUnreadable;
-      content.error = error.message();
-    } else {
-      content.status = RegisterFileContent::Status::kMissing;
-    }
-    return content;
+    if (error && error != std::errc::no_such_file_or_directory) return unreadable(error.message());
+    return Failed(FileFault::kMissing, "There is no stored series (no " + name + ").");
   }
   // A directory, a device or a pipe is no register (and opening a pipe
   // would wait for a writer).
   if (!std::filesystem::is_regular_file(status)) {
-    content.status = RegisterFileContent::Status::kUnreadable;
-    content.error =
-        std::filesystem::is_directory(status) ? std::strerror(EISDIR) : "not a regular file";
-    return content;
+    return unreadable(std::filesystem::is_directory(status) ? std::strerror(EISDIR)
+                                                            : "not a regular file");
   }
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    content.status = RegisterFileContent::Status::kUnreadable;
-    content.error = std::strerror(errno);
-    return content;
-  }
+  if (!file) return unreadable(std::strerror(errno));
   std::string text(kRegisterFileMaxBytes + 1, '\0');
   file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) {
-    content.status = RegisterFileContent::Status::kUnreadable;
-    content.error = std::strerror(errno);
-    return content;
-  }
+  if (file.bad()) return unreadable(std::strerror(errno));
   text.resize(static_cast<std::size_t>(file.gcount()));
   if (text.size() > kRegisterFileMaxBytes) {
-    content.status = RegisterFileContent::Status::kTooLarge;
-    return content;
+    return Failed(FileFault::kUnreadable, name + " is far too large to be a sight register.");
   }
-  content.text = std::move(text);
-  return content;
+  return text;
+}
+
+FileResult<RegisterFileValues> ReadRegisterFile(const std::filesystem::path& path) {
+  FileResult<std::string> content = ReadRegisterFileContent(path);
+  if (!content) return content.problem();
+  return ParseRegisterFileText(content.value(), path.filename().string());
 }
 
 }  // namespace sextavo

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sights/ComputedAltitude.h"
+#include "sightmath/ComputedAltitude.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
-#include "platform/Screen.h"
-#include "sights/Navigator.h"
-#include "sights/SightRegister.h"
+#include "core/Position.h"
+#include "sightmath/SightRegister.h"
 
 namespace sextavo {
 
@@ -36,12 +34,6 @@ struct PlaneOffset {
   double eastNm = 0;   // east positive
 };
 
-// A latitude and longitude, degrees.
-struct Position {
-  double latitude = 0;   // north positive
-  double longitude = 0;  // west positive; not reduced into +/-180
-};
-
 // The line of position of a stored sight: its intercept reversed, its azimuth.
 PositionLine LineOfSight(const SightRecord& sight);
 
@@ -57,7 +49,7 @@ std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionL
 // The position offset.northNm and offset.eastNm from the reference position
 // (drLatitude, drLongitude of `reference`): 60 nautical miles to a degree of
 // latitude, the easting turned into longitude at the new latitude (at a pole
-// the longitude of the reference stands).
+// the longitude of the reference stands), not reduced into +/-180.
 Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset);
 
 // The angle at which two lines of position with azimuths z1 and z2 (degrees)
@@ -85,28 +77,5 @@ bool IsAcuteCrossing(double z1, double z2);
 // northing, then the easting is turned into longitude at the fixed latitude
 // (60 nautical miles to a degree of latitude).
 Fix ComputeFix(const SightRegister& sights, int first, int second);
-
-// Where the navigator goes from the fix.
-enum class FixOutcome { kTable, kMainMenu };
-
-// The fix dialogue of the table: the two sight numbers, the result screen and
-// "Return to the table?"; a series with no earlier sight gets the sorry line
-// and goes to the main menu.
-FixOutcome RunFix(Navigator& navigator);
-
-// A latitude or longitude of a fix as the fix screens write it at the cursor:
-// its whole degrees through degreesPicture (such as "+##"), then its minutes
-// through " Deg    ##.# min".
-void WriteFixAngle(Screen& screen, std::string_view degreesPicture, double angle);
-
-// The way out of a fix with no earlier sight: "Sorry, no other sights
-// available" at column 10 after an empty line, and a line typed for the
-// main menu.
-void SayNoOtherSights(Navigator& navigator);
-
-// After an empty line, "Return to the table?       (y/n): " at column 20,
-// answered by "y" (the table) or "n" (the main menu); every other key is
-// ignored.
-FixOutcome AskReturnToTable(Navigator& navigator);
 
 }  // namespace sextavo

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sextavo {
+
+// A latitude and longitude, degrees: north and west positive. Whoever makes
+// one says whether its longitude is reduced into +/-180.
+struct Position {
+  double latitude = 0;
+  double longitude = 0;
+};
+
+}  // namespace sextavo

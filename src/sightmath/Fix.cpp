@@ -1,0 +1,72 @@
+#include "sightmath/Fix.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Angles.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr double kMilesPerDegree = 60;
+
+}  // namespace
+
+PositionLine LineOfSight(const SightRecord& sight) {
+  return {-static_cast<double>(sight.intercept), sight.azimuth};
+}
+
+int LastSightOfSeries(const SightRegister& sights) {
+  return std::clamp<int>(sights.sightNumber, 1, SightRegister::kLastSight);
+}
+
+std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionLine& second) {
+  const double a1 = first.towardNm;
+  const double a2 = second.towardNm;
+  const double z1 = first.azimuthDeg;
+  const double z2 = second.azimuthDeg;
+  const double sinCrossing = std::sin(Radians(z2 - z1));
+  if (std::fabs(sinCrossing) < kParallelLinesSine) return std::nullopt;
+  return PlaneOffset{(a1 * std::sin(Radians(z2)) - a2 * std::sin(Radians(z1))) / sinCrossing,
+                     (a2 * std::cos(Radians(z1)) - a1 * std::cos(Radians(z2))) / sinCrossing};
+}
+
+Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset) {
+  Position p;
+  p.latitude = reference.drLatitude + offset.northNm / kMilesPerDegree;
+  // At a pole every longitude is the same place: the DR longitude stands.
+  const double cosLatitude = std::cos(Radians(p.latitude));
+  double eastward = 0;  // degrees
+  if (std::fabs(cosLatitude) > kParallelLinesSine) {
+    eastward = offset.eastNm / (kMilesPerDegree * cosLatitude);
+  }
+  p.longitude = reference.drLongitude - eastward;
+  return p;
+}
+
+double CrossingAngle(double z1, double z2) {
+  double d = std::fabs(z1 - z2);
+  while (d >= 180) d -= 180;
+  return std::min(d, 180 - d);
+}
+
+bool IsAcuteCrossing(double z1, double z2) { return CrossingAngle(z1, z2) < kAcuteCrossingDegrees; }
+
+Fix ComputeFix(const SightRegister& sights, int first, int second) {
+  const PositionLine line1 = LineOfSight(sights.slots[std::min(first, second)]);
+  const PositionLine line2 = LineOfSight(sights.slots[std::max(first, second)]);
+  Fix fix;
+  fix.acute = IsAcuteCrossing(line1.azimuthDeg, line2.azimuthDeg);
+  const std::optional<PlaneOffset> crossing = CrossLines(line1, line2);
+  if (!crossing) {
+    fix.parallel = true;
+    return fix;
+  }
+  const Position p = OffsetPosition(sights.slots[LastSightOfSeries(sights)], *crossing);
+  fix.latitude = p.latitude;
+  fix.longitude = p.longitude;
+  return fix;
+}
+
+}  // namespace sextavo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/FileResult.h"
+#include "sightmath/SightRegister.h"
+
+namespace sextavo {
+
+// The register file holds slots 1 to 7 field by field: seven log readings,
+// seven DR latitudes, seven DR longitudes, seven Julian days, seven body
+// numbers, seven intercepts, seven azimuths, one number a line.
+inline constexpr int kRegisterFileSlots = 7;
+inline constexpr int kRegisterFileFields = 7;
+inline constexpr int kRegisterFileNumbers = kRegisterFileSlots * kRegisterFileFields;
+
+// The 49 numbers in file order.
+using RegisterFileValues = std::array<double, kRegisterFileNumbers>;
+
+// The file text of slots 1 to 7 of sights: 49 lines ended by CR LF, every
+// value as double number text (single-precision fields widened to double,
+// the body number as a whole number).
+std::string RegisterFileText(const SightRegister& sights);
+
+// Reads the text of the register file fileName into its 49 values. Lines end
+// with LF or CR LF; blank lines after the 49th are allowed. Every value must
+// be a number (ParseNumberText: D or E exponents, no inf or nan) that fits its
+// field: a single-precision field within the float range, a body number
+// within 16 bits once rounded. A text that is not sound is kDamaged, with the
+// one plain line that tells the navigator what is wrong, without indentation
+// ("Sightfil.e holds only 12 of its 49 numbers.").
+FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
+                                                     std::string_view fileName);
+
+// Copies the slots of a sound file into sights: slots 1 to 7 in order, until
+// and including the first slot whose log reading is 0; later slots keep
+// their values. The body number is rounded to the nearest whole number, a
+// half to even. sightNumber becomes the stopping slot (8 when no log reading
+// is 0) and previousSightNumber one less.
+void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sights);
+
+// Files larger than this cannot be a register (49 short lines).
+inline constexpr std::size_t kRegisterFileMaxBytes = 64 * 1024;
+
+// The whole text of the register file at path, or why it cannot be had, in
+// one plain line that names the file: kMissing "There is no stored series (no
+// Sightfil.e).", kUnreadable "Sightfil.e cannot be read (Permission
+// denied)." or, above kRegisterFileMaxBytes, "Sightfil.e is far too large to
+// be a sight register.".
+FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path);
+
+// The values of the register file at path: its text read and parsed, or the
+// first problem of either.
+FileResult<RegisterFileValues> ReadRegisterFile(const std::filesystem::path& path);
+
+}  // namespace sextavo

@@ -1,0 +1,192 @@
+// The main menu and the dispatch read one table of activities: the program's
+// own draws the menu as it always was, and a new activity is one entry of it
+// (a test entry here, with a run function of its own).
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ActivityTable.h"
+#include "Program.h"
+#include "ScriptedConsole.h"
+#include "TestFiles.h"
+#include "sightmath/RegisterFile.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightSeries.h"
+
+namespace sextavo {
+namespace {
+
+using testing::At;
+using testing::FileText;
+using testing::ScriptedConsole;
+
+// Rows 1 to 25 of the main menu of activities, as the program shows it.
+std::vector<std::string> MenuRows(std::span<const ActivityEntry> activities) {
+  ScriptedConsole c;
+  EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, activities); })) << "waits at the menu";
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 25; ++r) rows.push_back(c.row(r));
+  return rows;
+}
+
+// Every row of the program's main menu: the rows not named are empty.
+TEST(ActivityTable, TheMainMenuIsAsItWas) {
+  ScriptedConsole c;
+  c.keyboard.key("x");
+  ASSERT_TRUE(c.run(RunProgram));
+  const std::map<int, std::string> shown = {
+      {4, At(26, "Sextavo Program (V 2.0)")},
+      {6, At(38, "by")},
+      {8, At(33, "the Sextavo crew")},
+      {11, At(17, "(1) Great Circle Sailing")},
+      {12, At(17, "(2) Rhumbline Sailing")},
+      {13, At(17, "(3) Dead Reckoning")},
+      {14, At(17, "(4) Sight Reduction using ext. Almanac")},
+      {15, At(17, "(5) Sun, Moon and Star Reduction")},
+      {16, At(17, "(6) Noon Sights")},
+      {17, At(17, "(7) Star Identification")},
+      {18, At(17, "(8) List Location of Stars")},
+      {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
+      {20, At(17, "(X) Exit")},
+      {22, "          Your Choice:"},
+  };
+  for (int r = 1; r <= 25; ++r) {
+    auto text = shown.find(r);
+    EXPECT_EQ(c.row(r), text == shown.end() ? "" : text->second) << "row " << r;
+  }
+  EXPECT_EQ(c.screen.rowText(22).substr(0, 24), "          Your Choice:  ");
+  EXPECT_EQ(c.screen.row(), 23);
+  EXPECT_EQ(c.screen.column(), 1);
+}
+
+TEST(ActivityTable, EveryDigitStartsTheActivityOfItsChoice) {
+  for (std::int16_t choice = 1; choice <= 9; ++choice) {
+    const ActivityEntry* entry = FindActivity(ProgramActivities(), std::to_string(choice));
+    ASSERT_NE(entry, nullptr) << choice;
+    EXPECT_EQ(entry->activity.choice, choice);
+    EXPECT_EQ(entry->menu.line.row, 10 + choice);
+    const bool series = choice >= 4 && choice <= 6;
+    EXPECT_EQ(entry->activity.registerStart == RegisterStart::kSeries, series) << choice;
+    EXPECT_EQ(entry->activity.numbersSights, series) << choice;
+    EXPECT_EQ(entry->activity.heading.empty(), choice <= 3) << choice;
+  }
+  EXPECT_EQ(FindActivity(ProgramActivities(), "0"), nullptr);
+  EXPECT_EQ(FindActivity(ProgramActivities(), "t"), nullptr);
+}
+
+// What a test activity found when it ran.
+struct Seen {
+  int runs = 0;
+  const Activity* activity = nullptr;
+  std::int16_t choice = 0;
+  std::int16_t sightNumber = 0;
+  float firstLogReading = 0;
+  std::string row5;  // the screen's row 5 as the activity began
+};
+Seen twilight;
+Seen runOfSights;
+
+void Note(Seen& seen, const Navigator& n) {
+  ++seen.runs;
+  seen.activity = n.activity;
+  seen.choice = n.activityChoice;
+  seen.sightNumber = n.sights.sightNumber;
+  seen.firstLogReading = n.sights.slots[1].logReading;
+  seen.row5 = n.screen.trimmedRow(5);
+}
+
+bool RunTwilightPlanner(Navigator& n) {
+  Note(twilight, n);
+  return true;
+}
+
+// Shows its sight header, then ends the program.
+bool RunRunOfSights(Navigator& n) {
+  Note(runOfSights, n);
+  SightHeader(n);
+  return false;
+}
+
+constexpr HeadingLine kRunOfSightsHeading[] = {{30, "RUN OF SIGHTS"}};
+
+// The program's table and two letter entries: one that empties the register
+// in memory, one that joins the series.
+std::vector<ActivityEntry> WithLetterEntries() {
+  std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
+  table.push_back({.menu = {"Tt", {24, 17, "(T) Twilight Planner"}},
+                   .activity = {.choice = activity::kSunEvents,
+                                .heading = {},
+                                .registerStart = RegisterStart::kEmptyInMemory,
+                                .numbersSights = false},
+                   .run = RunTwilightPlanner});
+  table.push_back({.menu = {"Rr", {24, 40, "(R) Run of Sights"}},
+                   .activity = {.choice = activity::kSunMoonStar,
+                                .heading = kRunOfSightsHeading,
+                                .registerStart = RegisterStart::kSeries,
+                                .numbersSights = true},
+                   .run = RunRunOfSights});
+  return table;
+}
+
+// A register file whose first three slots hold a sight.
+std::string ThreeStoredSights() {
+  SightRegister stored;
+  for (int k = 1; k <= 3; ++k) stored.slots[k] = {100.0f + k, 40, 30, 2460370, 200, -1.5f, 45};
+  return RegisterFileText(stored);
+}
+
+TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone) {
+  const std::vector<std::string> before = MenuRows(ProgramActivities());
+  const std::vector<ActivityEntry> table = WithLetterEntries();
+  const std::vector<std::string> after = MenuRows(table);
+  for (int r = 1; r <= 23; ++r) EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
+  EXPECT_EQ(before[23], "");
+  std::string row24 = At(17, "(T) Twilight Planner");
+  row24.resize(39, ' ');
+  EXPECT_EQ(after[23], row24 + "(R) Run of Sights");
+  EXPECT_EQ(after[24], "");
+}
+
+TEST(ActivityTable, ALetterKeyStartsItsActivityWithTheRegisterMadeReady) {
+  const std::vector<ActivityEntry> table = WithLetterEntries();
+  twilight = {};
+  runOfSights = {};
+  ScriptedConsole c;
+  const auto file = c.platform.files.workingDirectory / kRegisterFileName;
+  testing::WriteFile(file, ThreeStoredSights());
+
+  // Both cases of its letter start it; it empties the register in memory
+  // without a question, and the file keeps the series.
+  c.keyboard.key("t").key("T");
+  EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
+  EXPECT_EQ(twilight.runs, 2);
+  EXPECT_EQ(twilight.activity, &table[9].activity);
+  EXPECT_EQ(twilight.choice, activity::kSunEvents);
+  EXPECT_EQ(twilight.sightNumber, 1);
+  EXPECT_EQ(twilight.firstLogReading, 0);
+  EXPECT_NE(twilight.row5, At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(FileText(file), ThreeStoredSights());
+  EXPECT_EQ(runOfSights.runs, 0);
+
+  // The series entry asks "Is this a new Series?"; "n" goes on with the
+  // stored one, whose next sight the header numbers. Its run ends the
+  // program.
+  c.keyboard.key("r").key("n");
+  EXPECT_TRUE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "the program has ended";
+  EXPECT_EQ(runOfSights.runs, 1);
+  EXPECT_EQ(runOfSights.activity, &table[10].activity);
+  EXPECT_EQ(runOfSights.choice, activity::kSunMoonStar);
+  EXPECT_EQ(runOfSights.row5, At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(runOfSights.sightNumber, 4);
+  EXPECT_EQ(runOfSights.firstLogReading, 101.0f);
+  EXPECT_EQ(c.row(3), At(30, "RUN OF SIGHTS"));
+  EXPECT_EQ(c.row(10), At(15, "     This is Sight #  4  in this series"));
+  EXPECT_EQ(twilight.runs, 2);
+}
+
+}  // namespace
+}  // namespace sextavo
