@@ -13,6 +13,13 @@
 #include "platform/TerminalConsole.h"
 #include "platform/WindowCanvas.h"
 
+// Compiled in only with optimisation (__OPTIMIZE__, which GCC and Clang
+// define from -O1 on): the package test finds it in the program a package
+// holds.
+#ifdef __OPTIMIZE__
+[[gnu::used]] static constexpr char kOptimisedBuild[] = "sextavo: an optimised build";
+#endif
+
 int main(int argc, char** argv) {
   using namespace sextavo;
   FileLocations files = DefaultFileLocations();

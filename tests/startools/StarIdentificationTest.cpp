@@ -224,11 +224,13 @@ TEST(StarIdentification, ALongListScrollsAndCutsNothing) {
   // make 35 rows: the first 10 have scrolled off, the prompt is on row 25.
   int last = c.find("STAR 120");
   ASSERT_GT(last, 0) << c.screen.dump();
+  // A number between blanks, as the columns of the list show it.
+  auto spaced = [](int number) { return std::string(1, ' ').append(std::to_string(number)) + ' '; };
   for (int body = 120, row = last; row >= 1; --body, --row) {
-    EXPECT_EQ(c.row(row).substr(0, 40), MatchRow((" " + std::to_string(body) + " ").c_str(),
-                                                 (" " + std::to_string(body + 1000) + " ").c_str(),
-                                                 ("STAR " + std::to_string(body)).c_str(), "", "")
-                                            .substr(0, 40));
+    const std::string name = "STAR " + std::to_string(body);
+    EXPECT_EQ(c.row(row).substr(0, 40),
+              MatchRow(spaced(body).c_str(), spaced(body + 1000).c_str(), name.c_str(), "", "")
+                  .substr(0, 40));
   }
   EXPECT_EQ(last, 16);
   ExpectOptions(c, 18, "(2) Use as sight");
