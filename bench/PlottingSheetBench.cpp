@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/BrailleCanvas.h"
-#include "platform/SheetPicture.h"
+#include "platform/TextOverRaster.h"
 #include "plotting/SheetDrawing.h"
 
 namespace {
@@ -49,7 +49,7 @@ void ComposeForTheWindow(benchmark::State& state) {
   sextavo::Screen text(layout.textRows);
   sextavo::WriteSheetText(text, raster.raster(), layout, {slots, 6});
   for (auto _ : state) {
-    auto picture = sextavo::ComposeSheetPicture(raster.raster(), text, layout.colour);
+    auto picture = sextavo::ComposeTextOverRaster(raster.raster(), text, layout.colour);
     benchmark::DoNotOptimize(picture.pixels.data());
   }
 }

@@ -33,7 +33,7 @@ class WindowCanvas : public Canvas {
   WindowCanvas& operator=(const WindowCanvas&) = delete;
 
   bool enter(CanvasMode mode) override;
-  void show(const Raster& raster, const Screen& text) override;
+  void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override;
   Keyboard& keyboard() override { return keys_; }
   void leave() override;
 
@@ -60,6 +60,7 @@ class WindowCanvas : public Canvas {
   SDL_Texture* texture_ = nullptr;
   const Raster* raster_ = nullptr;
   const Screen* text_ = nullptr;
+  std::uint8_t textColour_ = 0;
   std::uint64_t paintedVersion_ = 0;
   bool painted_ = false;
 };
