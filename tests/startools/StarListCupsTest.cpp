@@ -44,6 +44,7 @@ TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
   EXPECT_EQ(paper, laidOut.printer.jobs()[0]);
   EXPECT_EQ(paper.substr(0, 39), "                       STARLOCATIONS\n\n\n");
   EXPECT_EQ(paper.substr(paper.size() - 2), "\f\n");
+  EXPECT_EQ(cups.jobNames(), std::vector<std::string>{"Sextavo star location list / starlist.txt"});
   // The list is still on the screen, at the page it was on.
   EXPECT_EQ(c.row(7).substr(0, 10), "        18");
 }

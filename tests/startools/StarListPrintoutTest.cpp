@@ -167,7 +167,9 @@ TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
 class FirstPrintoutFails : public Printer {
  public:
   explicit FirstPrintoutFails(Printer& printer) : printer_(printer) {}
-  int open() override { return opened_++ == 0 ? printer_code::kInputOutput : printer_.open(); }
+  int open(const PrintJobName& name) override {
+    return opened_++ == 0 ? printer_code::kInputOutput : printer_.open(name);
+  }
   int writeLine(std::string_view text) override { return printer_.writeLine(text); }
   int formFeed() override { return printer_.formFeed(); }
   int close() override { return opened_ > 1 ? printer_.close() : 0; }
