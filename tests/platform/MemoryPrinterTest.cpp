@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/MemoryPrinter.h"
+#include "support/MemoryPrinter.h"
 
 namespace sextavo {
 namespace {

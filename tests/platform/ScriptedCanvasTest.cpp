@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedConsole.h"
-#include "platform/ScriptedCanvas.h"
+#include "support/ScriptedCanvas.h"
 
 namespace sextavo {
 namespace {

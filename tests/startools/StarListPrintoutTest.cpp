@@ -10,7 +10,7 @@
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
-#include "platform/MemoryPrinter.h"
+#include "support/MemoryPrinter.h"
 
 namespace sextavo {
 namespace {

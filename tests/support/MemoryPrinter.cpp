@@ -1,4 +1,4 @@
-#include "platform/MemoryPrinter.h"
+#include "support/MemoryPrinter.h"
 
 namespace sextavo {
 

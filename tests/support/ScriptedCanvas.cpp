@@ -1,4 +1,4 @@
-#include "platform/ScriptedCanvas.h"
+#include "support/ScriptedCanvas.h"
 
 #include <algorithm>
 #include <utility>

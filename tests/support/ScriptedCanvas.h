@@ -7,7 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Screen.h"
-#include "platform/ScriptedKeyboard.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo {
 
