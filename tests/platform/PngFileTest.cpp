@@ -23,36 +23,29 @@ Raster Sample() {
   return r;
 }
 
-TEST(RasterPng, PixelsComeBackInThePalettesColours) {
-  ScratchDirectory dir;
-  fs::path path = dir.path() / "sheet.png";
-  const FileResult<> written = WriteRasterPng(path, Sample(), 1);
-  ASSERT_TRUE(written) << written.text();
-  Rgb back = ReadPng(path);
-  ASSERT_EQ(back.width, 16);
-  ASSERT_EQ(back.height, 3);
-  for (int i = 0; i < 48; ++i) {
-    const RgbColour& c = kRasterPalette[i % 16];
-    EXPECT_EQ(back.rgb[3 * i], c.red) << i;
-    EXPECT_EQ(back.rgb[3 * i + 1], c.green) << i;
-    EXPECT_EQ(back.rgb[3 * i + 2], c.blue) << i;
-  }
-  // Nothing but the picture is left in the directory.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-}
-
-TEST(RasterPng, RowsRepeatedGiveATallerPicture) {
-  ScratchDirectory dir;
-  fs::path path = dir.path() / "flat.png";
-  const FileResult<> written = WriteRasterPng(path, Sample(), 2);
-  ASSERT_TRUE(written) << written.text();
-  Rgb back = ReadPng(path);
-  ASSERT_EQ(back.height, 6);
-  for (int row = 0; row < 6; ++row) {
-    for (int column = 0; column < 16; ++column) {
-      int index = (row / 2) * 16 + column;
-      EXPECT_EQ(back.rgb[3 * (row * 16 + column)], kRasterPalette[index % 16].red);
+// Every pixel comes back in its palette colour; repeated rows give a taller
+// picture.
+TEST(RasterPng, PixelsComeBackInThePalettesColoursRowsRepeated) {
+  for (int rowRepeat : {1, 2}) {
+    SCOPED_TRACE(rowRepeat);
+    ScratchDirectory dir;
+    fs::path path = dir.path() / "sheet.png";
+    const FileResult<> written = WriteRasterPng(path, Sample(), rowRepeat);
+    ASSERT_TRUE(written) << written.text();
+    Rgb back = ReadPng(path);
+    ASSERT_EQ(back.width, 16);
+    ASSERT_EQ(back.height, 3 * rowRepeat);
+    for (int row = 0; row < back.height; ++row) {
+      for (int column = 0; column < 16; ++column) {
+        const int i = row * 16 + column;
+        const RgbColour& c = kRasterPalette[((row / rowRepeat) * 16 + column) % 16];
+        EXPECT_EQ(back.rgb[3 * i], c.red) << i;
+        EXPECT_EQ(back.rgb[3 * i + 1], c.green) << i;
+        EXPECT_EQ(back.rgb[3 * i + 2], c.blue) << i;
+      }
     }
+    // Nothing but the picture is left in the directory.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   }
 }
 

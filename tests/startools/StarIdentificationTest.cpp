@@ -12,11 +12,13 @@
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
+#include "TestFiles.h"
 #include "core/Angles.h"
 #include "sights/Navigator.h"
 #include "sights/SightSeries.h"
 #include "sights/StarIdentificationSearch.h"
 #include "startools/StarIdentification.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -144,10 +146,10 @@ TEST(StarIdentification, TheChosenStarIsStoredAsTheSightsBody) {
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_GT(c.find("TABLE OF CURRENT SIGHTS"), 0);
   // The register file holds the body number of slot 1 on line 29.
-  std::ifstream file(c.directory.path() / "Sightfil.e");
-  std::string line;
-  for (int i = 0; i < 29; ++i) std::getline(file, line);
-  EXPECT_EQ(line, "1\r");
+  const std::vector<std::string> lines =
+      testing::TextLines(testing::FileText(c.directory.path() / "Sightfil.e"), "\r\n");
+  ASSERT_EQ(lines.size(), 49u);
+  EXPECT_EQ(lines[28], "1");
 }
 
 TEST(StarIdentification, SelectPromptRefusesBodiesNotListed) {
