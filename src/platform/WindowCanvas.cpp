@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/RasterPalette.h"
@@ -65,7 +66,8 @@ std::string CodeOfKey(SDL_Keycode key) {
 
 }  // namespace
 
-WindowCanvas::WindowCanvas(Keyboard* alsoFrom) : alsoFrom_(alsoFrom), keys_(*this) {}
+WindowCanvas::WindowCanvas(std::string title, Keyboard* alsoFrom)
+    : title_(std::move(title)), alsoFrom_(alsoFrom), keys_(*this) {}
 
 WindowCanvas::~WindowCanvas() { leave(); }
 
@@ -90,7 +92,7 @@ bool WindowCanvas::enter(CanvasMode mode) {
 }
 
 bool WindowCanvas::openWindow() {
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                              kHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
   // The picture is small: the software renderer draws it everywhere, and the

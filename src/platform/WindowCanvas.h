@@ -22,12 +22,9 @@ namespace sextavo {
 // and closed again on leave.
 class WindowCanvas : public Canvas {
  public:
-  // The title of the window.
-  static constexpr const char* kTitle = "Sextavo plotting sheet";
-
-  // Keys typed at alsoFrom (the terminal, when there is one) count as well
-  // as those typed in the window.
-  explicit WindowCanvas(Keyboard* alsoFrom = nullptr);
+  // The window is titled `title`. Keys typed at alsoFrom (the terminal, when
+  // there is one) count as well as those typed in the window.
+  explicit WindowCanvas(std::string title, Keyboard* alsoFrom = nullptr);
   ~WindowCanvas() override;
   WindowCanvas(const WindowCanvas&) = delete;
   WindowCanvas& operator=(const WindowCanvas&) = delete;
@@ -53,6 +50,7 @@ class WindowCanvas : public Canvas {
     WindowCanvas& canvas_;
   };
 
+  std::string title_;
   Keyboard* alsoFrom_;
   Keys keys_;
   SDL_Window* window_ = nullptr;

@@ -59,7 +59,7 @@ void PushKey(SDL_Keycode key) {
 // The window canvas with the test's hands on it: what it was given to show,
 // and a step that runs at the first poll for a key.
 struct WatchedWindow : Canvas {
-  WindowCanvas window;
+  WindowCanvas window{kSheetWindowTitle};
   const Raster* raster = nullptr;
   const Screen* text = nullptr;
   std::uint8_t textColour = 0;
@@ -102,7 +102,7 @@ std::optional<CapturedWindow> CaptureWhenShown(const std::string& display, Keybo
   std::optional<CapturedWindow> shot;
   for (int attempt = 0; attempt < 50; ++attempt) {
     EXPECT_EQ(keys.pollKey(), "");
-    shot = CaptureWindow(display, WindowCanvas::kTitle, file);
+    shot = CaptureWindow(display, kSheetWindowTitle, file);
     if (shot && DifferingPixels(*shot, picture) == 0) break;
   }
   return shot;
@@ -162,7 +162,7 @@ TEST(WindowSheet, WithoutADisplayNoWindowIsTried) {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   std::string savedWayland = wayland ? wayland : "";
   unsetenv("WAYLAND_DISPLAY");
-  WindowCanvas window;
+  WindowCanvas window(kSheetWindowTitle);
   EXPECT_FALSE(window.enter(CanvasMode::k640x480));
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   if (display) setenv("DISPLAY", saved.c_str(), 1);
@@ -172,7 +172,7 @@ TEST(WindowSheet, WithoutADisplayNoWindowIsTried) {
 TEST(WindowSheet, OnlyThe640x480ModeAndANamedDisplayThatAnswers) {
   XvfbServer server;
   ASSERT_FALSE(server.name().empty());
-  WindowCanvas window;
+  WindowCanvas window(kSheetWindowTitle);
   EXPECT_FALSE(window.enter(CanvasMode::k640x200));
   setenv("DISPLAY", ":99999", 1);  // no server there
   EXPECT_FALSE(window.enter(CanvasMode::k640x480));
@@ -188,7 +188,7 @@ TEST(WindowSheet, OnlyThe640x480ModeAndANamedDisplayThatAnswers) {
 TEST(WindowSheet, KeysOfTheWindowAsTheProgramCodesThem) {
   XvfbServer server;
   ASSERT_FALSE(server.name().empty());
-  WindowCanvas window;
+  WindowCanvas window(kSheetWindowTitle);
   ASSERT_TRUE(window.enter(CanvasMode::k640x480));
   const std::pair<std::function<void()>, std::string> cases[] = {
       {[] { PushText("a"); }, "a"},
@@ -218,7 +218,7 @@ TEST(WindowSheet, KeysOfTheTerminalCountToo) {
   ASSERT_FALSE(server.name().empty());
   ScriptedKeyboard terminal;
   terminal.key("c");
-  WindowCanvas window(&terminal);
+  WindowCanvas window(kSheetWindowTitle, &terminal);
   ASSERT_TRUE(window.enter(CanvasMode::k640x480));
   std::string key;
   for (int i = 0; i < 20 && key.empty(); ++i) key = window.keyboard().pollKey();
