@@ -4,11 +4,11 @@
 #include <random>
 #include <string>
 
-#include "platform/Calendar.h"
 #include "platform/Screen.h"
-#include "platform/ScriptedKeyboard.h"
 #include "sights/Navigator.h"
 #include "startools/StarList.h"
+#include "support/FixedCalendar.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo {
 namespace {

@@ -2,7 +2,8 @@
 # Run as: cmake -DSOURCE_DIR=<src> -DLAYERS=<name:dep,dep[:named]|...> -DSTAMP=<file> -P CheckLayers.cmake
 # A subsystem may include its own headers and those of the subsystems it
 # links, directly or through them; nothing above it. One marked ":named" may
-# include only its own and those of the subsystems it names.
+# include only its own and those of the subsystems it names. Its generated/
+# folder counts as its own.
 cmake_minimum_required(VERSION 3.25)
 
 set(names "")
@@ -48,7 +49,8 @@ endforeach()
 
 set(faults "")
 foreach(name IN LISTS names)
-  file(GLOB files "${SOURCE_DIR}/${name}/*.h" "${SOURCE_DIR}/${name}/*.cpp")
+  file(GLOB files "${SOURCE_DIR}/${name}/*.h" "${SOURCE_DIR}/${name}/*.cpp"
+    "${SOURCE_DIR}/${name}/generated/*.h" "${SOURCE_DIR}/${name}/generated/*.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z_]+/")
     foreach(line IN LISTS includes)

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "platform/Calendar.h"
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/ScriptedKeyboard.h"
 #include "shell/LineEntry.h"
 #include "shell/PackedEntry.h"
 #include "sightmath/RegisterFile.h"
 #include "starup/PlanetFile.h"
+#include "support/FixedCalendar.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo::fuzz {
 

@@ -1,5 +1,5 @@
 // libFuzzer target for one reader, chosen at build time by SEXTAVO_FUZZ_CHECK
-// (a check of FuzzChecks.h); fuzz/run_fuzzers.sh builds one per reader.
+// (a check of FuzzChecks.h); fuzz/CMakeLists.txt builds one per reader.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

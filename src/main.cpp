@@ -12,6 +12,14 @@
 #include "platform/DisplayCanvas.h"
 #include "platform/TerminalConsole.h"
 #include "platform/WindowCanvas.h"
+#include "plotting/PlottingSheet.h"
+
+// Compiled in only with optimisation (__OPTIMIZE__, which GCC and Clang
+// define from -O1 on): the package test finds it in the program a package
+// holds.
+#ifdef __OPTIMIZE__
+[[gnu::used]] static constexpr char kOptimisedBuild[] = "sextavo: an optimised build";
+#endif
 
 int main(int argc, char** argv) {
   using namespace sextavo;
@@ -30,7 +38,7 @@ int main(int argc, char** argv) {
   Platform platform(screen, *terminal, calendar, files);
   // The plotting sheet: in a window where a display opens, else in Braille
   // on this terminal.
-  WindowCanvas window(terminal.get());
+  WindowCanvas window(kSheetWindowTitle, terminal.get());
   BrailleCanvas braille(screen, *terminal, BrailleCanvas::TerminalShowsBraille());
   DisplayCanvas canvas(window, braille);
   platform.canvas = &canvas;

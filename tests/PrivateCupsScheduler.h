@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +105,49 @@ class PrivateCupsScheduler {
     int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(n, jobs);
     return n < 0 ? 0 : n;
+  }
+
+  // The title and document name of every job the scheduler has had, in the
+  // order it took them: "title / document".
+  std::vector<std::string> jobNames() const {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 "ipp://localhost/");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    // The service shows a job's title to its owner only.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    static const char* const wanted[] = {"job-id", "job-name", "document-name-supplied"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+                  wanted);
+    std::vector<std::pair<int, std::string>> jobs;
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    int id = 0;
+    std::string title, document;
+    auto take = [&] {
+      if (id > 0) jobs.push_back({id, title + " / " + document});
+      id = 0;
+      title.clear();
+      document.clear();
+    };
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+      const char* name = ippGetName(a);
+      if (name == nullptr) {
+        take();
+      } else if (std::strcmp(name, "job-id") == 0) {
+        id = ippGetInteger(a, 0);
+      } else if (std::strcmp(name, "job-name") == 0) {
+        title = ippGetString(a, 0, nullptr);
+      } else if (std::strcmp(name, "document-name-supplied") == 0) {
+        document = ippGetString(a, 0, nullptr);
+      }
+    }
+    take();
+    ippDelete(response);
+    std::sort(jobs.begin(), jobs.end());
+    std::vector<std::string> names;
+    for (const auto& job : jobs) names.push_back(job.second);
+    return names;
   }
 
   // Ends the scheduler (CUPS_SERVER keeps pointing to its socket, where no

@@ -6,13 +6,13 @@
 #include <random>
 #include <string>
 
-#include "platform/Calendar.h"
-#include "platform/MemoryPrinter.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/ScriptedCanvas.h"
-#include "platform/ScriptedKeyboard.h"
 #include "platform/Utf8.h"
+#include "support/FixedCalendar.h"
+#include "support/MemoryPrinter.h"
+#include "support/ScriptedCanvas.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo::testing {
 

@@ -1,6 +1,7 @@
 """The star catalogue as the program holds it, read back from its generated
-table src/starup/AlmanacDataTable.cpp (written by make_almanac_data_table.py),
-for the scripts that compare the program with other sources or describe it.
+table src/starup/generated/AlmanacDataTable.cpp (written by
+make_almanac_data_table.py), for the scripts that compare the program with
+other sources or describe it.
 Standard library only; imported by the scripts beside it.
 """
 
@@ -8,7 +9,7 @@ import os
 import re
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TABLE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
+TABLE = os.path.join(REPO, "src", "starup", "generated", "AlmanacDataTable.cpp")
 
 # {number, "name", {RA, Dec, pm RA, pm Dec, parallax}},  // slot
 STAR_ROW = re.compile(r'^\s*\{(\d+), "([^"]*)", \{([^}]*)\}\},\s*// (\d+)$', re.M)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes src/starup/AlmanacDataTable.h and .cpp, the built-in almanac data table:
+"""Writes src/starup/AlmanacDataTable.h and src/starup/generated/AlmanacDataTable.cpp,
+the built-in almanac data table:
 one named, typed table per series (kSunSeries, kMercurySeries, kVenusSeries,
 kMarsSeries, kStarCatalogue), each with its length in its type, so that the
 block sizes are written here and nowhere else.
@@ -27,7 +28,7 @@ import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUTPUT_HEADER = os.path.join(REPO, "src", "starup", "AlmanacDataTable.h")
-OUTPUT_SOURCE = os.path.join(REPO, "src", "starup", "AlmanacDataTable.cpp")
+OUTPUT_SOURCE = os.path.join(REPO, "src", "starup", "generated", "AlmanacDataTable.cpp")
 
 # The constants as this almanac uses them. Where a printed copy of the theory
 # differs they are kept as they are: V57 is 0.03351 (some copies print

@@ -15,9 +15,10 @@ date of
     (space motion, parallax, light deflection, aberration, IAU 2006/2000A
     precession-nutation) and eo06a the equation of the origins, so that the
     right ascension from the true equinox of date is RA(CIRS) - EO.
-The catalogue is read from the program's own table, src/starup/AlmanacDataTable.cpp,
-and first checked against an independent catalogue, the Yale Bright Star
-Catalogue, 5th ed. (Hoffleit and Warren 1991), at SOURCE_DIR/sources/bsc5_catalog.dat:
+The catalogue is read from the program's own table,
+src/starup/generated/AlmanacDataTable.cpp, and first checked against an
+independent catalogue, the Yale Bright Star Catalogue, 5th ed. (Hoffleit and
+Warren 1991), at SOURCE_DIR/sources/bsc5_catalog.dat:
 each star's place, carried by each catalogue's own proper motion to 1800,
 2000 and 2200, must lie within 0.1' of its nearest BSC5 star, or the script
 stops without writing anything.

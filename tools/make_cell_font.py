@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/platform/CellFontGlyphs.cpp, the bitmap fonts of the text cells
+"""Writes src/platform/generated/CellFontGlyphs.cpp, the bitmap fonts of the text cells
 over the plotting sheet, from the console fonts of Debian's console-setup-linux
 package (installed by cmake/dependencies.sh for development only):
 
@@ -24,7 +24,7 @@ import struct
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUTPUT = os.path.join(REPO, "src", "platform", "CellFontGlyphs.cpp")
+OUTPUT = os.path.join(REPO, "src", "platform", "generated", "CellFontGlyphs.cpp")
 FONTS = [("Tall", "Lat15-VGA16.psf.gz", 16), ("Flat", "Lat15-VGA8.psf.gz", 8)]
 
 PSF1_MAGIC = b"\x36\x04"

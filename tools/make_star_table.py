@@ -5,8 +5,8 @@ names as the program shows them, into README.md and man/sextavo.1.in.
 Usage:  python3 tools/make_star_table.py
 
 The body numbers and names come from the almanac's own data table,
-src/starup/AlmanacDataTable.cpp (slot = body number), so the table cannot
-drift from the program: each of the 57 stars below is found there by its
+src/starup/generated/AlmanacDataTable.cpp (slot = body number), so the table
+cannot drift from the program: each of the 57 stars below is found there by its
 designation, and the script stops if one is missing or found twice. The
 table goes between the lines "<!-- begin star table ... -->" and
 "<!-- end star table -->" of README.md and ".\\" begin star table" and

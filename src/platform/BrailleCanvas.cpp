@@ -53,7 +53,7 @@ bool BrailleCanvas::enter(CanvasMode mode) {
   return true;
 }
 
-void BrailleCanvas::show(const Raster& raster, const Screen& text) {
+void BrailleCanvas::show(const Raster& raster, const Screen& text, std::uint8_t) {
   raster_ = &raster;
   text_ = &text;
   drawn_ = false;

@@ -28,7 +28,8 @@ class BrailleCanvas : public Canvas {
   static bool TerminalShowsBraille();
 
   bool enter(CanvasMode mode) override;
-  void show(const Raster& raster, const Screen& text) override;
+  // The terminal shows the text in its own colour: textColour is not used.
+  void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override;
   Keyboard& keyboard() override { return keys_; }
   void leave() override;
 

@@ -24,14 +24,4 @@ class SystemCalendar : public Calendar {
   CalendarDate today() override;
 };
 
-// A calendar that always answers the same date (tests).
-class FixedCalendar : public Calendar {
- public:
-  explicit FixedCalendar(CalendarDate date) : date_(date) {}
-  CalendarDate today() override { return date_; }
-
- private:
-  CalendarDate date_;
-};
-
 }  // namespace sextavo

@@ -41,9 +41,10 @@ class Canvas {
   // Shows the raster (kCanvasWidth x CanvasHeight(mode)) with the text of
   // the grid (CanvasTextRows(mode) rows) over it, painted before this
   // returns. Cells of `text` that are not blank are shown as their
-  // characters; later changes of `text` (typed characters at a prompt) are
+  // characters, in the colour index textColour where the surface has
+  // colours; later changes of `text` (typed characters at a prompt) are
   // shown at the next key poll. `text` must outlive the showing.
-  virtual void show(const Raster& raster, const Screen& text) = 0;
+  virtual void show(const Raster& raster, const Screen& text, std::uint8_t textColour) = 0;
   // The keys typed while the sheet is shown.
   virtual Keyboard& keyboard() = 0;
   // Back to the text screen, which the caller redraws.

@@ -11,9 +11,10 @@ struct CellFontEntry {
   std::uint16_t glyph;
 };
 
-// The generated tables (CellFontGlyphs.cpp): the glyphs' rows, each byte a
-// row of 8 pixels with the most significant bit leftmost, and the code points
-// in ascending order.
+// The generated tables (generated/CellFontGlyphs.cpp, written by
+// tools/make_cell_font.py): the glyphs' rows, each byte a row of 8 pixels
+// with the most significant bit leftmost, and the code points in ascending
+// order.
 extern const std::uint8_t kTallGlyphRows[][16];
 extern const CellFontEntry kTallCodePoints[];
 extern const std::size_t kTallCodePointCount;

@@ -118,24 +118,29 @@ struct CupsPrinter::Connection {
   std::string printerUri;
 };
 
+// What the connection holds, let go of in the reverse order of its taking.
+void CupsPrinter::CloseConnection::operator()(Connection* connection) const {
+  if (connection->info) cupsFreeDestInfo(connection->info);
+  if (connection->destination) cupsFreeDests(1, connection->destination);
+  if (connection->http) httpClose(connection->http);
+  delete connection;
+}
+
 CupsPrinter::CupsPrinter(std::chrono::milliseconds jobWait) : jobWait_(jobWait) {}
 
-CupsPrinter::~CupsPrinter() { release(); }
+CupsPrinter::~CupsPrinter() = default;
 
 void CupsPrinter::release() {
-  if (!connection_) return;
-  if (connection_->info) cupsFreeDestInfo(connection_->info);
-  if (connection_->destination) cupsFreeDests(1, connection_->destination);
-  if (connection_->http) httpClose(connection_->http);
-  delete connection_;
-  connection_ = nullptr;
+  connection_.reset();
   document_.clear();
 }
 
-int CupsPrinter::open() {
+int CupsPrinter::open(const PrintJobName& name) {
   release();
+  title_ = name.title;
+  documentName_ = name.document;
   cupsSetPasswordCB2(NoPassword, nullptr);
-  connection_ = new Connection;
+  connection_.reset(new Connection);
   Connection& c = *connection_;
   // A failed open lets go of the service at once: nothing stays connected
   // while the failure screen waits for the navigator.
@@ -181,12 +186,13 @@ int CupsPrinter::close() {
   if (!connection_) return printer_code::kOk;
   Connection& c = *connection_;
   int jobId = 0;
-  ipp_status_t status = cupsCreateDestJob(c.http, c.destination, c.info, &jobId,
-                                          "Sextavo star location list", 0, nullptr);
+  ipp_status_t status =
+      cupsCreateDestJob(c.http, c.destination, c.info, &jobId, title_.c_str(), 0, nullptr);
   int code = CodeOfStatus(status);
   if (code == printer_code::kOk) {
-    http_status_t sending = cupsStartDestDocument(c.http, c.destination, c.info, jobId,
-                                                  "starlist.txt", CUPS_FORMAT_TEXT, 0, nullptr, 1);
+    http_status_t sending =
+        cupsStartDestDocument(c.http, c.destination, c.info, jobId, documentName_.c_str(),
+                              CUPS_FORMAT_TEXT, 0, nullptr, 1);
     if (sending == HTTP_STATUS_CONTINUE)
       sending = cupsWriteRequestData(c.http, document_.data(), document_.size());
     status = cupsFinishDestDocument(c.http, c.destination, c.info);

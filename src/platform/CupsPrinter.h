@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,8 @@ class CupsPrinter : public Printer {
   CupsPrinter& operator=(const CupsPrinter&) = delete;
 
   // Connects to the service, finds the destination and checks that it is
-  // ready for a job.
-  int open() override;
+  // ready for a job, which close() sends under `name`.
+  int open(const PrintJobName& name) override;
   int writeLine(std::string_view text) override;
   int formFeed() override;
   // Sends the printout as one job and follows it until it is printed, fails,
@@ -42,11 +43,17 @@ class CupsPrinter : public Printer {
   int close() override;
 
  private:
+  // The service, the destination and what it takes, from open() to close().
   struct Connection;
+  struct CloseConnection {
+    void operator()(Connection* connection) const;
+  };
   void release();
 
   std::chrono::milliseconds jobWait_;
-  Connection* connection_ = nullptr;
+  std::unique_ptr<Connection, CloseConnection> connection_;
+  std::string title_;
+  std::string documentName_;
   std::string document_;
 };
 

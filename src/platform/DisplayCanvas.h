@@ -16,8 +16,8 @@ class DisplayCanvas : public Canvas {
     active_ = wanted.enter(mode) ? &wanted : nullptr;
     return active_ != nullptr;
   }
-  void show(const Raster& raster, const Screen& text) override {
-    if (active_ != nullptr) active_->show(raster, text);
+  void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override {
+    if (active_ != nullptr) active_->show(raster, text, textColour);
   }
   Keyboard& keyboard() override { return (active_ ? *active_ : terminal_).keyboard(); }
   void leave() override {

@@ -20,13 +20,21 @@ inline constexpr int kOutOfPaper = 27;     // the printer reports it has no medi
 inline constexpr int kInputOutput = 57;    // a write failed, or the job failed
 }  // namespace printer_code
 
+// How a print service lists a printout: the job's title and the name of its
+// one document.
+struct PrintJobName {
+  std::string_view title;
+  std::string_view document;
+};
+
 // The line printer ("lpt1"), written as a text stream for the time of one
 // printout. Every operation returns 0 or a failure code (printer_code).
 class Printer {
  public:
   virtual ~Printer() = default;
-  // Starts a printout.
-  virtual int open() = 0;
+  // Starts a printout, listed by the print service under `name` (a back end
+  // without a service lists nothing).
+  virtual int open(const PrintJobName& name) = 0;
   // One line of text, given without its line ending; the back end ends it
   // with kPrinterLineEnding.
   virtual int writeLine(std::string_view text) = 0;

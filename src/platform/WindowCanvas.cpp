@@ -3,10 +3,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
-#include "platform/SheetColours.h"
-#include "platform/SheetPicture.h"
+#include "platform/RasterPalette.h"
+#include "platform/TextOverRaster.h"
 
 namespace sextavo {
 namespace {
@@ -65,7 +66,8 @@ std::string CodeOfKey(SDL_Keycode key) {
 
 }  // namespace
 
-WindowCanvas::WindowCanvas(Keyboard* alsoFrom) : alsoFrom_(alsoFrom), keys_(*this) {}
+WindowCanvas::WindowCanvas(std::string title, Keyboard* alsoFrom)
+    : title_(std::move(title)), alsoFrom_(alsoFrom), keys_(*this) {}
 
 WindowCanvas::~WindowCanvas() { leave(); }
 
@@ -90,7 +92,7 @@ bool WindowCanvas::enter(CanvasMode mode) {
 }
 
 bool WindowCanvas::openWindow() {
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                              kHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
   // The picture is small: the software renderer draws it everywhere, and the
@@ -106,21 +108,22 @@ bool WindowCanvas::openWindow() {
   return true;
 }
 
-void WindowCanvas::show(const Raster& raster, const Screen& text) {
+void WindowCanvas::show(const Raster& raster, const Screen& text, std::uint8_t textColour) {
   raster_ = &raster;
   text_ = &text;
+  textColour_ = textColour;
   painted_ = false;
   paint();
 }
 
 void WindowCanvas::paint() {
   if (renderer_ == nullptr || raster_ == nullptr || text_ == nullptr) return;
-  Raster picture = ComposeSheetPicture(*raster_, *text_, SheetDrawingColour(CanvasMode::k640x480));
+  Raster picture = ComposeTextOverRaster(*raster_, *text_, textColour_);
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(kWidth) * kHeight, 0xFF000000u);
   for (int row = 0; row < std::min(kHeight, picture.height); ++row) {
     for (int column = 0; column < std::min(kWidth, picture.width); ++column) {
       std::uint8_t index = picture.pixels[static_cast<std::size_t>(row) * picture.width + column];
-      const RgbColour& c = kSheetPalette[index & 0x0F];
+      const RgbColour& c = kRasterPalette[index & 0x0F];
       argb[static_cast<std::size_t>(row) * kWidth + column] =
           0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
     }

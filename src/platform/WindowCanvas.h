@@ -22,18 +22,15 @@ namespace sextavo {
 // and closed again on leave.
 class WindowCanvas : public Canvas {
  public:
-  // The title of the window.
-  static constexpr const char* kTitle = "Sextavo plotting sheet";
-
-  // Keys typed at alsoFrom (the terminal, when there is one) count as well
-  // as those typed in the window.
-  explicit WindowCanvas(Keyboard* alsoFrom = nullptr);
+  // The window is titled `title`. Keys typed at alsoFrom (the terminal, when
+  // there is one) count as well as those typed in the window.
+  explicit WindowCanvas(std::string title, Keyboard* alsoFrom = nullptr);
   ~WindowCanvas() override;
   WindowCanvas(const WindowCanvas&) = delete;
   WindowCanvas& operator=(const WindowCanvas&) = delete;
 
   bool enter(CanvasMode mode) override;
-  void show(const Raster& raster, const Screen& text) override;
+  void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override;
   Keyboard& keyboard() override { return keys_; }
   void leave() override;
 
@@ -53,6 +50,7 @@ class WindowCanvas : public Canvas {
     WindowCanvas& canvas_;
   };
 
+  std::string title_;
   Keyboard* alsoFrom_;
   Keys keys_;
   SDL_Window* window_ = nullptr;
@@ -60,6 +58,7 @@ class WindowCanvas : public Canvas {
   SDL_Texture* texture_ = nullptr;
   const Raster* raster_ = nullptr;
   const Screen* text_ = nullptr;
+  std::uint8_t textColour_ = 0;
   std::uint64_t paintedVersion_ = 0;
   bool painted_ = false;
 };

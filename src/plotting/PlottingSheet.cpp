@@ -1,5 +1,6 @@
 #include "plotting/PlottingSheet.h"
 
+#include <filesystem>
 #include <string>
 
 #include "plotting/SheetDrawing.h"
@@ -16,13 +17,16 @@ namespace {
 // otherwise dropped; every other key passes.
 class SheetKeys : public Keyboard {
  public:
-  SheetKeys(Keyboard& keys, const Platform& platform, CanvasMode mode, Raster& raster, Screen& text)
-      : keys_(keys), platform_(platform), mode_(mode), raster_(raster), text_(text) {}
+  SheetKeys(Keyboard& keys, const Platform& platform, const SheetLayout& layout, Raster& raster,
+            Screen& text)
+      : keys_(keys), platform_(platform), layout_(layout), raster_(raster), text_(text) {}
 
   std::string pollKey() override {
     std::string key = keys_.pollKey();
     if (key != "s" && key != "S") return key;
-    std::string line = SaveSheetPicture(platform_.files.workingDirectory, mode_, raster_, text_);
+    const FileResult<std::filesystem::path> saved =
+        SaveSheetPicture(platform_.files.workingDirectory, layout_, raster_, text_);
+    std::string line = saved ? SheetSavedLine(saved.value()) : saved.text();
     const int row = text_.row();
     const int column = text_.column();
     line.resize(Screen::kColumns, ' ');
@@ -34,7 +38,7 @@ class SheetKeys : public Keyboard {
  private:
   Keyboard& keys_;
   const Platform& platform_;
-  CanvasMode mode_;
+  const SheetLayout& layout_;
   Raster& raster_;
   Screen& text_;
 };
@@ -79,9 +83,9 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   WriteOverSheet(text, pixels, layout.closingRow + 1, 69, std::string(12, ' '));
   text.locate(layout.closingRow + 1, 69);
   if (!window) text.write("to continue");
-  canvas->show(pixels, text);
+  canvas->show(pixels, text, layout.colour);
 
-  SheetKeys keys(canvas->keyboard(), platform, mode, pixels, text);
+  SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text);
   Platform sheet(text, keys, platform.calendar, platform.files);
   if (window) {
     ReadLine(sheet, "to continue");  // the line typed is not used

@@ -9,6 +9,9 @@
 
 namespace sextavo {
 
+// The title of the sheet's window, where the display has windows.
+inline constexpr const char* kSheetWindowTitle = "Sextavo plotting sheet";
+
 // The plotting sheet of the lines of position of a series: `slots` are the
 // register's slots (slot 0 unused, sights from slot 1), `sightNumber` the
 // current sight n, whose DR position is the sheet's reference; the lines of

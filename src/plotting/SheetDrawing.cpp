@@ -41,46 +41,51 @@ int VisibleSteps(const SheetLayout& layout, double step) {
   return static_cast<int>(std::floor(layout.window.top / step)) + 1;
 }
 
+// Calls draw(k) for k = 1 to count, but only for the first k of each run
+// whose x(k) falls on one pixel column: what is drawn there for the others
+// (a dot at the same height, a tick across the axis) would set the same
+// pixels again. x(k) must never decrease, or never increase, as k grows, so
+// that the k of one column come in one run; a doubling search then steps
+// over each run, and the work goes with the columns shown, not with count
+// (near a pole thousands of minutes of longitude share a column). Drawing a
+// column twice would do no harm: the search only saves work, and where the
+// steps are a pixel or more it is not made.
+template <typename X, typename Draw>
+void ForEachColumnShown(const WorldRaster& raster, int count, X x, Draw draw) {
+  if (count < 2 || std::fabs(raster.column(x(2)) - raster.column(x(1))) >= 1) {
+    for (int k = 1; k <= count; ++k) draw(k);
+    return;
+  }
+  int k = 1;
+  while (k <= count) {
+    const std::int64_t column = raster.pixelColumn(x(k));
+    draw(k);
+    // The run is known to reach `last` and to end before `beyond`.
+    int last = k;
+    int beyond = count + 1;
+    for (int step = 1; step < beyond - last; step *= 2) {
+      if (raster.pixelColumn(x(last + step)) != column) {
+        beyond = last + step;
+        break;
+      }
+      last += step;
+    }
+    while (beyond - last > 1) {
+      const int middle = last + (beyond - last) / 2;
+      if (raster.pixelColumn(x(middle)) == column) {
+        last = middle;
+      } else {
+        beyond = middle;
+      }
+    }
+    k = beyond;
+  }
+}
+
 void DrawFrameAndAxes(WorldRaster& raster, const SheetLayout& layout) {
   for (const WorldRectangle& r : layout.frame) raster.rectangle(r.x1, r.y1, r.x2, r.y2);
   raster.line(-kFrameHalf, 0, kFrameHalf, 0);
   raster.line(0, layout.verticalAxisEnd, 0, -layout.verticalAxisEnd);
-}
-
-// Minute ticks on both axes and the dotted 10-minute grid; c is the cosine of
-// the reference latitude (a minute of longitude is 8 c units of x).
-void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c) {
-  const int n1 = Count(RoundHalfEven(kSheetReachMiles / c));  // minutes of longitude each way
-  const int n2 = Count(std::floor(3 / c));                    // 10-minute meridians each way
-  const double mile = layout.unitsPerMileY;
-  const double tick = layout.longitudeTickHalf;
-  for (int sign : {-1, 1}) {
-    for (int a = 1; a <= n1; ++a) {
-      double x = sign * kUnitsPerMileX * a * c;
-      raster.line(x, tick, x, -tick);
-    }
-  }
-  // Dotted meridians: a point at every minute of latitude; points beyond the
-  // window would not be seen, so the count stops there.
-  const int meridianDots = std::min(n1, VisibleSteps(layout, mile));
-  for (auto [sx, sy] : {std::pair{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}) {
-    for (int a = 1; a <= n2; ++a) {
-      for (int b = 1; b <= meridianDots; ++b) {
-        raster.point(sx * 10 * kUnitsPerMileX * a * c, sy * mile * b);
-      }
-    }
-  }
-  for (int sign : {1, -1}) {
-    for (int a = 1; a <= kSheetReachMiles; ++a)
-      raster.line(-2, sign * mile * a, 2, sign * mile * a);
-  }
-  // Dotted parallels every 10 minutes of latitude, a point at every minute of
-  // longitude.
-  for (auto [sx, sy] : {std::pair{-1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
-    for (int a = 1; a <= 3; ++a) {
-      for (int b = 1; b <= n1; ++b) raster.point(sx * kUnitsPerMileX * b * c, sy * 10 * mile * a);
-    }
-  }
 }
 
 void DrawLegendSamples(WorldRaster& raster, const SheetLayout& layout) {
@@ -109,6 +114,43 @@ void DrawLineOfPosition(WorldRaster& raster, const SheetLayout& layout, const Si
 }
 
 }  // namespace
+
+void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c) {
+  const int n1 = Count(RoundHalfEven(kSheetReachMiles / c));  // minutes of longitude each way
+  const int n2 = Count(std::floor(3 / c));                    // 10-minute meridians each way
+  const double mile = layout.unitsPerMileY;
+  const double tick = layout.longitudeTickHalf;
+  for (int sign : {-1, 1}) {
+    auto x = [&](int a) { return sign * kUnitsPerMileX * a * c; };
+    ForEachColumnShown(raster, n1, x, [&](int a) { raster.line(x(a), tick, x(a), -tick); });
+  }
+  // Dotted meridians: a point at every minute of latitude; points beyond the
+  // window would not be seen, so the count stops there.
+  const int meridianDots = std::min(n1, VisibleSteps(layout, mile));
+  for (const auto& [quadrantX, quadrantY] : {std::pair{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}) {
+    const int sx = quadrantX;
+    const int sy = quadrantY;
+    auto x = [&](int a) { return sx * 10 * kUnitsPerMileX * a * c; };
+    ForEachColumnShown(raster, n2, x, [&](int a) {
+      for (int b = 1; b <= meridianDots; ++b) raster.point(x(a), sy * mile * b);
+    });
+  }
+  for (int sign : {1, -1}) {
+    for (int a = 1; a <= kSheetReachMiles; ++a)
+      raster.line(-2, sign * mile * a, 2, sign * mile * a);
+  }
+  // Dotted parallels every 10 minutes of latitude, a point at every minute of
+  // longitude.
+  for (const auto& [quadrantX, quadrantY] : {std::pair{-1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
+    // Plain copies: a lambda may not capture the names of a structured binding.
+    const int sx = quadrantX;
+    const int sy = quadrantY;
+    auto x = [&](int b) { return sx * kUnitsPerMileX * b * c; };
+    for (int a = 1; a <= 3; ++a) {
+      ForEachColumnShown(raster, n1, x, [&](int b) { raster.point(x(b), sy * 10 * mile * a); });
+    }
+  }
+}
 
 WorldRaster NewSheetRaster(const SheetLayout& layout) {
   return WorldRaster(layout.width, layout.height, layout.window);

@@ -25,6 +25,12 @@ WorldRaster NewSheetRaster(const SheetLayout& layout);
 // grid, the legend's sample lines and the line of position of every sight.
 void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights& sights);
 
+// The minute ticks on both axes and the dotted 10-minute grid of DrawSheet,
+// about a reference whose latitude has the cosine c (a minute of longitude
+// is 8 c units of x). Near a pole the ticks and grid points of a pixel column
+// are many, and each column is drawn once: the work goes with the pixels.
+void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c);
+
 // The best fix on the sheet: a small cross at its position and, when it has
 // one, its error ellipse, in solid lines of the layout's overlay colour.
 void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay);

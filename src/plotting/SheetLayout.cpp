@@ -1,7 +1,5 @@
 #include "plotting/SheetLayout.h"
 
-#include "platform/SheetColours.h"
-
 namespace sextavo {
 namespace {
 
@@ -12,7 +10,7 @@ const SheetLayout kTall = {
     .height = CanvasHeight(CanvasMode::k640x480),
     .textRows = CanvasTextRows(CanvasMode::k640x480),
     .window = {-360, -242, 360, 242},
-    .colour = SheetDrawingColour(CanvasMode::k640x480),
+    .colour = 7,
     .overlayColour = 14,
     .frame = {{{-240, -240, 240, 240},
                {-239, -239, 239, 239},
@@ -38,7 +36,7 @@ const SheetLayout kFlat = {
     .height = CanvasHeight(CanvasMode::k640x200),
     .textRows = CanvasTextRows(CanvasMode::k640x200),
     .window = {-360, -100, 360, 100},
-    .colour = SheetDrawingColour(CanvasMode::k640x200),
+    .colour = 15,
     .overlayColour = 15,
     .frame = {{{-240, -100, 240, 100},
                {-238, -99, 238, 99},

@@ -25,7 +25,7 @@ struct SheetLayout {
   int height;    // pixels
   int textRows;  // rows of the 80-column text grid
   WorldWindow window;
-  std::uint8_t colour;         // drawing colour index
+  std::uint8_t colour;         // colour index of the drawing and its text
   std::uint8_t overlayColour;  // colour of the best fix's cross and ellipse
   std::array<WorldRectangle, 4> frame;
   double verticalAxisEnd;    // the north-south axis runs from +this to -this

@@ -4,8 +4,7 @@
 #include <system_error>
 
 #include "platform/PngFile.h"
-#include "platform/SheetColours.h"
-#include "platform/SheetPicture.h"
+#include "platform/TextOverRaster.h"
 
 namespace sextavo {
 namespace {
@@ -33,20 +32,25 @@ std::filesystem::path SheetPicturePath(const std::filesystem::path& directory, s
   return path;
 }
 
-std::string SaveSheetPicture(const std::filesystem::path& directory, CanvasMode mode,
-                             const Raster& raster, const Screen& text) {
+FileResult<std::filesystem::path> SaveSheetPicture(const std::filesystem::path& directory,
+                                                   const SheetLayout& layout, const Raster& raster,
+                                                   const Screen& text) {
   const std::filesystem::path path = SheetPicturePath(directory, std::time(nullptr));
-  const Raster picture = ComposeSheetPicture(raster, text, SheetDrawingColour(mode));
+  const Raster picture = ComposeTextOverRaster(raster, text, layout.colour);
   // The rows of the 640 x 200 sheet twice, so that the picture has the
   // sheet's proportions on square pixels.
-  const int rowRepeat = mode == CanvasMode::k640x200 ? 2 : 1;
-  std::string error;
-  if (!WriteSheetPng(path, picture, rowRepeat, error)) return Cut("Sheet not saved: " + error);
+  const int rowRepeat = layout.mode == CanvasMode::k640x200 ? 2 : 1;
+  FileResult<> written = WriteRasterPng(path, picture, rowRepeat);
+  if (!written) return Failed(written.fault(), Cut("Sheet not saved: " + written.text()));
+  return path;
+}
+
+std::string SheetSavedLine(const std::filesystem::path& written) {
   std::error_code failed;
-  std::filesystem::path shown = std::filesystem::absolute(path, failed).lexically_normal();
-  std::string line = "Sheet saved: " + (failed ? path : shown).string();
+  std::filesystem::path shown = std::filesystem::absolute(written, failed).lexically_normal();
+  std::string line = "Sheet saved: " + (failed ? written : shown).string();
   if (line.size() > kLineWidth) {
-    line = "Sheet saved as " + path.filename().string() + " in the working directory";
+    line = "Sheet saved as " + written.filename().string() + " in the working directory";
   }
   return Cut(line);
 }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/FileResult.h"
 #include "platform/Canvas.h"
 #include "platform/Screen.h"
+#include "plotting/SheetLayout.h"
 
 namespace sextavo {
 
@@ -14,11 +16,17 @@ namespace sextavo {
 // before ".png" when that name is already taken (two pictures in one second).
 std::filesystem::path SheetPicturePath(const std::filesystem::path& directory, std::time_t when);
 
-// Writes the sheet as it is seen (the raster with its text over it) as a PNG
-// picture in `directory`, named by the time now, and returns the line that
-// tells the navigator where it went or why it did not (at most 80
+// Writes the sheet as it is seen (the raster with its text over it, in the
+// layout's colour) as a PNG picture in `directory`, named by the time now.
+// Answers the file written, or kNotWritten with the line that tells the
+// navigator why not ("Sheet not saved: " and the reason, at most 80
 // characters).
-std::string SaveSheetPicture(const std::filesystem::path& directory, CanvasMode mode,
-                             const Raster& raster, const Screen& text);
+FileResult<std::filesystem::path> SaveSheetPicture(const std::filesystem::path& directory,
+                                                   const SheetLayout& layout, const Raster& raster,
+                                                   const Screen& text);
+
+// The line that tells the navigator where the picture went (at most 80
+// characters).
+std::string SheetSavedLine(const std::filesystem::path& written);
 
 }  // namespace sextavo

@@ -78,6 +78,13 @@ double WorldRaster::row(double y) const {
   return (window_.top - y) * (raster_.height - 1) / (window_.top - window_.bottom);
 }
 
+std::int64_t WorldRaster::pixelColumn(double x) const {
+  const double c = column(x);
+  if (std::isnan(c) || c < -kPixelReach) return -1;
+  if (c > kPixelReach) return raster_.width;
+  return std::clamp<std::int64_t>(Nearest(c), -1, raster_.width);
+}
+
 void WorldRaster::plot(std::int64_t column, std::int64_t row) {
   if (column < 0 || row < 0 || column >= raster_.width || row >= raster_.height) return;
   raster_.pixels[static_cast<std::size_t>(row) * raster_.width + column] = colour_;

@@ -42,6 +42,11 @@ class WorldRaster {
   // left, row from the top.
   double column(double x) const;
   double row(double y) const;
+  // The pixel column on which point() draws a world x, and a line from
+  // (x, y1) to (x, y2) runs: -1 for every x left of the raster (or not a
+  // number), the width for every x right of it. It never decreases as x
+  // grows.
+  std::int64_t pixelColumn(double x) const;
 
   const Raster& raster() const { return raster_; }
   Raster& raster() { return raster_; }

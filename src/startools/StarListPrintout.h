@@ -20,6 +20,9 @@ struct PrintedLine {
 // planets), with a form feed before 48, 103 and 157 and one after 195.
 std::vector<PrintedLine> StarListPrintout(const StarList& list, const BodyTable& table);
 
+// How the print service lists the printout.
+inline constexpr PrintJobName kStarListJobName = {"Sextavo star location list", "starlist.txt"};
+
 // Sends the printout to the printer as one printout. Returns 0, or the failure
 // code of the first operation that failed (printer_code); a printout that
 // opened is then let go (closed). No printer at all fails as one that cannot

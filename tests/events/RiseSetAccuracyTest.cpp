@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EventsTestSupport.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -25,27 +26,24 @@ struct ReferenceDay {
 };
 
 std::vector<ReferenceDay> ReadReference() {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "rise_set_reference.csv";
-  std::ifstream file(path);
   std::vector<ReferenceDay> days;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string cell;
-    std::vector<std::string> cells;
-    while (std::getline(fields, cell, ',')) cells.push_back(cell);
-    if (cells.size() != 16) continue;
+  for (const testing::CsvRow& cells : testing::ReadCsvFixture(
+           std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "rise_set_reference.csv")) {
+    if (cells.size() != 16) {
+      throw std::invalid_argument(cells[0] + ": " + std::to_string(cells.size()) +
+                                  " cells, not 16");
+    }
     ReferenceDay d;
     d.what = cells[0];
-    d.month = static_cast<std::int16_t>(std::stoi(cells[1]));
-    d.day = static_cast<std::int16_t>(std::stoi(cells[2]));
-    d.year = static_cast<std::int16_t>(std::stoi(cells[3]));
-    d.latitude = std::stod(cells[4]);
-    d.longitude = std::stod(cells[5]);
+    // Month, day, year, latitude and longitude.
+    const std::vector<double> place = testing::CsvNumbers({cells.begin(), cells.begin() + 6}, 1);
+    d.month = static_cast<std::int16_t>(place[0]);
+    d.day = static_cast<std::int16_t>(place[1]);
+    d.year = static_cast<std::int16_t>(place[2]);
+    d.latitude = place[3];
+    d.longitude = place[4];
     for (int k = 0; k < 10; ++k) {
-      if (cells[6 + k] != "none") d.hours[k] = std::stod(cells[6 + k]);
+      if (cells[6 + k] != "none") d.hours[k] = testing::CsvNumber(cells[6 + k]);
     }
     days.push_back(d);
   }

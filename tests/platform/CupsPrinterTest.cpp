@@ -18,7 +18,7 @@ using testing::PrivateCupsScheduler;
 
 // A short printout: two lines around a form feed.
 int PrintSample(Printer& printer) {
-  if (int code = printer.open()) {
+  if (int code = printer.open({"Sextavo sample printout", "sample.txt"})) {
     printer.close();
     return code;
   }
@@ -45,6 +45,7 @@ TEST(CupsPrinter, Lpt1GetsThePrintoutAsOneJobByteForByte) {
   EXPECT_EQ(cups.waitForOutput("lpt1"), kSampleOnPaper);
   EXPECT_EQ(cups.waitForOutput("office", 200ms), "") << "the default got a copy";
   EXPECT_EQ(cups.activeJobs(), 0);
+  EXPECT_EQ(cups.jobNames(), std::vector<std::string>{"Sextavo sample printout / sample.txt"});
 }
 
 TEST(CupsPrinter, WithoutLpt1TheDefaultDestinationPrints) {
@@ -73,7 +74,7 @@ TEST(CupsPrinter, NoDestinationIsADeviceFault) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
   CupsPrinter printer;
-  EXPECT_EQ(printer.open(), printer_code::kDeviceFault);
+  EXPECT_EQ(printer.open({"refused", "refused.txt"}), printer_code::kDeviceFault);
   EXPECT_EQ(printer.close(), 0);
 }
 
@@ -106,7 +107,7 @@ TEST(CupsPrinter, APrinterOutOfPaperSaysSoAndKeepsNoJob) {
   EXPECT_EQ(cups.activeJobs(), 0) << "the failed job would print once paper is in";
   // The queue now stands stopped for want of paper: the next printout is
   // refused at once with the same code.
-  EXPECT_EQ(printer.open(), printer_code::kOutOfPaper);
+  EXPECT_EQ(printer.open({"refused", "refused.txt"}), printer_code::kOutOfPaper);
   printer.close();
 }
 
@@ -123,7 +124,7 @@ TEST(CupsPrinter, WritesAfterAFailedOpenFailAndCloseLetsGo) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
   CupsPrinter printer;
-  EXPECT_EQ(printer.open(), printer_code::kDeviceFault);
+  EXPECT_EQ(printer.open({"refused", "refused.txt"}), printer_code::kDeviceFault);
   EXPECT_EQ(printer.writeLine("x"), printer_code::kInputOutput);
   EXPECT_EQ(printer.close(), 0);
   EXPECT_EQ(printer.close(), 0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedConsole.h"
-#include "platform/ScriptedCanvas.h"
+#include "support/ScriptedCanvas.h"
 
 namespace sextavo {
 namespace {
@@ -27,14 +27,14 @@ void ShowTestSheet(Platform& platform) {
   Screen text(CanvasTextRows(mode));
   text.locate(CanvasTextRows(mode), 1);
   text.write("Key \u2847 ");
-  canvas.show(raster, text);
+  canvas.show(raster, text, 5);
   for (;;) {
     std::string key = canvas.keyboard().pollKey();
     // Enter leaves a mark that is never shown.
     text.write(key == keys::kEnter ? "." : key);
     if (key == keys::kEnter) break;
     raster.pixels[1] = 2;
-    canvas.show(raster, text);
+    canvas.show(raster, text, 5);
   }
   raster.pixels[2] = 3;
   canvas.leave();
@@ -58,6 +58,7 @@ TEST(ScriptedCanvas, RecordsModesRastersAndTextAndTakesKeysFromTheScript) {
   const auto& first = canvas.shown()[0];
   EXPECT_EQ(first.mode, CanvasMode::k640x200);
   EXPECT_EQ(first.raster.height, 200);
+  EXPECT_EQ(first.textColour, 5);
   // Copies as they were shown: later drawing does not reach them.
   EXPECT_EQ(first.raster.pixels[0], 1);
   EXPECT_EQ(first.raster.pixels[1], 0);
@@ -85,7 +86,7 @@ TEST(ScriptedCanvas, RecordsModesRastersAndTextAndTakesKeysFromTheScript) {
   console.canvas.setSettableModes({CanvasMode::k640x480});
   ASSERT_TRUE(console.canvas.enter(CanvasMode::k640x480));
   const Screen textScreenSize;
-  console.canvas.show(Raster{kCanvasWidth, 200, {}}, textScreenSize);
+  console.canvas.show(Raster{kCanvasWidth, 200, {}}, textScreenSize, 5);
   console.canvas.leave();
   console.canvas.leave();
   console.keyboard.key("q");

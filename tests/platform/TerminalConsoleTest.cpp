@@ -322,8 +322,8 @@ TEST(TerminalConsole, PaintsEachCellInOneColumn) {
     std::string painted;
   };
   const Case cases[] = {
-      {"C.UTF-8", "<\u283F" + std::string(4, '?') + ">"},
-      {"C", "<" + std::string(5, '?') + ">"},
+      {"C.UTF-8", std::string("<\u283F").append(4, '?').append(">")},
+      {"C", std::string("<").append(5, '?').append(">")},
   };
   for (const auto& c : cases) {
     PtyChild child(ChildMode::WideCells, 80, 25, c.locale);

@@ -10,8 +10,8 @@
 #include "ScriptedConsole.h"
 #include "XvfbServer.h"
 #include "platform/DisplayCanvas.h"
-#include "platform/SheetColours.h"
-#include "platform/SheetPicture.h"
+#include "platform/RasterPalette.h"
+#include "platform/TextOverRaster.h"
 #include "platform/WindowCanvas.h"
 #include "plotting/PlottingSheet.h"
 
@@ -34,7 +34,7 @@ int DifferingPixels(const CapturedWindow& window, const Raster& picture) {
   if (window.width != picture.width || window.height != picture.height) return -1;
   int differing = 0;
   for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    const RgbColour& c = kSheetPalette[picture.pixels[i]];
+    const RgbColour& c = kRasterPalette[picture.pixels[i]];
     differing += window.rgb[3 * i] != c.red || window.rgb[3 * i + 1] != c.green ||
                  window.rgb[3 * i + 2] != c.blue;
   }
@@ -59,9 +59,10 @@ void PushKey(SDL_Keycode key) {
 // The window canvas with the test's hands on it: what it was given to show,
 // and a step that runs at the first poll for a key.
 struct WatchedWindow : Canvas {
-  WindowCanvas window;
+  WindowCanvas window{kSheetWindowTitle};
   const Raster* raster = nullptr;
   const Screen* text = nullptr;
+  std::uint8_t textColour = 0;
   std::function<void()> atFirstPoll;
   struct Keys : Keyboard {
     WatchedWindow& w;
@@ -76,10 +77,11 @@ struct WatchedWindow : Canvas {
     }
   } keys{*this};
   bool enter(CanvasMode mode) override { return window.enter(mode); }
-  void show(const Raster& r, const Screen& t) override {
+  void show(const Raster& r, const Screen& t, std::uint8_t colour) override {
     raster = &r;
     text = &t;
-    window.show(r, t);
+    textColour = colour;
+    window.show(r, t, colour);
   }
   Keyboard& keyboard() override { return keys; }
   void leave() override { window.leave(); }
@@ -100,7 +102,7 @@ std::optional<CapturedWindow> CaptureWhenShown(const std::string& display, Keybo
   std::optional<CapturedWindow> shot;
   for (int attempt = 0; attempt < 50; ++attempt) {
     EXPECT_EQ(keys.pollKey(), "");
-    shot = CaptureWindow(display, WindowCanvas::kTitle, file);
+    shot = CaptureWindow(display, kSheetWindowTitle, file);
     if (shot && DifferingPixels(*shot, picture) == 0) break;
   }
   return shot;
@@ -115,7 +117,9 @@ TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
   Raster rasterWhenSaved;
   watched.atFirstPoll = [&] {
     // The sheet with the prompt of its line entry, captured from the server.
-    Raster picture = ComposeSheetPicture(*watched.raster, *watched.text, 7);
+    // The sheet's text in light grey.
+    EXPECT_EQ(watched.textColour, 7);
+    Raster picture = ComposeTextOverRaster(*watched.raster, *watched.text, watched.textColour);
     auto shot = CaptureWhenShown(server.name(), watched.window.keyboard(), picture,
                                  t.directory.path() / "window.xwd");
     ASSERT_TRUE(shot.has_value());
@@ -143,7 +147,7 @@ TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
   for (const auto& e : fs::directory_iterator(t.directory.path())) files.push_back(e.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].extension(), ".png");
-  Raster shown = ComposeSheetPicture(rasterWhenSaved, *textWhenSaved, 7);
+  Raster shown = ComposeTextOverRaster(rasterWhenSaved, *textWhenSaved, 7);
   testing::PngPicture png = testing::ReadPng(files[0]);
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 480);
@@ -158,7 +162,7 @@ TEST(WindowSheet, WithoutADisplayNoWindowIsTried) {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   std::string savedWayland = wayland ? wayland : "";
   unsetenv("WAYLAND_DISPLAY");
-  WindowCanvas window;
+  WindowCanvas window(kSheetWindowTitle);
   EXPECT_FALSE(window.enter(CanvasMode::k640x480));
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   if (display) setenv("DISPLAY", saved.c_str(), 1);
@@ -168,7 +172,7 @@ TEST(WindowSheet, WithoutADisplayNoWindowIsTried) {
 TEST(WindowSheet, OnlyThe640x480ModeAndANamedDisplayThatAnswers) {
   XvfbServer server;
   ASSERT_FALSE(server.name().empty());
-  WindowCanvas window;
+  WindowCanvas window(kSheetWindowTitle);
   EXPECT_FALSE(window.enter(CanvasMode::k640x200));
   setenv("DISPLAY", ":99999", 1);  // no server there
   EXPECT_FALSE(window.enter(CanvasMode::k640x480));
@@ -184,7 +188,7 @@ TEST(WindowSheet, OnlyThe640x480ModeAndANamedDisplayThatAnswers) {
 TEST(WindowSheet, KeysOfTheWindowAsTheProgramCodesThem) {
   XvfbServer server;
   ASSERT_FALSE(server.name().empty());
-  WindowCanvas window;
+  WindowCanvas window(kSheetWindowTitle);
   ASSERT_TRUE(window.enter(CanvasMode::k640x480));
   const std::pair<std::function<void()>, std::string> cases[] = {
       {[] { PushText("a"); }, "a"},
@@ -214,7 +218,7 @@ TEST(WindowSheet, KeysOfTheTerminalCountToo) {
   ASSERT_FALSE(server.name().empty());
   ScriptedKeyboard terminal;
   terminal.key("c");
-  WindowCanvas window(&terminal);
+  WindowCanvas window(kSheetWindowTitle, &terminal);
   ASSERT_TRUE(window.enter(CanvasMode::k640x480));
   std::string key;
   for (int i = 0; i < 20 && key.empty(); ++i) key = window.keyboard().pollKey();

@@ -166,9 +166,22 @@ TEST(TerminalSheet, AFailedPictureIsReportedAndTheSheetStays) {
   t.platform.files.workingDirectory = t.directory.path() / "gone";
   t.keyboard.key("s");
   EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
-  const std::string last = t.at(25, 1);
-  EXPECT_TRUE(last.starts_with("Sheet not saved: ")) << last;
+  EXPECT_EQ(t.at(25, 1), "Sheet not saved: No such file or directory");
   EXPECT_EQ(t.at(22, 69), "Press <C>");
+}
+
+// The sheet and its text in light grey on the 16-colour sheet, in the
+// foreground (white) on the two-colour one.
+TEST(SheetColour, TheTextIsShownInTheColourOfTheDrawing) {
+  ThreeSights series;
+  for (auto [mode, colour] : {std::pair{CanvasMode::k640x480, 7}, {CanvasMode::k640x200, 15}}) {
+    ScriptedConsole t;
+    t.canvas.setSettableModes({mode});
+    EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+    ASSERT_EQ(t.canvas.shown().size(), 1u);
+    EXPECT_EQ(t.canvas.shown()[0].textColour, colour);
+    EXPECT_EQ(SheetLayoutFor(mode).colour, colour);
+  }
 }
 
 TEST(PictureName, DateAndTimeInUtcAndANumberWhenTaken) {
@@ -202,7 +215,7 @@ struct TallCanvas : Canvas {
     ++entries;
     return mode == CanvasMode::k640x480;
   }
-  void show(const Raster& r, const Screen& t) override {
+  void show(const Raster& r, const Screen& t, std::uint8_t) override {
     rasterHeight = r.height;
     text = &t;
   }
@@ -245,7 +258,7 @@ struct RefusingCanvas : Canvas {
     ++tries;
     return false;
   }
-  void show(const Raster&, const Screen&) override { ADD_FAILURE() << "shown"; }
+  void show(const Raster&, const Screen&, std::uint8_t) override { ADD_FAILURE() << "shown"; }
   Keyboard& keyboard() override { return keys; }
   void leave() override {}
 };

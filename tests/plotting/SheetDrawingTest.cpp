@@ -249,6 +249,42 @@ TEST(SheetLines, CloseToThePoleTheGridStaysBoundedAndLinesAreDrawn) {
   }
 }
 
+// FNV-1a of a raster's pixels.
+std::uint64_t PixelHash(const WorldRaster& r) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (std::uint8_t p : r.raster().pixels) hash = (hash ^ p) * 1099511628211ull;
+  return hash;
+}
+
+// Near a pole thousands of minute ticks and grid points share a pixel
+// column, and each column is drawn once. The sheets must stay the rasters
+// drawn when every tick and point was drawn on its own: these hashes are of
+// those rasters (three lines of position about the latitude, 4.5 W).
+TEST(SheetGrid, NearThePoleEachColumnDrawnOnceGivesTheSameSheet) {
+  const struct {
+    const SheetLayout& layout;
+    double latitude;
+    std::uint64_t hash;
+  } cases[] = {
+      {kTall, 0, 0xc1267e59925d68d4},       {kFlat, 0, 0x59c5c4732daee4e0},
+      {kTall, 86, 0x942d579eea975abd},      {kFlat, 86, 0xf10b1339cf04b998},
+      {kTall, 89.99, 0x661e152fdf0103c1},   {kFlat, 89.99, 0xa556f7d4ce7445d3},
+      {kTall, -89.99, 0x661e152fdf0103c1},  {kFlat, -89.99, 0xa556f7d4ce7445d3},
+      {kTall, 89.9999, 0xaafad166c10f56d3}, {kFlat, 89.9999, 0xe1a6615c88716460},
+      {kTall, 90, 0x4752a2b61fd87f32},      {kFlat, 90, 0xbdb2fec38a81faaf},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    Slots slots{};
+    for (int k = 1; k <= 3; ++k) {
+      slots[k] = {float(100 + k), c.latitude,   4.5, 2460370.0 + k, 200,
+                  float(k - 2.5), float(50 * k)};
+    }
+    EXPECT_EQ(PixelHash(Draw(c.layout, slots, 3)), c.hash)
+        << (&c.layout == &kTall ? "tall" : "flat");
+  }
+}
+
 TEST(SheetOverlayDrawing, CrossAtTheBestPositionAndTheEllipseAroundIt) {
   Slots slots{};
   slots[1] = Sight(30, 0, 2, 30);

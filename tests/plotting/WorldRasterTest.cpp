@@ -49,6 +49,34 @@ TEST(WorldRaster, WindowCornersAreTheCornerPixelsWithYUpward) {
   EXPECT_EQ(CountSet(r), 3);
 }
 
+// pixelColumn is where a point lands, or -1 / the width beside the raster:
+// the sheet draws one tick or dot for each pixel column it names.
+TEST(WorldRaster, PixelColumnIsWherePointsAndUprightLinesAreDrawn) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {-1e300, -inf, std::numeric_limits<double>::quiet_NaN(), -0.51, -0.5, -0.49, 0.0,
+                   3.2, 3.5, 8.49, 8.5, 9.49, 9.5, 1e9, inf}) {
+    SCOPED_TRACE(x);
+    WorldRaster dot = UnitRaster(10, 4);
+    WorldRaster upright = UnitRaster(10, 4);
+    dot.point(x, 1);
+    upright.line(x, 0, x, 3);
+    const std::int64_t column = dot.pixelColumn(x);
+    for (int c = 0; c < 10; ++c) {
+      EXPECT_EQ(Set(dot, c, 2), c == column) << c;
+      for (int row = 0; row < 4; ++row) EXPECT_EQ(Set(upright, c, row), c == column) << c;
+    }
+    if (CountSet(dot) == 0) {
+      EXPECT_TRUE(column == -1 || column == 10) << column;
+    }
+  }
+  WorldRaster r = UnitRaster(10, 4);
+  EXPECT_EQ(r.pixelColumn(-0.51), -1);
+  EXPECT_EQ(r.pixelColumn(-1e300), -1);
+  EXPECT_EQ(r.pixelColumn(std::numeric_limits<double>::quiet_NaN()), -1);
+  EXPECT_EQ(r.pixelColumn(9.5), 10);
+  EXPECT_EQ(r.pixelColumn(inf), 10);
+}
+
 TEST(WorldRaster, PointsOutsideTheWindowAreNotDrawn) {
   WorldRaster r = UnitRaster(10, 10);
   for (double v : {-1.0, 9.6, 1e9, -1e300, std::numeric_limits<double>::infinity(),

@@ -17,6 +17,7 @@
 #include "core/Angles.h"
 #include "sightmath/BestFix.h"
 #include "sights/RegisterOperations.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -36,22 +37,19 @@ struct RoundSight {
   bool spoiled;
 };
 
+// The rows of the fixture after its heading "sight,ut,body,name,sextant,spoiled".
 std::vector<RoundSight> ReadRound() {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "fixtures" /
-                     "twilight_round.csv");
+  std::vector<testing::CsvRow> rows =
+      testing::ReadCsvFixture(std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "twilight_round.csv");
+  const testing::CsvRow heading = {"sight", "ut", "body", "name", "sextant", "spoiled"};
+  if (rows.empty() || rows[0] != heading) throw std::invalid_argument("not a round of sights");
   std::vector<RoundSight> round;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("sight,", 0) == 0) continue;
-    std::stringstream fields(line);
-    std::string sight, ut, body, name, sextant, spoiled;
-    std::getline(fields, sight, ',');
-    std::getline(fields, ut, ',');
-    std::getline(fields, body, ',');
-    std::getline(fields, name, ',');
-    std::getline(fields, sextant, ',');
-    std::getline(fields, spoiled, ',');
-    round.push_back({std::stoi(sight), ut, body, sextant, spoiled == "1"});
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    const testing::CsvRow& r = *row;
+    if (r.size() != heading.size()) {
+      throw std::invalid_argument("sight " + r[0] + ": " + std::to_string(r.size()) + " cells");
+    }
+    round.push_back({static_cast<int>(testing::CsvNumber(r[0])), r[1], r[2], r[4], r[5] == "1"});
   }
   return round;
 }

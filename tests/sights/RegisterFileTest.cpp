@@ -7,21 +7,13 @@
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
 #include "sightmath/RegisterFile.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+// The lines of a register file, without their line ends.
+std::vector<std::string> Lines(const std::string& text) { return testing::TextLines(text, "\r\n"); }
 
 // 49 lines: the first `sights` slots hold a sight, the rest are empty.
 std::string FileWithSights(int sights) {

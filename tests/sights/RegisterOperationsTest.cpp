@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "Program.h"
-#include "ScriptedConsole.h"
+#include "SightsTestSupport.h"
 #include "TestFiles.h"
 #include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
@@ -17,7 +17,7 @@ namespace {
 
 using testing::At;
 using testing::FileText;
-using testing::ScriptedConsole;
+using testing::NavigatorConsole;
 using testing::WriteFile;
 namespace fs = std::filesystem;
 
@@ -36,86 +36,82 @@ const std::string kEmptyRegister = [] {
   return text;
 }();
 
-struct RegisterSession {
-  ScriptedConsole console;
-  Navigator navigator{console.platform};
-  fs::path file() const { return console.platform.files.workingDirectory / kRegisterFileName; }
-  fs::path kept() const { return file().string() + ".bad"; }
-};
+// Where a register file that cannot be read is kept.
+fs::path KeptAside(const NavigatorConsole& s) { return s.registerFile().string() + ".bad"; }
 
 TEST(StartNewSeries, EmptiesTheRegisterAndItsFile) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(3));
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(3));
   s.navigator.sights.slots[2].logReading = 5;
   s.navigator.sights.sightNumber = 3;
-  ASSERT_TRUE(s.console.run([&](Platform&) { StartNewSeries(s.navigator); }));
-  EXPECT_EQ(FileText(s.file()), kEmptyRegister);
+  ASSERT_TRUE(s.run([&](Platform&) { StartNewSeries(s.navigator); }));
+  EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister);
   EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 0);
-  ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
   EXPECT_EQ(s.navigator.sights.sightNumber, 1) << "a new series continues at sight 1";
 }
 
 TEST(ClearRegister, LeavesTheFileAlone) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(3));
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(3));
   s.navigator.sights.slots[1].logReading = 5;
   s.navigator.sights.sightNumber = 4;
   ClearRegister(s.navigator);
   EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
-  EXPECT_EQ(FileText(s.file()), StoredSeries(3));
+  EXPECT_EQ(FileText(s.registerFile()), StoredSeries(3));
 }
 
 TEST(LoadRegister, ContinuesAfterTheStoredSights) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(3));
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(3));
   s.navigator.sights.slots[5].logReading = 77;
   bool goesOn = false;
-  ASSERT_TRUE(s.console.run([&](Platform&) { goesOn = LoadRegister(s.navigator); }));
+  ASSERT_TRUE(s.run([&](Platform&) { goesOn = LoadRegister(s.navigator); }));
   EXPECT_TRUE(goesOn);
   EXPECT_EQ(s.navigator.sights.sightNumber, 4);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 3);
   EXPECT_EQ(s.navigator.sights.slots[3].azimuth, 135);
   EXPECT_EQ(s.navigator.sights.slots[5].logReading, 77) << "slots after the stop keep memory";
-  EXPECT_EQ(s.console.screen.dump(), Screen().dump()) << "nothing is written";
+  EXPECT_EQ(s.screen.dump(), Screen().dump()) << "nothing is written";
 }
 
 TEST(LoadRegister, AFullRegisterSaysSoAndGoesToTheMenu) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(6));
-  s.console.keyboard.line("anything");
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(6));
+  s.keyboard.line("anything");
   bool goesOn = true;
-  ASSERT_TRUE(s.console.run([&](Platform& p) {
+  ASSERT_TRUE(s.run([&](Platform& p) {
     p.screen.locate(5, 20);
     p.screen.write("Is this a new Series?     (y/n): ");
     goesOn = LoadRegister(s.navigator);
   }));
   EXPECT_FALSE(goesOn);
-  EXPECT_EQ(s.console.row(6), "     Register is full. Start new series.");
-  EXPECT_EQ(s.console.row(7), "     Press return for menu? anything");
-  EXPECT_EQ(s.console.screen.rowText(7).substr(0, 28), "     Press return for menu? ");
-  EXPECT_EQ(FileText(s.file()), StoredSeries(6)) << "the file is unchanged";
-  EXPECT_FALSE(fs::exists(s.kept()));
+  EXPECT_EQ(s.row(6), "     Register is full. Start new series.");
+  EXPECT_EQ(s.row(7), "     Press return for menu? anything");
+  EXPECT_EQ(s.screen.rowText(7).substr(0, 28), "     Press return for menu? ");
+  EXPECT_EQ(FileText(s.registerFile()), StoredSeries(6)) << "the file is unchanged";
+  EXPECT_FALSE(fs::exists(KeptAside(s)));
 }
 
 TEST(LoadRegister, AFullRegisterFromTheMainMenuComesBackToTheMenu) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(6));
-  s.console.keyboard.key("5").key("n");
-  ASSERT_FALSE(s.console.run([&](Platform& p) { RunProgram(p); }));
-  EXPECT_EQ(s.console.row(5), At(20, "Is this a new Series?     (y/n):"));
-  EXPECT_EQ(s.console.row(6), "     Register is full. Start new series.");
-  EXPECT_EQ(s.console.row(7), "     Press return for menu?");
-  RegisterSession menu;
-  WriteFile(menu.file(), StoredSeries(6));
-  menu.console.keyboard.key("5").key("n").line("").key("x");
-  ASSERT_FALSE(menu.console.run([&](Platform& p) { RunProgram(p); }));
-  EXPECT_TRUE(menu.console.keyboard.empty());
-  EXPECT_EQ(menu.console.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
-  EXPECT_EQ(menu.console.find("Register is full"), 0);
-  EXPECT_EQ(FileText(s.file()), StoredSeries(6));
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(6));
+  s.keyboard.key("5").key("n");
+  ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); }));
+  EXPECT_EQ(s.row(5), At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(s.row(6), "     Register is full. Start new series.");
+  EXPECT_EQ(s.row(7), "     Press return for menu?");
+  NavigatorConsole menu;
+  WriteFile(menu.registerFile(), StoredSeries(6));
+  menu.keyboard.key("5").key("n").line("").key("x");
+  ASSERT_FALSE(menu.run([&](Platform& p) { RunProgram(p); }));
+  EXPECT_TRUE(menu.keyboard.empty());
+  EXPECT_EQ(menu.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
+  EXPECT_EQ(menu.find("Register is full"), 0);
+  EXPECT_EQ(FileText(s.registerFile()), StoredSeries(6));
 }
 
 TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
@@ -143,42 +139,41 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
       {"a pipe", Kind::kPipe, "", "     Sightfil.e cannot be read (not a regular file)."},
   };
   for (const Case& c : cases) {
-    RegisterSession s;
-    if (c.kind == Kind::kDirectory) fs::create_directory(s.file());
+    NavigatorConsole s;
+    if (c.kind == Kind::kDirectory) fs::create_directory(s.registerFile());
     if (c.kind == Kind::kPipe) {
-      ASSERT_EQ(mkfifo(s.file().c_str(), 0644), 0);
+      ASSERT_EQ(mkfifo(s.registerFile().c_str(), 0644), 0);
     }
-    if (c.kind == Kind::kFile) WriteFile(s.file(), c.content);
+    if (c.kind == Kind::kFile) WriteFile(s.registerFile(), c.content);
     s.navigator.sights.slots[2].logReading = 9;
     s.navigator.sights.sightNumber = 3;
-    s.console.keyboard.line("");
+    s.keyboard.line("");
     bool goesOn = false;
-    ASSERT_TRUE(s.console.run([&](Platform&) { goesOn = LoadRegister(s.navigator); })) << c.what;
+    ASSERT_TRUE(s.run([&](Platform&) { goesOn = LoadRegister(s.navigator); })) << c.what;
     EXPECT_TRUE(goesOn) << c.what;
-    EXPECT_EQ(s.console.row(2), c.message) << c.what;
+    EXPECT_EQ(s.row(2), c.message) << c.what;
     // A file that was there is named where it went, on the line after.
     const int prompt = c.kind == Kind::kNone ? 3 : 4;
     if (c.kind != Kind::kNone) {
-      EXPECT_EQ(s.console.row(3), "     The old file is kept as Sightfil.e.bad.") << c.what;
+      EXPECT_EQ(s.row(3), "     The old file is kept as Sightfil.e.bad.") << c.what;
     }
-    EXPECT_EQ(s.console.screen.rowText(prompt).substr(0, 41),
-              "     Press return to start a new series? ")
+    EXPECT_EQ(s.screen.rowText(prompt).substr(0, 41), "     Press return to start a new series? ")
         << c.what;
     EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;
     EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0) << c.what;
-    EXPECT_EQ(FileText(s.file()), kEmptyRegister) << c.what;
+    EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << c.what;
     switch (c.kind) {
       case Kind::kNone:
-        EXPECT_FALSE(fs::exists(s.kept())) << c.what;
+        EXPECT_FALSE(fs::exists(KeptAside(s))) << c.what;
         break;
       case Kind::kFile:
-        EXPECT_EQ(FileText(s.kept()), c.content) << c.what << ": the old file is kept";
+        EXPECT_EQ(FileText(KeptAside(s)), c.content) << c.what << ": the old file is kept";
         break;
       case Kind::kDirectory:
-        EXPECT_TRUE(fs::is_directory(s.kept())) << c.what;
+        EXPECT_TRUE(fs::is_directory(KeptAside(s))) << c.what;
         break;
       case Kind::kPipe:
-        EXPECT_TRUE(fs::is_fifo(s.kept())) << c.what;
+        EXPECT_TRUE(fs::is_fifo(KeptAside(s))) << c.what;
         break;
     }
   }
@@ -187,13 +182,13 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
 // Each damaged register goes to a name of its own: an earlier one, or any
 // file already under that name, is never overwritten.
 TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
-  RegisterSession s;
+  NavigatorConsole s;
   const std::string first = StoredSeries(3).substr(0, 40);
   const std::string second = "4O\r\n";
   const std::string third = StoredSeries(2) + "7\r\n";
-  const fs::path bad2 = s.file().string() + ".bad.2";
-  const fs::path bad3 = s.file().string() + ".bad.3";
-  const fs::path bad4 = s.file().string() + ".bad.4";
+  const fs::path bad2 = s.registerFile().string() + ".bad.2";
+  const fs::path bad3 = s.registerFile().string() + ".bad.3";
+  const fs::path bad4 = s.registerFile().string() + ".bad.4";
   WriteFile(bad3, "kept by hand");
   const struct {
     const std::string& content;
@@ -201,14 +196,14 @@ TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
   } rounds[] = {
       {first, "Sightfil.e.bad"}, {second, "Sightfil.e.bad.2"}, {third, "Sightfil.e.bad.4"}};
   for (const auto& round : rounds) {
-    WriteFile(s.file(), round.content);
-    s.console.screen.clear();
-    s.console.keyboard.line("");
-    ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
-    EXPECT_EQ(s.console.row(3), std::string("     The old file is kept as ") + round.keptAs + ".");
-    EXPECT_EQ(FileText(s.file()), kEmptyRegister) << round.keptAs;
+    WriteFile(s.registerFile(), round.content);
+    s.screen.clear();
+    s.keyboard.line("");
+    ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+    EXPECT_EQ(s.row(3), std::string("     The old file is kept as ") + round.keptAs + ".");
+    EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << round.keptAs;
   }
-  EXPECT_EQ(FileText(s.kept()), first);
+  EXPECT_EQ(FileText(KeptAside(s)), first);
   EXPECT_EQ(FileText(bad2), second);
   EXPECT_EQ(FileText(bad3), "kept by hand");
   EXPECT_EQ(FileText(bad4), third);
@@ -217,18 +212,18 @@ TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
 // A damaged file that cannot be moved aside (here every name beside it is
 // taken) is left where it is, and the series starts in memory only.
 TEST(LoadRegister, ADamagedFileThatCannotBeMovedIsLeftAsItIs) {
-  RegisterSession s;
-  WriteFile(s.file(), "4O\r\n");
-  WriteFile(s.kept(), "");
-  for (int k = 2; k <= 9999; ++k) WriteFile(s.kept().string() + "." + std::to_string(k), "");
-  s.console.keyboard.line("");
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), "4O\r\n");
+  WriteFile(KeptAside(s), "");
+  for (int k = 2; k <= 9999; ++k) WriteFile(KeptAside(s).string() + "." + std::to_string(k), "");
+  s.keyboard.line("");
   s.navigator.sights.sightNumber = 3;
-  ASSERT_TRUE(s.console.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
-  EXPECT_EQ(s.console.row(2), "     Line 1 of Sightfil.e is not a number.");
-  EXPECT_EQ(s.console.row(3),
+  ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.row(2), "     Line 1 of Sightfil.e is not a number.");
+  EXPECT_EQ(s.row(3),
             "     It cannot be moved aside (no free name beside it) and is left as it is.");
-  EXPECT_EQ(FileText(s.file()), "4O\r\n");
-  EXPECT_EQ(FileText(s.kept()), "");
+  EXPECT_EQ(FileText(s.registerFile()), "4O\r\n");
+  EXPECT_EQ(FileText(KeptAside(s)), "");
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
 }
 
@@ -254,60 +249,59 @@ class FileSizeLimit {
 };
 
 TEST(StoreRegister, WritesTheWholeRegister) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(1));
-  ASSERT_TRUE(s.console.run([&](Platform&) { LoadRegister(s.navigator); }));
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(1));
+  ASSERT_TRUE(s.run([&](Platform&) { LoadRegister(s.navigator); }));
   s.navigator.sights.slots[2] = {105.5f, 40.5, -12.25, 2460370, 200, -3.5f, 135};
   bool stored = false;
-  ASSERT_TRUE(s.console.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
+  ASSERT_TRUE(s.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
   EXPECT_TRUE(stored);
-  EXPECT_EQ(FileText(s.file()), RegisterFileText(s.navigator.sights));
+  EXPECT_EQ(FileText(s.registerFile()), RegisterFileText(s.navigator.sights));
   EXPECT_EQ(s.navigator.sights.sightNumber, 2) << "the sight number is not advanced";
-  for (const auto& entry : fs::directory_iterator(s.console.directory.path())) {
+  for (const auto& entry : fs::directory_iterator(s.directory.path())) {
     EXPECT_EQ(entry.path().filename(), kRegisterFileName) << "no temporary file is left";
   }
 }
 
 TEST(StoreRegister, AFailedWriteKeepsTheOldRegisterAndTheSightInMemory) {
-  RegisterSession s;
-  WriteFile(s.file(), StoredSeries(1));
-  ASSERT_TRUE(s.console.run([&](Platform&) { LoadRegister(s.navigator); }));
+  NavigatorConsole s;
+  WriteFile(s.registerFile(), StoredSeries(1));
+  ASSERT_TRUE(s.run([&](Platform&) { LoadRegister(s.navigator); }));
   s.navigator.sights.slots[2] = {105.5f, 40.5, -12.25, 2460370, 200, -3.5f, 135};
-  s.console.keyboard.line("");
+  s.keyboard.line("");
   bool stored = true;
   {
     FileSizeLimit fullDisk(64);
-    ASSERT_TRUE(s.console.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
+    ASSERT_TRUE(s.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
   }
   EXPECT_FALSE(stored);
-  EXPECT_EQ(s.console.row(1), "");
-  EXPECT_EQ(s.console.row(2), "     Not stored: Sightfil.e cannot be written (File too large).");
-  EXPECT_EQ(s.console.row(3), "     Press return to go on?");
-  EXPECT_EQ(FileText(s.file()), StoredSeries(1)) << "the old register is intact";
+  EXPECT_EQ(s.row(1), "");
+  EXPECT_EQ(s.row(2), "     Not stored: Sightfil.e cannot be written (File too large).");
+  EXPECT_EQ(s.row(3), "     Press return to go on?");
+  EXPECT_EQ(FileText(s.registerFile()), StoredSeries(1)) << "the old register is intact";
   EXPECT_EQ(s.navigator.sights.slots[2].logReading, 105.5f);
   EXPECT_EQ(s.navigator.sights.slots[2].intercept, -3.5f);
-  EXPECT_EQ(std::distance(fs::directory_iterator(s.console.directory.path()), {}), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(s.directory.path()), {}), 1)
       << "no temporary file is left";
 }
 
 TEST(StoreRegister, AMissingFolderIsReportedAndNothingIsStored) {
-  RegisterSession s;
-  s.console.platform.files.workingDirectory = s.console.directory.path() / "gone";
+  NavigatorConsole s;
+  s.platform.files.workingDirectory = s.directory.path() / "gone";
   s.navigator.sights.slots[1].logReading = 10;
-  s.console.keyboard.line("").line("");
+  s.keyboard.line("").line("");
   bool stored = true;
-  ASSERT_TRUE(s.console.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
+  ASSERT_TRUE(s.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
   EXPECT_FALSE(stored);
-  EXPECT_EQ(s.console.row(2),
-            "     Not stored: Sightfil.e cannot be written (No such file or directory).");
+  EXPECT_EQ(s.row(2), "     Not stored: Sightfil.e cannot be written (No such file or directory).");
   EXPECT_EQ(s.navigator.sights.slots[1].logReading, 10);
 
-  ASSERT_TRUE(s.console.run([&](Platform& p) {
+  ASSERT_TRUE(s.run([&](Platform& p) {
     p.screen.clear();
     StartNewSeries(s.navigator);
   }));
-  EXPECT_EQ(s.console.row(2), "     Sightfil.e cannot be written (No such file or directory).");
-  EXPECT_EQ(s.console.row(3), "     Press return to go on with the series in memory?");
+  EXPECT_EQ(s.row(2), "     Sightfil.e cannot be written (No such file or directory).");
+  EXPECT_EQ(s.row(3), "     Press return to go on with the series in memory?");
   EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
 }

@@ -6,8 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "ActivityTable.h"
-#include "ScriptedConsole.h"
+#include "SightsTestSupport.h"
 #include "TestFiles.h"
 #include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
@@ -18,23 +17,11 @@ namespace sextavo {
 namespace {
 
 using testing::At;
-using testing::FileText;
-using testing::ScriptedConsole;
-using testing::WriteFile;
+using testing::NavigatorConsole;
 namespace fs = std::filesystem;
 
-struct SeriesConsole : ScriptedConsole {
-  explicit SeriesConsole(std::int16_t choice) : navigator(platform) {
-    navigator.begin(FindActivity(ProgramActivities(), std::to_string(choice))->activity);
-  }
-  bool runSteps(const std::function<void(Navigator&)>& steps) {
-    return run([&](Platform&) { steps(navigator); });
-  }
-  Navigator navigator;
-};
-
 TEST(SightHeader, WritesTheHeadingNotesAndSightNumber) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.navigator.sights.sightNumber = 2;
   ASSERT_TRUE(c.runSteps(SightHeader));
   EXPECT_EQ(c.row(3), At(21, "SUN, MOON AND STAR REDUCTION"));
@@ -49,13 +36,13 @@ TEST(SightHeader, WritesTheHeadingNotesAndSightNumber) {
 }
 
 TEST(SightHeader, ExternalAlmanacAndSunEventsHeadings) {
-  SeriesConsole four(activity::kExternalAlmanac);
+  NavigatorConsole four(activity::kExternalAlmanac);
   ASSERT_TRUE(four.runSteps(SightHeader));
   EXPECT_EQ(four.row(3), At(18, "SIGHT REDUCTION FOR EXTERNAL ALMANAC DATA"));
   EXPECT_EQ(four.row(5), At(13, "This program does not calculate sd for the Sun or Moon."));
   EXPECT_EQ(four.row(12), At(15, "     This is Sight #  1  in this series"));
 
-  SeriesConsole nine(activity::kSunEvents);
+  NavigatorConsole nine(activity::kSunEvents);
   ASSERT_TRUE(nine.runSteps(SightHeader));
   EXPECT_EQ(nine.row(3), At(32, "SUN AZIMUTH"));
   EXPECT_EQ(nine.row(4), At(29, "RISE & SET EVENTS"));
@@ -63,7 +50,7 @@ TEST(SightHeader, ExternalAlmanacAndSunEventsHeadings) {
 }
 
 TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.navigator.almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   c.keyboard.key("Y").key("N").key("y").line("").line("8.3");
   ASSERT_TRUE(c.runSteps(DateTimeStep));
@@ -85,7 +72,7 @@ TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
 }
 
 TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.key("n").line("13,1,24").line("2,29,24").line("12").key("x");
   EXPECT_TRUE(c.runSteps(DateTimeStep));
   EXPECT_EQ(c.row(5), At(20, "UTC date             (mm,dd,yy): 13,1,24"));
@@ -97,7 +84,7 @@ TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
 }
 
 TEST(DateTimeStep, TimeTextReadsTheNumberAtItsStart) {
-  SeriesConsole c(activity::kStarList);
+  NavigatorConsole c(activity::kStarList);
   c.keyboard.key("y").line("23.5959 utc");
   ASSERT_TRUE(c.runSteps(DateTimeStep));
   EXPECT_NEAR(c.navigator.work.utHours, 23 + 59 / 60.0 + 59 / 3600.0, 1e-12);
@@ -105,7 +92,7 @@ TEST(DateTimeStep, TimeTextReadsTheNumberAtItsStart) {
 }
 
 TEST(LogStep, CarriesTheDrForwardBySightTwo) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   SightRegister& r = c.navigator.sights;
   r.slots[1] = {100.0f, 40, 30, 2460370, 200, 1, 90};
   r.sightNumber = 2;
@@ -126,7 +113,7 @@ TEST(LogStep, CarriesTheDrForwardBySightTwo) {
 }
 
 TEST(LogStep, RefusesALogThatGoesBackwards) {
-  SeriesConsole c(activity::kExternalAlmanac);
+  NavigatorConsole c(activity::kExternalAlmanac);
   SightRegister& r = c.navigator.sights;
   r.slots[1] = {100.0f, 40, 30, 0, 197, 1, 90};
   r.sightNumber = 2;
@@ -144,7 +131,7 @@ TEST(LogStep, RefusesALogThatGoesBackwards) {
 }
 
 TEST(LogStep, FirstSightTakesTheTypedDr) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("12.3").line("-33.30").line("-151");
   ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
   EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): -33.30"));
@@ -155,7 +142,7 @@ TEST(LogStep, FirstSightTakesTheTypedDr) {
 }
 
 TEST(SextantStep, AsksTemperatureAndPressureAtFifteenDegreesOrBelow) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("0").line("4.30").line("").line("1030").line("");
   ASSERT_TRUE(c.runSteps(SextantStep));
   EXPECT_EQ(c.row(2), At(20, "Sextant reading   (dd.mmss)"));
@@ -174,21 +161,21 @@ TEST(SextantStep, AsksTemperatureAndPressureAtFifteenDegreesOrBelow) {
 }
 
 TEST(SextantStep, AboveFifteenDegreesAsksOnlyTheHeightOfEye) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.navigator.work.airTemperature = -3;
   c.keyboard.line("16").line("12");
   ASSERT_TRUE(c.runSteps(SextantStep));
   EXPECT_EQ(c.row(4), At(20, "Height of eye 8 ft ?...........: 12"));
   EXPECT_EQ(c.navigator.work.airTemperature, -3);  // kept from before, not used
   EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 12);
-  SeriesConsole fifteen(activity::kSunMoonStar);
+  NavigatorConsole fifteen(activity::kSunMoonStar);
   fifteen.keyboard.line("15").line("5").line("990").line("");
   ASSERT_TRUE(fifteen.runSteps(SextantStep));
   EXPECT_EQ(fifteen.navigator.work.airTemperature, 5);
 }
 
 TEST(SextantStep, NoonSightAsksTheLimbByKey) {
-  SeriesConsole c(activity::kNoonSights);
+  NavigatorConsole c(activity::kNoonSights);
   c.navigator.work.noonMode = 1;
   c.navigator.work.currentBody = kSun;
   c.keyboard.line("60").line("").key("x").key("U");
@@ -196,7 +183,7 @@ TEST(SextantStep, NoonSightAsksTheLimbByKey) {
   EXPECT_EQ(c.row(2), At(20, "Sextant reading   (dd.mmss) at transit"));
   EXPECT_EQ(c.row(5), At(20, "Which Limb?...............(u/l):"));
   EXPECT_EQ(c.navigator.work.limb, "U");
-  SeriesConsole longitude(activity::kNoonSights);
+  NavigatorConsole longitude(activity::kNoonSights);
   longitude.navigator.work.noonMode = 2;
   ASSERT_TRUE(longitude.runSteps(SextantStep));
   EXPECT_EQ(longitude.screen.row(), 1);
@@ -207,7 +194,7 @@ TEST(SextantStep, NoonSightAsksTheLimbByKey) {
 TEST(DateTimeStep, ImpossibleDatesAreNamedAndAskedAgain) {
   for (const char* refused : {"13,1,2025", "0,5,2025", "2,30,2025", "4,31,2025", "2,29,2025",
                               "2,29,2100", "2,29,1900", "6,0,2025", "6,32,25", "-1,1,2025"}) {
-    SeriesConsole c(activity::kStarList);
+    NavigatorConsole c(activity::kStarList);
     c.keyboard.key("n").line(refused).line("6,15,25").line("12");
     ASSERT_TRUE(c.runSteps(DateTimeStep)) << refused;
     EXPECT_EQ(c.row(5), At(20, "UTC date             (mm,dd,yy): ") + refused);
@@ -236,13 +223,13 @@ TEST(DateTimeStep, TwoDigitYearsAndTheDateUsed) {
       {"1,5,150", "The date used is  1/ 5/2050", 2469811.5},
   };
   for (const auto& k : cases) {
-    SeriesConsole c(activity::kStarList);
+    NavigatorConsole c(activity::kStarList);
     c.keyboard.key("n").line(k.typed).line("0");
     ASSERT_TRUE(c.runSteps(DateTimeStep)) << k.typed;
     EXPECT_EQ(c.row(6), At(20, k.used)) << k.typed;
     EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, k.midnightJulianDay) << k.typed;
   }
-  SeriesConsole today(activity::kStarList);
+  NavigatorConsole today(activity::kStarList);
   today.keyboard.key("y").line("0");
   ASSERT_TRUE(today.runSteps(DateTimeStep));
   EXPECT_EQ(today.find("The date used is"), 0) << "only a typed date is shown back";
@@ -252,7 +239,7 @@ TEST(DateTimeStep, TwoDigitYearsAndTheDateUsed) {
 // only Jupiter and Saturn are refused, with the planet message.
 TEST(DateTimeStep, YearsOutsideThePlanetFilesStillGiveTheSunMoonAndStars) {
   for (const char* typed : {"3,7,1750", "3,7,1799", "3,7,2200", "3,7,2250", "3,7,1000"}) {
-    SeriesConsole c(activity::kSunMoonStar);
+    NavigatorConsole c(activity::kSunMoonStar);
     c.keyboard.key("n").line(typed).line("12");
     ASSERT_TRUE(c.runSteps(DateTimeStep)) << typed;
     const Almanac& a = c.navigator.almanac;
@@ -276,7 +263,7 @@ TEST(DateTimeStep, TimesThatAreNoTimeOfDayAreRedoneFromStart) {
       {"noon", false},  {"1e999", true},    {"300000", true},
   };
   for (const auto& k : cases) {
-    SeriesConsole c(activity::kStarList);
+    NavigatorConsole c(activity::kStarList);
     c.keyboard.key("y").line(k.typed).line("12.3045");
     ASSERT_TRUE(c.runSteps(DateTimeStep)) << k.typed;
     EXPECT_EQ(c.row(4),
@@ -292,7 +279,7 @@ TEST(DateTimeStep, TimesThatAreNoTimeOfDayAreRedoneFromStart) {
 }
 
 TEST(SextantStep, ANegativeHeightOfEyeIsRefusedAndAskedAgain) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("30").line("-8").line("-0.1").line("");
   ASSERT_TRUE(c.runSteps(SextantStep));
   EXPECT_EQ(c.row(4), At(20, "Height of eye 8 ft ?...........: -8"));
@@ -304,7 +291,7 @@ TEST(SextantStep, ANegativeHeightOfEyeIsRefusedAndAskedAgain) {
 }
 
 TEST(SextantStep, ASextantReadingWithSixtyMinutesIsRedone) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("40.75").line("40.15").line("");
   ASSERT_TRUE(c.runSteps(SextantStep));
   EXPECT_EQ(c.row(3), At(24, "(corrected for index error): 40.75"));
@@ -314,7 +301,7 @@ TEST(SextantStep, ASextantReadingWithSixtyMinutesIsRedone) {
 }
 
 TEST(LogStep, ATypedDrBeyondThePolesOrTheDateLineIsRedone) {
-  SeriesConsole c(activity::kSunMoonStar);
+  NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("12.3").line("91").line("-33.30").line("-181").line("-151");
   ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
   EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): 91"));
@@ -332,7 +319,7 @@ TEST(LogStep, CarriedDrMinutesThatRoundToSixtyCarryIntoTheDegrees) {
   for (auto [from, shown] : {std::pair{40.0, "The new DR Lat is           +41 Deg   0.0 min"},
                              {69.0, "The new DR Lat is           +70 Deg   0.0 min"},
                              {-70.0, "The new DR Lat is           -69 Deg   0.0 min"}}) {
-    SeriesConsole c(activity::kSunMoonStar);
+    NavigatorConsole c(activity::kSunMoonStar);
     SightRegister& r = c.navigator.sights;
     r.slots[1] = {100.0f, from, 30, 2460370, 200, 1, 90};
     r.sightNumber = 2;
@@ -361,11 +348,11 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
       {"infinite observed altitude", 100, 10, -inf},
   };
   for (const auto& k : cases) {
-    SeriesConsole c(activity::kSunMoonStar);
+    NavigatorConsole c(activity::kSunMoonStar);
     SightRegister stored;
     stored.slots[1] = {100.0f, 40, 30, 2460370, 200, -1.5f, 45};
-    const fs::path file = c.platform.files.workingDirectory / kRegisterFileName;
-    WriteFile(file, RegisterFileText(stored));
+    const fs::path file = c.registerFile();
+    testing::WriteFile(file, RegisterFileText(stored));
     SightRegister& r = c.navigator.sights;
     r = stored;
     r.sightNumber = 2;
@@ -391,9 +378,9 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
     EXPECT_EQ(r.slots[2].logReading, 0) << k.what << ": out of the table";
     EXPECT_EQ(r.slots[2].bodyNumber, 0) << k.what;
     EXPECT_EQ(r.slots[1].intercept, -1.5f) << k.what << ": the stored sight stays";
-    EXPECT_EQ(FileText(file), RegisterFileText(stored)) << k.what;
+    EXPECT_EQ(testing::FileText(file), RegisterFileText(stored)) << k.what;
   }
-  SeriesConsole good(activity::kSunMoonStar);
+  NavigatorConsole good(activity::kSunMoonStar);
   good.navigator.sights.slots[1] = {100.0f, 40, 30, 2460370, 200, 0, 0};
   good.navigator.almanac.bodies.declination[kSun] = 10;
   good.navigator.work.currentBody = kSun;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ScriptedConsole.h"
+#include "SightsTestSupport.h"
 #include "TestFiles.h"
 #include "plotting/SheetLayout.h"
 #include "sightmath/RegisterFile.h"
@@ -14,14 +14,13 @@ namespace {
 
 using testing::At;
 using testing::FileText;
+using testing::NavigatorConsole;
 using testing::ScriptedConsole;
 namespace fs = std::filesystem;
 
 // Sight 3 of a series just worked: two earlier sights and the current one,
 // whose intercept is exactly 0.
-struct SeriesAtSightThree {
-  ScriptedConsole console;
-  Navigator navigator{console.platform};
+struct SeriesAtSightThree : NavigatorConsole {
   SeriesAtSightThree() {
     auto& s = navigator.sights;
     s.slots[1] = {100, 40, 30, 2460370.1, 200, -5.0f, 0};
@@ -30,13 +29,12 @@ struct SeriesAtSightThree {
     s.sightNumber = 3;
     s.previousSightNumber = 2;
   }
-  fs::path file() const { return console.platform.files.workingDirectory / kRegisterFileName; }
 };
 
 TEST(SightTable, ShowsSlotsOneToSixWithLettersAndBlanks) {
   SeriesAtSightThree t;
-  t.console.keyboard.key("x");
-  ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
+  t.keyboard.key("x");
+  ASSERT_TRUE(t.run([&](Platform&) { RunSightTable(t.navigator); }));
   const std::pair<int, std::string> rows[] = {
       {4, At(26, "TABLE OF CURRENT SIGHTS")},
       {7, At(14, "Body Nr   200     196      12       0       0       0")},
@@ -53,13 +51,13 @@ TEST(SightTable, ShowsSlotsOneToSixWithLettersAndBlanks) {
       {18, At(10, "Press <P> for the plotting sheet, <C> to calculate a position,")},
       {19, At(12, " or <X> to exit.")},
   };
-  for (const auto& [r, text] : rows) EXPECT_EQ(t.console.row(r), text) << "row " << r;
-  for (int r : {1, 2, 3, 5, 6, 20}) EXPECT_EQ(t.console.row(r), "") << "row " << r;
-  const std::string dir = t.console.screen.rowText(13);
+  for (const auto& [r, text] : rows) EXPECT_EQ(t.row(r), text) << "row " << r;
+  for (int r : {1, 2, 3, 5, 6, 20}) EXPECT_EQ(t.row(r), "") << "row " << r;
+  const std::string dir = t.screen.rowText(13);
   EXPECT_EQ(dir.substr(25, 1) + dir.substr(33, 1) + dir.substr(41, 1), "ta ")
       << "letters under the decimal points at columns 26, 34 and 42";
-  EXPECT_EQ(t.console.screen.rowText(11).substr(25, 1), ".");
-  EXPECT_EQ(t.console.screen.rowText(15).substr(25, 1), ".");
+  EXPECT_EQ(t.screen.rowText(11).substr(25, 1), ".");
+  EXPECT_EQ(t.screen.rowText(15).substr(25, 1), ".");
 }
 
 TEST(SightTable, AfterLoadingThreeSightsShowsThemAndZerosBeyond) {
@@ -103,22 +101,22 @@ TEST(SightTable, KeysLeadToTheFixThePlottingSheetAndTheMenu) {
     SeriesAtSightThree t;
     for (const std::string& k : c.keys) {
       if (k.size() > 1 && k.back() == '\r') {
-        t.console.keyboard.line(k.substr(0, k.size() - 1));
+        t.keyboard.line(k.substr(0, k.size() - 1));
       } else {
-        t.console.keyboard.key(k);
+        t.keyboard.key(k);
       }
     }
-    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
-    EXPECT_TRUE(t.console.keyboard.empty()) << c.what;
+    ASSERT_TRUE(t.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
+    EXPECT_TRUE(t.keyboard.empty()) << c.what;
   }
   SeriesAtSightThree fix;
-  fix.console.keyboard.key("c").line("1,2");
-  fix.console.run([&](Platform&) { RunSightTable(fix.navigator); });
-  EXPECT_EQ(fix.console.row(8), At(20, "Return to the table?       (y/n):"));
+  fix.keyboard.key("c").line("1,2");
+  fix.run([&](Platform&) { RunSightTable(fix.navigator); });
+  EXPECT_EQ(fix.row(8), At(20, "Return to the table?       (y/n):"));
   SeriesAtSightThree back;
-  back.console.keyboard.key("c").line("1,2").key("y");
-  back.console.run([&](Platform&) { RunSightTable(back.navigator); });
-  EXPECT_EQ(back.console.row(4), At(26, "TABLE OF CURRENT SIGHTS")) << "the table is drawn again";
+  back.keyboard.key("c").line("1,2").key("y");
+  back.run([&](Platform&) { RunSightTable(back.navigator); });
+  EXPECT_EQ(back.row(4), At(26, "TABLE OF CURRENT SIGHTS")) << "the table is drawn again";
 }
 
 TEST(StoreQuestion, YStoresTheRegisterAndNLeavesTheFile) {
@@ -127,50 +125,51 @@ TEST(StoreQuestion, YStoresTheRegisterAndNLeavesTheFile) {
     SightRegister earlier = t.navigator.sights;
     earlier.slots[3] = {};
     const std::string earlierFile = RegisterFileText(earlier);
-    testing::WriteFile(t.file(), earlierFile);
-    t.console.keyboard.key("Y").key("N").key(store ? "y" : "n").key("x");
-    ASSERT_TRUE(t.console.run([&](Platform& p) {
+    testing::WriteFile(t.registerFile(), earlierFile);
+    t.keyboard.key("Y").key("N").key(store ? "y" : "n").key("x");
+    ASSERT_TRUE(t.run([&](Platform& p) {
       p.screen.locate(12, 1);
       StoreQuestionAndTable(t.navigator);
     }));
-    EXPECT_TRUE(t.console.keyboard.empty());
-    EXPECT_EQ(FileText(t.file()), store ? RegisterFileText(t.navigator.sights) : earlierFile);
-    EXPECT_EQ(t.console.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"))
+    EXPECT_TRUE(t.keyboard.empty());
+    EXPECT_EQ(FileText(t.registerFile()),
+              store ? RegisterFileText(t.navigator.sights) : earlierFile);
+    EXPECT_EQ(t.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"))
         << "the sight shows in the table, stored or not";
-    EXPECT_EQ(t.console.row(7), At(14, "Body Nr   200     196      12       0       0       0"));
+    EXPECT_EQ(t.row(7), At(14, "Body Nr   200     196      12       0       0       0"));
   }
 }
 
 TEST(StoreQuestion, IsWrittenAtColumnTwenty) {
   SeriesAtSightThree t;
-  ASSERT_FALSE(t.console.run([&](Platform& p) {
+  ASSERT_FALSE(t.run([&](Platform& p) {
     p.screen.locate(12, 1);
     StoreQuestionAndTable(t.navigator);
   }));
-  EXPECT_EQ(t.console.row(12), At(20, "Do you want to store these data? (y/n)"));
-  EXPECT_EQ(t.console.screen.row(), 13);
+  EXPECT_EQ(t.row(12), At(20, "Do you want to store these data? (y/n)"));
+  EXPECT_EQ(t.screen.row(), 13);
 }
 
 TEST(StoreQuestion, AFailedStoreIsReportedAndTheTableStillShowsTheSight) {
   SeriesAtSightThree t;
-  t.console.platform.files.workingDirectory = t.console.directory.path() / "gone";
-  t.console.keyboard.key("y").line("").key("x");
-  ASSERT_TRUE(t.console.run([&](Platform& p) {
+  t.platform.files.workingDirectory = t.directory.path() / "gone";
+  t.keyboard.key("y").line("").key("x");
+  ASSERT_TRUE(t.run([&](Platform& p) {
     p.screen.locate(12, 1);
     StoreQuestionAndTable(t.navigator);
   }));
-  EXPECT_EQ(t.console.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"));
-  EXPECT_FALSE(fs::exists(t.file()));
+  EXPECT_EQ(t.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"));
+  EXPECT_FALSE(fs::exists(t.registerFile()));
 }
 
 TEST(SightTable, TellsTheBestFixKeyOnRowTwentyOne) {
   SeriesAtSightThree t;
-  ASSERT_FALSE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
-  EXPECT_EQ(t.console.row(20), "");
-  EXPECT_EQ(t.console.row(21), At(10, "Press <A> for the best fix from all sights."));
-  EXPECT_EQ(t.console.row(22), "");
-  EXPECT_EQ(t.console.screen.row(), 22);
-  EXPECT_EQ(t.console.screen.column(), 1);
+  ASSERT_FALSE(t.run([&](Platform&) { RunSightTable(t.navigator); }));
+  EXPECT_EQ(t.row(20), "");
+  EXPECT_EQ(t.row(21), At(10, "Press <A> for the best fix from all sights."));
+  EXPECT_EQ(t.row(22), "");
+  EXPECT_EQ(t.screen.row(), 22);
+  EXPECT_EQ(t.screen.column(), 1);
 }
 
 TEST(SightTable, AOpensTheBestFixFromAllSights) {
@@ -187,16 +186,16 @@ TEST(SightTable, AOpensTheBestFixFromAllSights) {
   };
   for (const Case& c : cases) {
     SeriesAtSightThree t;
-    for (const std::string& k : c.keys) t.console.keyboard.key(k);
-    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
-    EXPECT_TRUE(t.console.keyboard.empty()) << c.what;
+    for (const std::string& k : c.keys) t.keyboard.key(k);
+    ASSERT_TRUE(t.run([&](Platform&) { RunSightTable(t.navigator); })) << c.what;
+    EXPECT_TRUE(t.keyboard.empty()) << c.what;
   }
   SeriesAtSightThree t;
-  t.console.keyboard.key("a");
-  ASSERT_FALSE(t.console.run([&](Platform&) { RunSightTable(t.navigator); }));
-  EXPECT_EQ(t.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
-  EXPECT_EQ(t.console.row(3), At(28, "All 3 sights"));
-  EXPECT_EQ(t.console.row(24), At(20, "Return to the table?       (y/n):"));
+  t.keyboard.key("a");
+  ASSERT_FALSE(t.run([&](Platform&) { RunSightTable(t.navigator); }));
+  EXPECT_EQ(t.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
+  EXPECT_EQ(t.row(3), At(28, "All 3 sights"));
+  EXPECT_EQ(t.row(24), At(20, "Return to the table?       (y/n):"));
 }
 
 // The sheet opened from the best fix shows its cross and ellipse; the one
@@ -207,16 +206,16 @@ TEST(SightTable, OnlyTheBestFixSheetShowsTheBestPosition) {
     return std::count(raster.pixels.begin(), raster.pixels.end(), overlay);
   };
   SeriesAtSightThree fromTable;
-  fromTable.console.keyboard.key("p").key("\r").key("x");
-  ASSERT_TRUE(fromTable.console.run([&](Platform&) { RunSightTable(fromTable.navigator); }));
-  ASSERT_EQ(fromTable.console.canvas.shown().size(), 1u);
-  EXPECT_EQ(overlayPixels(fromTable.console.canvas.shown()[0].raster), 0);
+  fromTable.keyboard.key("p").key("\r").key("x");
+  ASSERT_TRUE(fromTable.run([&](Platform&) { RunSightTable(fromTable.navigator); }));
+  ASSERT_EQ(fromTable.canvas.shown().size(), 1u);
+  EXPECT_EQ(overlayPixels(fromTable.canvas.shown()[0].raster), 0);
 
   SeriesAtSightThree fromBestFix;
-  fromBestFix.console.keyboard.key("a").key("p").key("\r").key("y").key("x");
-  ASSERT_TRUE(fromBestFix.console.run([&](Platform&) { RunSightTable(fromBestFix.navigator); }));
-  ASSERT_EQ(fromBestFix.console.canvas.shown().size(), 1u);
-  EXPECT_GT(overlayPixels(fromBestFix.console.canvas.shown()[0].raster), 0);
+  fromBestFix.keyboard.key("a").key("p").key("\r").key("y").key("x");
+  ASSERT_TRUE(fromBestFix.run([&](Platform&) { RunSightTable(fromBestFix.navigator); }));
+  ASSERT_EQ(fromBestFix.canvas.shown().size(), 1u);
+  EXPECT_GT(overlayPixels(fromBestFix.canvas.shown()[0].raster), 0);
 }
 
 TEST(SightTable, WithOneSightBothFixesSayThereAreNoOtherSights) {
@@ -224,13 +223,13 @@ TEST(SightTable, WithOneSightBothFixesSayThereAreNoOtherSights) {
     SeriesAtSightThree t;
     t.navigator.sights.sightNumber = 1;
     t.navigator.sights.previousSightNumber = 0;
-    t.console.keyboard.key(key).line("");
-    ASSERT_TRUE(t.console.run([&](Platform&) { RunSightTable(t.navigator); })) << key;
-    EXPECT_TRUE(t.console.keyboard.empty()) << key;
-    EXPECT_EQ(t.console.row(21), At(10, "Press <A> for the best fix from all sights.")) << key;
-    EXPECT_EQ(t.console.row(22), "") << key;
-    EXPECT_EQ(t.console.row(23), At(10, "Sorry, no other sights available")) << key;
-    EXPECT_EQ(t.console.row(24), "         Press return for the main menu:") << key;
+    t.keyboard.key(key).line("");
+    ASSERT_TRUE(t.run([&](Platform&) { RunSightTable(t.navigator); })) << key;
+    EXPECT_TRUE(t.keyboard.empty()) << key;
+    EXPECT_EQ(t.row(21), At(10, "Press <A> for the best fix from all sights.")) << key;
+    EXPECT_EQ(t.row(22), "") << key;
+    EXPECT_EQ(t.row(23), At(10, "Sorry, no other sights available")) << key;
+    EXPECT_EQ(t.row(24), "         Press return for the main menu:") << key;
   }
 }
 

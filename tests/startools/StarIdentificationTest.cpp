@@ -12,11 +12,13 @@
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
+#include "TestFiles.h"
 #include "core/Angles.h"
 #include "sightmath/StarIdentificationSearch.h"
 #include "sights/Navigator.h"
 #include "sights/SightSeries.h"
 #include "startools/StarIdentification.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -144,10 +146,10 @@ TEST(StarIdentification, TheChosenStarIsStoredAsTheSightsBody) {
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_GT(c.find("TABLE OF CURRENT SIGHTS"), 0);
   // The register file holds the body number of slot 1 on line 29.
-  std::ifstream file(c.directory.path() / "Sightfil.e");
-  std::string line;
-  for (int i = 0; i < 29; ++i) std::getline(file, line);
-  EXPECT_EQ(line, "1\r");
+  const std::vector<std::string> lines =
+      testing::TextLines(testing::FileText(c.directory.path() / "Sightfil.e"), "\r\n");
+  ASSERT_EQ(lines.size(), 49u);
+  EXPECT_EQ(lines[28], "1");
 }
 
 TEST(StarIdentification, SelectPromptRefusesBodiesNotListed) {
@@ -224,11 +226,13 @@ TEST(StarIdentification, ALongListScrollsAndCutsNothing) {
   // make 35 rows: the first 10 have scrolled off, the prompt is on row 25.
   int last = c.find("STAR 120");
   ASSERT_GT(last, 0) << c.screen.dump();
+  // A number between blanks, as the columns of the list show it.
+  auto spaced = [](int number) { return std::string(1, ' ').append(std::to_string(number)) + ' '; };
   for (int body = 120, row = last; row >= 1; --body, --row) {
-    EXPECT_EQ(c.row(row).substr(0, 40), MatchRow((" " + std::to_string(body) + " ").c_str(),
-                                                 (" " + std::to_string(body + 1000) + " ").c_str(),
-                                                 ("STAR " + std::to_string(body)).c_str(), "", "")
-                                            .substr(0, 40));
+    const std::string name = "STAR " + std::to_string(body);
+    EXPECT_EQ(c.row(row).substr(0, 40),
+              MatchRow(spaced(body).c_str(), spaced(body + 1000).c_str(), name.c_str(), "", "")
+                  .substr(0, 40));
   }
   EXPECT_EQ(last, 16);
   ExpectOptions(c, 18, "(2) Use as sight");

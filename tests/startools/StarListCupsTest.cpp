@@ -8,7 +8,6 @@
 
 #include "PrivateCupsScheduler.h"
 #include "Program.h"
-#include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
 #include "platform/CupsPrinter.h"
 
@@ -18,9 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::At;
 using testing::ListRow;
-using testing::OpenStarList;
 using testing::PrivateCupsScheduler;
-using testing::ScriptedConsole;
+using testing::StarListConsole;
 
 TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
   PrivateCupsScheduler cups;
@@ -28,15 +26,13 @@ TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
   ASSERT_TRUE(cups.addFileQueue("lpt1"));
 
   // The same list laid out into memory.
-  ScriptedConsole laidOut;
-  OpenStarList(laidOut);
+  StarListConsole laidOut;
   laidOut.keyboard.key("p");
   EXPECT_FALSE(laidOut.run(RunProgram));
 
   CupsPrinter printer;
-  ScriptedConsole c;
+  StarListConsole c;
   c.platform.printer = &printer;
-  OpenStarList(c);
   c.keyboard.key(keys::kPageDown).key("p");
   EXPECT_FALSE(c.run(RunProgram));
   const std::string paper = cups.waitForOutput("lpt1");
@@ -44,6 +40,7 @@ TEST(StarListOnTheFileQueue, ReadBackByteForByte) {
   EXPECT_EQ(paper, laidOut.printer.jobs()[0]);
   EXPECT_EQ(paper.substr(0, 39), "                       STARLOCATIONS\n\n\n");
   EXPECT_EQ(paper.substr(paper.size() - 2), "\f\n");
+  EXPECT_EQ(cups.jobNames(), std::vector<std::string>{"Sextavo star location list / starlist.txt"});
   // The list is still on the screen, at the page it was on.
   EXPECT_EQ(c.row(7).substr(0, 10), "        18");
 }
@@ -77,9 +74,8 @@ TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
     ASSERT_EQ(cups.problem(), "");
     f.arrange(cups);
     CupsPrinter printer(5s);
-    ScriptedConsole c;
+    StarListConsole c;
     c.platform.printer = &printer;
-    OpenStarList(c);
     c.keyboard.key("p");
     EXPECT_FALSE(c.run(RunProgram)) << f.what;
     EXPECT_EQ(c.row(4), f.firstRow) << f.what;
@@ -94,17 +90,15 @@ TEST(StarListOnTheFileQueue, AfterTheFailureRPrintsOnceThePrinterIsThere) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
   CupsPrinter printer;
-  ScriptedConsole c;
+  StarListConsole c;
   c.platform.printer = &printer;
-  OpenStarList(c);
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(4), At(28, "An ERROR occurred."));
   // The navigator sets the printer up, presses R and prints again.
   ASSERT_TRUE(cups.addFileQueue("lpt1"));
-  ScriptedConsole again;
+  StarListConsole again;
   again.platform.printer = &printer;
-  OpenStarList(again);
   again.keyboard.key("p").key("r").key("p");
   EXPECT_FALSE(again.run(RunProgram));
   EXPECT_EQ(again.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Program.h"
-#include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
-#include "platform/MemoryPrinter.h"
+#include "support/FixtureFiles.h"
+#include "support/MemoryPrinter.h"
 
 namespace sextavo {
 namespace {
@@ -18,29 +18,21 @@ namespace {
 using testing::At;
 using testing::Columns;
 using testing::ListRow;
-using testing::OpenStarList;
-using testing::ScriptedConsole;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::StarListConsole;
+using testing::TextLines;
 
 // The one printout of a run.
-std::string Printed(const ScriptedConsole& c) {
+std::string Printed(const StarListConsole& c) {
   EXPECT_EQ(c.printer.jobs().size(), 1u);
   EXPECT_TRUE(c.printer.misuses().empty());
   return c.printer.jobs().empty() ? "" : c.printer.jobs()[0];
 }
 
 TEST(StarListPrintout, LaidOutLineByLine) {
-  ScriptedConsole c;
-  OpenStarList(c);
+  StarListConsole c;
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
-  const std::vector<std::string> lines = Lines(Printed(c));
+  const std::vector<std::string> lines = TextLines(Printed(c));
   ASSERT_EQ(lines.size(), 10u + 195u + 4u);
   const std::vector<std::string> header = {
       At(24, "STARLOCATIONS"),
@@ -78,9 +70,7 @@ TEST(StarListPrintout, LaidOutLineByLine) {
 }
 
 TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
-  ScriptedConsole printed, shown;
-  OpenStarList(printed);
-  OpenStarList(shown);
+  StarListConsole printed, shown;
   printed.keyboard.key(keys::kPageDown).key("P");
   shown.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(printed.run(RunProgram));
@@ -90,11 +80,10 @@ TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
 }
 
 TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {
-  ScriptedConsole c;
-  OpenStarList(c, "2250");
+  StarListConsole c("2250");
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
-  const std::vector<std::string> lines = Lines(Printed(c));
+  const std::vector<std::string> lines = TextLines(Printed(c));
   ASSERT_EQ(lines.size(), 209u);
   EXPECT_EQ(lines[206], ListRow("194", "2004", "JUPITER"));
   EXPECT_EQ(lines[207], ListRow("195", "2005", "SATURN"));
@@ -121,9 +110,8 @@ TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
       {Op::kWriteLine, 53, {At(27, "AN ERROR OCCURRED 53")}},
   };
   for (const FailureCase& f : cases) {
-    ScriptedConsole c;
+    StarListConsole c;
     c.printer.failOn(f.operation, f.code, f.operation == PrinterOperation::kWriteLine ? 20 : 0);
-    OpenStarList(c);
     c.keyboard.key(keys::kPageDown).key("p");
     EXPECT_FALSE(c.run(RunProgram));
     EXPECT_FALSE(c.printer.isOpen()) << f.code;
@@ -139,9 +127,8 @@ TEST(StarListPrintout, EachFailureNamesWhatToCheck) {
 }
 
 TEST(StarListPrintout, NoPrinterAtAllIsOneThatCannotBeReached) {
-  ScriptedConsole c;
+  StarListConsole c;
   c.platform.printer = nullptr;
-  OpenStarList(c);
   c.keyboard.key("p");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(4), At(28, "An ERROR occurred."));
@@ -149,9 +136,8 @@ TEST(StarListPrintout, NoPrinterAtAllIsOneThatCannotBeReached) {
 
 TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
   for (const char* r : {"r", "R"}) {
-    ScriptedConsole c;
+    StarListConsole c;
     c.printer.failOn(PrinterOperation::kOpen, 27);
-    OpenStarList(c);
     c.keyboard.key(keys::kPageDown).key(keys::kPageDown).key("p").key(r);
     EXPECT_FALSE(c.run(RunProgram));
     EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
@@ -167,7 +153,9 @@ TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
 class FirstPrintoutFails : public Printer {
  public:
   explicit FirstPrintoutFails(Printer& printer) : printer_(printer) {}
-  int open() override { return opened_++ == 0 ? printer_code::kInputOutput : printer_.open(); }
+  int open(const PrintJobName& name) override {
+    return opened_++ == 0 ? printer_code::kInputOutput : printer_.open(name);
+  }
   int writeLine(std::string_view text) override { return printer_.writeLine(text); }
   int formFeed() override { return printer_.formFeed(); }
   int close() override { return opened_ > 1 ? printer_.close() : 0; }
@@ -178,19 +166,18 @@ class FirstPrintoutFails : public Printer {
 };
 
 TEST(StarListPrintout, APrintoutAfterTheRestartPrintsTheWholeList) {
-  ScriptedConsole c;
+  StarListConsole c;
   FirstPrintoutFails loose(c.printer);
   c.platform.printer = &loose;
-  OpenStarList(c);
   c.keyboard.key("p").key("r").key("p");
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(Lines(Printed(c)).size(), 209u);
+  EXPECT_EQ(TextLines(Printed(c)).size(), 209u);
   EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
 }
 
 TEST(StarListPrintout, AnyOtherKeyEndsTheProgramAndLeavesTheRegister) {
   for (const std::string& key : {std::string("q"), std::string("x"), keys::kPageUp}) {
-    ScriptedConsole c;
+    StarListConsole c;
     c.printer.failOn(PrinterOperation::kOpen, 25);
     // A stored series in the working directory.
     const std::string stored = "stored series\r\n";
@@ -198,7 +185,6 @@ TEST(StarListPrintout, AnyOtherKeyEndsTheProgramAndLeavesTheRegister) {
       std::ofstream file(c.directory.path() / "Sightfil.e", std::ios::binary);
       file << stored;
     }
-    OpenStarList(c);
     c.keyboard.key("p").key(key);
     EXPECT_TRUE(c.run(RunProgram)) << "the program ends";
     EXPECT_TRUE(c.keyboard.empty());

@@ -7,17 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "Program.h"
-#include "ScriptedConsole.h"
 #include "StarListTestSupport.h"
 
 namespace sextavo {
 namespace {
 
-using testing::At;
 using testing::Columns;
 using testing::ListRow;
-using testing::OpenStarList;
-using testing::ScriptedConsole;
+using testing::StarListConsole;
 
 // The row begins with prefix (its altitude and azimuth are not checked).
 void ExpectStart(const std::string& row, const std::string& prefix) {
@@ -26,8 +23,8 @@ void ExpectStart(const std::string& row, const std::string& prefix) {
 
 const char* kHelp = "     Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit.";
 
-void ExpectHeader(const ScriptedConsole& c) {
-  EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
+void ExpectHeader(const StarListConsole& c) {
+  EXPECT_EQ(c.row(1), testing::At(30, "STARLOCATIONS"));
   EXPECT_EQ(c.row(2), "");
   EXPECT_EQ(c.row(3), Columns({{12, "Date:  3  7  2024"}, {36, "UTC Time:  14  59"}}));
   EXPECT_EQ(c.row(4), Columns({{12, "DR. Latitude: -33  30"}, {36, "DR. Longitude: -151  12"}}));
@@ -41,8 +38,7 @@ void ExpectHeader(const ScriptedConsole& c) {
 }
 
 TEST(StarLocations, FirstPageUnderTheFixedHeader) {
-  ScriptedConsole c;
-  OpenStarList(c);
+  StarListConsole c;
   EXPECT_FALSE(c.run(RunProgram));
   ExpectHeader(c);
   EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
@@ -53,8 +49,7 @@ TEST(StarLocations, FirstPageUnderTheFixedHeader) {
 }
 
 TEST(StarLocations, PageFiveAfterFivePgDn) {
-  ScriptedConsole c;
-  OpenStarList(c);
+  StarListConsole c;
   for (int i = 0; i < 5; ++i) c.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(c.run(RunProgram));
   ExpectHeader(c);
@@ -64,8 +59,7 @@ TEST(StarLocations, PageFiveAfterFivePgDn) {
 }
 
 TEST(StarLocations, LastPageEndsWithTheSun) {
-  ScriptedConsole c;
-  OpenStarList(c);
+  StarListConsole c;
   for (int i = 0; i < 11; ++i) c.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(c.run(RunProgram));
   ExpectHeader(c);
@@ -84,9 +78,7 @@ TEST(StarLocations, LastPageEndsWithTheSun) {
 // redraw of the same rows.
 TEST(StarLocations, PagingBeyondEitherEndLeavesTheScreenUntouched) {
   for (int pgDn : {0, 11}) {
-    ScriptedConsole still, pushed;
-    OpenStarList(still);
-    OpenStarList(pushed);
+    StarListConsole still, pushed;
     for (int i = 0; i < pgDn; ++i) {
       still.keyboard.key(keys::kPageDown);
       pushed.keyboard.key(keys::kPageDown);
@@ -100,9 +92,7 @@ TEST(StarLocations, PagingBeyondEitherEndLeavesTheScreenUntouched) {
 }
 
 TEST(StarLocations, PgUpComesBackAndOtherKeysAreIgnored) {
-  ScriptedConsole first, back;
-  OpenStarList(first);
-  OpenStarList(back);
+  StarListConsole first, back;
   back.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageUp).key(keys::kPageUp);
   back.keyboard.key("a").key(keys::kUp).key(keys::functionKey(1)).key("\r");
   EXPECT_FALSE(first.run(RunProgram));
@@ -112,19 +102,17 @@ TEST(StarLocations, PgUpComesBackAndOtherKeysAreIgnored) {
 
 TEST(StarLocations, XGoesBackToTheMenuWithoutTheViewport) {
   for (const char* x : {"x", "X"}) {
-    ScriptedConsole c;
-    OpenStarList(c);
+    StarListConsole c;
     c.keyboard.key(keys::kPageDown).key(x);
     EXPECT_FALSE(c.run(RunProgram));
-    EXPECT_EQ(c.row(4), At(26, "Sextavo Program (V 2.0)"));
+    EXPECT_EQ(c.row(4), testing::At(26, "Sextavo Program (V 2.0)"));
     EXPECT_EQ(c.screen.viewportTop(), 1);
     EXPECT_EQ(c.screen.viewportBottom(), 25);
   }
 }
 
 TEST(StarLocations, AYearWithoutPlanetDataShowsJupiterAndSaturnWithoutAPlace) {
-  ScriptedConsole c;
-  OpenStarList(c, "2250");
+  StarListConsole c("2250");
   for (int i = 0; i < 11; ++i) c.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(2),

@@ -13,6 +13,7 @@
 
 #include "core/Angles.h"
 #include "starup/AlmanacTestSupport.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -46,25 +47,22 @@ struct ReferenceInstant {
 
 // A reference written by tools/make_apparent_places_reference.py.
 std::vector<ReferenceInstant> ReadReference(const char* name = "apparent_places_reference.csv") {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
-  std::ifstream file(path);
   std::vector<ReferenceInstant> instants;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const bool instant = line[0] == 'T';
-    for (char& c : line) c = c == ',' ? ' ' : c;
-    std::istringstream fields(instant ? line.substr(1) : line);
-    if (instant) {
-      ReferenceInstant r;
-      fields >> r.julianDay >> r.year;
-      instants.push_back(r);
-    } else {
-      ReferencePlace p;
-      fields >> p.body >> p.sha >> p.declination;
-      if (!(fields >> p.distance)) p.distance = 0;
-      instants.back().places.push_back(p);
+  for (const testing::CsvRow& row :
+       testing::ReadCsvFixture(std::filesystem::path(SEXTAVO_TEST_FIXTURES) / name)) {
+    if (row[0] == "T") {
+      const std::vector<double> v = testing::CsvNumbers(row, 1, 2);
+      instants.push_back({v[0], static_cast<std::int16_t>(v[1]), {}});
+      continue;
     }
+    // A star has no distance.
+    const std::vector<double> v = testing::CsvNumbers(row);
+    if (instants.empty() || (v.size() != 3 && v.size() != 4)) {
+      throw std::invalid_argument("a place of " + std::to_string(v.size()) + " numbers" +
+                                  (instants.empty() ? " before its instant" : ""));
+    }
+    instants.back().places.push_back(
+        {static_cast<int>(v[0]), v[1], v[2], v.size() == 4 ? v[3] : 0.0});
   }
   return instants;
 }

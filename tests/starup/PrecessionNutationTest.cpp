@@ -17,6 +17,7 @@
 #include "starup/PrecessionMatrix.h"
 #include "starup/QueryContextSetup.h"
 #include "starup/SiderealTime.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -92,18 +93,12 @@ constexpr double kNutationInObliquityArcsec = 0.03;
 // The full IAU 1980 nutation from python3-erfa, every ten years 1800 to 2200
 // (written by tools/make_nutation_reference.py).
 TEST(Nutation, AgreesWithTheFullSeriesToTheTermsLeftOut) {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "nutation_reference.csv";
-  std::ifstream file(path);
-  std::string line;
   int instants = 0;
   double worstPsi = 0, worstEpsilon = 0;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    for (char& c : line) c = c == ',' ? ' ' : c;
-    std::istringstream fields(line);
-    double T = 0, psi = 0, epsilon = 0;
-    ASSERT_TRUE(fields >> T >> psi >> epsilon) << line;
+  for (const testing::CsvRow& row : testing::ReadCsvFixture(
+           std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "nutation_reference.csv")) {
+    const std::vector<double> v = testing::CsvNumbers(row, 0, 3);
+    const double T = v[0], psi = v[1], epsilon = v[2];
     const NutationAngles n = ComputeNutation(ComputeFundamentalArguments(T));
     const double dPsi = n.deltaPsi / kArcsecond - psi;
     const double dEpsilon = n.deltaEpsilon / kArcsecond - epsilon;

@@ -11,17 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "starup/AlmanacDataTable.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
 
 std::string SourceFile(const char* name) {
-  const auto path = std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR).parent_path() / name;
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return testing::FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR).parent_path() / name);
 }
 
 std::string CatalogueName(int body) {
@@ -32,12 +30,9 @@ std::string CatalogueName(int body) {
 std::vector<std::string> TableLines(const std::string& text) {
   const std::size_t begin = text.find("begin star table");
   const std::size_t end = text.find("end star table");
-  std::vector<std::string> lines;
-  if (begin == std::string::npos || end == std::string::npos) return lines;
-  std::istringstream table(text.substr(begin, end - begin));
-  std::string line;
-  std::getline(table, line);  // the marker
-  while (std::getline(table, line)) lines.push_back(line);
+  if (begin == std::string::npos || end == std::string::npos) return {};
+  std::vector<std::string> lines = testing::TextLines(text.substr(begin, end - begin));
+  if (!lines.empty()) lines.erase(lines.begin());  // the marker
   return lines;
 }
 

@@ -16,6 +16,7 @@
 #include "starup/QueryContextSetup.h"
 #include "starup/SiderealTime.h"
 #include "starup/SunPosition.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -78,21 +79,12 @@ struct ReferenceInstant {
 };
 
 std::vector<ReferenceInstant> ReadReference() {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path() / "fixtures" / "sun_moon_reference.csv";
-  std::ifstream file(path);
   std::vector<ReferenceInstant> instants;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    for (char& c : line) c = c == ',' ? ' ' : c;
-    std::istringstream fields(line);
-    ReferenceInstant r;
-    fields >> r.midnightJulianDay >> r.utHours >> r.sunSha >> r.sunDeclination >> r.moonSha >>
-        r.moonDeclination >> r.greenwichMeanSiderealTime >> r.sunDistance >>
-        r.moonHorizontalParallax >> r.moonIlluminatedPercent >> r.deltaT >> r.sunSemidiameter >>
-        r.moonSemidiameter;
-    if (fields) instants.push_back(r);
+  for (const testing::CsvRow& row : testing::ReadCsvFixture(
+           std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "sun_moon_reference.csv")) {
+    const std::vector<double> v = testing::CsvNumbers(row, 0, 13);
+    instants.push_back(
+        {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12]});
   }
   return instants;
 }

@@ -26,12 +26,12 @@
 
 #include "Program.h"
 #include "ResultDumpAlmanac.h"
-#include "platform/Calendar.h"
-#include "platform/MemoryPrinter.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/ScriptedCanvas.h"
-#include "platform/ScriptedKeyboard.h"
+#include "support/FixedCalendar.h"
+#include "support/MemoryPrinter.h"
+#include "support/ScriptedCanvas.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo::dump {
 

@@ -1,4 +1,4 @@
-#include "platform/SheetPicture.h"
+#include "platform/TextOverRaster.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace sextavo {
 
-Raster ComposeSheetPicture(const Raster& raster, const Screen& text, std::uint8_t textColour) {
+Raster ComposeTextOverRaster(const Raster& raster, const Screen& text, std::uint8_t textColour) {
   Raster picture = raster;
   const int cellHeight = raster.height / std::max(1, text.rows());
   const int columns = std::min(Screen::kColumns, raster.width / kCellWidth);

@@ -1,4 +1,4 @@
-#include "platform/MemoryPrinter.h"
+#include "support/MemoryPrinter.h"
 
 namespace sextavo {
 
@@ -20,7 +20,7 @@ int MemoryPrinter::failureOf(PrinterOperation operation) {
                                                                   : printer_code::kOk;
 }
 
-int MemoryPrinter::open() {
+int MemoryPrinter::open(const PrintJobName&) {
   if (open_) misuses_.push_back("open while a printout is open");
   if (int code = failureOf(PrinterOperation::kOpen)) return code;
   open_ = true;

@@ -1,4 +1,4 @@
-#include "platform/ScriptedCanvas.h"
+#include "support/ScriptedCanvas.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,7 +30,7 @@ bool ScriptedCanvas::enter(CanvasMode mode) {
   return true;
 }
 
-void ScriptedCanvas::show(const Raster& raster, const Screen& text) {
+void ScriptedCanvas::show(const Raster& raster, const Screen& text, std::uint8_t textColour) {
   if (!mode_) {
     misuses_.push_back("show outside a graphics mode");
     return;
@@ -47,7 +47,7 @@ void ScriptedCanvas::show(const Raster& raster, const Screen& text) {
                        ModeName(*mode_));
   }
   text_ = &text;
-  shown_.push_back({*mode_, raster, text});
+  shown_.push_back({*mode_, raster, text, textColour});
 }
 
 void ScriptedCanvas::leave() {

@@ -1,4 +1,4 @@
-#include "platform/ScriptedKeyboard.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo {
 

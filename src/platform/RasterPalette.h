@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Canvas.h"
-
 namespace sextavo {
 
 struct RgbColour {
@@ -13,9 +11,10 @@ struct RgbColour {
   std::uint8_t blue;
 };
 
-// The 16-colour palette of the 640 x 480 mode, by colour index (0 black, the
-// background; 7 light grey; 14 yellow; 15 white).
-inline constexpr std::array<RgbColour, 16> kSheetPalette = {{
+// The colours of a raster's colour indices (Canvas.h): the 16 colours of the
+// 640 x 480 mode, 0 black (the background), 7 light grey, 14 yellow, 15
+// white. The two-colour mode shows every index but 0 as its foreground.
+inline constexpr std::array<RgbColour, 16> kRasterPalette = {{
     {0x00, 0x00, 0x00},
     {0x00, 0x00, 0xAA},
     {0x00, 0xAA, 0x00},
@@ -33,11 +32,5 @@ inline constexpr std::array<RgbColour, 16> kSheetPalette = {{
     {0xFF, 0xFF, 0x55},
     {0xFF, 0xFF, 0xFF},
 }};
-
-// The colour the sheet and its text are drawn in: light grey in the
-// 16-colour mode, the foreground (white) of the two-colour one.
-inline constexpr std::uint8_t SheetDrawingColour(CanvasMode mode) {
-  return mode == CanvasMode::k640x480 ? 7 : 15;
-}
 
 }  // namespace sextavo

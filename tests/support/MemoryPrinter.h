@@ -25,7 +25,7 @@ class MemoryPrinter : public Printer {
   // Every operation works again.
   void clearFailures();
 
-  int open() override;
+  int open(const PrintJobName& name) override;
   int writeLine(std::string_view text) override;
   int formFeed() override;
   int close() override;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Screen.h"
-#include "platform/ScriptedKeyboard.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo {
 
@@ -24,6 +25,7 @@ class ScriptedCanvas : public Canvas {
     CanvasMode mode;
     Raster raster;
     Screen text;
+    std::uint8_t textColour;
   };
 
   // Both modes can be set, as on a machine with a graphical display.
@@ -34,7 +36,7 @@ class ScriptedCanvas : public Canvas {
   void setSettableModes(std::vector<CanvasMode> settable) { settable_ = std::move(settable); }
 
   bool enter(CanvasMode mode) override;
-  void show(const Raster& raster, const Screen& text) override;
+  void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override;
   Keyboard& keyboard() override { return keys_; }
   void leave() override;
 
