@@ -15,7 +15,7 @@ trap 'git -C "$top" worktree remove --force "$scratch/before" >/dev/null 2>&1 ||
 
 dump() {  # source-tree build-folder output
   cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$2" --target sextavo_result_dump -j"$(nproc)" >/dev/null
+  cmake --build "$2" --target sextavo_result_dump -j"${JOBS:-2}" >/dev/null
   "$2/tools/dump/sextavo_result_dump" >"$3"
 }
 
