@@ -61,16 +61,17 @@ void StarListWork(benchmark::State& state, StarCache cache) {
   n.work.drLongitude = -151.2083333333333;
   // Not stored: the text of Star.fle is made, its write fails at once (no
   // such folder, as in StarUpdateBench), which leaves the computation alone.
-  if (cache == StarCache::kNotStored) n.almanac.workingDirectory = "/nonexistent-sextavo-folder";
+  if (cache == StarCache::kNotStored)
+    n.almanac.files.workingDirectory = "/nonexistent-sextavo-folder";
   for (auto _ : state) {
-    n.almanac.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
+    n.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
     AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
                  n.almanac);
     StarList list = ComputeStarList(n);
     benchmark::DoNotOptimize(list.entries.data());
   }
-  if (cache != StarCache::kNotStored && !n.almanac.starCacheProblem.empty())
-    state.SkipWithError(n.almanac.starCacheProblem.c_str());
+  if (cache != StarCache::kNotStored && !n.almanac.messages.starCache)
+    state.SkipWithError(n.almanac.messages.starCache.text().c_str());
 }
 
 void StarListWork(benchmark::State& state) { StarListWork(state, StarCache::kNotStored); }

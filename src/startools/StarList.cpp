@@ -56,7 +56,7 @@ StarList ComputeStarList(Navigator& n) {
   list.drLatitude = n.work.drLatitude;
   list.drLongitude = n.work.drLongitude;
   GhaAriesStep(n);
-  const BodyTable& table = n.almanac.bodies;
+  const BodyTable& table = n.almanac.results.bodies;
   const ObserverPosition observer(list.drLatitude, list.drLongitude);
   // The stars' directions from their last update (the same places as their
   // angles), turned by the local sidereal angle.
@@ -77,7 +77,7 @@ StarList ComputeStarList(Navigator& n) {
       entry = {0, 0, false};
       continue;
     }
-    const StarDirection& direction = n.almanac.starDirections[body];
+    const StarDirection& direction = n.almanac.caches.starDirections[body];
     if (body <= kCatalogueStars && direction.sha == table.sha[body] &&
         direction.declination == table.declination[body]) {
       directions[fromDirections] = {direction.x, direction.y, direction.z};

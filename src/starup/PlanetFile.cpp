@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "starup/Almanac.h"
 
 namespace sextavo {
 
@@ -115,13 +114,12 @@ bool SettledFile(const PlanetFileMemo& identity) {
 
 }  // namespace
 
-bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
-                    std::string& problem) {
+FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, PlanetFileMemo& memo,
+                                                  std::int16_t year) {
   const std::string name = PlanetFileName(year);
   std::string path;
   PlanetFileMemo found;
-  for (const std::filesystem::path* directory :
-       {&almanac.workingDirectory, &almanac.dataDirectory}) {
+  for (const std::filesystem::path* directory : {&files.workingDirectory, &files.dataDirectory}) {
     if (directory->empty()) continue;
     std::string candidate = directory->native();
     if (candidate.back() != '/') candidate.push_back('/');
@@ -132,55 +130,46 @@ bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients&
     }
   }
   if (path.empty()) {
-    problem = NotAvailable(year) + "no planet file " + name;
-    return false;
+    return Failed(FileFault::kMissing, NotAvailable(year) + "no planet file " + name);
   }
   found.path = path;
   // The file read last, unchanged since: its numbers as they were read.
-  PlanetFileMemo& memo = almanac.planetFileMemo;
-  if (memo.valid && SameFile(memo, found)) {
-    coefficients = memo.coefficients;
-    problem.clear();
-    return true;
-  }
+  if (memo.valid && SameFile(memo, found)) return memo.coefficients;
   memo.valid = false;
   errno = 0;
   std::string content;
   if (!ReadWholeFile(path, content)) {
     const int error = errno;
-    problem = NotAvailable(year) + "planet file " + name + " could not be read" +
-              (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
-    return false;
+    return Failed(FileFault::kUnreadable,
+                  NotAvailable(year) + "planet file " + name + " could not be read" +
+                      (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
   }
-  std::string fault;
-  if (!ParsePlanetFileText(content, coefficients, fault)) {
-    problem = NotAvailable(year) + "planet file " + name + " " + fault;
-    return false;
+  FileResult<PlanetFileCoefficients> parsed = ParsePlanetFileText(content);
+  if (!parsed) {
+    return Failed(parsed.fault(), NotAvailable(year) + "planet file " + name + " " + parsed.text());
   }
   if (SettledFile(found)) {
     memo = found;
-    memo.coefficients = coefficients;
+    memo.coefficients = parsed.value();
     memo.valid = true;
   }
-  problem.clear();
-  return true;
+  return parsed;
 }
 
-bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
-                         std::string& fault) {
+FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text) {
   const std::vector<std::string> fields = SplitFields(text);
   if (fields.size() < kPlanetFileNumbers) {
-    fault = "holds " + std::to_string(fields.size()) + " numbers, not 43";
-    return false;
+    return Failed(FileFault::kDamaged,
+                  "holds " + std::to_string(fields.size()) + " numbers, not 43");
   }
   std::array<double, kPlanetFileNumbers> values{};
   for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
     if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
-      fault = "has \"" + ShownField(fields[i]) + "\" where number " + std::to_string(i + 1) +
-              " should be";
-      return false;
+      return Failed(FileFault::kDamaged, "has \"" + ShownField(fields[i]) + "\" where number " +
+                                             std::to_string(i + 1) + " should be");
     }
   }
+  PlanetFileCoefficients coefficients;
   coefficients.epoch = values[0];
   std::size_t next = 1;
   for (PlanetFileCoefficients::Planet* planet : {&coefficients.jupiter, &coefficients.saturn}) {
@@ -189,8 +178,7 @@ bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coeffici
       for (double& coefficient : *polynomial) coefficient = values[next++];
     }
   }
-  fault.clear();
-  return true;
+  return coefficients;
 }
 
 HeliocentricPlace EvaluatePlanetPolynomials(const PlanetFileCoefficients::Planet& planet,

@@ -5,7 +5,6 @@
 
 #include "core/NumberText.h"
 #include "platform/AtomicFile.h"
-#include "starup/Almanac.h"
 
 namespace sextavo {
 
@@ -37,14 +36,11 @@ std::string StarCacheText(const BodyTable& bodies) {
   return text;
 }
 
-void WriteStarCache(Almanac& almanac) {
+FileResult<> WriteStarCache(const FileLocations& files, const BodyTable& bodies) {
   FileResult<> written =
-      WriteFileAtomically(almanac.workingDirectory / "Star.fle", StarCacheText(almanac.bodies));
-  if (written) {
-    almanac.starCacheProblem.clear();
-  } else {
-    almanac.starCacheProblem = "Star.fle could not be written: " + written.text();
-  }
+      WriteFileAtomically(files.workingDirectory / "Star.fle", StarCacheText(bodies));
+  if (written) return written;
+  return Failed(written.fault(), "Star.fle could not be written: " + written.text());
 }
 
 }  // namespace sextavo

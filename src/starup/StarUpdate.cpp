@@ -6,7 +6,6 @@
 
 #include "core/Angles.h"
 #include "core/BatchMath.h"
-#include "starup/Almanac.h"
 #include "starup/AlmanacDataTable.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/StarApparentPlace.h"
@@ -14,11 +13,10 @@
 
 namespace sextavo {
 
-void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
-  BodyTable& bodies = almanac.bodies;
+FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations& files,
+                                BodyTable& bodies, StarDirections& directions) {
   double& starUpdateDay = bodies.sha[kStarUpdateSlot];
-  almanac.starCacheProblem.clear();
-  if (std::abs(context.julianDay - starUpdateDay) < 1) return;
+  if (std::abs(context.julianDay - starUpdateDay) < 1) return {};
 
   // The rows up to the end row (number 0), slot = row + 1.
   int count = 0;
@@ -63,12 +61,11 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
     const std::size_t slot = i + 1;
     bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(y[i], x[i], arcTans[2 * i]));
     bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
-    almanac.starDirections[slot] = {x[i] * inverseLength[i], y[i] * inverseLength[i],
-                                    z[i] * inverseLength[i], bodies.sha[slot],
-                                    bodies.declination[slot]};
+    directions[slot] = {x[i] * inverseLength[i], y[i] * inverseLength[i], z[i] * inverseLength[i],
+                        bodies.sha[slot], bodies.declination[slot]};
   }
   starUpdateDay = context.julianDay;
-  WriteStarCache(almanac);
+  return WriteStarCache(files, bodies);
 }
 
 }  // namespace sextavo

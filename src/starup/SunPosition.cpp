@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "starup/Almanac.h"
 #include "starup/EclipticToEquatorial.h"
 
 namespace sextavo {
@@ -26,8 +25,9 @@ double SunGeometricLongitudeFromSum(double T, double sum) {
   return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
-void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
+void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results) {
   const double T = context.T;
+  const bool eventPass = scope == QueryScope::kEventPass;
 
   double aberration = 0;
   if (!eventPass) {
@@ -46,9 +46,9 @@ void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
     }
     const double R = 1.0001026 + 1e-7 * sumR;
     context.sunDistance = R;
-    almanac.sunDistance = static_cast<float>(R);
+    results.sunDistance = static_cast<float>(R);
     aberration = kAberrationAtOneUnit / R;
-    almanac.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
+    results.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
     context.sunGeometricLongitude = SunGeometricLongitudeFromSum(T, sumL);
   } else {
     context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
@@ -59,17 +59,17 @@ void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
 
   const EquatorialPlace place = EclipticToEquatorial(
       apparentLongitude, 0.0, context.sinTrueObliquity, context.cosTrueObliquity);
-  almanac.bodies.sha[kSun] = ShaFromRightAscension(place.rightAscension);
-  almanac.bodies.declination[kSun] = Degrees(place.declination);
-  almanac.bodies.catalogueNumber[kSun] = 2010;
-  almanac.bodies.name[kSun] = "SUN";
+  results.bodies.sha[kSun] = ShaFromRightAscension(place.rightAscension);
+  results.bodies.declination[kSun] = Degrees(place.declination);
+  results.bodies.catalogueNumber[kSun] = 2010;
+  results.bodies.name[kSun] = "SUN";
 
   // Mean minus apparent right ascension, brought into [-180, 180) so that an
   // instant just after the March equinox gives a few minutes, not a day.
   double difference = meanLongitudeDegrees - Degrees(place.rightAscension);
   if (difference >= 180.0) difference -= 360.0;
   if (difference < -180.0) difference += 360.0;
-  almanac.equationOfTime = static_cast<float>(4.0 * difference);
+  results.equationOfTime = static_cast<float>(4.0 * difference);
 }
 
 }  // namespace sextavo
