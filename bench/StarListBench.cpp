@@ -79,7 +79,9 @@ void StarListWork(benchmark::State& state) { StarListWork(state, StarCache::kNot
 void StarListWorkStarCacheInMemory(benchmark::State& state) {
   StarListWork(state, StarCache::kInMemory);
 }
-// The same with Star.fle written to the temporary folder's disk and flushed.
+// The same with Star.fle written to the temporary folder's file system (the
+// disk, where the temporary folder is not in memory), as the program writes
+// it: renamed into place without waiting for the disk.
 void StarListWorkStarCacheOnDisk(benchmark::State& state) {
   StarListWork(state, StarCache::kOnDisk);
 }

@@ -56,7 +56,7 @@ void StarCacheTextOnly(benchmark::State& state) {
 }
 BENCHMARK(StarCacheTextOnly)->Unit(benchmark::kMicrosecond);
 
-// The star cache write alone: 200 lines to a temporary name, flushed, renamed.
+// The star cache write alone: 200 lines to a temporary name, renamed.
 void StarCacheWrite(benchmark::State& state) {
   BenchAlmanac bench;
   for (auto _ : state) {

@@ -37,8 +37,11 @@ std::string StarCacheText(const BodyTable& bodies) {
 }
 
 FileResult<> WriteStarCache(const FileLocations& files, const BodyTable& bodies) {
-  FileResult<> written =
-      WriteFileAtomically(files.workingDirectory / "Star.fle", StarCacheText(bodies));
+  // No run reads the cache back (the first full query of every run updates
+  // the stars): a flush to the disk would cost more than the file, so it is
+  // left to the system, and the rename still never leaves half a file.
+  FileResult<> written = WriteFileAtomically(files.workingDirectory / "Star.fle",
+                                             StarCacheText(bodies), Durability::kLeftToTheSystem);
   if (written) return written;
   return Failed(written.fault(), "Star.fle could not be written: " + written.text());
 }

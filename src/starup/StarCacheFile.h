@@ -14,7 +14,9 @@ namespace sextavo {
 std::string StarCacheText(const BodyTable& bodies);
 
 // Writes the star cache "Star.fle" of bodies in files.workingDirectory, whole
-// and atomically (a temporary name, then renamed over the old file). Returns
+// and atomically (a temporary name, then renamed over the old file), without
+// waiting for the disk: a crash of the program leaves the old file or the new
+// one; a power cut may leave an empty one, which no run reads. Returns
 // a success, or kNotWritten with one plain line saying why not ("Star.fle
 // could not be written: No such file or directory").
 FileResult<> WriteStarCache(const FileLocations& files, const BodyTable& bodies);
