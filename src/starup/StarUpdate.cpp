@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/Angles.h"
-#include "core/BatchMath.h"
 #include "starup/AlmanacDataTable.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/StarApparentPlace.h"
@@ -36,32 +35,16 @@ FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations
   }();
   const EarthState earth = EarthStateFromSun(context);
   const Matrix3 precessionNutation = PrecessionNutationMatrix(context);
-  // The directions first, then the ratios whose arctangents give right
-  // ascension and declination (loops of plain arithmetic over all stars,
-  // free of one another), then all the arctangents at once, then the angles.
-  std::array<double, kCatalogueStars> x{}, y{}, z{}, inverseLength{};
-  std::array<double, 2 * kCatalogueStars> arcTans{};
-  const auto n = static_cast<std::size_t>(count);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vector3 r = StarApparentDirection(kStarCatalogue[i].star, trig[i], earth,
+  for (int slot = 1; slot <= count; ++slot) {
+    const auto row = static_cast<std::size_t>(slot - 1);
+    const Vector3 r = StarApparentDirection(kStarCatalogue[row].star, trig[row], earth,
                                             precessionNutation, context.T);
-    x[i] = r[0];
-    y[i] = r[1];
-    z[i] = r[2];
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const double rho2 = x[i] * x[i] + y[i] * y[i];
-    arcTans[2 * i] = FullCircleArcTanArgument(y[i], x[i]);
-    arcTans[2 * i + 1] = z[i] / std::sqrt(rho2);
+    const double rho2 = r[0] * r[0] + r[1] * r[1];
+    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTan(r[1], r[0]));
+    bodies.declination[slot] = Degrees(std::atan(r[2] / std::sqrt(rho2)));
     // The first-order nutation leaves the vector a little longer than 1.
-    inverseLength[i] = 1 / std::sqrt(rho2 + z[i] * z[i]);
-  }
-  ArcTanOfEach(arcTans.data(), arcTans.data(), 2 * n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t slot = i + 1;
-    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(y[i], x[i], arcTans[2 * i]));
-    bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
-    directions[slot] = {x[i] * inverseLength[i], y[i] * inverseLength[i], z[i] * inverseLength[i],
+    const double inverseLength = 1 / std::sqrt(rho2 + r[2] * r[2]);
+    directions[slot] = {r[0] * inverseLength, r[1] * inverseLength, r[2] * inverseLength,
                         bodies.sha[slot], bodies.declination[slot]};
   }
   starUpdateDay = context.julianDay;
