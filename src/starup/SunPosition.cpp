@@ -32,17 +32,12 @@ void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results
   double aberration = 0;
   if (!eventPass) {
     // The radius vector R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i)
-    // and the longitude from one sine and cosine per term; the terms are
-    // kept for the Earth's place of the star update.
+    // and the longitude from one sine and cosine per term.
     double sumR = 0, sumL = 0;
-    for (std::size_t k = 0; k < kSunSeries.size(); ++k) {
-      const SunTerm& term = kSunSeries[k];
+    for (const SunTerm& term : kSunSeries) {
       const double argument = term.nu * T + term.alpha;
-      const double sine = std::sin(argument), cosine = std::cos(argument);
-      sumR += term.r * cosine;
-      sumL += term.l * sine;
-      context.sunTermSin[k] = sine;
-      context.sunTermCos[k] = cosine;
+      sumR += term.r * std::cos(argument);
+      sumL += term.l * std::sin(argument);
     }
     const double R = 1.0001026 + 1e-7 * sumR;
     context.sunDistance = R;

@@ -18,8 +18,7 @@ double SunGeometricLongitudeFromSum(double T, double sum);
 
 // Step 5 of a query. Given a context whose time arguments, nutation and
 // obliquity are filled, sets, from the series kSunSeries,
-// context.sunGeometricLongitude and (unless an event pass) context.sunDistance
-// and the sines and cosines of the terms (context.sunTermSin, sunTermCos),
+// context.sunGeometricLongitude and (unless an event pass) context.sunDistance,
 // and writes into results slot 200 (SHA and declination in degrees, referred
 // to the true equator and equinox of date; number 2010; name "SUN") and the
 // equation of time, minutes of time. Unless an event pass, it also writes
