@@ -29,9 +29,9 @@ struct BenchFolder {
 
 // The work of the star location list (menu choice 8) for 7 March 2024 at
 // 14:59:59 UT from 33 30' S 151 12' 30" E: the full almanac query with the
-// star update due (Sun, Moon, the planets with their planet file looked up,
-// its numbers taken from the memo of the unchanged file, the 190 stars and
-// the rewrite of Star.fle), then the altitude and azimuth of all 200 body
+// star update due (Sun, Moon, the planets with the numbers of their planet
+// file from the memo of its five-year block, the 190 stars and the rewrite
+// of Star.fle), then the altitude and azimuth of all 200 body
 // numbers. The same instant every time, as the side-by-side
 // script times python3-ephem (tools/time_star_list_ephem.py).
 enum class StarCache { kNotStored, kInMemory, kOnDisk };

@@ -13,9 +13,8 @@ struct BenchAlmanac : testing::AlmanacInScratchDirectory {
   void query() { AlmanacInScratchDirectory::query(2460000.5, 2023); }
 };
 
-// Sun, Moon, five planets (with the planet file looked up, its numbers taken
-// from the memo of the unchanged file), the 190 stars and the rewrite of
-// Star.fle.
+// Sun, Moon, five planets (the numbers of their planet file from the memo of
+// its five-year block), the 190 stars and the rewrite of Star.fle.
 void FullQueryWithStarUpdate(benchmark::State& state) {
   BenchAlmanac bench;
   for (auto _ : state) {

@@ -32,6 +32,9 @@ void QueryAlmanac(double julianDay, std::int16_t year, QueryScope scope, Almanac
   const FileResult<PlanetFileCoefficients> outer =
       ReadPlanetFile(almanac.files, almanac.caches.planetFile, year);
   almanac.messages.planetFile = ComputePlanets(context, year, outer, results);
+  // The memo keeps only a file that gave Jupiter and Saturn their places: a
+  // file for other years, or one without a place, is looked up again.
+  if (!almanac.messages.planetFile) almanac.caches.planetFile = PlanetFileMemo{};
   almanac.messages.starCache =
       UpdateStarsWhenDue(context, almanac.files, results.bodies, almanac.caches.starDirections);
 }

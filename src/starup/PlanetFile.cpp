@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,31 +84,10 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   return true;
 }
 
-// What identifies a file on disk (all but its path); false when there is no
-// regular file.
-bool Identify(const char* path, PlanetFileMemo& identity) {
+// True when path names a regular file (not a folder of that name).
+bool IsRegularFile(const std::string& path) {
   struct stat status {};
-  if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  identity.device = static_cast<std::uint64_t>(status.st_dev);
-  identity.inode = static_cast<std::uint64_t>(status.st_ino);
-  identity.size = static_cast<std::uint64_t>(status.st_size);
-  identity.modified =
-      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-  return true;
-}
-
-bool SameFile(const PlanetFileMemo& a, const PlanetFileMemo& b) {
-  return a.path == b.path && a.device == b.device && a.inode == b.inode && a.size == b.size &&
-         a.modified == b.modified;
-}
-
-// A file changed in the last two seconds may change again within the same
-// tick of the file system's clock: such a file is read every time.
-bool SettledFile(const PlanetFileMemo& identity) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-  return nowNs - identity.modified > 2000000000;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -117,14 +95,15 @@ bool SettledFile(const PlanetFileMemo& identity) {
 FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, PlanetFileMemo& memo,
                                                   std::int16_t year) {
   const std::string name = PlanetFileName(year);
+  if (memo.name == name) return memo.coefficients;
+  memo.name.clear();
   std::string path;
-  PlanetFileMemo found;
   for (const std::filesystem::path* directory : {&files.workingDirectory, &files.dataDirectory}) {
     if (directory->empty()) continue;
     std::string candidate = directory->native();
     if (candidate.back() != '/') candidate.push_back('/');
     candidate += name;
-    if (Identify(candidate.c_str(), found)) {
+    if (IsRegularFile(candidate)) {
       path = std::move(candidate);
       break;
     }
@@ -132,10 +111,6 @@ FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, Pl
   if (path.empty()) {
     return Failed(FileFault::kMissing, NotAvailable(year) + "no planet file " + name);
   }
-  found.path = path;
-  // The file read last, unchanged since: its numbers as they were read.
-  if (memo.valid && SameFile(memo, found)) return memo.coefficients;
-  memo.valid = false;
   errno = 0;
   std::string content;
   if (!ReadWholeFile(path, content)) {
@@ -148,11 +123,8 @@ FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, Pl
   if (!parsed) {
     return Failed(parsed.fault(), NotAvailable(year) + "planet file " + name + " " + parsed.text());
   }
-  if (SettledFile(found)) {
-    memo = found;
-    memo.coefficients = parsed.value();
-    memo.valid = true;
-  }
+  memo.name = name;
+  memo.coefficients = parsed.value();
   return parsed;
 }
 

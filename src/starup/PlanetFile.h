@@ -30,15 +30,11 @@ struct PlanetFileCoefficients {
   Planet saturn;
 };
 
-// The planet file a query read last, with what identifies that file on disk
-// (its path, device, inode, size and modification time in nanoseconds): the
-// next query reads the file again only when another file or a changed one
-// stands in its place.
+// The numbers of the planet file a query read last, by the file's name: the
+// next query of the same five-year block takes them from here and looks at
+// no file. Empty ("" name) before any read and after a failed one.
 struct PlanetFileMemo {
-  bool valid = false;
-  std::string path;
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t modified = 0;
+  std::string name;
   PlanetFileCoefficients coefficients;
 };
 
@@ -53,8 +49,10 @@ std::string PlanetFileName(std::int16_t year);
 // kUnreadable or kDamaged (fewer than 43 numbers, or a value that is not a
 // finite number) with one plain line saying why the file cannot be used
 // ("Jupiter and Saturn are not available for 2020: no planet file
-// yr-2020.dat"). The numbers of a file that has not changed since the last
-// read are taken from memo instead of the disk.
+// yr-2020.dat"). Within the five-year block of the last good read the
+// numbers come from memo and no file is looked up, so a file put in place
+// or changed during a run counts from the next change of block; after a
+// failure the next query looks again.
 FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, PlanetFileMemo& memo,
                                                   std::int16_t year);
 

@@ -143,15 +143,22 @@ TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
   EXPECT_GT(scratch.almanac.results.planetDistance[1], 0.4f);
 }
 
+// After a file that cannot be used (not remembered) the next query of the
+// same block looks for the file again.
 TEST_F(BrokenPlanetFile, AGoodFileAfterABadOneMakesThePlanetsAvailableAgain) {
-  WriteFile(scratch.directory() / "yr-2020.dat", firstNumbers(10));
-  scratch.query(kJanuary2020, 2020);
-  ASSERT_FALSE(scratch.almanac.results.outerPlanetsAvailable);
-  std::filesystem::remove(scratch.directory() / "yr-2020.dat");
-  scratch.query(kJanuary2020, 2020);
-  EXPECT_TRUE(scratch.almanac.results.outerPlanetsAvailable);
-  EXPECT_EQ(ProblemLine(scratch.almanac.messages.planetFile), "");
-  EXPECT_GT(scratch.almanac.results.planetDistance[4], 4.0f);
+  const std::string bad[] = {
+      firstNumbers(10), FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat")};
+  for (const std::string& content : bad) {
+    AlmanacInScratchDirectory fresh;
+    WriteFile(fresh.directory() / "yr-2020.dat", content);
+    fresh.query(kJanuary2020, 2020);
+    ASSERT_FALSE(fresh.almanac.results.outerPlanetsAvailable);
+    std::filesystem::remove(fresh.directory() / "yr-2020.dat");
+    fresh.query(kJanuary2020, 2020);
+    EXPECT_TRUE(fresh.almanac.results.outerPlanetsAvailable);
+    EXPECT_EQ(ProblemLine(fresh.almanac.messages.planetFile), "");
+    EXPECT_GT(fresh.almanac.results.planetDistance[4], 4.0f);
+  }
 }
 
 TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
@@ -162,24 +169,44 @@ TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
     commas += content[i] == '\n' ? ((commas.size() % 3 == 0) ? '\n' : ',') : content[i];
   }
   scratch.query(kJanuary2020, 2020);
-  const double shippedSha = scratch.almanac.results.bodies.sha[kSaturn];
-  WriteFile(scratch.directory() / "yr-2020.dat", commas);
-  scratch.query(kJanuary2020, 2020);
-  EXPECT_TRUE(scratch.almanac.results.outerPlanetsAvailable)
-      << ProblemLine(scratch.almanac.messages.planetFile);
-  EXPECT_EQ(scratch.almanac.results.bodies.sha[kSaturn], shippedSha);
+  AlmanacInScratchDirectory own;
+  WriteFile(own.directory() / "yr-2020.dat", commas);
+  own.query(kJanuary2020, 2020);
+  EXPECT_TRUE(own.almanac.results.outerPlanetsAvailable)
+      << ProblemLine(own.almanac.messages.planetFile);
+  EXPECT_EQ(own.almanac.results.bodies.sha[kSaturn], scratch.almanac.results.bodies.sha[kSaturn]);
+}
+
+// The shipped file for 2020 with Jupiter's L0 one hundredth of a radian
+// larger: about 0.57 degrees of SHA.
+std::string WithJupiterMoved(const std::string& shipped) {
+  const std::size_t second = shipped.find("\r\n") + 2;
+  const std::size_t end = shipped.find("\r\n", second);
+  const double l0 = std::stod(shipped.substr(second, end - second));
+  return shipped.substr(0, second) + std::to_string(l0 + 0.01) + shipped.substr(end);
 }
 
 TEST_F(BrokenPlanetFile, WorkingDirectoryFileComesBeforeTheShippedOne) {
   scratch.query(kJanuary2020, 2020);
+  AlmanacInScratchDirectory own;
+  WriteFile(own.directory() / "yr-2020.dat", WithJupiterMoved(shipped2020()));
+  own.query(kJanuary2020, 2020);
+  ASSERT_TRUE(own.almanac.results.outerPlanetsAvailable);
+  EXPECT_GT(std::abs(own.almanac.results.bodies.sha[kJupiter] -
+                     scratch.almanac.results.bodies.sha[kJupiter]),
+            0.3);
+}
+
+// Within the five-year block of its last good read the almanac looks at no
+// planet file: one put in place during the run counts from the next block.
+TEST_F(BrokenPlanetFile, IsLookedUpAgainOnlyWhenTheFiveYearBlockChanges) {
+  scratch.query(kJanuary2020, 2020);
   const double shippedSha = scratch.almanac.results.bodies.sha[kJupiter];
-  // Jupiter's L0 one hundredth of a radian larger: about 0.57 degrees of SHA.
-  std::string content = shipped2020();
-  const std::size_t second = content.find("\r\n") + 2;
-  const std::size_t end = content.find("\r\n", second);
-  const double l0 = std::stod(content.substr(second, end - second));
-  content = content.substr(0, second) + std::to_string(l0 + 0.01) + content.substr(end);
-  WriteFile(scratch.directory() / "yr-2020.dat", content);
+  WriteFile(scratch.directory() / "yr-2020.dat", WithJupiterMoved(shipped2020()));
+  scratch.query(kJanuary2020 + 400, 2021);
+  scratch.query(kJanuary2020, 2020);
+  EXPECT_EQ(scratch.almanac.results.bodies.sha[kJupiter], shippedSha);
+  scratch.query(kJanuary2020 - 400, 2018);
   scratch.query(kJanuary2020, 2020);
   ASSERT_TRUE(scratch.almanac.results.outerPlanetsAvailable);
   EXPECT_GT(std::abs(scratch.almanac.results.bodies.sha[kJupiter] - shippedSha), 0.3);
