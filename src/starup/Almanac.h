@@ -27,7 +27,7 @@ struct AlmanacMessages {
 // changes a result.
 struct AlmanacCaches {
   PlanetFileMemo planetFile;
-  StarDirections starDirections{};
+  StarDirections starDirections;
 };
 
 // Everything one run of the program keeps of the almanac. Planet files are

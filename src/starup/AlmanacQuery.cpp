@@ -44,6 +44,7 @@ void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass
   if (almanacPrepared != 1) {
     almanac.results.bodies = BodyTable{};
     almanac.results.planetDistance = {};
+    almanac.caches.starDirections.current = false;
   }
   almanacPrepared = 1;
   QueryAlmanac(julianDay, year, ScopeOfFlags(eventPass, sunAndMoonOnly), almanac);

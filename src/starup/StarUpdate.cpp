@@ -44,9 +44,9 @@ FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations
     bodies.declination[slot] = Degrees(std::atan(r[2] / std::sqrt(rho2)));
     // The first-order nutation leaves the vector a little longer than 1.
     const double inverseLength = 1 / std::sqrt(rho2 + r[2] * r[2]);
-    directions[slot] = {r[0] * inverseLength, r[1] * inverseLength, r[2] * inverseLength,
-                        bodies.sha[slot], bodies.declination[slot]};
+    directions.unit[slot] = {r[0] * inverseLength, r[1] * inverseLength, r[2] * inverseLength};
   }
+  directions.current = true;
   starUpdateDay = context.julianDay;
   return WriteStarCache(files, bodies);
 }

@@ -195,6 +195,36 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
   }
 }
 
+// The directions the star list uses stand for the table's places exactly
+// while they are current: the update sets them, the zero fill of an
+// unprepared query leaves them stale.
+TEST_F(StarUpdate, DirectionsAreThePlacesOfTheTableWhileCurrent) {
+  EXPECT_FALSE(scratch.almanac.caches.starDirections.current);
+  scratch.query(kFirstUpdate, kYear);
+  const StarDirections& directions = scratch.almanac.caches.starDirections;
+  ASSERT_TRUE(directions.current);
+  const BodyTable& bodies = scratch.almanac.results.bodies;
+  for (int slot = 1; slot <= kCatalogueStars; ++slot) {
+    const std::array<double, 3>& u = directions.unit[slot];
+    EXPECT_NEAR(u[0] * u[0] + u[1] * u[1] + u[2] * u[2], 1, 1e-15) << slot;
+    EXPECT_NEAR(Degrees(std::asin(u[2])), bodies.declination[slot], 1e-9) << slot;
+    EXPECT_NEAR(testing::AngleDifferenceArcmin(ShaFromRightAscension(FullCircleArcTan(u[1], u[0])),
+                                               bodies.sha[slot]),
+                0, 60e-9)
+        << slot;
+  }
+  // A reduced query keeps them; the zero fill of an unprepared one does not.
+  Almanac& almanac = scratch.almanac;
+  double jd = kFirstUpdate + 3;
+  std::int16_t year = kYear, eventPass = 0, sunAndMoonOnly = 1, prepared = 1;
+  AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
+  EXPECT_TRUE(almanac.caches.starDirections.current);
+  prepared = 0;
+  AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
+  EXPECT_FALSE(almanac.caches.starDirections.current);
+  EXPECT_EQ(almanac.results.bodies.sha[1], 0);
+}
+
 TEST_F(StarUpdate, SlotsCarryTheCatalogueNumbersAndNames) {
   scratch.query(kFirstUpdate, kYear);
   const BodyTable& bodies = scratch.almanac.results.bodies;
