@@ -37,7 +37,8 @@ struct BenchFolder {
 enum class StarCache { kNotStored, kInMemory, kOnDisk };
 
 void StarListWork(benchmark::State& state, StarCache cache) {
-  // On disk: the temporary folder's file system. Otherwise on memory-backed
+  // On disk: the temporary folder's file system (tools/compare_star_list_speed.sh
+  // points it at the build folder). Otherwise on memory-backed
   // storage when the machine has it, so that the star cache write costs its
   // system calls and not the disk's latency.
   const bool onDisk = cache == StarCache::kOnDisk;
