@@ -29,15 +29,16 @@ struct BenchFolder {
 
 // The work of the star location list (menu choice 8) for 7 March 2024 at
 // 14:59:59 UT from 33 30' S 151 12' 30" E: the full almanac query with the
-// star update due (Sun, Moon, the planets with their planet file looked up,
-// its numbers taken from the memo of the unchanged file, the 190 stars and
-// the rewrite of Star.fle), then the altitude and azimuth of all 200 body
+// star update due (Sun, Moon, the planets with the numbers of their planet
+// file from the memo of its five-year block, the 190 stars and the rewrite
+// of Star.fle), then the altitude and azimuth of all 200 body
 // numbers. The same instant every time, as the side-by-side
 // script times python3-ephem (tools/time_star_list_ephem.py).
 enum class StarCache { kNotStored, kInMemory, kOnDisk };
 
 void StarListWork(benchmark::State& state, StarCache cache) {
-  // On disk: the temporary folder's file system. Otherwise on memory-backed
+  // On disk: the temporary folder's file system (tools/compare_star_list_speed.sh
+  // points it at the build folder). Otherwise on memory-backed
   // storage when the machine has it, so that the star cache write costs its
   // system calls and not the disk's latency.
   const bool onDisk = cache == StarCache::kOnDisk;
@@ -61,16 +62,17 @@ void StarListWork(benchmark::State& state, StarCache cache) {
   n.work.drLongitude = -151.2083333333333;
   // Not stored: the text of Star.fle is made, its write fails at once (no
   // such folder, as in StarUpdateBench), which leaves the computation alone.
-  if (cache == StarCache::kNotStored) n.almanac.workingDirectory = "/nonexistent-sextavo-folder";
+  if (cache == StarCache::kNotStored)
+    n.almanac.files.workingDirectory = "/nonexistent-sextavo-folder";
   for (auto _ : state) {
-    n.almanac.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
+    n.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
     AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
                  n.almanac);
     StarList list = ComputeStarList(n);
     benchmark::DoNotOptimize(list.entries.data());
   }
-  if (cache != StarCache::kNotStored && !n.almanac.starCacheProblem.empty())
-    state.SkipWithError(n.almanac.starCacheProblem.c_str());
+  if (cache != StarCache::kNotStored && !n.almanac.messages.starCache)
+    state.SkipWithError(n.almanac.messages.starCache.text().c_str());
 }
 
 void StarListWork(benchmark::State& state) { StarListWork(state, StarCache::kNotStored); }
@@ -78,7 +80,9 @@ void StarListWork(benchmark::State& state) { StarListWork(state, StarCache::kNot
 void StarListWorkStarCacheInMemory(benchmark::State& state) {
   StarListWork(state, StarCache::kInMemory);
 }
-// The same with Star.fle written to the temporary folder's disk and flushed.
+// The same with Star.fle written to the temporary folder's file system (the
+// disk, where the temporary folder is not in memory), as the program writes
+// it: renamed into place without waiting for the disk.
 void StarListWorkStarCacheOnDisk(benchmark::State& state) {
   StarListWork(state, StarCache::kOnDisk);
 }

@@ -13,15 +13,14 @@ struct BenchAlmanac : testing::AlmanacInScratchDirectory {
   void query() { AlmanacInScratchDirectory::query(2460000.5, 2023); }
 };
 
-// Sun, Moon, five planets (with the planet file looked up, its numbers taken
-// from the memo of the unchanged file), the 190 stars and the rewrite of
-// Star.fle.
+// Sun, Moon, five planets (the numbers of their planet file from the memo of
+// its five-year block), the 190 stars and the rewrite of Star.fle.
 void FullQueryWithStarUpdate(benchmark::State& state) {
   BenchAlmanac bench;
   for (auto _ : state) {
-    bench.almanac.bodies.sha[kStarUpdateSlot] = 0;  // makes the update due
+    bench.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // makes the update due
     bench.query();
-    benchmark::DoNotOptimize(bench.almanac.bodies.sha.data());
+    benchmark::DoNotOptimize(bench.almanac.results.bodies.sha.data());
   }
 }
 BENCHMARK(FullQueryWithStarUpdate)->Unit(benchmark::kMicrosecond);
@@ -30,11 +29,11 @@ BENCHMARK(FullQueryWithStarUpdate)->Unit(benchmark::kMicrosecond);
 // the computation alone.
 void FullQueryWithStarUpdateWithoutTheFile(benchmark::State& state) {
   BenchAlmanac bench;
-  bench.almanac.workingDirectory = "/nonexistent-sextavo-folder";
+  bench.almanac.files.workingDirectory = "/nonexistent-sextavo-folder";
   for (auto _ : state) {
-    bench.almanac.bodies.sha[kStarUpdateSlot] = 0;
+    bench.almanac.results.bodies.sha[kStarUpdateSlot] = 0;
     bench.query();
-    benchmark::DoNotOptimize(bench.almanac.bodies.sha.data());
+    benchmark::DoNotOptimize(bench.almanac.results.bodies.sha.data());
   }
 }
 BENCHMARK(FullQueryWithStarUpdateWithoutTheFile)->Unit(benchmark::kMicrosecond);
@@ -44,7 +43,7 @@ void FullQueryWithoutStarUpdate(benchmark::State& state) {
   BenchAlmanac bench;
   for (auto _ : state) {
     bench.query();
-    benchmark::DoNotOptimize(bench.almanac.bodies.sha.data());
+    benchmark::DoNotOptimize(bench.almanac.results.bodies.sha.data());
   }
 }
 BENCHMARK(FullQueryWithoutStarUpdate)->Unit(benchmark::kMicrosecond);
@@ -52,14 +51,20 @@ BENCHMARK(FullQueryWithoutStarUpdate)->Unit(benchmark::kMicrosecond);
 // The text of Star.fle alone: 200 lines, 400 numbers of 16 significant digits.
 void StarCacheTextOnly(benchmark::State& state) {
   BenchAlmanac bench;
-  for (auto _ : state) benchmark::DoNotOptimize(StarCacheText(bench.almanac.bodies));
+  for (auto _ : state) benchmark::DoNotOptimize(StarCacheText(bench.almanac.results.bodies));
 }
 BENCHMARK(StarCacheTextOnly)->Unit(benchmark::kMicrosecond);
 
-// The star cache write alone: 200 lines to a temporary name, flushed, renamed.
+// The star cache write alone: 200 lines to a temporary name, renamed.
 void StarCacheWrite(benchmark::State& state) {
   BenchAlmanac bench;
-  for (auto _ : state) WriteStarCache(bench.almanac);
+  for (auto _ : state) {
+    FileResult<> written = WriteStarCache(bench.almanac.files, bench.almanac.results.bodies);
+    if (!written) {
+      state.SkipWithError(written.text().c_str());
+      break;
+    }
+  }
 }
 BENCHMARK(StarCacheWrite)->Unit(benchmark::kMicrosecond);
 

@@ -101,9 +101,9 @@ inline std::vector<double> PlanetFileNumbers(const PlanetFileCoefficients& c) {
 // short printable reason (it is shown on the sight screens); an accepted one
 // gives 43 finite numbers that, written one to a line, read back the same.
 inline std::string CheckPlanetFileText(std::string_view text) {
-  PlanetFileCoefficients coefficients;
-  std::string fault;
-  if (!ParsePlanetFileText(text, coefficients, fault)) {
+  const FileResult<PlanetFileCoefficients> parsed = ParsePlanetFileText(text);
+  if (!parsed) {
+    const std::string& fault = parsed.text();
     if (fault.empty()) return "a refusal without its reason";
     for (char c : fault) {
       if (c < ' ' || c >= 127) return "a reason with a character that is not printable";
@@ -111,15 +111,15 @@ inline std::string CheckPlanetFileText(std::string_view text) {
     if (fault.size() > 60) return "a reason of " + std::to_string(fault.size()) + " characters";
     return "";
   }
-  const std::vector<double> numbers = PlanetFileNumbers(coefficients);
+  const std::vector<double> numbers = PlanetFileNumbers(parsed.value());
   std::string written;
   for (double n : numbers) {
     if (!std::isfinite(n)) return "a coefficient that is not finite";
     written += FileNumberText(n) + "\r\n";
   }
-  PlanetFileCoefficients again;
-  if (!ParsePlanetFileText(written, again, fault)) return "a written file does not read back";
-  const std::vector<double> reread = PlanetFileNumbers(again);
+  const FileResult<PlanetFileCoefficients> again = ParsePlanetFileText(written);
+  if (!again) return "a written file does not read back";
+  const std::vector<double> reread = PlanetFileNumbers(again.value());
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (!SameToSixteenDigits(numbers[i], reread[i])) {
       return "number " + std::to_string(i + 1) + " changes on rereading";

@@ -3,17 +3,21 @@
 # (bench/StarListBench.cpp, Google Benchmark) and python3-ephem's on the same
 # bodies at the same instant (tools/time_star_list_ephem.py), interleaved
 # several times so that both meet the same load of the machine; prints the
-# best time of each and the ratio. Needs a build with the benchmarks
+# best time of each and the ratio. The list that writes Star.fle to the disk
+# writes it in the build folder (or in SEXTAVO_BENCH_DISK), not in a
+# temporary folder that may be in memory. Needs a build with the benchmarks
 # (build/bench/sextavo_bench) and Debian's python3-ephem.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bench="$top/build/bench/sextavo_bench"
 rounds=${1:-5}
 [ -x "$bench" ] || { echo "no $bench: build the benchmarks first"; exit 1; }
+disk=${SEXTAVO_BENCH_DISK:-$top/build}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+echo "Star.fle on disk in $disk ($(df --output=fstype "$disk" | tail -1 | tr -d ' '))"
 for i in $(seq "$rounds"); do
-  "$bench" --benchmark_filter='^StarListWork' --benchmark_min_time=0.3 \
+  TMPDIR=$disk "$bench" --benchmark_filter='^StarListWork' --benchmark_min_time=0.3 \
     --benchmark_format=json >"$out/bench-$i.json" 2>/dev/null
   /usr/bin/python3 "$top/tools/time_star_list_ephem.py" --runs 3 >>"$out/ephem.txt"
 done

@@ -8,6 +8,13 @@ namespace sextavo {
 
 namespace {
 
+double ArcSinArgument(double x) {
+  const double r = std::sqrt(std::fabs(1 - x * x));
+  return r == 0 ? 0 : x / r;
+}
+
+double FullCircleArcTanArgument(double y, double x) { return x != 0 ? std::fabs(y / x) : 0; }
+
 double Reduce(double x, double period) {
   double a = std::fabs(x);
   double r = (a - std::floor(a / period) * period) * Sign(x);
@@ -26,7 +33,9 @@ double ReduceTo180(double x) {
   return x;
 }
 
-double ArcSin(double x) { return ArcSinFrom(x, std::atan(ArcSinArgument(x))); }
+double ArcSin(double x) {
+  return 1 - x * x == 0 ? kHalfPi * Sign(x) : std::atan(ArcSinArgument(x));
+}
 
 double ArcCos(double x) {
   double r = std::sqrt(std::fabs(1 - x * x));
@@ -35,7 +44,12 @@ double ArcCos(double x) {
 }
 
 double FullCircleArcTan(double y, double x) {
-  return FullCircleArcTanFrom(y, x, std::atan(FullCircleArcTanArgument(y, x)));
+  double v = kHalfPi;
+  if (x != 0) v = std::atan(FullCircleArcTanArgument(y, x));
+  if (x < 0) v = kPi - v;
+  if (y < 0) v = -v;
+  if (v < 0) v += kTwoPi;
+  return v;
 }
 
 DegreesMinutes SplitDegrees(double x) {

@@ -34,28 +34,6 @@ double ArcCos(double x);
 // northward one as x, the result is a true bearing.
 double FullCircleArcTan(double y, double x);
 
-// ArcSin and FullCircleArcTan in two steps around their arctangent, for a
-// caller that takes the arctangents of many values at once (ArcTanOfEach):
-// the value to take the arctangent of, then the result from that arctangent.
-// ArcSin(x) == ArcSinFrom(x, atan(ArcSinArgument(x))), and the same for
-// FullCircleArcTan.
-inline double ArcSinArgument(double x) {
-  const double r = std::sqrt(std::fabs(1 - x * x));
-  return r == 0 ? 0 : x / r;
-}
-inline double ArcSinFrom(double x, double arcTan) {
-  return 1 - x * x == 0 ? kHalfPi * Sign(x) : arcTan;
-}
-inline double FullCircleArcTanArgument(double y, double x) { return x != 0 ? std::fabs(y / x) : 0; }
-inline double FullCircleArcTanFrom(double y, double x, double arcTan) {
-  double v = kHalfPi;
-  if (x != 0) v = arcTan;
-  if (x < 0) v = kPi - v;
-  if (y < 0) v = -v;
-  if (v < 0) v += kTwoPi;
-  return v;
-}
-
 // An angle split for display: whole degrees with the sign of the angle (so a
 // value strictly between -1 and 0 keeps its hemisphere as -0.0, unless it is
 // too small to show as 0.1 minute) and minutes, never negative.

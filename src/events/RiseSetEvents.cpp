@@ -9,7 +9,7 @@ namespace {
 // The place of body from a positions-only almanac query at julianDay.
 BodyPlace QueryPlace(Navigator& n, BodyNumber body, double julianDay) {
   AlmanacQuery(julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared, n.almanac);
-  return {n.almanac.bodies.sha[body], n.almanac.bodies.declination[body]};
+  return {n.almanac.results.bodies.sha[body], n.almanac.results.bodies.declination[body]};
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ RiseSetEvents ComputeRiseSetEvents(Navigator& n) {
   if (!events.moonRise.exists || !events.moonSet.exists) events.notExistFlag = 1;
 
   n.eventPass = 0;
-  events.illuminatedPercent = n.almanac.moonIlluminatedPercent;
-  events.phaseWord = MoonPhaseWord(n.almanac.moonSunElongation);
+  events.illuminatedPercent = n.almanac.results.moonIlluminatedPercent;
+  events.phaseWord = MoonPhaseWord(n.almanac.results.moonSunElongation);
   return events;
 }
 

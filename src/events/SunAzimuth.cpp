@@ -16,8 +16,8 @@ SunAtMoment SunNow(Navigator& n) {
   GhaAriesStep(n);
   ComputedAltitudeStep(n);
   SunAtMoment sun;
-  sun.gha = Normalize360(n.almanac.bodies.sha[kSun] + n.work.ghaAries);
-  sun.declination = n.almanac.bodies.declination[kSun];
+  sun.gha = Normalize360(n.almanac.results.bodies.sha[kSun] + n.work.ghaAries);
+  sun.declination = n.almanac.results.bodies.declination[kSun];
   sun.altitude = n.work.computedAltitude;
   sun.azimuth = n.work.computedAzimuth;
   return sun;

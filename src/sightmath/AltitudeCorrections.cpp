@@ -37,21 +37,23 @@ double ObservedAltitude(const Observation& o, const Almanac& almanac) {
   double r = Refraction(h, o.airTemperature, o.airPressure);
   double apparent = h - r / 60 - dip;
   if (o.body == kMoon) {
-    double s = almanac.moonSemidiameter * (1 + std::sin(Radians(h)) / kMoonDistanceEarthRadii);
-    double p =
-        Degrees(ArcSin(std::sin(Radians(almanac.moonHorizontalParallax)) * std::cos(Radians(h))));
+    double s =
+        almanac.results.moonSemidiameter * (1 + std::sin(Radians(h)) / kMoonDistanceEarthRadii);
+    double p = Degrees(
+        ArcSin(std::sin(Radians(almanac.results.moonHorizontalParallax)) * std::cos(Radians(h))));
     return apparent + (o.upperLimb ? -s : s) + p;
   }
   if (o.body < kMoon || o.body == kExternalAlmanacBody) {
     if (o.body == kVenus || o.body == kMars) {
-      float distance = almanac.planetDistance[o.body - 190];
+      float distance = almanac.results.planetDistance[o.body - 190];
       if (distance > 0) apparent += kSolarParallax * std::cos(Radians(apparent)) / distance;
     }
     return apparent;
   }
-  double s = Degrees(almanac.sunSemidiameter);
-  double p =
-      almanac.sunDistance > 0 ? kSolarParallax * std::cos(Radians(h)) / almanac.sunDistance : 0.0;
+  double s = Degrees(almanac.results.sunSemidiameter);
+  double p = almanac.results.sunDistance > 0
+                 ? kSolarParallax * std::cos(Radians(h)) / almanac.results.sunDistance
+                 : 0.0;
   return apparent + (o.upperLimb ? -s : s) + p;
 }
 

@@ -1,10 +1,8 @@
 #include "sightmath/ComputedAltitude.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/Angles.h"
-#include "core/BatchMath.h"
 
 namespace sextavo {
 
@@ -52,23 +50,10 @@ void ComputeAltitudesAzimuthsOfDirections(const ObserverPosition& observer, doub
                                           double cosSidereal,
                                           const std::array<double, 3>* directions,
                                           AltitudeAzimuth* places, std::size_t n) {
-  constexpr std::size_t kBatch = 64;
-  for (std::size_t start = 0; start < n; start += kBatch) {
-    const std::size_t count = std::min(kBatch, n - start);
-    HorizonComponents h[kBatch];
-    double arcTans[2 * kBatch];
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::array<double, 3>& d = directions[start + i];
-      h[i] = ComponentsOf(observer, sinSidereal, cosSidereal, d[0], d[1], d[2]);
-      arcTans[2 * i] = ArcSinArgument(h[i].sinHc);
-      arcTans[2 * i + 1] = FullCircleArcTanArgument(h[i].east, h[i].north);
-    }
-    ArcTanOfEach(arcTans, arcTans, 2 * count);
-    for (std::size_t i = 0; i < count; ++i) {
-      places[start + i] = {
-          Degrees(ArcSinFrom(h[i].sinHc, arcTans[2 * i])),
-          Degrees(FullCircleArcTanFrom(h[i].east, h[i].north, arcTans[2 * i + 1]))};
-    }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::array<double, 3>& d = directions[i];
+    const HorizonComponents h = ComponentsOf(observer, sinSidereal, cosSidereal, d[0], d[1], d[2]);
+    places[i] = {Degrees(ArcSin(h.sinHc)), Degrees(FullCircleArcTan(h.east, h.north))};
   }
 }
 

@@ -36,9 +36,8 @@ AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double 
 // The same for many bodies at once from their unit vectors (x toward the
 // equinox, z toward the pole, of the equator their SHA and declination refer
 // to) instead of their angles, given the sine and cosine of the local
-// sidereal angle GHA Aries - longitude (west positive): no trigonometry per
-// body, and their arctangents taken together. directions[i] = {x, y, z} of
-// body i gives places[i].
+// sidereal angle GHA Aries - longitude (west positive): no sine or cosine
+// per body. directions[i] = {x, y, z} of body i gives places[i].
 void ComputeAltitudesAzimuthsOfDirections(const ObserverPosition& observer, double sinSidereal,
                                           double cosSidereal,
                                           const std::array<double, 3>* directions,

@@ -46,14 +46,14 @@ bool ShaInWindow(double sha, double impliedSha) {
 }
 
 bool BodyHasPlace(const Almanac& almanac, int body) {
-  if (body == kJupiter || body == kSaturn) return almanac.outerPlanetsAvailable;
+  if (body == kJupiter || body == kSaturn) return almanac.results.outerPlanetsAvailable;
   return (body >= 1 && body <= kMoon) || body == kSun;
 }
 
 std::vector<StarMatch> MatchingBodies(const Almanac& almanac, const ImpliedPlace& implied,
                                       double latitude, double longitude, double ghaAries) {
   std::vector<StarMatch> matches;
-  const BodyTable& table = almanac.bodies;
+  const BodyTable& table = almanac.results.bodies;
   for (int n = 1; n <= kLastCandidate; ++n) {
     if (!BodyHasPlace(almanac, n)) continue;
     if (!DeclinationInWindow(table.declination[n], implied.declination)) continue;

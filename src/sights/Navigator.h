@@ -50,10 +50,7 @@ struct SightWork {
 // The whole state of one run of the program, owned by the program and handed
 // to every step by reference.
 struct Navigator {
-  explicit Navigator(Platform& p) : platform(p), screen(p.screen) {
-    almanac.workingDirectory = p.files.workingDirectory;
-    almanac.dataDirectory = p.files.dataDirectory;
-  }
+  explicit Navigator(Platform& p) : platform(p), screen(p.screen) { almanac.files = p.files; }
 
   Platform& platform;
   Screen& screen;

@@ -72,8 +72,8 @@ void LatitudeByTransit(Navigator& n) {
   std::int16_t approximateAzimuth = ApproximateAzimuthEntry(n);
   AltitudeCorrectionsStep(n);
   SightRecord& sight = n.sights.current();
-  double latitude = LatitudeAtTransit(n.work.observedAltitude, n.almanac.bodies.declination[kSun],
-                                      approximateAzimuth);
+  double latitude = LatitudeAtTransit(
+      n.work.observedAltitude, n.almanac.results.bodies.declination[kSun], approximateAzimuth);
   PutLine(sight, LatitudeLine(latitude, sight.drLatitude));
   if (!IsReduced(sight)) return;
   ResultScreen(n.screen,
@@ -95,8 +95,8 @@ void LongitudeByEqualAltitudes(Navigator& n) {
   screen.endLine();
   double first = EqualAltitudeTime(n, "UTC time of first sight (hh.mmss): ");
   double second = EqualAltitudeTime(n, "UTC time of second sight(hh.mmss): ");
-  double longitude =
-      LongitudeFromTransit(TransitFromEqualAltitudes(first, second), n.almanac.equationOfTime);
+  double longitude = LongitudeFromTransit(TransitFromEqualAltitudes(first, second),
+                                          n.almanac.results.equationOfTime);
   SightRecord& sight = n.sights.current();
   PutLine(sight, LongitudeLine(longitude, sight.drLongitude, sight.drLatitude));
   if (!IsReduced(sight)) return;
@@ -121,7 +121,7 @@ void RunNoonSights(Navigator& n) {
   n.work.utHours = ApproximateNoonHours(sight.drLongitude);
   DateTimeStep(n);
   GhaAriesStep(n);
-  ExpectedTransitBox(n, ExpectedTransitHours(sight.drLongitude, n.almanac.equationOfTime));
+  ExpectedTransitBox(n, ExpectedTransitHours(sight.drLongitude, n.almanac.results.equationOfTime));
   SextantStep(n);
   if (n.work.noonMode == kLatitudeMode) {
     LatitudeByTransit(n);

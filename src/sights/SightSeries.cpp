@@ -118,10 +118,9 @@ void CarryDrForward(Navigator& n, double run) {
 
 // The almanac speaks only through its reports; they are worded here.
 void AlmanacReports(Navigator& n) {
-  if (!n.almanac.planetFileProblem.empty())
-    LineAt(n.screen, 1, "     " + n.almanac.planetFileProblem);
-  if (!n.almanac.starCacheProblem.empty())
-    LineAt(n.screen, 1, "     " + n.almanac.starCacheProblem);
+  const AlmanacMessages& messages = n.almanac.messages;
+  if (!messages.planetFile) LineAt(n.screen, 1, "     " + messages.planetFile.text());
+  if (!messages.starCache) LineAt(n.screen, 1, "     " + messages.starCache.text());
 }
 
 }  // namespace

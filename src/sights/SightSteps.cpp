@@ -92,11 +92,11 @@ void ComputedAltitudeStep(Navigator& n) {
   }
   const bool typed = choice == activity::kExternalAlmanac;
   const BodyNumber body = n.work.currentBody;
-  double declination = typed ? n.work.typedDeclination : n.almanac.bodies.declination[body];
+  double declination = typed ? n.work.typedDeclination : n.almanac.results.bodies.declination[body];
   n.work.latitudeRadians = Radians(n.work.drLatitude);
   if (n.eventPass == 1) return;
-  double gha =
-      typed ? n.work.typedSha + n.work.typedGhaAries : n.almanac.bodies.sha[body] + n.work.ghaAries;
+  double gha = typed ? n.work.typedSha + n.work.typedGhaAries
+                     : n.almanac.results.bodies.sha[body] + n.work.ghaAries;
   AltitudeAzimuth aa =
       ComputeAltitudeAzimuth(n.work.drLatitude, n.work.drLongitude, Normalize360(gha), declination);
   n.work.computedAltitude = aa.altitude;

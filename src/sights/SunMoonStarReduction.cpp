@@ -49,8 +49,8 @@ std::string BodyNumberProblem(const Navigator& n, int body) {
   if (body < 0 || body > kSun || (body > kMoon && body < kSun)) {
     return "     There is no body with this number: stars are 1-190, planets 191-195.";
   }
-  if ((body == kJupiter || body == kSaturn) && !n.almanac.outerPlanetsAvailable) {
-    return "     " + n.almanac.planetFileProblem;
+  if ((body == kJupiter || body == kSaturn) && !n.almanac.results.outerPlanetsAvailable) {
+    return "     " + ProblemLine(n.almanac.messages.planetFile);
   }
   return "";
 }
@@ -81,7 +81,7 @@ void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   ComputedAltitudeStep(n);
   n.screen.clear();
   n.screen.locate(4, 32);
-  n.screen.write(n.almanac.bodies.name[n.work.currentBody]);
+  n.screen.write(n.almanac.results.bodies.name[n.work.currentBody]);
   n.screen.endLine();
   n.screen.endLine();
   if (!CheckSightReduced(n)) return;

@@ -44,7 +44,7 @@ std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches) {
   WriteAt(screen, 50, "Altitude");
   LineAt(screen, 63, "Azim.");
   screen.endLine();
-  const BodyTable& table = n.almanac.bodies;
+  const BodyTable& table = n.almanac.results.bodies;
   for (const StarMatch& m : matches) {
     WriteAt(screen, 11, PlainWhole(m.body));
     WriteAt(screen, 18, PlainWhole(table.catalogueNumber[m.body]));

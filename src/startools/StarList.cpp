@@ -56,14 +56,15 @@ StarList ComputeStarList(Navigator& n) {
   list.drLatitude = n.work.drLatitude;
   list.drLongitude = n.work.drLongitude;
   GhaAriesStep(n);
-  const BodyTable& table = n.almanac.bodies;
+  const BodyTable& table = n.almanac.results.bodies;
   const ObserverPosition observer(list.drLatitude, list.drLongitude);
   // The stars' directions from their last update (the same places as their
-  // angles), turned by the local sidereal angle.
+  // angles, while current), turned by the local sidereal angle.
+  const StarDirections& stars = n.almanac.caches.starDirections;
   const double sidereal = Radians(n.work.ghaAries - list.drLongitude);
   const double sinSidereal = std::sin(sidereal), cosSidereal = std::cos(sidereal);
-  // The stars whose table entries are still those of their update go
-  // together, from their directions; the others one by one from their angles.
+  // While the directions are current the stars go together, from them; the
+  // other bodies (and the stars when not) one by one from their angles.
   std::array<std::array<double, 3>, kCatalogueStars> directions{};
   std::array<int, kCatalogueStars> directionBodies{};
   std::size_t fromDirections = 0;
@@ -77,10 +78,8 @@ StarList ComputeStarList(Navigator& n) {
       entry = {0, 0, false};
       continue;
     }
-    const StarDirection& direction = n.almanac.starDirections[body];
-    if (body <= kCatalogueStars && direction.sha == table.sha[body] &&
-        direction.declination == table.declination[body]) {
-      directions[fromDirections] = {direction.x, direction.y, direction.z};
+    if (stars.current && body <= kCatalogueStars) {
+      directions[fromDirections] = stars.unit[body];
       directionBodies[fromDirections++] = body;
       continue;
     }

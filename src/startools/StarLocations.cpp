@@ -19,8 +19,9 @@ void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
   // A year without planet data (or a star cache that could not be written):
   // the almanac's own line, once, on the empty row under the title.
-  const std::string& problem = !n.almanac.planetFileProblem.empty() ? n.almanac.planetFileProblem
-                                                                    : n.almanac.starCacheProblem;
+  const AlmanacMessages& messages = n.almanac.messages;
+  const std::string problem =
+      ProblemLine(!messages.planetFile ? messages.planetFile : messages.starCache);
   if (!problem.empty()) {
     screen.locate(2, 1);
     std::string text = "     " + problem;
@@ -51,7 +52,7 @@ void ShowPage(Navigator& n, const StarList& list, int page) {
   for (int i = 1; i <= kRowsPerPage; ++i) {
     int body = kRowsPerPage * page + i;
     if (body > kSun) break;
-    screen.write(StarListRow(list, n.almanac.bodies, body));
+    screen.write(StarListRow(list, n.almanac.results.bodies, body));
     screen.endLine();
   }
 }
@@ -78,7 +79,7 @@ ListEnd ShowList(Navigator& n) {
     } else if (key == keys::kPageDown && page < kLastPage) {
       ShowPage(n, list, ++page);
     } else if (key == "p" || key == "P") {
-      int code = PrintStarList(n.platform.printer, list, n.almanac.bodies);
+      int code = PrintStarList(n.platform.printer, list, n.almanac.results.bodies);
       if (code != printer_code::kOk) {
         return PrinterRecoveryScreen(n.platform, code) ? ListEnd::kRestart : ListEnd::kEndProgram;
       }

@@ -7,26 +7,47 @@
 
 namespace sextavo {
 
+namespace {
+
+// The event pass comes first: with both flags on, a query gives positions only.
+QueryScope ScopeOfFlags(std::int16_t eventPass, std::int16_t sunAndMoonOnly) {
+  if (eventPass == 1) return QueryScope::kEventPass;
+  if (sunAndMoonOnly == 1) return QueryScope::kSunAndMoon;
+  return QueryScope::kFull;
+}
+
+}  // namespace
+
+void QueryAlmanac(double julianDay, std::int16_t year, QueryScope scope, Almanac& almanac) {
+  AlmanacResults& results = almanac.results;
+  results.centuriesFromJ2000 = CenturiesFromJ2000OnUt(julianDay);
+  QueryContext context = PrepareQueryContext(julianDay);
+
+  results.bodies.name[kExternalAlmanacBody] = "Almanac Entry";
+
+  ComputeSun(scope, context, results);
+  ComputeMoon(context, results.centuriesFromJ2000, scope, results);
+  if (scope != QueryScope::kFull) return;
+
+  const FileResult<PlanetFileCoefficients> outer =
+      ReadPlanetFile(almanac.files, almanac.caches.planetFile, year);
+  almanac.messages.planetFile = ComputePlanets(context, year, outer, results);
+  // The memo keeps only a file that gave Jupiter and Saturn their places: a
+  // file for other years, or one without a place, is looked up again.
+  if (!almanac.messages.planetFile) almanac.caches.planetFile = PlanetFileMemo{};
+  almanac.messages.starCache =
+      UpdateStarsWhenDue(context, almanac.files, results.bodies, almanac.caches.starDirections);
+}
+
 void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass,
                   std::int16_t& sunAndMoonOnly, std::int16_t& almanacPrepared, Almanac& almanac) {
   if (almanacPrepared != 1) {
-    almanac.bodies = BodyTable{};
-    almanac.planetDistance = {};
+    almanac.results.bodies = BodyTable{};
+    almanac.results.planetDistance = {};
+    almanac.caches.starDirections.current = false;
   }
   almanacPrepared = 1;
-
-  const bool positionsOnly = eventPass == 1;
-  almanac.centuriesFromJ2000 = CenturiesFromJ2000OnUt(julianDay);
-  QueryContext context = PrepareQueryContext(julianDay);
-
-  almanac.bodies.name[kExternalAlmanacBody] = "Almanac Entry";
-
-  ComputeSun(positionsOnly, context, almanac);
-  ComputeMoon(context, almanac.centuriesFromJ2000, positionsOnly, almanac);
-  if (positionsOnly || sunAndMoonOnly == 1) return;
-
-  ComputePlanets(context, year, almanac);
-  UpdateStarsWhenDue(context, almanac);
+  QueryAlmanac(julianDay, year, ScopeOfFlags(eventPass, sunAndMoonOnly), almanac);
 }
 
 }  // namespace sextavo

@@ -4,36 +4,26 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "core/BatchMath.h"
 
 namespace sextavo {
 
 namespace {
 
-// Sum of a sin(nu U + phi) (or cos) over the terms in their order, in the
-// terms' units (1e-7 rad or au): the sines of all arguments taken together,
-// then summed term by term.
-template <bool kCosine, std::size_t N>
-double TermSum(const std::array<PlanetTerm, N>& terms, double U) {
-  std::array<double, N> values;
-  for (std::size_t i = 0; i < N; ++i) values[i] = terms[i].nu * U + terms[i].phi;
-  if constexpr (kCosine) {
-    CosineOfEach(values.data(), values.data(), N);
-  } else {
-    SineOfEach(values.data(), values.data(), N);
-  }
+// Sum of a sin(nu U + phi) over the terms in their order, in the terms'
+// units (1e-7 rad or au).
+template <std::size_t N>
+double SineSum(const std::array<PlanetTerm, N>& terms, double U) {
   double sum = 0;
-  for (std::size_t i = 0; i < N; ++i) sum += terms[i].a * values[i];
+  for (const PlanetTerm& term : terms) sum += term.a * std::sin(term.nu * U + term.phi);
   return sum;
 }
 
-template <std::size_t N>
-double SineSum(const std::array<PlanetTerm, N>& terms, double U) {
-  return TermSum<false>(terms, U);
-}
+// The same with cos(nu U + phi).
 template <std::size_t N>
 double CosineSum(const std::array<PlanetTerm, N>& terms, double U) {
-  return TermSum<true>(terms, U);
+  double sum = 0;
+  for (const PlanetTerm& term : terms) sum += term.a * std::cos(term.nu * U + term.phi);
+  return sum;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "starup/Almanac.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/MoonSeries.h"
 
@@ -64,8 +63,8 @@ MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
 
 }  // namespace
 
-void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, bool eventPass,
-                 Almanac& almanac) {
+void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QueryScope scope,
+                 AlmanacResults& results) {
   // Mixed scales, kept as the program has always had them. The Moon's mean
   // longitude runs on UT, with no allowance for delta T = TT - UT, so the
   // Moon stands where it was delta T earlier: 0.55" of longitude per second
@@ -95,26 +94,26 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, bool ev
 
   const EquatorialPlace place =
       EclipticToEquatorial(longitude, latitude, context.sinTrueObliquity, context.cosTrueObliquity);
-  almanac.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
-  almanac.bodies.declination[kMoon] = Degrees(place.declination);
-  if (eventPass) return;
+  results.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
+  results.bodies.declination[kMoon] = Degrees(place.declination);
+  if (scope == QueryScope::kEventPass) return;
 
-  almanac.moonSunElongation = static_cast<float>(longitude - context.sunGeometricLongitude);
-  const double elongation = ArcCos(std::cos(static_cast<double>(almanac.moonSunElongation)) *
+  results.moonSunElongation = static_cast<float>(longitude - context.sunGeometricLongitude);
+  const double elongation = ArcCos(std::cos(static_cast<double>(results.moonSunElongation)) *
                                    std::cos(std::fabs(latitude)));
   // Phase angle (Sun-Moon-Earth), degrees; the small term allows for the Sun
   // being at a finite distance, about 389 times the Moon's.
   const double phaseAngle = 180 - Degrees(elongation) -
                             0.1468 * std::sin(elongation) * (1 - 0.0549 * std::sin(elements.Mp)) /
                                 (1 - 0.0167 * std::sin(elements.M));
-  almanac.moonIlluminatedPercent =
+  results.moonIlluminatedPercent =
       static_cast<float>(std::floor(100 * (1 + std::cos(Radians(phaseAngle))) / 2));
 
   const double parallax = MoonHorizontalParallaxSeries(elements);
-  almanac.moonHorizontalParallax = static_cast<float>(parallax);
-  almanac.moonSemidiameter = static_cast<float>(0.272476 * parallax);
-  almanac.bodies.catalogueNumber[kMoon] = 2006;
-  almanac.bodies.name[kMoon] = "MOON";
+  results.moonHorizontalParallax = static_cast<float>(parallax);
+  results.moonSemidiameter = static_cast<float>(0.272476 * parallax);
+  results.bodies.catalogueNumber[kMoon] = 2006;
+  results.bodies.name[kMoon] = "MOON";
 }
 
 }  // namespace sextavo

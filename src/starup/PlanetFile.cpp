@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "starup/Almanac.h"
 
 namespace sextavo {
 
@@ -86,101 +84,64 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   return true;
 }
 
-// What identifies a file on disk (all but its path); false when there is no
-// regular file.
-bool Identify(const char* path, PlanetFileMemo& identity) {
+// True when path names a regular file (not a folder of that name).
+bool IsRegularFile(const std::string& path) {
   struct stat status {};
-  if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  identity.device = static_cast<std::uint64_t>(status.st_dev);
-  identity.inode = static_cast<std::uint64_t>(status.st_ino);
-  identity.size = static_cast<std::uint64_t>(status.st_size);
-  identity.modified =
-      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-  return true;
-}
-
-bool SameFile(const PlanetFileMemo& a, const PlanetFileMemo& b) {
-  return a.path == b.path && a.device == b.device && a.inode == b.inode && a.size == b.size &&
-         a.modified == b.modified;
-}
-
-// A file changed in the last two seconds may change again within the same
-// tick of the file system's clock: such a file is read every time.
-bool SettledFile(const PlanetFileMemo& identity) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-  return nowNs - identity.modified > 2000000000;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
 
-bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
-                    std::string& problem) {
+FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, PlanetFileMemo& memo,
+                                                  std::int16_t year) {
   const std::string name = PlanetFileName(year);
+  if (memo.name == name) return memo.coefficients;
+  memo.name.clear();
   std::string path;
-  PlanetFileMemo found;
-  for (const std::filesystem::path* directory :
-       {&almanac.workingDirectory, &almanac.dataDirectory}) {
+  for (const std::filesystem::path* directory : {&files.workingDirectory, &files.dataDirectory}) {
     if (directory->empty()) continue;
     std::string candidate = directory->native();
     if (candidate.back() != '/') candidate.push_back('/');
     candidate += name;
-    if (Identify(candidate.c_str(), found)) {
+    if (IsRegularFile(candidate)) {
       path = std::move(candidate);
       break;
     }
   }
   if (path.empty()) {
-    problem = NotAvailable(year) + "no planet file " + name;
-    return false;
+    return Failed(FileFault::kMissing, NotAvailable(year) + "no planet file " + name);
   }
-  found.path = path;
-  // The file read last, unchanged since: its numbers as they were read.
-  PlanetFileMemo& memo = almanac.planetFileMemo;
-  if (memo.valid && SameFile(memo, found)) {
-    coefficients = memo.coefficients;
-    problem.clear();
-    return true;
-  }
-  memo.valid = false;
   errno = 0;
   std::string content;
   if (!ReadWholeFile(path, content)) {
     const int error = errno;
-    problem = NotAvailable(year) + "planet file " + name + " could not be read" +
-              (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
-    return false;
+    return Failed(FileFault::kUnreadable,
+                  NotAvailable(year) + "planet file " + name + " could not be read" +
+                      (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
   }
-  std::string fault;
-  if (!ParsePlanetFileText(content, coefficients, fault)) {
-    problem = NotAvailable(year) + "planet file " + name + " " + fault;
-    return false;
+  FileResult<PlanetFileCoefficients> parsed = ParsePlanetFileText(content);
+  if (!parsed) {
+    return Failed(parsed.fault(), NotAvailable(year) + "planet file " + name + " " + parsed.text());
   }
-  if (SettledFile(found)) {
-    memo = found;
-    memo.coefficients = coefficients;
-    memo.valid = true;
-  }
-  problem.clear();
-  return true;
+  memo.name = name;
+  memo.coefficients = parsed.value();
+  return parsed;
 }
 
-bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
-                         std::string& fault) {
+FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text) {
   const std::vector<std::string> fields = SplitFields(text);
   if (fields.size() < kPlanetFileNumbers) {
-    fault = "holds " + std::to_string(fields.size()) + " numbers, not 43";
-    return false;
+    return Failed(FileFault::kDamaged,
+                  "holds " + std::to_string(fields.size()) + " numbers, not 43");
   }
   std::array<double, kPlanetFileNumbers> values{};
   for (std::size_t i = 0; i < kPlanetFileNumbers; ++i) {
     if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
-      fault = "has \"" + ShownField(fields[i]) + "\" where number " + std::to_string(i + 1) +
-              " should be";
-      return false;
+      return Failed(FileFault::kDamaged, "has \"" + ShownField(fields[i]) + "\" where number " +
+                                             std::to_string(i + 1) + " should be");
     }
   }
+  PlanetFileCoefficients coefficients;
   coefficients.epoch = values[0];
   std::size_t next = 1;
   for (PlanetFileCoefficients::Planet* planet : {&coefficients.jupiter, &coefficients.saturn}) {
@@ -189,8 +150,7 @@ bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coeffici
       for (double& coefficient : *polynomial) coefficient = values[next++];
     }
   }
-  fault.clear();
-  return true;
+  return coefficients;
 }
 
 HeliocentricPlace EvaluatePlanetPolynomials(const PlanetFileCoefficients::Planet& planet,

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/FileResult.h"
+#include "platform/FileLocations.h"
 #include "starup/HeliocentricPlace.h"
 
 namespace sextavo {
-
-struct Almanac;
 
 // The 43 numbers of a five-year planet file: J1, the epoch of the
 // polynomials (Julian date), then Jupiter's and Saturn's heliocentric
@@ -30,15 +30,11 @@ struct PlanetFileCoefficients {
   Planet saturn;
 };
 
-// The planet file a query read last, with what identifies that file on disk
-// (its path, device, inode, size and modification time in nanoseconds): the
-// next query reads the file again only when another file or a changed one
-// stands in its place.
+// The numbers of the planet file a query read last, by the file's name: the
+// next query of the same five-year block takes them from here and looks at
+// no file. Empty ("" name) before any read and after a failed one.
 struct PlanetFileMemo {
-  bool valid = false;
-  std::string path;
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t modified = 0;
+  std::string name;
   PlanetFileCoefficients coefficients;
 };
 
@@ -47,22 +43,25 @@ struct PlanetFileMemo {
 // "yr-1995.dat", 2000 -> "yr-2000.dat").
 std::string PlanetFileName(std::int16_t year);
 
-// Given the year of a query, looks for its planet file in the almanac's
-// working directory, then in its data directory, and reads the 43 numbers,
-// separated by commas or line ends. Returns true with coefficients filled; or
-// false with one plain line in problem saying why the file cannot be used
-// (missing, unreadable, fewer than 43 numbers, or a value that is not a
-// finite number). The numbers of a file that has not changed since the last
-// read are taken from the almanac's memo instead of the disk.
-bool ReadPlanetFile(Almanac& almanac, std::int16_t year, PlanetFileCoefficients& coefficients,
-                    std::string& problem);
+// Given the year of a query, looks for its planet file in
+// files.workingDirectory, then in files.dataDirectory, and reads the 43 numbers,
+// separated by commas or line ends. Returns the coefficients; or kMissing,
+// kUnreadable or kDamaged (fewer than 43 numbers, or a value that is not a
+// finite number) with one plain line saying why the file cannot be used
+// ("Jupiter and Saturn are not available for 2020: no planet file
+// yr-2020.dat"). Within the five-year block of the last good read the
+// numbers come from memo and no file is looked up, so a file put in place
+// or changed during a run counts from the next change of block; after a
+// failure the next query looks again.
+FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, PlanetFileMemo& memo,
+                                                  std::int16_t year);
 
 // Given the text of a planet file, reads its 43 numbers, separated by commas
-// or line ends. Returns true with coefficients filled; or false with fault
-// saying, in a few printable words, what is wrong with the text ("holds 12
-// numbers, not 43", or the start of a field that is not a finite number).
-bool ParsePlanetFileText(std::string_view text, PlanetFileCoefficients& coefficients,
-                         std::string& fault);
+// or line ends. Returns the coefficients; or kDamaged with a few printable
+// words saying what is wrong with the text, for ReadPlanetFile to put in its
+// line ("holds 12 numbers, not 43", or the start of a field that is not a
+// finite number).
+FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text);
 
 // Given one planet's polynomials and t (units of 2000 days from the file's
 // epoch), returns L (rad, not reduced), B (rad) and r (au) of date.

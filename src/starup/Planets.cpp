@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/Angles.h"
-#include "starup/Almanac.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/InnerPlanets.h"
-#include "starup/PlanetFile.h"
 #include "starup/QueryContextSetup.h"
 
 namespace sextavo {
@@ -76,10 +74,10 @@ GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryCo
   return result;
 }
 
-void StorePlace(const GeocentricPlace& place, BodyNumber body, Almanac& almanac) {
-  almanac.bodies.sha[body] = place.sha;
-  almanac.bodies.declination[body] = place.declination;
-  almanac.planetDistance[body - 190] = static_cast<float>(place.distance);
+void StorePlace(const GeocentricPlace& place, BodyNumber body, AlmanacResults& results) {
+  results.bodies.sha[body] = place.sha;
+  results.bodies.declination[body] = place.declination;
+  results.planetDistance[body - 190] = static_cast<float>(place.distance);
 }
 
 bool IsFinite(const GeocentricPlace& place) {
@@ -94,53 +92,54 @@ void NameSlot(const PlanetSlot& slot, BodyTable& bodies) {
 
 }  // namespace
 
-void ComputePlanets(const QueryContext& context, std::int16_t year, Almanac& almanac) {
-  PlanetFileCoefficients outer;
-  almanac.outerPlanetsAvailable = ReadPlanetFile(almanac, year, outer, almanac.planetFileProblem);
+FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
+                            const FileResult<PlanetFileCoefficients>& outer,
+                            AlmanacResults& results) {
+  FileResult<> report;
+  if (!outer) report = outer.problem();
 
   const double U = context.U;
   const HeliocentricPlace inner[] = {MercuryHeliocentric(kMercurySeries, U),
                                      VenusHeliocentric(kVenusSeries, U),
                                      MarsHeliocentric(kMarsSeries, U)};
   for (int k = 0; k < 3; ++k) {
-    NameSlot(kPlanetSlots[k], almanac.bodies);
-    StorePlace(GeocentricPlaceOf(inner[k], context), kPlanetSlots[k].body, almanac);
+    NameSlot(kPlanetSlots[k], results.bodies);
+    StorePlace(GeocentricPlaceOf(inner[k], context), kPlanetSlots[k].body, results);
   }
 
-  NameSlot(kPlanetSlots[3], almanac.bodies);
-  NameSlot(kPlanetSlots[4], almanac.bodies);
-  // The polynomials run in units of 2000 days from the file's epoch, on the
-  // almanac's approximation of dynamical time.
-  const double days = context.julianDay - kDynamicalTimeOffsetDays - outer.epoch;
+  NameSlot(kPlanetSlots[3], results.bodies);
+  NameSlot(kPlanetSlots[4], results.bodies);
   GeocentricPlace jupiter, saturn;
-  if (almanac.outerPlanetsAvailable) {
-    HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(outer.jupiter, days / 2000);
+  if (outer) {
+    const PlanetFileCoefficients& coefficients = outer.value();
+    // The polynomials run in units of 2000 days from the file's epoch, on the
+    // almanac's approximation of dynamical time.
+    const double days = context.julianDay - kDynamicalTimeOffsetDays - coefficients.epoch;
+    HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(coefficients.jupiter, days / 2000);
     heliocentric.deltaLambda = JupiterDeltaLambda(U);
     jupiter = GeocentricPlaceOf(heliocentric, context);
-    heliocentric = EvaluatePlanetPolynomials(outer.saturn, days / 2000);
+    heliocentric = EvaluatePlanetPolynomials(coefficients.saturn, days / 2000);
     heliocentric.deltaLambda = SaturnDeltaLambda(U);
     saturn = GeocentricPlaceOf(heliocentric, context);
     // A degree-6 polynomial serves a few years about its epoch; a file whose
     // epoch lies further from the date was made for other years.
+    const std::string planetFile = "Jupiter and Saturn are not available for " +
+                                   std::to_string(year) + ": planet file " + PlanetFileName(year);
     if (std::abs(days) > kPlanetFileReachDays) {
-      almanac.outerPlanetsAvailable = false;
-      almanac.planetFileProblem = "Jupiter and Saturn are not available for " +
-                                  std::to_string(year) + ": planet file " + PlanetFileName(year) +
-                                  " is for other years";
+      report = Failed(FileFault::kDamaged, planetFile + " is for other years");
     } else if (!IsFinite(jupiter) || !IsFinite(saturn)) {
-      almanac.outerPlanetsAvailable = false;
-      almanac.planetFileProblem = "Jupiter and Saturn are not available for " +
-                                  std::to_string(year) + ": planet file " + PlanetFileName(year) +
-                                  " gives no place";
+      report = Failed(FileFault::kDamaged, planetFile + " gives no place");
     }
   }
-  if (!almanac.outerPlanetsAvailable) {
+  results.outerPlanetsAvailable = report.ok();
+  if (!results.outerPlanetsAvailable) {
     // No place at all: an SHA of 0 lies outside (0, 360] and a distance of 0
     // is no planet's, so neither can pass for a computed value.
     jupiter = saturn = GeocentricPlace{};
   }
-  StorePlace(jupiter, kJupiter, almanac);
-  StorePlace(saturn, kSaturn, almanac);
+  StorePlace(jupiter, kJupiter, results);
+  StorePlace(saturn, kSaturn, results);
+  return report;
 }
 
 }  // namespace sextavo

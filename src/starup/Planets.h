@@ -2,15 +2,22 @@
 
 #include <cstdint>
 
+#include "core/FileResult.h"
+#include "starup/AlmanacResults.h"
+#include "starup/PlanetFile.h"
 #include "starup/QueryContext.h"
 
 namespace sextavo {
 
-struct Almanac;
-
 // Step 8 of a full query: Mercury, Venus and Mars from their series, Jupiter
-// and Saturn from the planet file of year; fills slots 191-195 and the planet
-// distances.
-void ComputePlanets(const QueryContext& context, std::int16_t year, Almanac& almanac);
+// and Saturn from outer, the planet file of year as ReadPlanetFile gave it;
+// fills slots 191-195, the planet distances and outerPlanetsAvailable of
+// results. Returns the planet file's report: outer's problem, or kDamaged
+// when its polynomials were made for other years or give no place, else a
+// success. Without a place Jupiter and Saturn are left at SHA, declination
+// and distance 0.
+FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
+                            const FileResult<PlanetFileCoefficients>& outer,
+                            AlmanacResults& results);
 
 }  // namespace sextavo

@@ -29,10 +29,6 @@ struct QueryContext {
   // Filled by the Sun for the rest of the query.
   double sunGeometricLongitude = 0;  // radians [0, 2 pi), mean equinox of date
   double sunDistance = 0;            // this query's R, astronomical units
-  // The sine and cosine of each term's argument nu T + alpha of the 50-term
-  // Sun series, kept by the Sun of a full query (not an event pass) for the
-  // Earth's place a day either side of T.
-  std::array<double, 50> sunTermSin{}, sunTermCos{};
 };
 
 }  // namespace sextavo

@@ -21,35 +21,14 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
           -R * context.sinMeanObliquity * std::sin(sunLongitude)};
 }
 
-// The Sun's geometric longitude a day before and a day after T, from the
-// terms the query's Sun kept: sin(x -+ nu d) = sin x cos(nu d) -+ cos x sin(nu d)
-// with the turns by one day worked out once per run.
-void SunLongitudesADayAround(const QueryContext& context, double& before, double& after) {
-  const double day = 1 / kDaysPerJulianCentury;
-  static const auto turns = [day] {
-    std::array<std::array<double, 2>, 50> t{};
-    for (std::size_t k = 0; k < t.size(); ++k)
-      t[k] = {std::sin(kSunSeries[k].nu * day), std::cos(kSunSeries[k].nu * day)};
-    return t;
-  }();
-  double sumBefore = 0, sumAfter = 0;
-  for (std::size_t k = 0; k < kSunSeries.size(); ++k) {
-    const double s = context.sunTermSin[k], c = context.sunTermCos[k];
-    const double sinTurn = turns[k][0], cosTurn = turns[k][1];
-    sumBefore += kSunSeries[k].l * (s * cosTurn - c * sinTurn);
-    sumAfter += kSunSeries[k].l * (s * cosTurn + c * sinTurn);
-  }
-  before = SunGeometricLongitudeFromSum(context.T - day, sumBefore);
-  after = SunGeometricLongitudeFromSum(context.T + day, sumAfter);
-}
-
 }  // namespace
 
 EarthState EarthStateFromSun(const QueryContext& context) {
-  double before = 0, after = 0;
-  SunLongitudesADayAround(context, before, after);
-  const Vector3 e1 = EarthFromSun(before, context.sunDistance, context);
-  const Vector3 e2 = EarthFromSun(after, context.sunDistance, context);
+  const double day = 1 / kDaysPerJulianCentury;
+  const Vector3 e1 = EarthFromSun(SunGeometricLongitude(kSunSeries, context.T - day),
+                                  context.sunDistance, context);
+  const Vector3 e2 = EarthFromSun(SunGeometricLongitude(kSunSeries, context.T + day),
+                                  context.sunDistance, context);
   EarthState earth;
   for (int i = 0; i < 3; ++i) {
     earth.velocity[i] = (e2[i] - e1[i]) / 2;

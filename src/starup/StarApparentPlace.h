@@ -16,8 +16,8 @@ struct EarthState {
 };
 
 // Given a context whose T and mean obliquity are filled and whose Sun was
-// computed in full (ComputeSun without eventPass: the distance R and the
-// sines and cosines of the 50 terms at T), returns the Earth's state from the
+// computed in full (ComputeSun outside an event pass: the distance R at T),
+// returns the Earth's state from the
 // Sun's geometric longitude L1 and L2 one day before and one day after T (the
 // same 50-term series):
 // E_k = -R (cos L_k, cos eps0 sin L_k, sin eps0 sin L_k), B = (E1 + E2) / 2,

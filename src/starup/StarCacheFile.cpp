@@ -5,7 +5,6 @@
 
 #include "core/NumberText.h"
 #include "platform/AtomicFile.h"
-#include "starup/Almanac.h"
 
 namespace sextavo {
 
@@ -37,14 +36,14 @@ std::string StarCacheText(const BodyTable& bodies) {
   return text;
 }
 
-void WriteStarCache(Almanac& almanac) {
-  FileResult<> written =
-      WriteFileAtomically(almanac.workingDirectory / "Star.fle", StarCacheText(almanac.bodies));
-  if (written) {
-    almanac.starCacheProblem.clear();
-  } else {
-    almanac.starCacheProblem = "Star.fle could not be written: " + written.text();
-  }
+FileResult<> WriteStarCache(const FileLocations& files, const BodyTable& bodies) {
+  // No run reads the cache back (the first full query of every run updates
+  // the stars): a flush to the disk would cost more than the file, so it is
+  // left to the system, and the rename still never leaves half a file.
+  FileResult<> written = WriteFileAtomically(files.workingDirectory / "Star.fle",
+                                             StarCacheText(bodies), Durability::kLeftToTheSystem);
+  if (written) return written;
+  return Failed(written.fault(), "Star.fle could not be written: " + written.text());
 }
 
 }  // namespace sextavo

@@ -2,20 +2,23 @@
 
 #include <string>
 
-namespace sextavo {
+#include "core/FileResult.h"
+#include "platform/FileLocations.h"
+#include "starup/AlmanacResults.h"
 
-struct Almanac;
-struct BodyTable;
+namespace sextavo {
 
 // The star cache text: one line per body slot 1 to 200, "number,"name",SHA,
 // declination", numbers in the file number text (at most 16 significant
 // digits, no leading blank), each line ended by CR LF.
 std::string StarCacheText(const BodyTable& bodies);
 
-// Writes the star cache "Star.fle" in the almanac's working directory, whole
-// and atomically (a temporary name, then renamed over the old file). Sets
-// almanac.starCacheProblem to "" when written, else to one plain line saying
-// why not; the stars in memory stay good either way.
-void WriteStarCache(Almanac& almanac);
+// Writes the star cache "Star.fle" of bodies in files.workingDirectory, whole
+// and atomically (a temporary name, then renamed over the old file), without
+// waiting for the disk: a crash of the program leaves the old file or the new
+// one; a power cut may leave an empty one, which no run reads. Returns
+// a success, or kNotWritten with one plain line saying why not ("Star.fle
+// could not be written: No such file or directory").
+FileResult<> WriteStarCache(const FileLocations& files, const BodyTable& bodies);
 
 }  // namespace sextavo

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "core/Angles.h"
-#include "core/BatchMath.h"
-#include "starup/Almanac.h"
 #include "starup/AlmanacDataTable.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/StarApparentPlace.h"
@@ -14,11 +12,10 @@
 
 namespace sextavo {
 
-void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
-  BodyTable& bodies = almanac.bodies;
+FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations& files,
+                                BodyTable& bodies, StarDirections& directions) {
   double& starUpdateDay = bodies.sha[kStarUpdateSlot];
-  almanac.starCacheProblem.clear();
-  if (std::abs(context.julianDay - starUpdateDay) < 1) return;
+  if (std::abs(context.julianDay - starUpdateDay) < 1) return {};
 
   // The rows up to the end row (number 0), slot = row + 1.
   int count = 0;
@@ -38,37 +35,20 @@ void UpdateStarsWhenDue(const QueryContext& context, Almanac& almanac) {
   }();
   const EarthState earth = EarthStateFromSun(context);
   const Matrix3 precessionNutation = PrecessionNutationMatrix(context);
-  // The directions first, then the ratios whose arctangents give right
-  // ascension and declination (loops of plain arithmetic over all stars,
-  // free of one another), then all the arctangents at once, then the angles.
-  std::array<double, kCatalogueStars> x{}, y{}, z{}, inverseLength{};
-  std::array<double, 2 * kCatalogueStars> arcTans{};
-  const auto n = static_cast<std::size_t>(count);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vector3 r = StarApparentDirection(kStarCatalogue[i].star, trig[i], earth,
+  for (int slot = 1; slot <= count; ++slot) {
+    const auto row = static_cast<std::size_t>(slot - 1);
+    const Vector3 r = StarApparentDirection(kStarCatalogue[row].star, trig[row], earth,
                                             precessionNutation, context.T);
-    x[i] = r[0];
-    y[i] = r[1];
-    z[i] = r[2];
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const double rho2 = x[i] * x[i] + y[i] * y[i];
-    arcTans[2 * i] = FullCircleArcTanArgument(y[i], x[i]);
-    arcTans[2 * i + 1] = z[i] / std::sqrt(rho2);
+    const double rho2 = r[0] * r[0] + r[1] * r[1];
+    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTan(r[1], r[0]));
+    bodies.declination[slot] = Degrees(std::atan(r[2] / std::sqrt(rho2)));
     // The first-order nutation leaves the vector a little longer than 1.
-    inverseLength[i] = 1 / std::sqrt(rho2 + z[i] * z[i]);
+    const double inverseLength = 1 / std::sqrt(rho2 + r[2] * r[2]);
+    directions.unit[slot] = {r[0] * inverseLength, r[1] * inverseLength, r[2] * inverseLength};
   }
-  ArcTanOfEach(arcTans.data(), arcTans.data(), 2 * n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t slot = i + 1;
-    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTanFrom(y[i], x[i], arcTans[2 * i]));
-    bodies.declination[slot] = Degrees(arcTans[2 * i + 1]);
-    almanac.starDirections[slot] = {x[i] * inverseLength[i], y[i] * inverseLength[i],
-                                    z[i] * inverseLength[i], bodies.sha[slot],
-                                    bodies.declination[slot]};
-  }
+  directions.current = true;
   starUpdateDay = context.julianDay;
-  WriteStarCache(almanac);
+  return WriteStarCache(files, bodies);
 }
 
 }  // namespace sextavo

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "starup/Almanac.h"
 #include "starup/EclipticToEquatorial.h"
 
 namespace sextavo {
@@ -26,29 +25,25 @@ double SunGeometricLongitudeFromSum(double T, double sum) {
   return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
-void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
+void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results) {
   const double T = context.T;
+  const bool eventPass = scope == QueryScope::kEventPass;
 
   double aberration = 0;
   if (!eventPass) {
     // The radius vector R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i)
-    // and the longitude from one sine and cosine per term; the terms are
-    // kept for the Earth's place of the star update.
+    // and the longitude from one sine and cosine per term.
     double sumR = 0, sumL = 0;
-    for (std::size_t k = 0; k < kSunSeries.size(); ++k) {
-      const SunTerm& term = kSunSeries[k];
+    for (const SunTerm& term : kSunSeries) {
       const double argument = term.nu * T + term.alpha;
-      const double sine = std::sin(argument), cosine = std::cos(argument);
-      sumR += term.r * cosine;
-      sumL += term.l * sine;
-      context.sunTermSin[k] = sine;
-      context.sunTermCos[k] = cosine;
+      sumR += term.r * std::cos(argument);
+      sumL += term.l * std::sin(argument);
     }
     const double R = 1.0001026 + 1e-7 * sumR;
     context.sunDistance = R;
-    almanac.sunDistance = static_cast<float>(R);
+    results.sunDistance = static_cast<float>(R);
     aberration = kAberrationAtOneUnit / R;
-    almanac.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
+    results.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
     context.sunGeometricLongitude = SunGeometricLongitudeFromSum(T, sumL);
   } else {
     context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
@@ -59,17 +54,17 @@ void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac) {
 
   const EquatorialPlace place = EclipticToEquatorial(
       apparentLongitude, 0.0, context.sinTrueObliquity, context.cosTrueObliquity);
-  almanac.bodies.sha[kSun] = ShaFromRightAscension(place.rightAscension);
-  almanac.bodies.declination[kSun] = Degrees(place.declination);
-  almanac.bodies.catalogueNumber[kSun] = 2010;
-  almanac.bodies.name[kSun] = "SUN";
+  results.bodies.sha[kSun] = ShaFromRightAscension(place.rightAscension);
+  results.bodies.declination[kSun] = Degrees(place.declination);
+  results.bodies.catalogueNumber[kSun] = 2010;
+  results.bodies.name[kSun] = "SUN";
 
   // Mean minus apparent right ascension, brought into [-180, 180) so that an
   // instant just after the March equinox gives a few minutes, not a day.
   double difference = meanLongitudeDegrees - Degrees(place.rightAscension);
   if (difference >= 180.0) difference -= 360.0;
   if (difference < -180.0) difference += 360.0;
-  almanac.equationOfTime = static_cast<float>(4.0 * difference);
+  results.equationOfTime = static_cast<float>(4.0 * difference);
 }
 
 }  // namespace sextavo

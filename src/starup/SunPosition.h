@@ -1,11 +1,11 @@
 #pragma once
 
 #include "starup/AlmanacDataTable.h"
+#include "starup/AlmanacResults.h"
 #include "starup/QueryContext.h"
+#include "starup/QueryScope.h"
 
 namespace sextavo {
-
-struct Almanac;
 
 // Given the 50-term solar series (Bretagnon and Simon 1986, frequencies per
 // Julian century) and T in Julian centuries from J2000.0, returns the Sun's
@@ -18,14 +18,12 @@ double SunGeometricLongitudeFromSum(double T, double sum);
 
 // Step 5 of a query. Given a context whose time arguments, nutation and
 // obliquity are filled, sets, from the series kSunSeries,
-// context.sunGeometricLongitude and (unless eventPass) context.sunDistance
-// and the sines and cosines of the terms (context.sunTermSin, sunTermCos),
-// and writes slot 200 (SHA and declination in degrees, referred to the true
-// equator and equinox of date; number 2010; name "SUN") and the equation of
-// time, minutes of time. Unless
-// eventPass, it also writes the Sun's distance (au) and semidiameter
-// (radians); with eventPass the aberration is left out and those two keep
-// their values.
-void ComputeSun(bool eventPass, QueryContext& context, Almanac& almanac);
+// context.sunGeometricLongitude and (unless an event pass) context.sunDistance,
+// and writes into results slot 200 (SHA and declination in degrees, referred
+// to the true equator and equinox of date; number 2010; name "SUN") and the
+// equation of time, minutes of time. Unless an event pass, it also writes
+// the Sun's distance (au) and semidiameter (radians); in an event pass the
+// aberration is left out and those two keep their values.
+void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results);
 
 }  // namespace sextavo

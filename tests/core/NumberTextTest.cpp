@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/NumberText.h"
@@ -111,6 +116,73 @@ TEST(FileNumberText, IsPrintfsSixteenSignificantDigits) {
     values.push_back(std::round(v * 1e6) / 1e6);
   }
   for (double v : values) ASSERT_EQ(FileNumberText(v), printf16(v)) << std::hexfloat << v;
+}
+
+// The values where a hand-made %.16g goes wrong, each with its negative:
+// powers of ten and their neighbours, ties at the sixteenth digit, values
+// that round up to the next power of ten, both ends of the fixed form (1e-4
+// and 1e16), integers around 2^53, subnormals, the largest and smallest
+// doubles and random bit patterns.
+std::vector<double> HardValues() {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                std::numeric_limits<double>::denorm_min(),
+                                2 * std::numeric_limits<double>::denorm_min(),
+                                std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::max(),
+                                std::nextafter(std::numeric_limits<double>::max(), 0.0),
+                                std::numeric_limits<double>::epsilon()};
+  const auto withNeighbours = [&values](const std::string& text) {
+    // strtod, not stod: the smallest powers of ten are subnormal.
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(v)) return;
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::nextafter(v, std::numeric_limits<double>::infinity()));
+  };
+  for (int k = -323; k <= 308; ++k) {
+    withNeighbours("1e" + std::to_string(k));
+    // 9.9999999999999995 x 10^k and its neighbours: sixteen nines, or the
+    // next power of ten.
+    withNeighbours("9.9999999999999995e" + std::to_string(k));
+    withNeighbours("1.0000000000000005e" + std::to_string(k));
+  }
+  std::mt19937_64 random(20250307);
+  // Exact ties at the sixteenth digit: a sixteen-digit whole number and a half
+  // (below 2^52, where halves are exact), rounded to the even digit.
+  std::uniform_int_distribution<std::uint64_t> sixteenDigits(1000000000000000ULL,
+                                                             4503599627370495ULL);
+  for (int i = 0; i < 20000; ++i)
+    values.push_back(static_cast<double>(sixteenDigits(random)) + 0.5);
+  for (std::uint64_t k = 0; k < 64; ++k)
+    values.push_back(1000000000000000.5 + static_cast<double>(k));
+  // Whole numbers around 2^53 and around 1e15 and 1e16, where the digits and
+  // the form change.
+  for (double centre : {9007199254740992.0, 1e15, 1e16, 9999999999999998.0}) {
+    for (int k = -300; k <= 300; ++k) values.push_back(centre + k);
+  }
+  // The subnormals and random bit patterns of every finite double.
+  std::uniform_int_distribution<std::uint64_t> subnormal(1, (1ULL << 52) - 1);
+  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(subnormal(random)));
+  std::uniform_int_distribution<std::uint64_t> bits;
+  for (int i = 0; i < 300000; ++i) {
+    const double v = std::bit_cast<double>(bits(random));
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  const std::size_t positive = values.size();
+  for (std::size_t i = 0; i < positive; ++i) values.push_back(-values[i]);
+  return values;
+}
+
+TEST(FileNumberText, IsPrintfsSixteenSignificantDigitsOnHardValues) {
+  char buffer[64];
+  for (double v : HardValues()) {
+    std::snprintf(buffer, sizeof buffer, "%.16g", v);
+    // "0" for negative zero: the file text has no signed zero.
+    const std::string expected = std::string(buffer) == "-0" ? "0" : buffer;
+    ASSERT_EQ(FileNumberText(v), expected) << std::hexfloat << v;
+  }
 }
 
 TEST(PlainNumber, HasASignPositionAndATrailingBlank) {

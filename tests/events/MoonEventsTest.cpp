@@ -97,8 +97,8 @@ TEST(MoonEventHour, PoleOrDeclinationOfNinetyGivesNoEvent) {
   const PlaceAt almanacMoon = [&n](double jd) {
     AlmanacQuery(jd, n.navigator.work.year, n.navigator.eventPass = 1, n.navigator.sunAndMoonOnly,
                  n.navigator.almanacPrepared, n.navigator.almanac);
-    return BodyPlace{n.navigator.almanac.bodies.sha[kMoon],
-                     n.navigator.almanac.bodies.declination[kMoon]};
+    return BodyPlace{n.navigator.almanac.results.bodies.sha[kMoon],
+                     n.navigator.almanac.results.bodies.declination[kMoon]};
   };
   SteadyMoon polarMoon;
   polarMoon.declination = 90;

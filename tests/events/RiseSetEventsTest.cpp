@@ -32,13 +32,14 @@ TEST(RiseSetEvents, PositionsOnlyQueriesLeaveTheMomentsIllumination) {
   const Almanac& after = n.navigator.almanac;
   EXPECT_EQ(n.navigator.eventPass, 0);
   EXPECT_EQ(n.navigator.sunAndMoonOnly, 1);
-  EXPECT_EQ(after.sunDistance, moment.sunDistance);
-  EXPECT_EQ(after.moonIlluminatedPercent, moment.moonIlluminatedPercent);
-  EXPECT_EQ(after.moonSunElongation, moment.moonSunElongation);
-  EXPECT_EQ(after.moonHorizontalParallax, moment.moonHorizontalParallax);
-  EXPECT_NE(after.bodies.sha[kMoon], moment.bodies.sha[kMoon]) << "the events asked other instants";
-  EXPECT_EQ(e.illuminatedPercent, moment.moonIlluminatedPercent);
-  EXPECT_EQ(e.phaseWord, MoonPhaseWord(moment.moonSunElongation));
+  EXPECT_EQ(after.results.sunDistance, moment.results.sunDistance);
+  EXPECT_EQ(after.results.moonIlluminatedPercent, moment.results.moonIlluminatedPercent);
+  EXPECT_EQ(after.results.moonSunElongation, moment.results.moonSunElongation);
+  EXPECT_EQ(after.results.moonHorizontalParallax, moment.results.moonHorizontalParallax);
+  EXPECT_NE(after.results.bodies.sha[kMoon], moment.results.bodies.sha[kMoon])
+      << "the events asked other instants";
+  EXPECT_EQ(e.illuminatedPercent, moment.results.moonIlluminatedPercent);
+  EXPECT_EQ(e.phaseWord, MoonPhaseWord(moment.results.moonSunElongation));
 }
 
 // The flag tells whether any of the ten events is missing that day.

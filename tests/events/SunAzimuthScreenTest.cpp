@@ -100,20 +100,20 @@ TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
 
   testing::ScratchDirectory scratch;
   Almanac moment;
-  moment.workingDirectory = scratch.path();
+  moment.files.workingDirectory = scratch.path();
   double jd = c.navigator.work.julianDay;
   std::int16_t year = 2024, eventPass = 0, sunAndMoonOnly = 1, prepared = 0;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, moment);
-  const double declination = moment.bodies.declination[kSun];
+  const double declination = moment.results.bodies.declination[kSun];
   EXPECT_EQ(c.row(8).substr(49), FormatPicture("Declination: +##.#### Deg", {declination}));
-  EXPECT_NE(FormatPicture("+##.####", {c.navigator.almanac.bodies.declination[kSun]}),
+  EXPECT_NE(FormatPicture("+##.####", {c.navigator.almanac.results.bodies.declination[kSun]}),
             FormatPicture("+##.####", {declination}))
       << "the events' last query is another instant; the test would prove nothing";
   // The altitude and azimuth on the same screen are computed from it.
   const SightWork& w = c.navigator.work;
   const AltitudeAzimuth sun = ComputeAltitudeAzimuth(
       w.drLatitude, w.drLongitude,
-      Normalize360(moment.bodies.sha[kSun] +
+      Normalize360(moment.results.bodies.sha[kSun] +
                    GreenwichHourAngleOfAries(w.midnightJulianDay, w.utHours)),
       declination);
   EXPECT_EQ(c.navigator.work.computedAltitude, sun.altitude);

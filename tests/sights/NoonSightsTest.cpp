@@ -117,14 +117,14 @@ TEST(NoonSights, LatitudeAtTransitScreens) {
   c.keyboard.line("180");
   ASSERT_FALSE(c.runActivity());  // at the store question
   const Almanac& a = c.navigator.almanac;
-  ASSERT_NEAR(a.equationOfTime, kMarch7EquationOfTime, kTenthMinuteOfTime);
-  ASSERT_NEAR(a.bodies.declination[kSun], kMarch7Declination, kOneArcminute);
+  ASSERT_NEAR(a.results.equationOfTime, kMarch7EquationOfTime, kTenthMinuteOfTime);
+  ASSERT_NEAR(a.results.bodies.declination[kSun], kMarch7Declination, kOneArcminute);
 
   Observation o;
   o.sextantAltitude = 35 + 20.0 / 60;
   o.body = kSun;
   double ho = ObservedAltitude(o, a);
-  double latitude = a.bodies.declination[kSun] + 90 - ho;
+  double latitude = a.results.bodies.declination[kSun] + 90 - ho;
   const SightRecord& sight = c.navigator.sights.slots[1];
   EXPECT_NEAR(sight.intercept, (latitude - 49.5) * 60, kTwentiethMile);
   EXPECT_EQ(sight.azimuth, 180);
@@ -149,7 +149,7 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
   NoonConsole c;
   LatitudeSightToTheAzimuth(c.keyboard);
   ASSERT_FALSE(c.runActivity());
-  double transit = 12 - c.navigator.almanac.equationOfTime / 60;
+  double transit = 12 - c.navigator.almanac.results.equationOfTime / 60;
   c.expectRows({
       {3, ""},
       {4, At(18, "===========================================")},
@@ -218,7 +218,7 @@ TEST(NoonSights, LongitudeByEqualAltitudes) {
   c.keyboard.line("11.3000").line("13.3000");
   ASSERT_FALSE(c.runActivity());  // at the store question
   const SightRecord& sight = r.slots[2];
-  const double e = c.navigator.almanac.equationOfTime;
+  const double e = c.navigator.almanac.results.equationOfTime;
   EXPECT_NEAR(e, -1.6, 0.3) << "the Sun is a little slow at the June solstice";
   const double longitude = 7.5 + e / 4;  // transit at 12:30 UT
   EXPECT_NEAR(sight.drLongitude, 9.7389, 1e-4);
@@ -281,7 +281,7 @@ TEST(NoonSights, EqualAltitudeTimesThatAreNoTimeOfDayAreRedone) {
   EXPECT_EQ(c.find("Redo from start"), 0) << "the result screen follows";
   // Transit at 24 h from 23:30 and 00:30: the fix is 180 deg + E / 4, 170
   // deg + E / 4 west of the DR.
-  const double e = c.navigator.almanac.equationOfTime;
+  const double e = c.navigator.almanac.results.equationOfTime;
   EXPECT_NEAR(c.navigator.sights.slots[1].intercept, std::cos(Radians(40)) * (170 + e / 4) * 60,
               kTwentiethMile);
 }

@@ -51,7 +51,7 @@ TEST(SightHeader, ExternalAlmanacAndSunEventsHeadings) {
 
 TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
   NavigatorConsole c(activity::kSunMoonStar);
-  c.navigator.almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+  c.navigator.almanac.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   c.keyboard.key("Y").key("N").key("y").line("").line("8.3");
   ASSERT_TRUE(c.runSteps(DateTimeStep));
   EXPECT_EQ(c.row(2), At(20, "The present date is  3/ 7/2024"));
@@ -68,7 +68,7 @@ TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
   EXPECT_DOUBLE_EQ(w.julianDay, 2460376.5 + 8.5 / 24);
   EXPECT_DOUBLE_EQ(c.navigator.sights.current().julianDay, w.julianDay);
   EXPECT_EQ(c.navigator.almanacPrepared, 1);
-  EXPECT_EQ(c.navigator.almanac.bodies.name[kSun], "SUN");
+  EXPECT_EQ(c.navigator.almanac.results.bodies.name[kSun], "SUN");
 }
 
 TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
@@ -244,11 +244,11 @@ TEST(DateTimeStep, YearsOutsideThePlanetFilesStillGiveTheSunMoonAndStars) {
     ASSERT_TRUE(c.runSteps(DateTimeStep)) << typed;
     const Almanac& a = c.navigator.almanac;
     for (int body : {1, 59, 190, int{kMercury}, int{kVenus}, int{kMars}, int{kMoon}, int{kSun}}) {
-      EXPECT_TRUE(std::isfinite(a.bodies.sha[body])) << typed << " body " << body;
-      EXPECT_TRUE(std::isfinite(a.bodies.declination[body])) << typed << " body " << body;
+      EXPECT_TRUE(std::isfinite(a.results.bodies.sha[body])) << typed << " body " << body;
+      EXPECT_TRUE(std::isfinite(a.results.bodies.declination[body])) << typed << " body " << body;
     }
-    EXPECT_NEAR(a.bodies.declination[kSun], -5, 2.5) << typed << ": early March";
-    EXPECT_FALSE(a.outerPlanetsAvailable) << typed;
+    EXPECT_NEAR(a.results.bodies.declination[kSun], -5, 2.5) << typed << ": early March";
+    EXPECT_FALSE(a.results.outerPlanetsAvailable) << typed;
     EXPECT_NE(c.find("Jupiter and Saturn are not available"), 0) << typed;
   }
 }
@@ -358,8 +358,8 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
     r.sightNumber = 2;
     r.previousSightNumber = 1;
     r.slots[2] = {112.0f, 40, 29.7, 2460370.2, 200, 0, 0};
-    c.navigator.almanac.bodies.sha[kSun] = k.sha;
-    c.navigator.almanac.bodies.declination[kSun] = k.declination;
+    c.navigator.almanac.results.bodies.sha[kSun] = k.sha;
+    c.navigator.almanac.results.bodies.declination[kSun] = k.declination;
     c.navigator.work.currentBody = kSun;
     c.navigator.work.observedAltitude = k.observedAltitude;
     c.keyboard.line("");
@@ -382,7 +382,7 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
   }
   NavigatorConsole good(activity::kSunMoonStar);
   good.navigator.sights.slots[1] = {100.0f, 40, 30, 2460370, 200, 0, 0};
-  good.navigator.almanac.bodies.declination[kSun] = 10;
+  good.navigator.almanac.results.bodies.declination[kSun] = 10;
   good.navigator.work.currentBody = kSun;
   good.navigator.work.observedAltitude = 30;
   bool reduced = false;

@@ -95,14 +95,14 @@ TEST(StarWindows, DeclinationWindowIncludesBothEnds) {
 Almanac TableAround(double sha, double declination) {
   Almanac a;
   for (int n = 1; n < kBodySlots; ++n) {
-    a.bodies.sha[n] = Normalize360(sha + 180);
-    a.bodies.declination[n] = -declination;
+    a.results.bodies.sha[n] = Normalize360(sha + 180);
+    a.results.bodies.declination[n] = -declination;
   }
   for (int n : {3, 190, int{kMercury}, int{kJupiter}, int{kSaturn}, int{kMoon}, int{kSun}}) {
-    a.bodies.sha[n] = sha;
-    a.bodies.declination[n] = declination;
+    a.results.bodies.sha[n] = sha;
+    a.results.bodies.declination[n] = declination;
   }
-  a.outerPlanetsAvailable = true;
+  a.results.outerPlanetsAvailable = true;
   return a;
 }
 
@@ -114,7 +114,7 @@ TEST(MatchingBodies, StarsAndPlanetsInBodyOrderNeverMoonOrSun) {
   EXPECT_EQ(found, (std::vector<BodyNumber>{3, 190, kMercury, kJupiter, kSaturn}));
 
   // Without their planet file Jupiter and Saturn hold no place to match.
-  a.outerPlanetsAvailable = false;
+  a.results.outerPlanetsAvailable = false;
   found.clear();
   for (const StarMatch& m : MatchingBodies(a, implied, 40.0, 30.0, 10.0)) found.push_back(m.body);
   EXPECT_EQ(found, (std::vector<BodyNumber>{3, 190, kMercury}));

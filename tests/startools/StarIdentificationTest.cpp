@@ -215,10 +215,10 @@ TEST(StarIdentification, ALongListScrollsAndCutsNothing) {
   const double ghaAries = 90.98572486;  // for 7 March 2024, 19h UT
   ImpliedPlace implied = ImpliedPlaceOfObservation(39.92627, 250, 40, 30, ghaAries);
   for (int body = 101; body <= 120; ++body) {
-    n.almanac.bodies.sha[body] = implied.sha;
-    n.almanac.bodies.declination[body] = implied.declination;
-    n.almanac.bodies.catalogueNumber[body] = static_cast<std::int16_t>(body + 1000);
-    n.almanac.bodies.name[body] = "STAR " + std::to_string(body);
+    n.almanac.results.bodies.sha[body] = implied.sha;
+    n.almanac.results.bodies.declination[body] = implied.declination;
+    n.almanac.results.bodies.catalogueNumber[body] = static_cast<std::int16_t>(body + 1000);
+    n.almanac.results.bodies.name[body] = "STAR " + std::to_string(body);
   }
   c.keyboard.line("250").key("2");
   EXPECT_FALSE(c.run([&n](Platform&) { IdentifyBodyForSight(n); }));

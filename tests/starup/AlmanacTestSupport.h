@@ -16,8 +16,8 @@ namespace sextavo::testing {
 class AlmanacInScratchDirectory {
  public:
   AlmanacInScratchDirectory() {
-    almanac.workingDirectory = scratch_.path();
-    almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+    almanac.files.workingDirectory = scratch_.path();
+    almanac.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   }
 
   const std::filesystem::path& directory() const { return scratch_.path(); }

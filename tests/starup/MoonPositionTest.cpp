@@ -22,9 +22,10 @@ TEST(Moon, IlluminatedPercentAtThePhases) {
   for (const auto& c : cases) {
     testing::AlmanacInScratchDirectory a;
     a.query(c.julianDay, 2024, 0, 1);
-    EXPECT_GE(a.almanac.moonIlluminatedPercent, c.lowest) << c.phase;
-    EXPECT_LE(a.almanac.moonIlluminatedPercent, c.highest) << c.phase;
-    EXPECT_EQ(a.almanac.moonIlluminatedPercent, std::floor(a.almanac.moonIlluminatedPercent))
+    EXPECT_GE(a.almanac.results.moonIlluminatedPercent, c.lowest) << c.phase;
+    EXPECT_LE(a.almanac.results.moonIlluminatedPercent, c.highest) << c.phase;
+    EXPECT_EQ(a.almanac.results.moonIlluminatedPercent,
+              std::floor(a.almanac.results.moonIlluminatedPercent))
         << "a whole percent, " << c.phase;
   }
 }
@@ -37,11 +38,12 @@ TEST(Moon, ParallaxSemidiameterAndDeclinationStayInTheirRanges) {
   for (double jd = 2460676.5; jd < 2460676.5 + 30; jd += 1.0 / 24) {
     a.query(jd, 2025, 0, 1);
     const Almanac& m = a.almanac;
-    EXPECT_NEAR(m.moonHorizontalParallax, 0.950724, 0.08) << jd;
-    EXPECT_FLOAT_EQ(m.moonSemidiameter, 0.272476f * m.moonHorizontalParallax) << jd;
-    EXPECT_GT(m.bodies.sha[kMoon], 0) << jd;
-    EXPECT_LE(m.bodies.sha[kMoon], 360) << jd;
-    largestDeclination = std::max(largestDeclination, std::fabs(m.bodies.declination[kMoon]));
+    EXPECT_NEAR(m.results.moonHorizontalParallax, 0.950724, 0.08) << jd;
+    EXPECT_FLOAT_EQ(m.results.moonSemidiameter, 0.272476f * m.results.moonHorizontalParallax) << jd;
+    EXPECT_GT(m.results.bodies.sha[kMoon], 0) << jd;
+    EXPECT_LE(m.results.bodies.sha[kMoon], 360) << jd;
+    largestDeclination =
+        std::max(largestDeclination, std::fabs(m.results.bodies.declination[kMoon]));
   }
   EXPECT_LE(largestDeclination, 29.0);
   EXPECT_GT(largestDeclination, 28.0);

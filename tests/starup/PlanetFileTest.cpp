@@ -25,27 +25,29 @@ TEST(PlanetFileName, RoundsTheYearDownToAMultipleOfFive) {
 
 TEST(PlanetFile, TheYear1999ReadsYr1995AndTheYear2000ReadsYr2000) {
   AlmanacInScratchDirectory scratch;
-  scratch.almanac.dataDirectory = "";
+  scratch.almanac.files.dataDirectory = "";
   std::filesystem::copy_file(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat",
                              scratch.directory() / "yr-1995.dat");
   scratch.query(2451543.5, 1999);  // 1999 December 31
-  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
+  EXPECT_TRUE(scratch.almanac.results.outerPlanetsAvailable)
+      << ProblemLine(scratch.almanac.messages.planetFile);
   scratch.query(2451544.5, 2000);  // 2000 January 1
-  EXPECT_FALSE(scratch.almanac.outerPlanetsAvailable);
-  EXPECT_EQ(scratch.almanac.planetFileProblem,
+  EXPECT_FALSE(scratch.almanac.results.outerPlanetsAvailable);
+  EXPECT_EQ(ProblemLine(scratch.almanac.messages.planetFile),
             "Jupiter and Saturn are not available for 2000: no planet file yr-2000.dat");
 }
 
 TEST(PlanetFile, ShippedFilesCoverEverySpanFrom1800To2199) {
-  Almanac almanac;
-  almanac.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
-  almanac.workingDirectory = "";
+  FileLocations files;
+  files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
+  files.workingDirectory = "";
+  PlanetFileMemo memo;
   double previousEpoch = 0;
   for (int year = 1800; year <= 2195; year += 5) {
-    PlanetFileCoefficients coefficients;
-    std::string problem;
-    ASSERT_TRUE(ReadPlanetFile(almanac, static_cast<std::int16_t>(year), coefficients, problem))
-        << problem;
+    const FileResult<PlanetFileCoefficients> read =
+        ReadPlanetFile(files, memo, static_cast<std::int16_t>(year));
+    ASSERT_TRUE(read) << read.text();
+    const PlanetFileCoefficients& coefficients = read.value();
     if (year == 2000) {
       EXPECT_EQ(coefficients.epoch, 2451544.5);  // 2000 January 1, 0h
     }
@@ -109,45 +111,54 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
     SCOPED_TRACE(c.what);
     // A good year first, so that stale outer planets would show.
     scratch.query(kJanuary2020 - 400, 2018);
-    ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable);
+    ASSERT_TRUE(scratch.almanac.results.outerPlanetsAvailable);
     WriteFile(scratch.directory() / "yr-2020.dat", c.content);
     scratch.query(kJanuary2020 + 10, 2020);
     const Almanac& almanac = scratch.almanac;
-    EXPECT_FALSE(almanac.outerPlanetsAvailable);
-    EXPECT_EQ(almanac.planetFileProblem, c.problem);
+    EXPECT_FALSE(almanac.results.outerPlanetsAvailable);
+    EXPECT_EQ(ProblemLine(almanac.messages.planetFile), c.problem);
+    EXPECT_EQ(almanac.messages.planetFile.fault(), FileFault::kDamaged);
     for (BodyNumber body : {kJupiter, kSaturn}) {
-      EXPECT_EQ(almanac.bodies.sha[body], 0.0);
-      EXPECT_EQ(almanac.bodies.declination[body], 0.0);
+      EXPECT_EQ(almanac.results.bodies.sha[body], 0.0);
+      EXPECT_EQ(almanac.results.bodies.declination[body], 0.0);
     }
-    EXPECT_EQ(almanac.planetDistance[4], 0.0f);
-    EXPECT_EQ(almanac.planetDistance[5], 0.0f);
+    EXPECT_EQ(almanac.results.planetDistance[4], 0.0f);
+    EXPECT_EQ(almanac.results.planetDistance[5], 0.0f);
     // Mercury, Venus and Mars are still computed.
     for (BodyNumber body : {kMercury, kVenus, kMars}) {
-      EXPECT_GT(almanac.bodies.sha[body], 0.0) << body;
-      EXPECT_GT(almanac.planetDistance[body - 190], 0.2f) << body;
+      EXPECT_GT(almanac.results.bodies.sha[body], 0.0) << body;
+      EXPECT_GT(almanac.results.planetDistance[body - 190], 0.2f) << body;
     }
-    EXPECT_EQ(almanac.bodies.name[kJupiter], "JUPITER");
+    EXPECT_EQ(almanac.results.bodies.name[kJupiter], "JUPITER");
   }
 }
 
 TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
   scratch.query(2542668.5, 2250);  // 2250 January 1
-  EXPECT_FALSE(scratch.almanac.outerPlanetsAvailable);
-  EXPECT_EQ(scratch.almanac.planetFileProblem,
+  EXPECT_FALSE(scratch.almanac.results.outerPlanetsAvailable);
+  EXPECT_EQ(ProblemLine(scratch.almanac.messages.planetFile),
             "Jupiter and Saturn are not available for 2250: no planet file yr-2250.dat");
-  EXPECT_EQ(scratch.almanac.planetDistance[4], 0.0f);
-  EXPECT_GT(scratch.almanac.planetDistance[1], 0.4f);
+  EXPECT_EQ(scratch.almanac.messages.planetFile.fault(), FileFault::kMissing);
+  EXPECT_EQ(scratch.almanac.results.planetDistance[4], 0.0f);
+  EXPECT_GT(scratch.almanac.results.planetDistance[1], 0.4f);
 }
 
+// After a file that cannot be used (not remembered) the next query of the
+// same block looks for the file again.
 TEST_F(BrokenPlanetFile, AGoodFileAfterABadOneMakesThePlanetsAvailableAgain) {
-  WriteFile(scratch.directory() / "yr-2020.dat", firstNumbers(10));
-  scratch.query(kJanuary2020, 2020);
-  ASSERT_FALSE(scratch.almanac.outerPlanetsAvailable);
-  std::filesystem::remove(scratch.directory() / "yr-2020.dat");
-  scratch.query(kJanuary2020, 2020);
-  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable);
-  EXPECT_EQ(scratch.almanac.planetFileProblem, "");
-  EXPECT_GT(scratch.almanac.planetDistance[4], 4.0f);
+  const std::string bad[] = {
+      firstNumbers(10), FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat")};
+  for (const std::string& content : bad) {
+    AlmanacInScratchDirectory fresh;
+    WriteFile(fresh.directory() / "yr-2020.dat", content);
+    fresh.query(kJanuary2020, 2020);
+    ASSERT_FALSE(fresh.almanac.results.outerPlanetsAvailable);
+    std::filesystem::remove(fresh.directory() / "yr-2020.dat");
+    fresh.query(kJanuary2020, 2020);
+    EXPECT_TRUE(fresh.almanac.results.outerPlanetsAvailable);
+    EXPECT_EQ(ProblemLine(fresh.almanac.messages.planetFile), "");
+    EXPECT_GT(fresh.almanac.results.planetDistance[4], 4.0f);
+  }
 }
 
 TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
@@ -158,26 +169,47 @@ TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
     commas += content[i] == '\n' ? ((commas.size() % 3 == 0) ? '\n' : ',') : content[i];
   }
   scratch.query(kJanuary2020, 2020);
-  const double shippedSha = scratch.almanac.bodies.sha[kSaturn];
-  WriteFile(scratch.directory() / "yr-2020.dat", commas);
-  scratch.query(kJanuary2020, 2020);
-  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
-  EXPECT_EQ(scratch.almanac.bodies.sha[kSaturn], shippedSha);
+  AlmanacInScratchDirectory own;
+  WriteFile(own.directory() / "yr-2020.dat", commas);
+  own.query(kJanuary2020, 2020);
+  EXPECT_TRUE(own.almanac.results.outerPlanetsAvailable)
+      << ProblemLine(own.almanac.messages.planetFile);
+  EXPECT_EQ(own.almanac.results.bodies.sha[kSaturn], scratch.almanac.results.bodies.sha[kSaturn]);
+}
+
+// The shipped file for 2020 with Jupiter's L0 one hundredth of a radian
+// larger: about 0.57 degrees of SHA.
+std::string WithJupiterMoved(const std::string& shipped) {
+  const std::size_t second = shipped.find("\r\n") + 2;
+  const std::size_t end = shipped.find("\r\n", second);
+  const double l0 = std::stod(shipped.substr(second, end - second));
+  return shipped.substr(0, second) + std::to_string(l0 + 0.01) + shipped.substr(end);
 }
 
 TEST_F(BrokenPlanetFile, WorkingDirectoryFileComesBeforeTheShippedOne) {
   scratch.query(kJanuary2020, 2020);
-  const double shippedSha = scratch.almanac.bodies.sha[kJupiter];
-  // Jupiter's L0 one hundredth of a radian larger: about 0.57 degrees of SHA.
-  std::string content = shipped2020();
-  const std::size_t second = content.find("\r\n") + 2;
-  const std::size_t end = content.find("\r\n", second);
-  const double l0 = std::stod(content.substr(second, end - second));
-  content = content.substr(0, second) + std::to_string(l0 + 0.01) + content.substr(end);
-  WriteFile(scratch.directory() / "yr-2020.dat", content);
+  AlmanacInScratchDirectory own;
+  WriteFile(own.directory() / "yr-2020.dat", WithJupiterMoved(shipped2020()));
+  own.query(kJanuary2020, 2020);
+  ASSERT_TRUE(own.almanac.results.outerPlanetsAvailable);
+  EXPECT_GT(std::abs(own.almanac.results.bodies.sha[kJupiter] -
+                     scratch.almanac.results.bodies.sha[kJupiter]),
+            0.3);
+}
+
+// Within the five-year block of its last good read the almanac looks at no
+// planet file: one put in place during the run counts from the next block.
+TEST_F(BrokenPlanetFile, IsLookedUpAgainOnlyWhenTheFiveYearBlockChanges) {
   scratch.query(kJanuary2020, 2020);
-  ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable);
-  EXPECT_GT(std::abs(scratch.almanac.bodies.sha[kJupiter] - shippedSha), 0.3);
+  const double shippedSha = scratch.almanac.results.bodies.sha[kJupiter];
+  WriteFile(scratch.directory() / "yr-2020.dat", WithJupiterMoved(shipped2020()));
+  scratch.query(kJanuary2020 + 400, 2021);
+  scratch.query(kJanuary2020, 2020);
+  EXPECT_EQ(scratch.almanac.results.bodies.sha[kJupiter], shippedSha);
+  scratch.query(kJanuary2020 - 400, 2018);
+  scratch.query(kJanuary2020, 2020);
+  ASSERT_TRUE(scratch.almanac.results.outerPlanetsAvailable);
+  EXPECT_GT(std::abs(scratch.almanac.results.bodies.sha[kJupiter] - shippedSha), 0.3);
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ TEST(PlanetStarAccuracy, AgreesWithModernEphemeridesWithinTheTheorysLimits) {
     ASSERT_EQ(instant.places.size(), 195u);
     AlmanacInScratchDirectory scratch;
     scratch.query(instant.julianDay, instant.year);
-    ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
-    const BodyTable& bodies = scratch.almanac.bodies;
+    ASSERT_TRUE(scratch.almanac.results.outerPlanetsAvailable)
+        << ProblemLine(scratch.almanac.messages.planetFile);
+    const BodyTable& bodies = scratch.almanac.results.bodies;
     for (const ReferencePlace& place : instant.places) {
       const double dSha = AngleDifferenceArcmin(bodies.sha[place.body], place.sha) *
                           std::cos(Radians(place.declination));
@@ -122,7 +123,8 @@ TEST(PlanetStarAccuracy, AgreesWithModernEphemeridesWithinTheTheorysLimits) {
       group[0].offer(dSha, instant.julianDay, place.body);
       group[1].offer(dDec, instant.julianDay, place.body);
       if (place.distance > 0) {
-        const double dDistance = scratch.almanac.planetDistance[place.body - 190] - place.distance;
+        const double dDistance =
+            scratch.almanac.results.planetDistance[place.body - 190] - place.distance;
         EXPECT_LE(std::abs(dDistance), kDistanceAu) << "body " << place.body << " distance";
         group[2].offer(dDistance, instant.julianDay, place.body);
       }
@@ -150,13 +152,15 @@ TEST(PlanetStarAccuracy, JupiterAndSaturnAgreeInEveryPlanetFile) {
     fileYears.insert(instant.year / 5 * 5);
     AlmanacInScratchDirectory scratch;
     scratch.query(instant.julianDay, instant.year);
-    ASSERT_TRUE(scratch.almanac.outerPlanetsAvailable) << scratch.almanac.planetFileProblem;
+    ASSERT_TRUE(scratch.almanac.results.outerPlanetsAvailable)
+        << ProblemLine(scratch.almanac.messages.planetFile);
     for (const ReferencePlace& place : instant.places) {
-      const BodyTable& bodies = scratch.almanac.bodies;
+      const BodyTable& bodies = scratch.almanac.results.bodies;
       const double dSha = AngleDifferenceArcmin(bodies.sha[place.body], place.sha) *
                           std::cos(Radians(place.declination));
       const double dDec = (bodies.declination[place.body] - place.declination) * 60;
-      const double dDistance = scratch.almanac.planetDistance[place.body - 190] - place.distance;
+      const double dDistance =
+          scratch.almanac.results.planetDistance[place.body - 190] - place.distance;
       EXPECT_LE(std::abs(dSha), kOuterPlanetArcmin)
           << GroupName(place.body) << " SHA in " << instant.year;
       EXPECT_LE(std::abs(dDec), kOuterPlanetArcmin)

@@ -40,7 +40,7 @@ TEST(Planets, LatitudeSouthOfTheEclipticComesOutNegative) {
   for (const auto& c : cases) {
     AlmanacInScratchDirectory scratch;
     scratch.query(c.julianDay, c.year);
-    const BodyTable& bodies = scratch.almanac.bodies;
+    const BodyTable& bodies = scratch.almanac.results.bodies;
     EXPECT_NEAR(EclipticLatitude(bodies.sha[c.body], bodies.declination[c.body], c.julianDay),
                 c.latitude, kLatitudeToleranceDegrees)
         << c.what;
@@ -64,7 +64,7 @@ TEST(Planets, VenusAndMarsDistancesSpanTheirSynodicRange) {
     for (int day = 0; day <= c.days; day += 4) {
       const double julianDay = c.firstDay + day;
       scratch.query(julianDay, static_cast<std::int16_t>(2000 + (julianDay - 2451544.5) / 365.25));
-      const float distance = scratch.almanac.planetDistance[c.body - 190];
+      const float distance = scratch.almanac.results.planetDistance[c.body - 190];
       nearest = std::min(nearest, distance);
       farthest = std::max(farthest, distance);
     }
@@ -78,7 +78,7 @@ TEST(Planets, VenusAndMarsDistancesSpanTheirSynodicRange) {
 TEST(Planets, SlotsCarryNumbersAndNames) {
   AlmanacInScratchDirectory scratch;
   scratch.query(2460000.5, 2023);
-  const BodyTable& bodies = scratch.almanac.bodies;
+  const BodyTable& bodies = scratch.almanac.results.bodies;
   const struct {
     BodyNumber body;
     std::int16_t number;
@@ -92,8 +92,8 @@ TEST(Planets, SlotsCarryNumbersAndNames) {
     EXPECT_EQ(bodies.catalogueNumber[c.body], c.number);
     EXPECT_EQ(bodies.name[c.body], c.name);
   }
-  EXPECT_TRUE(scratch.almanac.outerPlanetsAvailable);
-  EXPECT_EQ(scratch.almanac.planetFileProblem, "");
+  EXPECT_TRUE(scratch.almanac.results.outerPlanetsAvailable);
+  EXPECT_EQ(ProblemLine(scratch.almanac.messages.planetFile), "");
 }
 
 TEST(Planets, TwoFullQueriesForTheSameInstantAgreeExactly) {
@@ -103,10 +103,12 @@ TEST(Planets, TwoFullQueriesForTheSameInstantAgreeExactly) {
   scratch.query(2460000.5, 2023);
   scratch.query(2451545.25, 2000);
   for (int body = kMercury; body <= kSaturn; ++body) {
-    EXPECT_EQ(scratch.almanac.bodies.sha[body], first.bodies.sha[body]) << body;
-    EXPECT_EQ(scratch.almanac.bodies.declination[body], first.bodies.declination[body]) << body;
+    EXPECT_EQ(scratch.almanac.results.bodies.sha[body], first.results.bodies.sha[body]) << body;
+    EXPECT_EQ(scratch.almanac.results.bodies.declination[body],
+              first.results.bodies.declination[body])
+        << body;
   }
-  EXPECT_EQ(scratch.almanac.planetDistance, first.planetDistance);
+  EXPECT_EQ(scratch.almanac.results.planetDistance, first.results.planetDistance);
 }
 
 }  // namespace

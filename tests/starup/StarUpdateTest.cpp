@@ -45,7 +45,7 @@ double ReadNumber(const std::string& text) {
 class StarUpdate : public ::testing::Test {
  protected:
   std::filesystem::path cache() const { return scratch.directory() / "Star.fle"; }
-  double updateDay() const { return scratch.almanac.bodies.sha[kStarUpdateSlot]; }
+  double updateDay() const { return scratch.almanac.results.bodies.sha[kStarUpdateSlot]; }
   AlmanacInScratchDirectory scratch;
 };
 
@@ -65,12 +65,12 @@ TEST_F(StarUpdate, IsDueOnlyADayOrMoreFromTheLastUpdateEitherWay) {
     SCOPED_TRACE(c.what);
     AlmanacInScratchDirectory fresh;
     fresh.query(kFirstUpdate, kYear);
-    ASSERT_EQ(fresh.almanac.bodies.sha[kStarUpdateSlot], kFirstUpdate);
-    const BodyTable first = fresh.almanac.bodies;
+    ASSERT_EQ(fresh.almanac.results.bodies.sha[kStarUpdateSlot], kFirstUpdate);
+    const BodyTable first = fresh.almanac.results.bodies;
     std::filesystem::remove(fresh.directory() / "Star.fle");
 
     fresh.query(c.julianDay, kYear);
-    const BodyTable& now = fresh.almanac.bodies;
+    const BodyTable& now = fresh.almanac.results.bodies;
     EXPECT_EQ(std::filesystem::exists(fresh.directory() / "Star.fle"), c.updates);
     EXPECT_EQ(now.sha[kStarUpdateSlot], c.updates ? c.julianDay : kFirstUpdate);
     // A day moves every star by at least the proper motion and aberration.
@@ -84,7 +84,7 @@ TEST_F(StarUpdate, FirstFullQueryOfARunUpdatesAndReducedQueriesNever) {
   scratch.query(kFirstUpdate, kYear, 1, 0);  // event pass
   EXPECT_EQ(updateDay(), 0.0);
   EXPECT_FALSE(std::filesystem::exists(cache()));
-  EXPECT_EQ(scratch.almanac.bodies.name[1], "");
+  EXPECT_EQ(scratch.almanac.results.bodies.name[1], "");
   scratch.query(kFirstUpdate, kYear);
   EXPECT_EQ(updateDay(), kFirstUpdate);
   EXPECT_TRUE(std::filesystem::exists(cache()));
@@ -97,16 +97,19 @@ TEST_F(StarUpdate, SunAndMoonOnlyLeavesStarsAndPlanetsAsTheFullQueryLeftThem) {
   for (std::int16_t eventPass : {0, 1}) {
     scratch.query(kFirstUpdate + 40, kYear, eventPass, 1 - eventPass);
     for (int slot = 1; slot <= kSaturn; ++slot) {
-      EXPECT_EQ(scratch.almanac.bodies.sha[slot], before.bodies.sha[slot]) << slot;
-      EXPECT_EQ(scratch.almanac.bodies.declination[slot], before.bodies.declination[slot]) << slot;
-      EXPECT_EQ(scratch.almanac.bodies.name[slot], before.bodies.name[slot]) << slot;
+      EXPECT_EQ(scratch.almanac.results.bodies.sha[slot], before.results.bodies.sha[slot]) << slot;
+      EXPECT_EQ(scratch.almanac.results.bodies.declination[slot],
+                before.results.bodies.declination[slot])
+          << slot;
+      EXPECT_EQ(scratch.almanac.results.bodies.name[slot], before.results.bodies.name[slot])
+          << slot;
     }
-    EXPECT_EQ(scratch.almanac.planetDistance, before.planetDistance);
+    EXPECT_EQ(scratch.almanac.results.planetDistance, before.results.planetDistance);
     EXPECT_EQ(updateDay(), kFirstUpdate);
     EXPECT_FALSE(std::filesystem::exists(cache()));
   }
   // The Sun did move: the reduced queries ran.
-  EXPECT_NE(scratch.almanac.bodies.sha[kSun], before.bodies.sha[kSun]);
+  EXPECT_NE(scratch.almanac.results.bodies.sha[kSun], before.results.bodies.sha[kSun]);
 }
 
 // Polaris closes on the pole until about 2100; the parallax and aberration
@@ -120,7 +123,7 @@ TEST_F(StarUpdate, PlacesAreFiniteAndPolarisStandsNearThePole) {
   for (const auto& c : cases) {
     AlmanacInScratchDirectory fresh;
     fresh.query(c.julianDay, kYear);
-    const BodyTable& bodies = fresh.almanac.bodies;
+    const BodyTable& bodies = fresh.almanac.results.bodies;
     for (int slot = 1; slot <= 190; ++slot) {
       EXPECT_GT(bodies.sha[slot], 0.0) << slot;
       EXPECT_LE(bodies.sha[slot], 360.0) << slot;
@@ -142,8 +145,8 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
     AlmanacInScratchDirectory fresh;
     fresh.query(julianDay, static_cast<std::int16_t>(2000 + (julianDay - kJ2000) / 365.25));
     QueryContext context = PrepareQueryContext(julianDay);
-    Almanac sun;
-    ComputeSun(false, context, sun);
+    AlmanacResults sun;
+    ComputeSun(QueryScope::kFull, context, sun);
     // The Earth a day either side, from the Sun's longitude of the series.
     const double day = 1 / kDaysPerJulianCentury;
     const double R = context.sunDistance;
@@ -184,7 +187,7 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
       const double z = psiSin * m[0] + de * m[1] + m[2];
       const double sha = ShaFromRightAscension(FullCircleArcTan(y, x));
       const double declination = Degrees(std::atan(z / std::sqrt(x * x + y * y)));
-      const BodyTable& bodies = fresh.almanac.bodies;
+      const BodyTable& bodies = fresh.almanac.results.bodies;
       EXPECT_NEAR(testing::AngleDifferenceArcmin(bodies.sha[slot], sha) / 60, 0, kNanodegree)
           << slot;
       EXPECT_NEAR(bodies.declination[slot], declination, kNanodegree) << slot;
@@ -192,9 +195,39 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
   }
 }
 
+// The directions the star list uses stand for the table's places exactly
+// while they are current: the update sets them, the zero fill of an
+// unprepared query leaves them stale.
+TEST_F(StarUpdate, DirectionsAreThePlacesOfTheTableWhileCurrent) {
+  EXPECT_FALSE(scratch.almanac.caches.starDirections.current);
+  scratch.query(kFirstUpdate, kYear);
+  const StarDirections& directions = scratch.almanac.caches.starDirections;
+  ASSERT_TRUE(directions.current);
+  const BodyTable& bodies = scratch.almanac.results.bodies;
+  for (int slot = 1; slot <= kCatalogueStars; ++slot) {
+    const std::array<double, 3>& u = directions.unit[slot];
+    EXPECT_NEAR(u[0] * u[0] + u[1] * u[1] + u[2] * u[2], 1, 1e-15) << slot;
+    EXPECT_NEAR(Degrees(std::asin(u[2])), bodies.declination[slot], 1e-9) << slot;
+    EXPECT_NEAR(testing::AngleDifferenceArcmin(ShaFromRightAscension(FullCircleArcTan(u[1], u[0])),
+                                               bodies.sha[slot]),
+                0, 60e-9)
+        << slot;
+  }
+  // A reduced query keeps them; the zero fill of an unprepared one does not.
+  Almanac& almanac = scratch.almanac;
+  double jd = kFirstUpdate + 3;
+  std::int16_t year = kYear, eventPass = 0, sunAndMoonOnly = 1, prepared = 1;
+  AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
+  EXPECT_TRUE(almanac.caches.starDirections.current);
+  prepared = 0;
+  AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
+  EXPECT_FALSE(almanac.caches.starDirections.current);
+  EXPECT_EQ(almanac.results.bodies.sha[1], 0);
+}
+
 TEST_F(StarUpdate, SlotsCarryTheCatalogueNumbersAndNames) {
   scratch.query(kFirstUpdate, kYear);
-  const BodyTable& bodies = scratch.almanac.bodies;
+  const BodyTable& bodies = scratch.almanac.results.bodies;
   EXPECT_EQ(bodies.catalogueNumber[1], 1);
   EXPECT_EQ(bodies.catalogueNumber[144], 1);
   EXPECT_EQ(bodies.name[144], "ETA OPH  SABIK");
@@ -211,7 +244,7 @@ TEST_F(StarUpdate, CacheFileHoldsTheWholeTableInFileNumberText) {
   EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
   std::vector<std::string> lines = Split(content.substr(0, content.size() - 2), "\r\n");
   ASSERT_EQ(lines.size(), 200u);
-  const BodyTable& bodies = scratch.almanac.bodies;
+  const BodyTable& bodies = scratch.almanac.results.bodies;
   for (int slot = 1; slot <= 200; ++slot) {
     const std::string& line = lines[slot - 1];
     SCOPED_TRACE(line);
@@ -240,16 +273,17 @@ TEST_F(StarUpdate, CacheFileHoldsTheWholeTableInFileNumberText) {
 }
 
 TEST_F(StarUpdate, CacheThatCannotBeWrittenIsReportedAndTheStarsStayGood) {
-  scratch.almanac.workingDirectory = scratch.directory() / "no such folder";
+  scratch.almanac.files.workingDirectory = scratch.directory() / "no such folder";
   scratch.query(kFirstUpdate, kYear);
-  EXPECT_EQ(scratch.almanac.starCacheProblem,
+  EXPECT_EQ(ProblemLine(scratch.almanac.messages.starCache),
             "Star.fle could not be written: No such file or directory");
+  EXPECT_EQ(scratch.almanac.messages.starCache.fault(), FileFault::kNotWritten);
   EXPECT_EQ(updateDay(), kFirstUpdate);
-  EXPECT_NEAR(scratch.almanac.bodies.declination[kPolaris], 89.3, 0.25);
+  EXPECT_NEAR(scratch.almanac.results.bodies.declination[kPolaris], 89.3, 0.25);
   // The next update that can write the file clears the report.
-  scratch.almanac.workingDirectory = scratch.directory();
+  scratch.almanac.files.workingDirectory = scratch.directory();
   scratch.query(kFirstUpdate + 2, kYear);
-  EXPECT_EQ(scratch.almanac.starCacheProblem, "");
+  EXPECT_EQ(ProblemLine(scratch.almanac.messages.starCache), "");
   EXPECT_TRUE(std::filesystem::exists(cache()));
 }
 

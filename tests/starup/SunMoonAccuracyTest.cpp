@@ -111,7 +111,7 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     testing::AlmanacInScratchDirectory a;
     const double jd = r.midnightJulianDay + r.utHours / 24;
     a.query(jd, 2000, /*eventPass=*/0, /*sunAndMoonOnly=*/1);
-    const BodyTable& b = a.almanac.bodies;
+    const BodyTable& b = a.almanac.results.bodies;
 
     const double dSunSha =
         testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
@@ -122,11 +122,13 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     const double dAries = testing::AngleDifferenceArcmin(
         GreenwichHourAngleOfAries(r.midnightJulianDay, r.utHours), r.greenwichMeanSiderealTime);
 
-    const double dSunDistance = a.almanac.sunDistance - r.sunDistance;
-    const double dMoonParallax = (a.almanac.moonHorizontalParallax - r.moonHorizontalParallax) * 60;
-    const double dIlluminated = a.almanac.moonIlluminatedPercent - r.moonIlluminatedPercent;
-    const double dSunSemidiameter = (Degrees(a.almanac.sunSemidiameter) - r.sunSemidiameter) * 60;
-    const double dMoonSemidiameter = (a.almanac.moonSemidiameter - r.moonSemidiameter) * 60;
+    const double dSunDistance = a.almanac.results.sunDistance - r.sunDistance;
+    const double dMoonParallax =
+        (a.almanac.results.moonHorizontalParallax - r.moonHorizontalParallax) * 60;
+    const double dIlluminated = a.almanac.results.moonIlluminatedPercent - r.moonIlluminatedPercent;
+    const double dSunSemidiameter =
+        (Degrees(a.almanac.results.sunSemidiameter) - r.sunSemidiameter) * 60;
+    const double dMoonSemidiameter = (a.almanac.results.moonSemidiameter - r.moonSemidiameter) * 60;
 
     EXPECT_LE(std::fabs(dSunDistance), kSunDistanceAu) << "Sun distance at JD " << jd;
     EXPECT_LE(std::fabs(dMoonParallax), kMoonParallaxArcmin) << "Moon parallax at JD " << jd;
@@ -190,9 +192,9 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
     const double jdTt = jdUt + r.deltaT / 86400;
     QueryContext context =
         PrepareQueryContext(jdTt + static_cast<double>(kDynamicalTimeOffsetDays));
-    Almanac almanac;
-    ComputeSun(false, context, almanac);
-    ComputeMoon(context, CenturiesFromJ2000OnUt(jdTt), false, almanac);
+    AlmanacResults results;
+    ComputeSun(QueryScope::kFull, context, results);
+    ComputeMoon(context, CenturiesFromJ2000OnUt(jdTt), QueryScope::kFull, results);
 
     // The reference Moon on the true ecliptic, less the nutation in longitude.
     const double alpha = Radians(360 - r.moonSha), delta = Radians(r.moonDeclination);
@@ -204,7 +206,7 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
         std::asin(std::sin(delta) * cosE - std::cos(delta) * sinE * std::sin(alpha));
     const EquatorialPlace moon = EclipticToEquatorial(longitude, latitude, sinE, cosE);
 
-    const BodyTable& b = almanac.bodies;
+    const BodyTable& b = results.bodies;
     const double dSunSha =
         testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
     const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;

@@ -19,8 +19,8 @@ namespace sextavo::dump {
 class AlmanacRun {
  public:
   AlmanacRun(const std::filesystem::path& working, const std::filesystem::path& data) {
-    almanac_.workingDirectory = working;
-    almanac_.dataDirectory = data;
+    almanac_.files.workingDirectory = working;
+    almanac_.files.dataDirectory = data;
   }
 
   double lastJulianDay() const { return last_; }
@@ -44,20 +44,20 @@ class AlmanacRun {
     long long m = (5 * e + 2) / 153;
     auto year = static_cast<std::int16_t>(100 * b + d - 4800 + m / 10);
     AlmanacQuery(julianDay, year, eventPass, sunAndMoonOnly, prepared_, almanac_);
-    const BodyTable& t = almanac_.bodies;
+    const AlmanacResults& r = almanac_.results;
+    const BodyTable& t = r.bodies;
     for (int slot = 0; slot < kBodySlots; ++slot) {
       out << slot << " " << Hex(t.sha[slot]) << " " << Hex(t.declination[slot]) << " "
           << t.catalogueNumber[slot] << " " << t.name[slot] << "\n";
     }
-    for (float distance : almanac_.planetDistance) out << Hex(distance) << " ";
+    for (float distance : r.planetDistance) out << Hex(distance) << " ";
     out << "\n"
-        << Hex(almanac_.sunSemidiameter) << " " << Hex(almanac_.equationOfTime) << " "
-        << Hex(almanac_.sunDistance) << " " << Hex(almanac_.moonSemidiameter) << " "
-        << Hex(almanac_.moonHorizontalParallax) << " " << Hex(almanac_.moonIlluminatedPercent)
-        << " " << Hex(almanac_.moonSunElongation) << " " << Hex(almanac_.centuriesFromJ2000)
-        << "\n";
-    out << "outer " << almanac_.outerPlanetsAvailable << " [" << almanac_.planetFileProblem << "] ["
-        << almanac_.starCacheProblem << "]\n";
+        << Hex(r.sunSemidiameter) << " " << Hex(r.equationOfTime) << " " << Hex(r.sunDistance)
+        << " " << Hex(r.moonSemidiameter) << " " << Hex(r.moonHorizontalParallax) << " "
+        << Hex(r.moonIlluminatedPercent) << " " << Hex(r.moonSunElongation) << " "
+        << Hex(r.centuriesFromJ2000) << "\n";
+    out << "outer " << r.outerPlanetsAvailable << " [" << ProblemLine(almanac_.messages.planetFile)
+        << "] [" << ProblemLine(almanac_.messages.starCache) << "]\n";
     out << "gha aries " << Hex(GreenwichHourAngleOfAries(midnight, (jd - midnight) * 24)) << "\n";
   }
 

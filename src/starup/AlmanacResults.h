@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sextavo {
+
+// Body numbers: 1-190 catalogue stars, 191 Mercury, 192 Venus, 193 Mars,
+// 194 Jupiter, 195 Saturn, 196 Moon, 197 a body typed from a printed almanac,
+// 200 Sun; 0, 198 and 199 name no body.
+using BodyNumber = std::int16_t;
+inline constexpr BodyNumber kMercury = 191;
+inline constexpr BodyNumber kVenus = 192;
+inline constexpr BodyNumber kMars = 193;
+inline constexpr BodyNumber kJupiter = 194;
+inline constexpr BodyNumber kSaturn = 195;
+inline constexpr BodyNumber kMoon = 196;
+inline constexpr BodyNumber kExternalAlmanacBody = 197;
+inline constexpr BodyNumber kStarUpdateSlot = 198;
+inline constexpr BodyNumber kSun = 200;
+inline constexpr int kBodySlots = 201;
+
+// The almanac's result by body number, slots 0 to 200.
+struct BodyTable {
+  std::array<double, kBodySlots> sha{};          // sidereal hour angle, degrees, (0, 360]
+  std::array<double, kBodySlots> declination{};  // degrees, north positive
+  std::array<std::int16_t, kBodySlots> catalogueNumber{};
+  std::array<std::string, kBodySlots> name{};
+};
+
+// What the queries computed: the body table, the planet distances and the
+// Sun and Moon scalars, each as the last query that computes it left it.
+struct AlmanacResults {
+  BodyTable bodies;
+  // Geocentric distance, astronomical units, by body number - 190 (1 Mercury .. 5 Saturn).
+  std::array<float, 6> planetDistance{};
+  float sunSemidiameter = 0;         // radians
+  float equationOfTime = 0;          // minutes of time
+  float sunDistance = 0;             // astronomical units
+  float moonSemidiameter = 0;        // degrees
+  float moonHorizontalParallax = 0;  // degrees
+  float moonIlluminatedPercent = 0;  // whole percent, 0 to 100
+  float moonSunElongation = 0;       // radians, Moon's longitude minus the Sun's
+  double centuriesFromJ2000 = 0;     // Julian centuries from JD 2451545.0, UT scale
+  // True when Jupiter (194) and Saturn (195) hold positions from the planet
+  // file of the last full query's year; false before any full query and when
+  // that file was missing, short or malformed.
+  bool outerPlanetsAvailable = false;
+};
+
+}  // namespace sextavo
