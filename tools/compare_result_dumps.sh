@@ -27,6 +27,10 @@ if [ -n "$after" ]; then
 else
   dump "$top" "$top/build" "$scratch/after.txt"
 fi
+# KEEP=folder keeps both dumps there for a closer look.
+if [ -n "${KEEP:-}" ]; then
+  mkdir -p "$KEEP" && cp "$scratch/before.txt" "$scratch/after.txt" "$KEEP/"
+fi
 echo "before: $(wc -l <"$scratch/before.txt") lines, sha256 $(sha256sum <"$scratch/before.txt" | cut -c1-16)"
 echo "after:  $(wc -l <"$scratch/after.txt") lines, sha256 $(sha256sum <"$scratch/after.txt" | cut -c1-16)"
 if diff -u "$scratch/before.txt" "$scratch/after.txt" | head -200; then
