@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 #include "sights/Navigator.h"
 #include "startools/StarList.h"
+#include "startools/StarLocations.h"
 #include "support/FixedCalendar.h"
 #include "support/ScriptedKeyboard.h"
 
@@ -68,7 +69,8 @@ void StarListWork(benchmark::State& state, StarCache cache) {
     n.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
     AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
                  n.almanac);
-    StarList list = ComputeStarList(n);
+    StarList list = ComputeStarList(StarListMomentOf(n.work), n.almanac.results,
+                                    n.almanac.caches.starDirections);
     benchmark::DoNotOptimize(list.entries.data());
   }
   if (cache != StarCache::kNotStored && !n.almanac.messages.starCache)

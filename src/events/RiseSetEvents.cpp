@@ -4,42 +4,39 @@
 
 namespace sextavo {
 
-namespace {
-
-// The place of body from a positions-only almanac query at julianDay.
-BodyPlace QueryPlace(Navigator& n, BodyNumber body, double julianDay) {
-  AlmanacQuery(julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared, n.almanac);
-  return {n.almanac.results.bodies.sha[body], n.almanac.results.bodies.declination[body]};
+BodyPlaceAt PositionsOnlyQueries(Almanac& almanac, std::int16_t year) {
+  return [&almanac, year](BodyNumber body, double julianDay) {
+    QueryAlmanac(julianDay, year, QueryScope::kEventPass, almanac);
+    const BodyTable& bodies = almanac.results.bodies;
+    return BodyPlace{bodies.sha[body], bodies.declination[body]};
+  };
 }
 
-}  // namespace
-
-RiseSetEvents ComputeRiseSetEvents(Navigator& n) {
+RiseSetEvents ComputeRiseSetEvents(const EventsDay& day, const BodyPlaceAt& placeAt,
+                                   const AlmanacResults& moment) {
   RiseSetEvents events;
-  const SightWork& w = n.work;
-  n.eventPass = 1;
+  // The moment's illumination first: the caller's positions-only queries may
+  // share the results they are read from.
+  events.illuminatedPercent = moment.moonIlluminatedPercent;
+  events.phaseWord = MoonPhaseWord(moment.moonSunElongation);
 
   events.notExistFlag = 0;
-  const PlaceAt sunAt = [&n](double jd) { return QueryPlace(n, kSun, jd); };
-  events.sun = ComputeSunEventHours(sunAt, w.midnightJulianDay, w.drLatitude, w.drLongitude);
+  const PlaceAt sunAt = [&placeAt](double jd) { return placeAt(kSun, jd); };
+  events.sun = ComputeSunEventHours(sunAt, day.midnightJulianDay, day.latitude, day.longitude);
   for (const auto& half : events.sun) {
     for (const SunEventHour& e : half) {
       if (!e.exists) events.notExistFlag = 1;
     }
   }
 
-  const PlaceAt moonAt = [&n](double jd) { return QueryPlace(n, kMoon, jd); };
+  const PlaceAt moonAt = [&placeAt](double jd) { return placeAt(kMoon, jd); };
   events.moonRise = MoonLocalTime(
-      ComputeMoonEventHour(moonAt, w.midnightJulianDay, w.drLatitude, w.drLongitude, true),
-      w.drLongitude);
+      ComputeMoonEventHour(moonAt, day.midnightJulianDay, day.latitude, day.longitude, true),
+      day.longitude);
   events.moonSet = MoonLocalTime(
-      ComputeMoonEventHour(moonAt, w.midnightJulianDay, w.drLatitude, w.drLongitude, false),
-      w.drLongitude);
+      ComputeMoonEventHour(moonAt, day.midnightJulianDay, day.latitude, day.longitude, false),
+      day.longitude);
   if (!events.moonRise.exists || !events.moonSet.exists) events.notExistFlag = 1;
-
-  n.eventPass = 0;
-  events.illuminatedPercent = n.almanac.results.moonIlluminatedPercent;
-  events.phaseWord = MoonPhaseWord(n.almanac.results.moonSunElongation);
   return events;
 }
 

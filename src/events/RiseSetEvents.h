@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "events/MoonEvents.h"
 #include "events/SunEvents.h"
-#include "sights/Navigator.h"
+#include "starup/Almanac.h"
 
 namespace sextavo {
 
@@ -22,12 +23,30 @@ struct RiseSetEvents {
   std::string_view phaseWord;    // "waxing" or "waning"
 };
 
-// Given the navigator after the date, time and DR steps (its almanac filled
-// by the query at the given moment), returns the Sun's four events of each
-// half, the Moon's rise and set and its illumination. The events query the
-// almanac for positions only, with navigator.eventPass set to 1 while they
-// run and 0 afterwards; those queries leave the illuminated fraction and the
-// elongation of the query at the given moment as they were.
-RiseSetEvents ComputeRiseSetEvents(Navigator& navigator);
+// The day and place of the events: the Julian date at 0h UT of the date and
+// the DR position, degrees, north and west positive.
+struct EventsDay {
+  double midnightJulianDay = 0;
+  double latitude = 0;
+  double longitude = 0;
+};
+
+// A body's place at an instant (Julian date, UT scale), from a positions-only
+// almanac query (nothing that depends on distance): the Sun (200) and the
+// Moon (196) are asked for. Such queries leave the Moon's illumination of the
+// moment's own query as it was.
+using BodyPlaceAt = std::function<BodyPlace(BodyNumber body, double julianDay)>;
+
+// The places from positions-only queries of almanac, for the planet file of
+// year (which such queries do not read): each call overwrites the Sun's and
+// the Moon's SHA and declination in almanac.results.
+BodyPlaceAt PositionsOnlyQueries(Almanac& almanac, std::int16_t year);
+
+// Given the day and place, a way to ask the Sun's and the Moon's places, and
+// the results of the almanac query at the given moment (for the Moon's
+// illuminated fraction and elongation), returns the Sun's four events of each
+// half, the Moon's rise and set and its illumination.
+RiseSetEvents ComputeRiseSetEvents(const EventsDay& day, const BodyPlaceAt& placeAt,
+                                   const AlmanacResults& moment);
 
 }  // namespace sextavo

@@ -23,6 +23,14 @@ SunAtMoment SunNow(Navigator& n) {
   return sun;
 }
 
+// The day's events at the DR: the Sun's and the Moon's places come from
+// positions-only queries of the navigator's almanac.
+RiseSetEvents EventsOfTheDay(Navigator& n) {
+  const SightWork& w = n.work;
+  return ComputeRiseSetEvents({w.midnightJulianDay, w.drLatitude, w.drLongitude},
+                              PositionsOnlyQueries(n.almanac, w.year), n.almanac.results);
+}
+
 }  // namespace
 
 void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEvents& events) {
@@ -67,7 +75,7 @@ void RunSunAzimuth(Navigator& n, RiseSetEvents& events) {
   DateTimeStep(n);
   DrEntryStep(n);
   const SunAtMoment sun = SunNow(n);
-  events = ComputeRiseSetEvents(n);
+  events = EventsOfTheDay(n);
   WriteSunAzimuthScreen(n, sun, events);
   events.notExistFlag = 0;
   WaitForAnyKey(n.platform);

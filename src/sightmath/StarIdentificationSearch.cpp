@@ -45,8 +45,8 @@ bool ShaInWindow(double sha, double impliedSha) {
   return -kShaWindow < difference && difference <= kShaWindow;
 }
 
-bool BodyHasPlace(const Almanac& almanac, int body) {
-  if (body == kJupiter || body == kSaturn) return almanac.results.outerPlanetsAvailable;
+bool BodyHasPlace(const AlmanacResults& results, int body) {
+  if (body == kJupiter || body == kSaturn) return results.outerPlanetsAvailable;
   return (body >= 1 && body <= kMoon) || body == kSun;
 }
 
@@ -55,7 +55,7 @@ std::vector<StarMatch> MatchingBodies(const Almanac& almanac, const ImpliedPlace
   std::vector<StarMatch> matches;
   const BodyTable& table = almanac.results.bodies;
   for (int n = 1; n <= kLastCandidate; ++n) {
-    if (!BodyHasPlace(almanac, n)) continue;
+    if (!BodyHasPlace(almanac.results, n)) continue;
     if (!DeclinationInWindow(table.declination[n], implied.declination)) continue;
     if (!ShaInWindow(table.sha[n], implied.sha)) continue;
     const double gha = Normalize360(table.sha[n] + ghaAries);

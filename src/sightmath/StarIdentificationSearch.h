@@ -40,7 +40,7 @@ bool ShaInWindow(double sha, double impliedSha);
 
 // True when the almanac's last query gave body a position: Jupiter and Saturn
 // hold none in a year without their planet file; 0 and 197 to 199 never do.
-bool BodyHasPlace(const Almanac& almanac, int body);
+bool BodyHasPlace(const AlmanacResults& results, int body);
 
 // A body that fits the observation, with its computed altitude and azimuth
 // from the DR position.

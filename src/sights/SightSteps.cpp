@@ -94,7 +94,6 @@ void ComputedAltitudeStep(Navigator& n) {
   const BodyNumber body = n.work.currentBody;
   double declination = typed ? n.work.typedDeclination : n.almanac.results.bodies.declination[body];
   n.work.latitudeRadians = Radians(n.work.drLatitude);
-  if (n.eventPass == 1) return;
   double gha = typed ? n.work.typedSha + n.work.typedGhaAries
                      : n.almanac.results.bodies.sha[body] + n.work.ghaAries;
   AltitudeAzimuth aa =

@@ -7,8 +7,8 @@
 #include "core/NumberText.h"
 #include "sightmath/ComputedAltitude.h"
 #include "sightmath/StarIdentificationSearch.h"
-#include "sights/SightSteps.h"
 #include "starup/AlmanacDataTable.h"
+#include "starup/SiderealTime.h"
 
 namespace sextavo {
 
@@ -47,21 +47,21 @@ std::string DegreesMinutesText(double angle) {
 
 }  // namespace
 
-StarList ComputeStarList(Navigator& n) {
+StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results,
+                         const StarDirections& stars) {
   StarList list;
-  list.month = n.work.month;
-  list.day = n.work.day;
-  list.year = n.work.year;
-  list.utHours = n.work.utHours;
-  list.drLatitude = n.work.drLatitude;
-  list.drLongitude = n.work.drLongitude;
-  GhaAriesStep(n);
-  const BodyTable& table = n.almanac.results.bodies;
+  list.month = at.month;
+  list.day = at.day;
+  list.year = at.year;
+  list.utHours = at.utHours;
+  list.drLatitude = at.drLatitude;
+  list.drLongitude = at.drLongitude;
+  const double ghaAries = GreenwichHourAngleOfAries(at.midnightJulianDay, at.utHours);
+  const BodyTable& table = results.bodies;
   const ObserverPosition observer(list.drLatitude, list.drLongitude);
   // The stars' directions from their last update (the same places as their
   // angles, while current), turned by the local sidereal angle.
-  const StarDirections& stars = n.almanac.caches.starDirections;
-  const double sidereal = Radians(n.work.ghaAries - list.drLongitude);
+  const double sidereal = Radians(ghaAries - list.drLongitude);
   const double sinSidereal = std::sin(sidereal), cosSidereal = std::cos(sidereal);
   // While the directions are current the stars go together, from them; the
   // other bodies (and the stars when not) one by one from their angles.
@@ -74,7 +74,7 @@ StarList ComputeStarList(Navigator& n) {
       entry = {0, 0, true};
       continue;
     }
-    if (!BodyHasPlace(n.almanac, body)) {
+    if (!BodyHasPlace(results, body)) {
       entry = {0, 0, false};
       continue;
     }
@@ -83,7 +83,7 @@ StarList ComputeStarList(Navigator& n) {
       directionBodies[fromDirections++] = body;
       continue;
     }
-    const double gha = Normalize360(table.sha[body] + n.work.ghaAries);
+    const double gha = Normalize360(table.sha[body] + ghaAries);
     AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
     entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
   }

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "sights/Navigator.h"
+#include "starup/AlmanacResults.h"
+#include "starup/StarUpdate.h"
 
 namespace sextavo {
 
@@ -27,11 +28,22 @@ struct StarList {
   std::array<StarListEntry, kBodySlots> entries{};
 };
 
-// The list for the date, time and DR position of the navigator's work: the
+// The moment and the observer a list is worked for.
+struct StarListMoment {
+  std::int16_t month = 0, day = 0, year = 0;  // UT date
+  double utHours = 0;                         // decimal hours UT
+  double midnightJulianDay = 0;               // Julian date at 0h UT of the date
+  double drLatitude = 0;                      // degrees, north positive
+  double drLongitude = 0;                     // degrees, west positive
+};
+
+// The list for a moment and DR position, from the almanac's results of a
+// full query at that moment and the stars' directions of its update: the
 // Greenwich hour angle of Aries once, then the altitude and azimuth of every
-// body number 1 to 200 from the almanac's body table. 197 to 199 hold no
-// body; they get altitude and azimuth 0.
-StarList ComputeStarList(Navigator& navigator);
+// body number 1 to 200. 197 to 199 hold no body; they get altitude and
+// azimuth 0.
+StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results,
+                         const StarDirections& stars);
 
 // "Date:  3  7  2024 " - the month, day and year in the plain number form.
 std::string DateText(const StarList& list);

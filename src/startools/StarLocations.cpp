@@ -67,7 +67,8 @@ ListEnd ShowList(Navigator& n) {
   screen.locate(1, 30);
   screen.write("STARLOCATIONS");
   screen.endLine();
-  const StarList list = ComputeStarList(n);
+  const StarList list =
+      ComputeStarList(StarListMomentOf(n.work), n.almanac.results, n.almanac.caches.starDirections);
   FixedHeader(n, list);
   screen.setViewport(kViewportTop, kViewportBottom);
   int page = 0;
@@ -91,6 +92,10 @@ ListEnd ShowList(Navigator& n) {
 }
 
 }  // namespace
+
+StarListMoment StarListMomentOf(const SightWork& w) {
+  return {w.month, w.day, w.year, w.utHours, w.midnightJulianDay, w.drLatitude, w.drLongitude};
+}
 
 bool RunStarLocations(Navigator& n) {
   SightHeader(n);

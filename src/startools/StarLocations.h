@@ -1,8 +1,12 @@
 #pragma once
 
 #include "sights/Navigator.h"
+#include "startools/StarList.h"
 
 namespace sextavo {
+
+// The moment and DR of the star list: those of the date, time and DR steps.
+StarListMoment StarListMomentOf(const SightWork& work);
 
 // Main-menu activity 8: the heading "STARLOCATIONS", date and time, DR, then
 // the list of every body's altitude and azimuth, paged with PgUp and PgDn,

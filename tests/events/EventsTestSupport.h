@@ -35,7 +35,14 @@ struct EventsNavigator : ScriptedConsole {
                  navigator.almanacPrepared, navigator.almanac);
   }
 
-  RiseSetEvents events() { return ComputeRiseSetEvents(navigator); }
+  // The events as the activity computes them: positions-only queries of the
+  // navigator's almanac.
+  RiseSetEvents events() {
+    const SightWork& w = navigator.work;
+    return ComputeRiseSetEvents({w.midnightJulianDay, w.drLatitude, w.drLongitude},
+                                PositionsOnlyQueries(navigator.almanac, w.year),
+                                navigator.almanac.results);
+  }
 
   Navigator navigator;
 };
