@@ -10,28 +10,31 @@
 #include <string>
 #include <vector>
 
+#include "EventReference.h"
 #include "EventsTestSupport.h"
-#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
 
 // One day of the reference file written by tools/make_rise_set_reference.py:
-// local hours (UT less the longitude in time) of the ten events, or none.
+// local hours (UT less the longitude in time) of the ten events from ephem
+// (none, or every such event of the local day) and by the events method on
+// the program's almanac (none or one).
 struct ReferenceDay {
   std::string what;
   std::int16_t month = 0, day = 0, year = 0;
   double latitude = 0, longitude = 0;  // degrees, north and west positive
-  std::array<std::optional<double>, 10> hours;
+  std::array<std::vector<double>, 10> hours;
+  std::array<std::optional<double>, 10> method;
 };
 
 std::vector<ReferenceDay> ReadReference() {
   std::vector<ReferenceDay> days;
   for (const testing::CsvRow& cells : testing::ReadCsvFixture(
            std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "rise_set_reference.csv")) {
-    if (cells.size() != 16) {
+    if (cells.size() != 26) {
       throw std::invalid_argument(cells[0] + ": " + std::to_string(cells.size()) +
-                                  " cells, not 16");
+                                  " cells, not 26");
     }
     ReferenceDay d;
     d.what = cells[0];
@@ -43,20 +46,12 @@ std::vector<ReferenceDay> ReadReference() {
     d.latitude = place[3];
     d.longitude = place[4];
     for (int k = 0; k < 10; ++k) {
-      if (cells[6 + k] != "none") d.hours[k] = testing::CsvNumber(cells[6 + k]);
+      d.hours[k] = testing::ReferenceHours(cells[6 + k]);
+      d.method[k] = testing::MethodHours(cells[16 + k]);
     }
     days.push_back(d);
   }
   return days;
-}
-
-// program - reference, minutes, on the clock: a time just after midnight and
-// one just before it differ by minutes, not by a day.
-double ClockDifferenceMinutes(double program, double reference) {
-  double d = std::fmod(program - reference, 24.0);
-  if (d >= 12) d -= 24;
-  if (d < -12) d += 24;
-  return d * 60;
 }
 
 // The method's own clock: the Sun's hour angle advances 15 degrees an hour
@@ -120,14 +115,14 @@ TEST(RiseSetAccuracy, AgreesWithModernEphemerisWithinTheMethodsBiases) {
     n.at(d.month, d.day, d.year, 12, d.latitude, d.longitude);
     const auto program = ProgramHours(n.events());
     for (int k = 0; k < 10; ++k) {
-      ASSERT_EQ(program[k].has_value(), d.hours[k].has_value())
+      ASSERT_EQ(program[k].has_value(), !d.hours[k].empty())
           << kEventNames[k] << " on " << d.what << ": "
           << (program[k] ? "the program has it, the reference not" : "only the reference has it");
       if (!program[k]) continue;
-      const double minutes = ClockDifferenceMinutes(*program[k], *d.hours[k]);
-      EXPECT_LE(std::fabs(minutes), Tolerance(k, *d.hours[k]))
+      const double minutes = testing::NearestDifferenceMinutes(*program[k], d.hours[k]);
+      EXPECT_LE(std::fabs(minutes), Tolerance(k, d.hours[k].front()))
           << kEventNames[k] << " on " << d.what << ": " << *program[k] << " h, reference "
-          << *d.hours[k] << " h";
+          << d.hours[k].front() << " h";
       worst[k].take(minutes, d.what);
     }
   }
@@ -136,6 +131,41 @@ TEST(RiseSetAccuracy, AgreesWithModernEphemerisWithinTheMethodsBiases) {
               reference.size());
   for (int k = 0; k < 10; ++k) {
     std::printf("  %-13s %+6.2f  %s\n", kEventNames[k], worst[k].minutes, worst[k].day.c_str());
+  }
+}
+
+// The same days against the method's own times, worked again by the
+// reference script on the program's almanac values: every event that the
+// method has, the program has, to the rounding of its times. The ephem
+// bounds above are minutes wide (the method's own biases); this one is not,
+// so that a wrong query instant or a slip in the arithmetic, worth seconds,
+// shows.
+TEST(RiseSetAccuracy, ShowsTheMethodsOwnTimes) {
+  const std::vector<ReferenceDay> reference = ReadReference();
+  ASSERT_GE(reference.size(), 12u) << "reference file missing or short";
+
+  std::array<Worst, 10> worst;
+  for (const ReferenceDay& d : reference) {
+    testing::EventsNavigator n;
+    n.at(d.month, d.day, d.year, 12, d.latitude, d.longitude);
+    const auto program = ProgramHours(n.events());
+    for (int k = 0; k < 10; ++k) {
+      ASSERT_EQ(program[k].has_value(), d.method[k].has_value())
+          << kEventNames[k] << " on " << d.what << ": "
+          << (program[k] ? "the program has it, the method not" : "only the method has it");
+      if (!program[k]) continue;
+      const double minutes = testing::ClockDifferenceMinutes(*program[k], *d.method[k]);
+      EXPECT_LE(std::fabs(minutes), testing::kMethodMinutes)
+          << kEventNames[k] << " on " << d.what << ": " << *program[k] << " h, method "
+          << *d.method[k] << " h";
+      worst[k].take(minutes, d.what);
+    }
+  }
+  std::printf("Largest differences from the method's own times, seconds (%zu days):\n",
+              reference.size());
+  for (int k = 0; k < 10; ++k) {
+    std::printf("  %-13s %+8.4f  %s\n", kEventNames[k], worst[k].minutes * 60,
+                worst[k].day.c_str());
   }
 }
 
