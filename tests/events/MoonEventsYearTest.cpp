@@ -98,8 +98,9 @@ TEST(MoonEventsOfAYear, EveryEventOfTheLocalDayShownWithinTwoMinutesOfEphem) {
         if (!program[k].exists) ++tally.noneShown;
         continue;
       }
-      ASSERT_TRUE(program[k].exists) << kMoonEventNames[k] << " on " << d.what()
+      EXPECT_TRUE(program[k].exists) << kMoonEventNames[k] << " on " << d.what()
                                      << ": 0 : 0 shown, ephem has " << d.ephem[k].front() << " h";
+      if (!program[k].exists) continue;
       ++tally.shown[k];
       const double minutes = testing::NearestDifferenceMinutes(program[k].hours, d.ephem[k]);
       EXPECT_LE(std::fabs(minutes), kMoonYearMinutes)
