@@ -1,13 +1,39 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/FixtureFiles.h"
 
 namespace sextavo::testing {
+
+// The day and place that begin every row of the reference tables of
+// tools/make_rise_set_reference.py.
+struct ReferencePlace {
+  std::string what;
+  std::int16_t month = 0, day = 0, year = 0;
+  double latitude = 0, longitude = 0;  // degrees, north and west positive
+};
+
+// The first six cells of a row (what, month, day, year, latitude,
+// longitude); std::invalid_argument when the row has not `cells` cells.
+inline ReferencePlace ReadReferencePlace(const CsvRow& row, std::size_t cells) {
+  if (row.size() != cells) {
+    throw std::invalid_argument(row[0] + ": " + std::to_string(row.size()) + " cells, not " +
+                                std::to_string(cells));
+  }
+  const std::vector<double> numbers = CsvNumbers({row.begin(), row.begin() + 6}, 1);
+  return {row[0],
+          static_cast<std::int16_t>(numbers[0]),
+          static_cast<std::int16_t>(numbers[1]),
+          static_cast<std::int16_t>(numbers[2]),
+          numbers[3],
+          numbers[4]};
+}
 
 // A cell of ephem's events in the reference tables of
 // tools/make_rise_set_reference.py: "none", or the local hours of every such

@@ -17,14 +17,11 @@ namespace {
 // One day of tools/make_rise_set_reference.py's year of Moon events: the
 // local hours of every moonrise and moonset of the local day from ephem, and
 // the events method's own moonrise and moonset on the program's almanac.
-struct MoonDay {
-  std::string place;
-  std::int16_t month = 0, day = 0, year = 0;
-  double latitude = 0, longitude = 0;  // degrees, north and west positive
-  std::vector<double> ephem[2];        // [0] risings, [1] settings
+struct MoonDay : testing::ReferencePlace {
+  std::vector<double> ephem[2];  // [0] risings, [1] settings
   std::optional<double> method[2];
-  std::string what() const {
-    return place + " " + std::to_string(day) + "/" + std::to_string(month) + "/" +
+  std::string date() const {
+    return what + " " + std::to_string(day) + "/" + std::to_string(month) + "/" +
            std::to_string(year);
   }
 };
@@ -33,18 +30,8 @@ std::vector<MoonDay> ReadMoonYear() {
   std::vector<MoonDay> days;
   for (const testing::CsvRow& cells : testing::ReadCsvFixture(
            std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "moon_events_2026.csv")) {
-    if (cells.size() != 10) {
-      throw std::invalid_argument(cells[0] + ": " + std::to_string(cells.size()) +
-                                  " cells, not 10");
-    }
     MoonDay d;
-    d.place = cells[0];
-    const std::vector<double> place = testing::CsvNumbers({cells.begin(), cells.begin() + 6}, 1);
-    d.month = static_cast<std::int16_t>(place[0]);
-    d.day = static_cast<std::int16_t>(place[1]);
-    d.year = static_cast<std::int16_t>(place[2]);
-    d.latitude = place[3];
-    d.longitude = place[4];
+    static_cast<testing::ReferencePlace&>(d) = testing::ReadReferencePlace(cells, 10);
     for (int k = 0; k < 2; ++k) {
       d.ephem[k] = testing::ReferenceHours(cells[6 + k]);
       d.method[k] = testing::MethodHours(cells[8 + k]);
@@ -86,29 +73,29 @@ TEST(MoonEventsOfAYear, EveryEventOfTheLocalDayShownWithinTwoMinutesOfEphem) {
   std::map<std::string, Tally> tallies;
   std::vector<std::string> order;
   for (const MoonDay& d : year) {
-    if (!tallies.count(d.place)) order.push_back(d.place);
-    Tally& tally = tallies[d.place];
+    if (!tallies.count(d.what)) order.push_back(d.what);
+    Tally& tally = tallies[d.what];
     ++tally.days;
     const auto program = ProgramMoon(d);
     for (int k = 0; k < 2; ++k) {
       if (d.ephem[k].size() > 1) ++tally.twoInADay;
       if (d.ephem[k].empty()) {
-        EXPECT_FALSE(program[k].exists) << kMoonEventNames[k] << " on " << d.what() << ": "
+        EXPECT_FALSE(program[k].exists) << kMoonEventNames[k] << " on " << d.date() << ": "
                                         << program[k].hours << " h shown, ephem has none";
         if (!program[k].exists) ++tally.noneShown;
         continue;
       }
-      EXPECT_TRUE(program[k].exists) << kMoonEventNames[k] << " on " << d.what()
+      EXPECT_TRUE(program[k].exists) << kMoonEventNames[k] << " on " << d.date()
                                      << ": 0 : 0 shown, ephem has " << d.ephem[k].front() << " h";
       if (!program[k].exists) continue;
       ++tally.shown[k];
       const double minutes = testing::NearestDifferenceMinutes(program[k].hours, d.ephem[k]);
       EXPECT_LE(std::fabs(minutes), kMoonYearMinutes)
-          << kMoonEventNames[k] << " on " << d.what() << ": " << program[k].hours << " h, ephem "
+          << kMoonEventNames[k] << " on " << d.date() << ": " << program[k].hours << " h, ephem "
           << d.ephem[k].front() << " h";
       if (std::fabs(minutes) > std::fabs(tally.worst[k])) {
         tally.worst[k] = minutes;
-        tally.worstDay[k] = d.what();
+        tally.worstDay[k] = d.date();
       }
     }
   }
@@ -136,12 +123,12 @@ TEST(MoonEventsOfAYear, TheMethodsOwnTimes) {
     const auto program = ProgramMoon(d);
     for (int k = 0; k < 2; ++k) {
       ASSERT_EQ(program[k].exists, d.method[k].has_value())
-          << kMoonEventNames[k] << " on " << d.what() << ": "
+          << kMoonEventNames[k] << " on " << d.date() << ": "
           << (program[k].exists ? "the program has it, the method not" : "only the method has it");
       if (!program[k].exists) continue;
       const double minutes = testing::ClockDifferenceMinutes(program[k].hours, *d.method[k]);
       EXPECT_LE(std::fabs(minutes), testing::kMethodMinutes)
-          << kMoonEventNames[k] << " on " << d.what() << ": " << program[k].hours << " h, method "
+          << kMoonEventNames[k] << " on " << d.date() << ": " << program[k].hours << " h, method "
           << *d.method[k] << " h";
       worst = std::max(worst, std::fabs(minutes));
     }
