@@ -137,7 +137,10 @@ def sun_events(almanac, year, midnight_jd, latitude, longitude_west):
         times = []
         for s in SUN_ALTITUDE_SINES:
             denominator = math.cos(phi) * math.cos(delta)
-            cos_h = (s - math.sin(phi) * math.sin(delta)) / denominator if denominator else math.inf
+            if denominator == 0:  # at a pole: no hour angle, no event
+                times.append(None)
+                continue
+            cos_h = (s - math.sin(phi) * math.sin(delta)) / denominator
             if not math.isfinite(cos_h) or abs(cos_h) > 1:
                 times.append(None)
                 continue
