@@ -33,7 +33,7 @@ void WriteEventsBlock(Screen& screen, const RiseSetEvents& events) {
   PictureLine(screen, 18, "Illuminated fraction of Moon is ## %, \\      \\",
               {events.illuminatedPercent, events.phaseWord});
   screen.endLine();
-  LineAt(screen, 22, "These times are local apparent times!");
+  LineAt(screen, 22, "These times are local mean times!");
   if (events.notExistFlag == 1) {
     LineAt(screen, 10, "Times of 0:0 indicate these events do not exist at this day!");
   }

@@ -30,12 +30,10 @@ RiseSetEvents ComputeRiseSetEvents(const EventsDay& day, const BodyPlaceAt& plac
   }
 
   const PlaceAt moonAt = [&placeAt](double jd) { return placeAt(kMoon, jd); };
-  events.moonRise = MoonLocalTime(
-      ComputeMoonEventHour(moonAt, day.midnightJulianDay, day.latitude, day.longitude, true),
-      day.longitude);
-  events.moonSet = MoonLocalTime(
-      ComputeMoonEventHour(moonAt, day.midnightJulianDay, day.latitude, day.longitude, false),
-      day.longitude);
+  events.moonRise =
+      MoonEventOfTheDay(moonAt, day.midnightJulianDay, day.latitude, day.longitude, true);
+  events.moonSet =
+      MoonEventOfTheDay(moonAt, day.midnightJulianDay, day.latitude, day.longitude, false);
   if (!events.moonRise.exists || !events.moonSet.exists) events.notExistFlag = 1;
   return events;
 }

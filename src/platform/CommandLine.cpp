@@ -23,7 +23,13 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "places) in the working directory; planet files yr-NNNN.dat in the working\n"
          "directory or in "
       << files.dataDirectory.string() << ".\n"
-      << "See sextavo(1) for the entry forms.\n";
+      << "\n"
+         "The day's events (choice 9) are in local mean time of the DR meridian (UT less\n"
+         "the longitude in time; the equation of time is in them):\n"
+         "  UTC = local mean time + west longitude / 15 h (an east longitude negative)\n"
+         "  zone time = UTC - zone (the zone in hours, west positive)\n"
+         "\n"
+         "See sextavo(1) for the entry forms.\n";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(EventsBlock, LinesInOrderAndTheNoteOnlyWithTheFlag) {
       "                      0 :  0     Moonrise/Set     13 : 42",
       "                 Illuminated fraction of Moon is 12 %, waning",
       "",
-      "                     These times are local apparent times!",
+      "                     These times are local mean times!",
       "",
   };
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(screen.trimmedRow(r), rows[r - 1]) << "row " << r;

@@ -120,6 +120,103 @@ TEST(MoonEventHour, PoleOrDeclinationOfNinetyGivesNoEvent) {
   }
 }
 
+// A search aimed at a turn holds it: with a steady Moon the turn toward noon
+// from the crossing nearest noon is the crossing one Moon's day before or
+// after it; a turn that lies more than a day from noon is given up at once.
+TEST(MoonEventHourOfTurn, EachTurnIsOneMoonsDayAway) {
+  const SteadyMoon moon;
+  const double moonsDayHours = 24 * 360 / (1.00273790934 * 360 + moon.shaPerDay);
+  const double noonHours = 12 + 30.0 / 15;
+  for (bool rising : {true, false}) {
+    const MoonEventHour nearest = ComputeMoonEventHour(moon, kMidnight, 40, 30, rising);
+    ASSERT_TRUE(nearest.exists);
+    const int turns = nearest.turns;  // the fold's, for the angle still to go
+    const MoonEventHour same = ComputeMoonEventHourOfTurn(moon, kMidnight, 40, 30, rising, turns);
+    EXPECT_NEAR(same.utHours, nearest.utHours, kOneSecondOfTimeInHours);
+    // The neighbour on noon's side lies within a day of it, the other not.
+    const int towardNoon = nearest.utHours > noonHours ? -1 : 1;
+    const MoonEventHour neighbour =
+        ComputeMoonEventHourOfTurn(moon, kMidnight, 40, 30, rising, turns + towardNoon);
+    ASSERT_TRUE(neighbour.exists) << "rising " << rising;
+    EXPECT_NEAR(neighbour.utHours, nearest.utHours + towardNoon * moonsDayHours,
+                kOneSecondOfTimeInHours)
+        << "rising " << rising;
+    EXPECT_EQ(neighbour.turns, turns + towardNoon);
+    for (int k : {-towardNoon, 2, -2}) {
+      const MoonEventHour far =
+          ComputeMoonEventHourOfTurn(moon, kMidnight, 40, 30, rising, turns + k);
+      EXPECT_FALSE(far.exists) << "turns " << turns + k;
+      EXPECT_EQ(far.passes, 1) << "turns " << turns + k;
+    }
+  }
+}
+
+// The almanac's Moon for the day's searches, as the events screen asks it.
+struct AlmanacMoon {
+  AlmanacMoon(std::int16_t month, std::int16_t day, std::int16_t year, double latitude,
+              double longitude) {
+    n.at(month, day, year, 12, latitude, longitude);
+  }
+  PlaceAt placeAt() {
+    const BodyPlaceAt places = PositionsOnlyQueries(n.navigator.almanac, n.navigator.work.year);
+    return [places](double jd) { return places(kMoon, jd); };
+  }
+  double midnight() const { return n.navigator.work.midnightJulianDay; }
+  testing::EventsNavigator n;
+};
+
+// Events just inside the local day, whose crossing nearest local noon the
+// fold puts on the day before or after: the neighbouring crossing is the
+// day's. Local hours of python3-ephem (tools/make_rise_set_reference.py).
+TEST(MoonEventOfTheDay, TheNeighbouringCrossingWhenTheNearestFallsOutsideTheDay) {
+  const struct {
+    const char* what;
+    std::int16_t month, day;
+    double latitude, longitude;
+    bool rising;
+    double ephemHours;
+  } cases[] = {
+      {"50 N 5 W, rising just after midnight", 6, 7, 50, 5, true, 0.08155},
+      {"50 N 5 W, setting just before midnight", 6, 21, 50, 5, false, 23.77099},
+      {"50 N 5 W, setting just before midnight", 7, 24, 50, 5, false, 23.88686},
+      {"65 N 20 W, rising after midnight", 6, 10, 65, 20, true, 0.34571},
+      {"65 N 20 W, setting before midnight", 6, 20, 65, 20, false, 23.73940},
+      {"65 N 20 W, the one found is the next day's, without a crossing", 5, 3, 65, 20, true,
+       0.09387},
+      {"34 S 18 E, setting before midnight", 11, 15, -34, -18, false, 23.90248},
+  };
+  for (const auto& c : cases) {
+    AlmanacMoon moon(c.month, c.day, 2026, c.latitude, c.longitude);
+    const MoonEventTime nearest = MoonLocalTime(
+        ComputeMoonEventHour(moon.placeAt(), moon.midnight(), c.latitude, c.longitude, c.rising),
+        c.longitude);
+    EXPECT_FALSE(nearest.exists) << c.what << ": the case no longer shows the fold's fault";
+    const MoonEventTime e =
+        MoonEventOfTheDay(moon.placeAt(), moon.midnight(), c.latitude, c.longitude, c.rising);
+    ASSERT_TRUE(e.exists) << c.what;
+    EXPECT_NEAR(e.hours, c.ephemHours, 1.0 / 60) << c.what;
+  }
+}
+
+// Where the Moon rises or sets near north or south, its event hour angle
+// follows its declination closely and the passes close in slowly, to and
+// fro: the first two instants that agree within 0.005 days were 2.2 and 2.8
+// minutes from the crossing. The passes go on until what remains is a few
+// seconds. 65 N 20 W, settings of python3-ephem in local hours.
+TEST(MoonEventOfTheDay, PassesThatCloseInSlowlyGoOn) {
+  const struct {
+    std::int16_t month, day;
+    double ephemHours;
+  } cases[] = {{4, 23, 5.42755}, {11, 27, 14.74208}};
+  for (const auto& c : cases) {
+    AlmanacMoon moon(c.month, c.day, 2026, 65, 20);
+    const MoonEventHour e = ComputeMoonEventHour(moon.placeAt(), moon.midnight(), 65, 20, false);
+    ASSERT_TRUE(e.exists) << c.month << "/" << c.day;
+    EXPECT_NEAR(e.utHours - 20.0 / 15, c.ephemHours, 1.0 / 60) << c.month << "/" << c.day;
+    EXPECT_GT(e.passes, 5) << c.month << "/" << c.day;
+  }
+}
+
 TEST(MoonLocalTime, LocalHoursOfTheDateOnly) {
   const struct {
     double utHours;

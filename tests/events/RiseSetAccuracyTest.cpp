@@ -5,58 +5,39 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "EventReference.h"
 #include "EventsTestSupport.h"
-#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
 
 // One day of the reference file written by tools/make_rise_set_reference.py:
-// local hours (UT less the longitude in time) of the ten events, or none.
-struct ReferenceDay {
-  std::string what;
-  std::int16_t month = 0, day = 0, year = 0;
-  double latitude = 0, longitude = 0;  // degrees, north and west positive
-  std::array<std::optional<double>, 10> hours;
+// local hours (UT less the longitude in time) of the ten events from ephem
+// (none, or every such event of the local day) and by the events method on
+// the program's almanac (none or one).
+struct ReferenceDay : testing::ReferencePlace {
+  std::array<std::vector<double>, 10> ephem, method;
 };
 
 std::vector<ReferenceDay> ReadReference() {
   std::vector<ReferenceDay> days;
   for (const testing::CsvRow& cells : testing::ReadCsvFixture(
            std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "rise_set_reference.csv")) {
-    if (cells.size() != 16) {
-      throw std::invalid_argument(cells[0] + ": " + std::to_string(cells.size()) +
-                                  " cells, not 16");
-    }
     ReferenceDay d;
-    d.what = cells[0];
-    // Month, day, year, latitude and longitude.
-    const std::vector<double> place = testing::CsvNumbers({cells.begin(), cells.begin() + 6}, 1);
-    d.month = static_cast<std::int16_t>(place[0]);
-    d.day = static_cast<std::int16_t>(place[1]);
-    d.year = static_cast<std::int16_t>(place[2]);
-    d.latitude = place[3];
-    d.longitude = place[4];
+    static_cast<testing::ReferencePlace&>(d) = testing::ReadReferencePlace(cells, 26);
     for (int k = 0; k < 10; ++k) {
-      if (cells[6 + k] != "none") d.hours[k] = testing::CsvNumber(cells[6 + k]);
+      d.ephem[k] = testing::ReferenceHours(cells[6 + k]);
+      d.method[k] = testing::ReferenceHours(cells[16 + k]);
     }
     days.push_back(d);
   }
   return days;
-}
-
-// program - reference, minutes, on the clock: a time just after midnight and
-// one just before it differ by minutes, not by a day.
-double ClockDifferenceMinutes(double program, double reference) {
-  double d = std::fmod(program - reference, 24.0);
-  if (d >= 12) d -= 24;
-  if (d < -12) d += 24;
-  return d * 60;
 }
 
 // The method's own clock: the Sun's hour angle advances 15 degrees an hour
@@ -69,9 +50,9 @@ constexpr double kSunMinutes = 3.5;
 // time by minutes.
 constexpr double kGrazingTwilightMinutes = 8;
 constexpr double kGrazingHoursFromMidnight = 1.5;
-// The Moon's iteration stops within 7 minutes of its fixed point, which is the
-// exact crossing of the almanac's Moon; its place is good to about an
-// arcminute.
+// The Moon's iteration ends close to its fixed point (it goes on while its
+// passes close in slowly), which is the exact crossing of the almanac's Moon;
+// its place is good to about an arcminute.
 constexpr double kMoonMinutes = 1;
 
 constexpr const char* kEventNames[10] = {"sunrise",      "sunset",     "civil begins", "civil ends",
@@ -110,32 +91,65 @@ struct Worst {
   }
 };
 
-TEST(RiseSetAccuracy, AgreesWithModernEphemerisWithinTheMethodsBiases) {
-  const std::vector<ReferenceDay> reference = ReadReference();
-  ASSERT_GE(reference.size(), 12u) << "reference file missing or short";
-
+// The program's ten events of every day against one set of the reference's
+// columns (the ephem times or the method's): the same events exist, and each
+// lies within tolerance(event, reference hours) minutes of the reference's
+// (of the nearest, where it lists several). Returns the largest differences.
+std::array<Worst, 10> CompareWithReference(
+    const std::vector<ReferenceDay>& days,
+    std::array<std::vector<double>, 10> ReferenceDay::*column, const char* source,
+    const std::function<double(int, double)>& tolerance) {
   std::array<Worst, 10> worst;
-  for (const ReferenceDay& d : reference) {
+  for (const ReferenceDay& d : days) {
     testing::EventsNavigator n;
     n.at(d.month, d.day, d.year, 12, d.latitude, d.longitude);
     const auto program = ProgramHours(n.events());
+    const auto& reference = d.*column;
     for (int k = 0; k < 10; ++k) {
-      ASSERT_EQ(program[k].has_value(), d.hours[k].has_value())
+      EXPECT_EQ(program[k].has_value(), !reference[k].empty())
           << kEventNames[k] << " on " << d.what << ": "
-          << (program[k] ? "the program has it, the reference not" : "only the reference has it");
-      if (!program[k]) continue;
-      const double minutes = ClockDifferenceMinutes(*program[k], *d.hours[k]);
-      EXPECT_LE(std::fabs(minutes), Tolerance(k, *d.hours[k]))
-          << kEventNames[k] << " on " << d.what << ": " << *program[k] << " h, reference "
-          << *d.hours[k] << " h";
+          << (program[k] ? "the program has it, " : "only ") << source
+          << (program[k] ? " not" : " has it");
+      if (!program[k] || reference[k].empty()) continue;
+      const double minutes = testing::NearestDifferenceMinutes(*program[k], reference[k]);
+      EXPECT_LE(std::fabs(minutes), tolerance(k, reference[k].front()))
+          << kEventNames[k] << " on " << d.what << ": " << *program[k] << " h, " << source << " "
+          << reference[k].front() << " h";
       worst[k].take(minutes, d.what);
     }
   }
+  return worst;
+}
 
-  std::printf("Largest differences from the reference, minutes, program - reference (%zu days):\n",
+TEST(RiseSetAccuracy, AgreesWithModernEphemerisWithinTheMethodsBiases) {
+  const std::vector<ReferenceDay> reference = ReadReference();
+  ASSERT_GE(reference.size(), 12u) << "reference file missing or short";
+  const std::array<Worst, 10> worst =
+      CompareWithReference(reference, &ReferenceDay::ephem, "ephem", Tolerance);
+  std::printf("Largest differences from ephem, minutes, program - ephem (%zu days):\n",
               reference.size());
   for (int k = 0; k < 10; ++k) {
     std::printf("  %-13s %+6.2f  %s\n", kEventNames[k], worst[k].minutes, worst[k].day.c_str());
+  }
+}
+
+// The same days against the method's own times, worked again by the
+// reference script on the program's almanac values: every event that the
+// method has, the program has, to the rounding of its times. The ephem
+// bounds above are minutes wide (the method's own biases); this one is not,
+// so that a wrong query instant or a slip in the arithmetic, worth seconds,
+// shows.
+TEST(RiseSetAccuracy, ShowsTheMethodsOwnTimes) {
+  const std::vector<ReferenceDay> reference = ReadReference();
+  ASSERT_GE(reference.size(), 12u) << "reference file missing or short";
+  const std::array<Worst, 10> worst =
+      CompareWithReference(reference, &ReferenceDay::method, "the method",
+                           [](int, double) { return testing::kMethodMinutes; });
+  std::printf("Largest differences from the method's own times, seconds (%zu days):\n",
+              reference.size());
+  for (int k = 0; k < 10; ++k) {
+    std::printf("  %-13s %+8.4f  %s\n", kEventNames[k], worst[k].minutes * 60,
+                worst[k].day.c_str());
   }
 }
 

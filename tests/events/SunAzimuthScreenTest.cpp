@@ -82,7 +82,7 @@ TEST(SunAzimuthScreen, WholeScreenRowByRow) {
       {20, At(22, " 5 : 36     Moonrise/Set     13 : 42")},
       {21, At(18, "Illuminated fraction of Moon is 12 %, waning")},
       {22, ""},
-      {23, At(22, "These times are local apparent times!")},
+      {23, At(22, "These times are local mean times!")},
       {24, ""},
       {25, "      Press any key for main menu"},
   });
@@ -160,7 +160,7 @@ TEST(SunAzimuthScreen, EventsThatDoNotExistShowZeroAndTheNote) {
       {19, At(22, "22 : 46     Moonrise/Set      0 : 38")},
       {20, At(18, "Illuminated fraction of Moon is 99 %, waxing")},
       {21, ""},
-      {22, At(22, "These times are local apparent times!")},
+      {22, At(22, "These times are local mean times!")},
       {23, At(10, "Times of 0:0 indicate these events do not exist at this day!")},
       {24, ""},
       {25, "      Press any key for main menu"},
@@ -188,6 +188,55 @@ TEST(SunAzimuthScreen, DrAtAPoleGivesAFiniteScreen) {
     // No "nan" or "inf", and no number too wide for its field ("%" and digits).
     EXPECT_FALSE(std::regex_search(c.screen.dump(), std::regex("nan|inf|%[-+0-9]")))
         << c.screen.dump();
+  }
+}
+
+// Days at 50 N 5 W in 2026 typed as a navigator types them (date, 12h UT,
+// DR), the events block compared with python3-ephem in local mean time of the
+// meridian (UT less 20 minutes), the Moon's centre at +8' seen from the
+// Earth's centre:
+// - 24 July: sunrise 4:18.4, sunset 19:53.9, moonrise 16:39.5, moonset
+//   23:53.2, six minutes before local midnight; every event of the day
+//   exists, so there is no note.
+// - 7 June: sunrise 3:52.4, sunset 20:05.8, moonrise 0:04.9, just after local
+//   midnight, moonset 10:38.9; the Sun stays above -18 degrees all night, so
+//   the note is written for the astronomical twilight alone.
+// - 21 June: sunrise 3:50.7, sunset 20:13.0, moonrise 11:41.1, moonset
+//   23:46.3.
+// - 15 October: sunrise 6:21.8 and sunset 17:09.0 in local mean time (in
+//   local apparent time, with the equation of time of +14 minutes, about
+//   6:36 and 17:23); the method shows 6:20 and 17:11.
+// The Sun's times carry the method's biases of a minute or two. Each block
+// ends with the note that these are local mean times.
+TEST(SunAzimuthScreen, MoonEventsNearLocalMidnightAndTimesInLocalMeanTime) {
+  const struct {
+    const char* date;
+    const char* sunLine;
+    const char* moonLine;
+    bool note;
+  } days[] = {
+      {"7,24,2026", " 4 : 17    Sunrise/Sunset    19 : 56", "16 : 39     Moonrise/Set     23 : 53",
+       false},
+      {"6,7,2026", " 3 : 52    Sunrise/Sunset    20 :  6", " 0 :  5     Moonrise/Set     10 : 39",
+       true},
+      {"6,21,2026", " 3 : 50    Sunrise/Sunset    20 : 14", "11 : 41     Moonrise/Set     23 : 46",
+       true},
+      {"10,15,2026", " 6 : 20    Sunrise/Sunset    17 : 11", "12 :  5     Moonrise/Set     19 :  6",
+       false},
+  };
+  for (const auto& d : days) {
+    SunAzimuthConsole c;
+    c.keyboard.key("n").line(d.date).line("12").line("50").line("5");
+    ASSERT_FALSE(c.runActivity()) << d.date;
+    // The note on missing events scrolls the screen by one more row.
+    const int top = d.note ? 14 : 15;
+    EXPECT_EQ(c.row(top + 1), At(22, d.sunLine)) << d.date;
+    EXPECT_EQ(c.row(top + 5), At(22, d.moonLine)) << d.date;
+    EXPECT_EQ(c.row(top + 8), At(22, "These times are local mean times!")) << d.date;
+    EXPECT_EQ(c.row(top + 9),
+              d.note ? At(10, "Times of 0:0 indicate these events do not exist at this day!") : "")
+        << d.date;
+    EXPECT_TRUE(c.events.moonRise.exists && c.events.moonSet.exists) << d.date;
   }
 }
 

@@ -52,6 +52,18 @@ TEST(CommandLine, HelpGivesUsageOptionsAndWhereThePlanetFilesAre) {
   EXPECT_EQ(answer.err, "");
 }
 
+// The events' times are local mean times; the help says how to turn them
+// into UTC and zone time.
+TEST(CommandLine, HelpSaysWhatTheEventsTimesAre) {
+  Answer answer = Answered({"--help"});
+  EXPECT_THAT(answer.out, HasSubstr("(choice 9) are in local mean time of the DR meridian"));
+  EXPECT_THAT(answer.out, HasSubstr("UTC = local mean time + west longitude / 15 h"));
+  EXPECT_THAT(answer.out, HasSubstr("zone time = UTC - zone"));
+  // Every line fits a terminal of 80 columns.
+  std::istringstream lines(answer.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
 TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
   const std::vector<std::vector<std::string_view>> refused = {
       {"-h"}, {"--verbose"}, {"Sightfil.e"}, {"--help", "extra"}, {"--"}, {""}, {"--HELP"},

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,37 @@ TEST(AlmanacDataTable, StarNamesKeepTheirDoubleBlanks) {
   EXPECT_EQ(rows[82].name, "N   VEL");
   EXPECT_EQ(rows[183].name, "ALP GRU  AL NA'IR");
   EXPECT_EQ(rows[189].name, "ALP PEG  MARKAB");
+}
+
+// A star's designation, the first seven characters of its name, is a letter
+// (or letter code) with its component digit and the constellation's
+// three-letter abbreviation: every abbreviation is one of the 88
+// constellations' and no two stars share a designation. Body 25 is zeta
+// Persei, body 54 beta Canis Majoris (Mirzam), body 67 beta Canis Minoris.
+TEST(AlmanacDataTable, EveryDesignationNamesAConstellationAndOneStar) {
+  const std::set<std::string> constellations = {
+      "AND", "ANT", "APS", "AQR", "AQL", "ARA", "ARI", "AUR", "BOO", "CAE", "CAM", "CNC", "CVN",
+      "CMA", "CMI", "CAP", "CAR", "CAS", "CEN", "CEP", "CET", "CHA", "CIR", "COL", "COM", "CRA",
+      "CRB", "CRV", "CRT", "CRU", "CYG", "DEL", "DOR", "DRA", "EQU", "ERI", "FOR", "GEM", "GRU",
+      "HER", "HOR", "HYA", "HYI", "IND", "LAC", "LEO", "LMI", "LEP", "LIB", "LUP", "LYN", "LYR",
+      "MEN", "MIC", "MON", "MUS", "NOR", "OCT", "OPH", "ORI", "PAV", "PEG", "PER", "PHE", "PIC",
+      "PSC", "PSA", "PUP", "PYX", "RET", "SGE", "SGR", "SCO", "SCL", "SCT", "SER", "SEX", "TAU",
+      "TEL", "TRI", "TRA", "TUC", "UMA", "UMI", "VEL", "VIR", "VOL", "VUL"};
+  ASSERT_EQ(constellations.size(), 88u);
+  const std::vector<StarRow> rows = ReadStarRows();
+  std::map<std::string, int> slotOf;
+  for (int slot = 1; slot <= 190; ++slot) {
+    const std::string& name = rows[slot - 1].name;
+    ASSERT_GE(name.size(), 7u) << "slot " << slot;
+    const std::string designation = name.substr(0, 7);
+    EXPECT_TRUE(constellations.count(designation.substr(4, 3)))
+        << "slot " << slot << ": " << designation;
+    const auto [first, added] = slotOf.emplace(designation, slot);
+    EXPECT_TRUE(added) << designation << " is slot " << first->second << " and slot " << slot;
+  }
+  EXPECT_EQ(rows[24].name, "ZET PER");
+  EXPECT_EQ(rows[53].name, "BET CMA  MIRZAM");
+  EXPECT_EQ(rows[66].name, "BET CMI");
 }
 
 }  // namespace
