@@ -75,6 +75,10 @@ struct BestFixScreen {
   }
 };
 
+// The line that tells the error model of sigma and the ellipse.
+const std::string kModelLine =
+    At(3, "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
+
 // A round of four stars, the third spoiled by 5': Polaris, Regulus, Sirius,
 // Aldebaran.
 const std::vector<Line> kSpoiledRound = {
@@ -93,11 +97,14 @@ TEST(BestFixScreen, ShowsBothFixesBesideEachOtherWhenASightIsSuspect) {
       {5, Placed({{3, "The Longitude is       +29 Deg    51.6 min"}, {52, "+29 Deg    53.0 min"}})},
       {6, Placed({{3, "Distance from the DR"}, {38, "6.7 nm"}, {64, "6.6 nm"}})},
       {7, Placed({{3, "True bearing from the DR"}, {37, "72.4 Deg"}, {63, "53.5 Deg"}})},
-      {8, Placed({{3, "Spread of the lines, sigma"}, {38, "2.6 nm"}, {64, "0.0 nm"}})},
-      {9, Placed({{3, "95 % ellipse, semi-major"}, {38, "5.3 nm"}, {64, "0.0 nm"}})},
-      {10, Placed({{3, "95 % ellipse, semi-minor"}, {38, "4.0 nm"}, {64, "0.0 nm"}})},
+      // All four spread more than lines of 1' explain: their spread, with
+      // the region of a sigma from two degrees of freedom (2 F(2, 2) = 38).
+      // The other three agree within a hundredth of a mile: the assumed 1'.
+      {8, Placed({{3, "Sigma of a line"}, {38, "2.6 nm"}, {64, "1.0 nm"}})},
+      {9, Placed({{3, "95 % ellipse, semi-major"}, {37, "13.4 nm"}, {64, "2.3 nm"}})},
+      {10, Placed({{3, "95 % ellipse, semi-minor"}, {37, "10.1 nm"}, {64, "1.8 nm"}})},
       {11, Placed({{3, "Major axis, true bearing"}, {37, "95.3 Deg"}, {62, "126.3 Deg"}})},
-      {12, ""},
+      {12, kModelLine},
       {13,
        Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}, {61, "Residual"}})},
       {14,
@@ -116,7 +123,7 @@ TEST(BestFixScreen, ShowsBothFixesBesideEachOtherWhenASightIsSuspect) {
       {19, ""},
       {20, ""},
       {21, At(3, "Sight #3 is suspect: its residual is a mile or more and over three times the")},
-      {22, At(3, "sigma of the others. Their fix is on the right; check that sight.")},
+      {22, At(3, "spread of the others. Their fix is on the right; check that sight.")},
       {23, At(20, "Press <P> for the plotting sheet with the best fix.")},
       {24, At(20, "Return to the table?       (y/n):")},
       {25, ""},
@@ -144,11 +151,12 @@ TEST(BestFixScreen, TwoSightsShowTheTwoLineFixWithoutSpread) {
       {9, ""},
       {10, ""},
       {11, ""},
+      {12, ""},
       {13, Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}})},
       {14, Placed({{5, "1"}, {11, "200"}, {19, "5.0 t"}, {28, "0.0"}, {38, "0.0"}})},
       {15, Placed({{5, "2"}, {11, "196"}, {19, "3.0 a"}, {27, "90.0"}, {38, "0.0"}})},
       {16, ""},
-      {21, At(3, "Two lines meet in one point: sigma and the ellipse need three sights or more.")},
+      {21, At(3, "Two lines meet in one point: neither checks the other, so no ellipse is given.")},
       {22, ""},
   });
 }
@@ -166,10 +174,13 @@ TEST(BestFixScreen, ThreeSightsShowTheSizeOfTheCockedHat) {
       {5, At(3, "The Longitude is       +29 Deg    59.3 min")},
       {6, Placed({{3, "Distance from the DR"}, {38, "0.7 nm"}})},
       {7, Placed({{3, "True bearing from the DR"}, {37, "45.0 Deg"}})},
-      {8, Placed({{3, "Spread of the lines, sigma"}, {38, "1.0 nm"}})},
+      // Their spread, 1.0 nm on one degree of freedom, is within what lines
+      // of 1' explain: the ellipse of lines of 1'.
+      {8, Placed({{3, "Sigma of a line"}, {38, "1.0 nm"}})},
       {9, Placed({{3, "95 % ellipse, semi-major"}, {38, "2.4 nm"}})},
       {10, Placed({{3, "95 % ellipse, semi-minor"}, {38, "1.7 nm"}})},
       {11, Placed({{3, "Major axis, true bearing"}, {36, "135.0 Deg"}})},
+      {12, kModelLine},
       {14, Placed({{5, "1"}, {12, "12"}, {19, "1.0 t"}, {28, "0.0"}, {38, "0.5 t"}})},
       {15, Placed({{5, "2"}, {12, "59"}, {19, "1.0 t"}, {27, "90.0"}, {38, "0.5 t"}})},
       {16, Placed({{5, "3"}, {11, "130"}, {19, "0.0"}, {26, "225.0"}, {38, "0.7 t"}})},
@@ -197,7 +208,7 @@ TEST(BestFixScreen, SixSightsFitTheScreen) {
   EXPECT_EQ(f.console.row(20), "");
   EXPECT_EQ(f.console.row(21),
             At(3, "No sight is suspect: no residual is both a mile or more and over three times"));
-  EXPECT_EQ(f.console.row(22), At(3, "the sigma of the other sights."));
+  EXPECT_EQ(f.console.row(22), At(3, "the spread of the other sights."));
   EXPECT_EQ(f.console.row(24), At(20, "Return to the table?       (y/n):"));
   EXPECT_EQ(f.console.row(25), "");
   EXPECT_EQ(f.console.screen.row(), 24);
@@ -239,13 +250,22 @@ TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
     EXPECT_EQ(call.slotCount, SightRegister::kSlots);
     EXPECT_EQ(call.sightNumber, 4);
     ASSERT_TRUE(call.hasOverlay);
-    // The fix of all four sights, not the one without the suspect.
-    EXPECT_NEAR(call.overlay.eastNm, 6.4316599388489895, 1e-6);
-    EXPECT_NEAR(call.overlay.northNm, 2.0377847840561842, 1e-6);
-    EXPECT_TRUE(call.overlay.hasEllipse);
-    EXPECT_NEAR(call.overlay.semiMajorNm, 5.30254281920424, 1e-6);
-    EXPECT_NEAR(call.overlay.semiMinorNm, 4.014746189135517, 1e-6);
-    EXPECT_NEAR(call.overlay.majorAxisBearingDeg, 95.26887839152643, 1e-6);
+    // The fix of all four sights and, beside it, the one without the suspect.
+    const SheetFixMark& best = call.overlay.best;
+    EXPECT_NEAR(best.eastNm, 6.4316599388489895, 1e-6);
+    EXPECT_NEAR(best.northNm, 2.0377847840561842, 1e-6);
+    EXPECT_TRUE(best.hasEllipse);
+    EXPECT_NEAR(best.semiMajorNm, 13.35394199936667, 1e-6);
+    EXPECT_NEAR(best.semiMinorNm, 10.11075055494597, 1e-6);
+    EXPECT_NEAR(best.majorAxisBearingDeg, 95.26887839152643, 1e-6);
+    ASSERT_TRUE(call.overlay.hasOthers);
+    const SheetFixMark& others = call.overlay.others;
+    EXPECT_NEAR(others.eastNm, 5.32773087, 1e-6);
+    EXPECT_NEAR(others.northNm, 3.93943668, 1e-6);
+    EXPECT_TRUE(others.hasEllipse);
+    EXPECT_NEAR(others.semiMajorNm, 2.3289055138001657, 1e-6);
+    EXPECT_NEAR(others.semiMinorNm, 1.7779646239861229, 1e-6);
+    EXPECT_NEAR(others.majorAxisBearingDeg, 126.32767864178156, 1e-6);
   }
   EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS")) << "drawn again after the sheet";
   EXPECT_EQ(f.console.row(16).substr(44, 10), "<- suspect");
@@ -256,10 +276,11 @@ TEST(BestFixScreen, TheSheetOfTwoSightsHasTheCrossAlone) {
   f.console.keyboard.key("p").key("y");
   ASSERT_TRUE(f.run());
   ASSERT_EQ(f.sheets.size(), 1u);
-  EXPECT_NEAR(f.sheets[0].overlay.northNm, 5, 1e-9);
-  EXPECT_NEAR(f.sheets[0].overlay.eastNm, -3, 1e-9);
-  EXPECT_FALSE(f.sheets[0].overlay.hasEllipse);
-  EXPECT_EQ(f.sheets[0].overlay.semiMajorNm, 0);
+  EXPECT_NEAR(f.sheets[0].overlay.best.northNm, 5, 1e-9);
+  EXPECT_NEAR(f.sheets[0].overlay.best.eastNm, -3, 1e-9);
+  EXPECT_FALSE(f.sheets[0].overlay.best.hasEllipse);
+  EXPECT_EQ(f.sheets[0].overlay.best.semiMajorNm, 0);
+  EXPECT_FALSE(f.sheets[0].overlay.hasOthers);
 }
 
 TEST(BestFixScreen, WithoutAnEarlierSightSaysSorryAndGoesToTheMenu) {
