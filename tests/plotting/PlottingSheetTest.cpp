@@ -250,6 +250,28 @@ TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
   EXPECT_EQ(t.screen.dump(), Screen().dump());
 }
 
+// A sight whose line falls off the sheet is told on it, in the terminal
+// and in the window: which, and how far from the DR.
+TEST(SheetText, ASightOffTheSheetIsToldOnBothSheets) {
+  ThreeSights series;
+  series.slots[3].intercept = 117.2f;
+  {
+    TerminalSheet t;
+    EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+    EXPECT_EQ(t.at(3, 42), "Sight 3 lies off the sheet, 117.2 nm");
+    EXPECT_FALSE(t.at(4, 42).starts_with("Sight")) << "one sight off, one line";
+    EXPECT_EQ(Cells(t.screen, 2, 27, 23), "DR Long   +4 Deg  0 min");
+  }
+  ScriptedConsole t;
+  TallCanvas tall;
+  t.platform.canvas = &tall;
+  tall.script.line("");
+  ASSERT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  ASSERT_TRUE(tall.lastText.has_value());
+  EXPECT_EQ(tall.lastText->trimmedRow(3), At(42, "Sight 3 lies off the sheet, 117.2 nm"));
+  EXPECT_EQ(tall.lastText->trimmedRow(4), At(4, "Legend"));
+}
+
 // A surface that cannot set either mode, counting the tries.
 struct RefusingCanvas : Canvas {
   int tries = 0;

@@ -9,6 +9,7 @@
 
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
+#include "plotting/SheetDrawing.h"
 #include "sights/BestFixScreen.h"
 
 namespace sextavo {
@@ -269,6 +270,51 @@ TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
   }
   EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS")) << "drawn again after the sheet";
   EXPECT_EQ(f.console.row(16).substr(44, 10), "<- suspect");
+}
+
+// The sheet itself, on both surfaces: the best fix in its colour and, apart
+// from it, the fix without the suspect in a colour of its own (640 x 480) or
+// with its own marks (640 x 200, one colour).
+TEST(BestFixScreen, TheSheetShowsTheFixWithoutTheSuspectBesideTheBestFix) {
+  for (CanvasMode mode : {CanvasMode::k640x480, CanvasMode::k640x200}) {
+    SCOPED_TRACE(mode == CanvasMode::k640x480 ? "640 x 480" : "640 x 200");
+    BestFixScreen f(kSpoiledRound);
+    f.console.canvas.setSettableModes({mode});
+    f.console.keyboard.key("p");
+    if (mode == CanvasMode::k640x480) {
+      f.console.keyboard.line("");
+    } else {
+      f.console.keyboard.key("c");
+    }
+    f.console.keyboard.key("y");
+    ASSERT_TRUE(f.console.run([&](Platform&) { f.outcome = RunBestFix(f.navigator); }));
+    ASSERT_EQ(f.console.canvas.shown().size(), 1u);
+    const ScriptedCanvas::Shown& shown = f.console.canvas.shown()[0];
+    const SheetLayout& layout = SheetLayoutFor(mode);
+    // The sheet of the register drawn alone, to tell the fixes' pixels.
+    WorldRaster plain = NewSheetRaster(layout);
+    DrawSheet(plain, layout, {f.navigator.sights.slots, 4});
+    SheetOverlay bestOnly = OverlayOf(ComputeBestFix(f.navigator.sights));
+    bestOnly.hasOthers = false;
+    WorldRaster withBest = plain;
+    DrawSheetOverlay(withBest, layout, bestOnly);
+    int best = 0;
+    int others = 0;
+    for (std::size_t i = 0; i < shown.raster.pixels.size(); ++i) {
+      const std::uint8_t p = shown.raster.pixels[i];
+      if (p == layout.overlayColour && withBest.raster().pixels[i] == p) ++best;
+      if (p == layout.othersColour && withBest.raster().pixels[i] != p &&
+          plain.raster().pixels[i] == 0) {
+        ++others;
+      }
+    }
+    EXPECT_GT(best, 100);
+    EXPECT_GT(others, 40) << "the fix without sight #3 and its dashed ellipse";
+    if (mode == CanvasMode::k640x480) {
+      EXPECT_NE(layout.othersColour, layout.overlayColour);
+    }
+    EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
+  }
 }
 
 TEST(BestFixScreen, TheSheetOfTwoSightsHasTheCrossAlone) {
