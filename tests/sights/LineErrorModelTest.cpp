@@ -185,7 +185,7 @@ TEST(RegionWithABlunder, ThreeSightsOneSpoiledByFiveMinutes) {
   };
   for (const Case& c : cases) {
     for (double blunder : {5.0, -5.0}) {
-      SCOPED_TRACE(testing::Message() << c.z1 << "/" << c.z2 << "/" << c.z3 << " " << blunder);
+      SCOPED_TRACE(::testing::Message() << c.z1 << "/" << c.z2 << "/" << c.z3 << " " << blunder);
       const std::vector<PositionLine> lines = {
           Through(truth, c.z1, c.e1), Through(truth, c.z2, c.e2), Through(truth, c.z3, blunder)};
       const LinesFit fit = FitLines(lines);
