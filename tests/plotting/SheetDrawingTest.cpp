@@ -240,13 +240,67 @@ TEST(SheetLines, OnlySightsOneToNAreDrawnAndAllSixLegendSamples) {
   }
 }
 
+// Near a pole a minute of longitude shrinks to nothing: the grid of
+// meridians crowds toward the north-south axis, but stays inside the frame
+// (nothing of it beyond the frame's columns but the legend's samples), and
+// a line of position is still drawn from frame to frame where it belongs.
 TEST(SheetLines, CloseToThePoleTheGridStaysBoundedAndLinesAreDrawn) {
-  for (double latitude : {89.9999, 90.0, -90.0}) {
-    SCOPED_TRACE(latitude);
-    Slots slots{};
-    slots[1] = Sight(latitude, 0, 1, 30);
-    WorldRaster r = Draw(kTall, slots, 1);
-    EXPECT_TRUE(Set(r, Nearest(r.column(0)), Nearest(r.row(0))));
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    for (double latitude : {89.9999, 90.0, -90.0}) {
+      SCOPED_TRACE(::testing::Message() << (layout == &kTall ? "tall " : "flat ") << latitude);
+      Slots base{};
+      base[1] = OffSheet(latitude);
+      Slots slots{};
+      slots[1] = Sight(latitude, 0, 1, 30);
+      WorldRaster without = Draw(*layout, base, 1);
+      WorldRaster with = Draw(*layout, slots, 1);
+      // The grid: every pixel set lies within the frame's columns, or is a
+      // legend sample's.
+      const int left = Nearest(without.column(-241));
+      const int right = Nearest(without.column(241));
+      const int legendLeft = Nearest(without.column(-330));
+      const int legendRight = Nearest(without.column(-260));
+      std::set<int> legendRows;
+      for (double y : layout->legendY) legendRows.insert(Nearest(without.row(y)));
+      int beyond = 0;
+      for (int row = 0; row < layout->height; ++row) {
+        for (int column = 0; column < 640; ++column) {
+          if (!Set(without, column, row) || (column >= left && column <= right)) continue;
+          const bool legend =
+              legendRows.count(row) == 1 && column >= legendLeft && column <= legendRight;
+          beyond += !legend;
+        }
+      }
+      EXPECT_EQ(beyond, 0);
+      // The line: y = -8 a / cos Z - x tan Z (y / 2.7 on the flat sheet),
+      // a = 1 nm away from a body at 030. Each column from frame to frame
+      // has the line's pixel where its dash is on (16 pixels of sight 1's
+      // 0xFF00 from x = 240 westward), set by it or by the grid before it.
+      const double tan30 = std::tan(30 * 0.0174532925199433);
+      const double cos30 = std::cos(30 * 0.0174532925199433);
+      const int first = Nearest(with.column(240));
+      const int last = Nearest(with.column(-240));
+      int drawn = 0;
+      for (int column = last; column <= first; ++column) {
+        const double x = -360 + column * 720.0 / 639;
+        const double y = -layout->unitsPerMileY / cos30 - x * tan30 / layout->slopeDivisor;
+        const int row = Nearest(with.row(y));
+        const bool dash = (first - column) % 16 < 8;
+        bool near = false;
+        for (int dr = -1; dr <= 1; ++dr) near = near || Set(with, column, row + dr);
+        if (dash) {
+          EXPECT_TRUE(near) << column;
+          drawn += near && !Set(without, column, row);
+        }
+      }
+      EXPECT_GT(drawn, 100) << "the line's own pixels";
+      // And nothing of it elsewhere.
+      for (auto [column, row] : Added(with, without)) {
+        const double x = -360 + column * 720.0 / 639;
+        const double y = -layout->unitsPerMileY / cos30 - x * tan30 / layout->slopeDivisor;
+        EXPECT_NEAR(row, with.row(y), 1.5) << column;
+      }
+    }
   }
 }
 
