@@ -301,6 +301,57 @@ std::vector<Session> Sessions() {
                  k.key("5").key("n").line("").key("a").key("y").key("p").line("").key("x");
                  k.key("X");
                }});
+  // A round of four stars with the third spoiled by 5' (the twilight round
+  // of the tests): the best fix names it, and its sheet draws the fix of the
+  // others in both modes; then a fifth sight 117 nm off the sheet. On the
+  // way, refused entries: a DR latitude of 95, a sextant reading of 95, and
+  // an empty body at the select prompt of Computer Entry.
+  s.push_back({"best-fix-suspect-and-off-sheet", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 const char* ut[] = {"20.3600", "20.3900", "20.4200", "20.4500"};
+                 const char* body[] = {"17", "85", "59", "29"};
+                 const char* sextant[] = {"40.3649", "25.3556", "31.4009", "61.4656"};
+                 for (int i = 0; i < 4; ++i) {
+                   k.key("5").key(i == 0 ? "y" : "n").key("n").line("3,7,2024").line(ut[i]);
+                   k.line("100");
+                   if (i == 0) {
+                     k.line("95").line("40").line("30");
+                   } else {
+                     k.line("360");
+                   }
+                   if (i == 1) k.line("95");
+                   k.line(sextant[i]).line("");
+                   if (i == 2) {
+                     k.key("2").line("163").key("2").line("").key("2").line("0").key("1");
+                     k.key("5").key("n").key("n").line("3,7,2024").line(ut[i]).line("100");
+                     k.line("360").line(sextant[i]).line("");
+                   }
+                   k.key("1").line(body[i]).key("y").key(i == 3 ? "a" : "x");
+                 }
+                 k.key("p").line("").key("y").key("x");
+                 k.key("5").key("n").key("n").line("3,7,2024").line("20.4800").line("100");
+                 k.line("360").line("29.40").line("").key("1").line("59");
+                 k.key("y").key("p").line("").key("a").key("p").line("").key("y").key("x").key("X");
+               }});
+  s.push_back({"best-fix-suspect-flat-sheet",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 const char* ut[] = {"20.3600", "20.3900", "20.4200", "20.4500"};
+                 const char* body[] = {"17", "85", "59", "29"};
+                 const char* sextant[] = {"40.3649", "25.3556", "31.4009", "61.4656"};
+                 for (int i = 0; i < 4; ++i) {
+                   k.key("5").key(i == 0 ? "y" : "n").key("n").line("3,7,2024").line(ut[i]);
+                   k.line("100");
+                   if (i == 0) {
+                     k.line("40").line("30");
+                   } else {
+                     k.line("360");
+                   }
+                   k.line(sextant[i]).line("").key("1").line(body[i]).key("y");
+                   k.key(i == 3 ? "a" : "x");
+                 }
+                 k.key("p").key("c").key("n").key("X");
+               },
+               {CanvasMode::k640x200}});
   return s;
 }
 
