@@ -49,8 +49,22 @@ void PutText(Screen& screen, int row, int column, std::string_view text) {
 }
 
 // A number through picture, placed so that its decimal point is in column point.
+// A value too large for the picture (lines thousands of miles apart give an
+// ellipse wider than the Earth) is written as the largest it holds, with ">"
+// in front, rather than in full with "%".
 void PutNumber(Screen& screen, int row, int point, std::string_view picture, double value) {
-  screen.locate(row, point - static_cast<int>(picture.find('.')));
+  const std::size_t dot = picture.find('.');
+  const int before = static_cast<int>(dot);
+  const int after = PictureDecimals(picture);
+  const double largest = std::pow(10.0, before) - std::pow(10.0, -after);
+  const double half = std::pow(10.0, -after) / 2;
+  screen.locate(row, point - before);
+  if (std::fabs(value) >= largest + half) {
+    screen.locate(row, point - before - 1);
+    screen.write(">");
+    WritePicture(screen, picture, {std::copysign(largest, value)});
+    return;
+  }
   WritePicture(screen, picture, {value});
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,23 @@ TEST(BestFixScreen, SixSightsFitTheScreen) {
   EXPECT_EQ(f.console.row(25), "");
   EXPECT_EQ(f.console.screen.row(), 24);
   EXPECT_EQ(f.console.screen.column(), 54) << "the cursor waits after the question";
+}
+
+// Lines thousands of miles apart (a wrong body or a typed slip) give an
+// ellipse wider than the Earth: its axes show as more than the picture
+// holds, never as a "%" overflow.
+TEST(BestFixScreen, AnEllipseTooLargeForItsPictureIsShownAsMoreThanItHolds) {
+  BestFixScreen f({{-3000.0f, 0, 1}, {2500.0f, 120, 2}, {-900.0f, 240, 3}});
+  ASSERT_FALSE(f.run());
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(std::regex_search(f.console.row(row), std::regex("%[-+0-9]")), false)
+        << f.console.row(row);
+  }
+  EXPECT_EQ(f.console.row(9), Placed({{3, "95 % ellipse, semi-major"}, {34, ">9999.9 nm"}}));
+  EXPECT_EQ(f.console.row(10), Placed({{3, "95 % ellipse, semi-minor"}, {34, ">9999.9 nm"}}));
+  // The spread of 808.3 nm on one degree of freedom: 2 F(2, 1) = 399, so
+  // the circle is sqrt(399 x 2 / 3) x 808.3 = 13190 nm.
+  EXPECT_EQ(f.console.row(8), Placed({{3, "Sigma of a line"}, {36, "808.3 nm"}}));
 }
 
 TEST(BestFixScreen, LinesCrossingAtSmallAnglesAreShownWithACaution) {
