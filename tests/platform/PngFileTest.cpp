@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "PngPicture.h"
 #include "ScriptedConsole.h"
 #include "platform/PngFile.h"
@@ -14,6 +13,7 @@ namespace sextavo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSizeLimit;
 using testing::ScratchDirectory;
 
 using Rgb = testing::PngPicture;
@@ -69,30 +69,6 @@ TEST(RasterPng, AnUnwritablePlaceIsReportedAndLeavesNothing) {
   EXPECT_EQ(empty.text(), "the picture is empty");
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
-
-// The file size limit of the process cut to `bytes` while it lives, with
-// SIGXFSZ ignored so that a write past it fails (EFBIG) instead of ending
-// the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit cut = old_;
-    cut.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &cut);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-};
 
 // A disk that takes only part of the picture: the write fails, and the
 // folder is as it was, with no part of a picture and no temporary file; a

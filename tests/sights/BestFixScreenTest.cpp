@@ -258,6 +258,16 @@ TEST(BestFixScreen, NearlyParallelLinesGiveAPlainMessage) {
   EXPECT_TRUE(f.sheets.empty()) << "no sheet without a fix";
 }
 
+// A fix on the sheet as numpy worked it, to a millionth.
+void ExpectMark(const SheetFixMark& mark, const SheetFixMark& expected) {
+  EXPECT_NEAR(mark.eastNm, expected.eastNm, 1e-6);
+  EXPECT_NEAR(mark.northNm, expected.northNm, 1e-6);
+  EXPECT_EQ(mark.hasEllipse, expected.hasEllipse);
+  EXPECT_NEAR(mark.semiMajorNm, expected.semiMajorNm, 1e-6);
+  EXPECT_NEAR(mark.semiMinorNm, expected.semiMinorNm, 1e-6);
+  EXPECT_NEAR(mark.majorAxisBearingDeg, expected.majorAxisBearingDeg, 1e-6);
+}
+
 TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
   BestFixScreen f(kSpoiledRound);
   f.console.keyboard.key("p").key("P").key("n");
@@ -270,21 +280,19 @@ TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
     EXPECT_EQ(call.sightNumber, 4);
     ASSERT_TRUE(call.hasOverlay);
     // The fix of all four sights and, beside it, the one without the suspect.
-    const SheetFixMark& best = call.overlay.best;
-    EXPECT_NEAR(best.eastNm, 6.4316599388489895, 1e-6);
-    EXPECT_NEAR(best.northNm, 2.0377847840561842, 1e-6);
-    EXPECT_TRUE(best.hasEllipse);
-    EXPECT_NEAR(best.semiMajorNm, 13.35394199936667, 1e-6);
-    EXPECT_NEAR(best.semiMinorNm, 10.11075055494597, 1e-6);
-    EXPECT_NEAR(best.majorAxisBearingDeg, 95.26887839152643, 1e-6);
+    ExpectMark(call.overlay.best, {.eastNm = 6.4316599388489895,
+                                   .northNm = 2.0377847840561842,
+                                   .hasEllipse = true,
+                                   .semiMajorNm = 13.35394199936667,
+                                   .semiMinorNm = 10.11075055494597,
+                                   .majorAxisBearingDeg = 95.26887839152643});
     ASSERT_TRUE(call.overlay.hasOthers);
-    const SheetFixMark& others = call.overlay.others;
-    EXPECT_NEAR(others.eastNm, 5.32773087, 1e-6);
-    EXPECT_NEAR(others.northNm, 3.93943668, 1e-6);
-    EXPECT_TRUE(others.hasEllipse);
-    EXPECT_NEAR(others.semiMajorNm, 2.3289055138001657, 1e-6);
-    EXPECT_NEAR(others.semiMinorNm, 1.7779646239861229, 1e-6);
-    EXPECT_NEAR(others.majorAxisBearingDeg, 126.32767864178156, 1e-6);
+    ExpectMark(call.overlay.others, {.eastNm = 5.32773087,
+                                     .northNm = 3.93943668,
+                                     .hasEllipse = true,
+                                     .semiMajorNm = 2.3289055138001657,
+                                     .semiMinorNm = 1.7779646239861229,
+                                     .majorAxisBearingDeg = 126.32767864178156});
   }
   EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS")) << "drawn again after the sheet";
   EXPECT_EQ(f.console.row(16).substr(44, 10), "<- suspect");
