@@ -1,6 +1,7 @@
 #include "sightmath/Quantiles.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace sextavo {
@@ -30,6 +31,8 @@ double ChiSquareProbability(double x, int degrees) {
 }
 
 double ChiSquareQuantile(double probability, int degrees) {
+  if (!(probability > 0)) return 0;
+  if (!(probability < 1)) return std::numeric_limits<double>::infinity();
   // The mean is `degrees`; the quantile lies below a bound doubled until its
   // probability passes the one asked.
   double low = 0;

@@ -12,9 +12,9 @@ namespace sextavo {
 double ChiSquareProbability(double x, int degrees);
 
 // The x below which a chi-square variable of `degrees` degrees of freedom
-// (1 or more) lies with the probability given (0 < probability < 1): the
-// probability above, turned round by bisection to the last bit that
-// matters (relative 1e-13).
+// (1 or more) lies with the probability given: the probability above,
+// turned round by bisection to a relative 1e-13. 0 for a probability of 0
+// or less, infinity for 1 or more.
 double ChiSquareQuantile(double probability, int degrees);
 
 // The quantile of the F distribution with 2 and `degrees` (1 or more)

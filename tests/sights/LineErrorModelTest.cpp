@@ -57,6 +57,8 @@ TEST(Quantiles, ClosedFormsOfTheDistributionsTurnBackIntoTheirProbabilities) {
         << x;
   }
   EXPECT_EQ(ChiSquareProbability(0, 3), 0);
+  EXPECT_EQ(ChiSquareQuantile(0, 3), 0);
+  EXPECT_TRUE(std::isinf(ChiSquareQuantile(1, 3)));
   EXPECT_EQ(ChiSquareProbability(-1, 2), 0);
 }
 
