@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/Angles.h"
 #include "core/Rounding.h"
@@ -95,22 +96,107 @@ void DrawLegendSamples(WorldRaster& raster, const SheetLayout& layout) {
   }
 }
 
-// The line of position of a sight: the points with x sin Z + y' cos Z = -a,
-// x and y' in miles; at right angles to the azimuth Z, on the side away from
-// the body when the intercept a is positive.
-void DrawLineOfPosition(WorldRaster& raster, const SheetLayout& layout, const SightRecord& sight,
-                        LineMask mask) {
+// The ends of the line of position of a sight as the sheet draws it: the
+// points with x sin Z + y' cos Z = -a, x and y' in miles; at right angles to
+// the azimuth Z, on the side away from the body when the intercept a is
+// positive. From frame to frame in x, or from far above to far below when
+// the line runs north and south.
+struct SheetSegment {
+  double x1, y1, x2, y2;
+};
+
+SheetSegment LineOfPositionEnds(const SheetLayout& layout, const SightRecord& sight) {
   const double a = sight.intercept;
   const float z = sight.azimuth;
   const double zr = Radians(z);
   if (z == 90.0f || z == 270.0f) {
     double x = -kUnitsPerMileX * a * std::sin(zr);
-    raster.line(x, 1000, x, -1000, mask);
-    return;
+    return {x, 1000, x, -1000};
   }
   const double offset = -layout.unitsPerMileY * a / std::cos(zr);
   const double rise = kFrameHalf * std::tan(zr) / layout.slopeDivisor;
-  raster.line(kFrameHalf, offset - rise, -kFrameHalf, offset + rise, mask);
+  return {kFrameHalf, offset - rise, -kFrameHalf, offset + rise};
+}
+
+void DrawLineOfPosition(WorldRaster& raster, const SheetLayout& layout, const SightRecord& sight,
+                        LineMask mask) {
+  const SheetSegment s = LineOfPositionEnds(layout, sight);
+  raster.line(s.x1, s.y1, s.x2, s.y2, mask);
+}
+
+// Whether the line drawn between the ends passes through the frame's inner
+// rectangle (its edge included). Both ends lie at or beyond the frame's
+// sides (x) or above and below it, so it does when its x or y range meets
+// the frame's.
+bool CrossesFrame(const SheetLayout& layout, const SheetSegment& s) {
+  const WorldRectangle& f = layout.frame[0];
+  const double left = std::min(f.x1, f.x2);
+  const double right = std::max(f.x1, f.x2);
+  const double bottom = std::min(f.y1, f.y2);
+  const double top = std::max(f.y1, f.y2);
+  if (s.x1 == s.x2) return s.x1 >= left && s.x1 <= right;
+  return std::min(s.y1, s.y2) <= top && std::max(s.y1, s.y2) >= bottom;
+}
+
+// The last sight drawn on the sheet.
+int LastSightDrawn(const SheetSights& sights) {
+  return std::min({sights.sightNumber, kStyledSights, static_cast<int>(sights.slots.size()) - 1});
+}
+
+// How a fix is marked: the best fix with an upright cross and a solid
+// ellipse, the fix without the suspect with a diagonal cross and a dashed
+// one, so that the two are told apart on the two-colour sheet too.
+enum class MarkStyle { kUprightSolid, kDiagonalDashed };
+
+// The dashes of a dashed ellipse: on and off, pixels along it.
+constexpr double kDashPixels = 8;
+constexpr double kGapPixels = 8;
+
+void DrawFixMark(WorldRaster& raster, const SheetLayout& layout, const SheetFixMark& mark,
+                 MarkStyle style) {
+  const double mileY = layout.unitsPerMileY;
+  const double x = kUnitsPerMileX * mark.eastNm;
+  const double y = mileY * mark.northNm;
+  // The cross: a mile each way, upright or diagonal.
+  if (style == MarkStyle::kUprightSolid) {
+    raster.line(x - kUnitsPerMileX, y, x + kUnitsPerMileX, y);
+    raster.line(x, y - mileY, x, y + mileY);
+  } else {
+    raster.line(x - kUnitsPerMileX, y - mileY, x + kUnitsPerMileX, y + mileY);
+    raster.line(x - kUnitsPerMileX, y + mileY, x + kUnitsPerMileX, y - mileY);
+  }
+  if (!mark.hasEllipse) return;
+  // The ellipse as a closed line of short chords. The major axis points
+  // along the bearing (east sin, north cos), the minor one at right angles.
+  // A dashed one has more chords, so that its dashes, counted in pixels
+  // along it, are not cut by their length.
+  const bool dashed = style == MarkStyle::kDiagonalDashed;
+  const int chords = dashed ? 720 : 90;
+  const double bearing = Radians(mark.majorAxisBearingDeg);
+  const double ue = std::sin(bearing);
+  const double un = std::cos(bearing);
+  auto at = [&](int i, double& px, double& py) {
+    double t = kTwoPi * i / chords;
+    double along = mark.semiMajorNm * std::cos(t);
+    double across = mark.semiMinorNm * std::sin(t);
+    px = x + kUnitsPerMileX * (along * ue + across * un);
+    py = y + mileY * (along * un - across * ue);
+  };
+  double px0 = 0;
+  double py0 = 0;
+  at(0, px0, py0);
+  double travelled = 0;  // pixels along the ellipse
+  for (int i = 1; i <= chords; ++i) {
+    double px1 = 0;
+    double py1 = 0;
+    at(i, px1, py1);
+    const bool on = !dashed || std::fmod(travelled, kDashPixels + kGapPixels) < kDashPixels;
+    if (on) raster.line(px0, py0, px1, py1);
+    travelled +=
+        std::hypot(raster.column(px1) - raster.column(px0), raster.row(py1) - raster.row(py0));
+    px0 = px1;
+    py0 = py1;
+  }
 }
 
 }  // namespace
@@ -152,6 +238,26 @@ void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c)
   }
 }
 
+std::vector<OffSheetLine> LinesOffTheSheet(const SheetLayout& layout, const SheetSights& sights) {
+  std::vector<OffSheetLine> off;
+  const int last = LastSightDrawn(sights);
+  for (int k = 1; k <= last; ++k) {
+    const SightRecord& sight = sights.slots[k];
+    // A line that is not a number is drawn nowhere and has no distance.
+    if (!std::isfinite(sight.intercept) || !std::isfinite(sight.azimuth)) continue;
+    if (!CrossesFrame(layout, LineOfPositionEnds(layout, sight))) {
+      off.push_back({k, std::fabs(static_cast<double>(sight.intercept))});
+    }
+  }
+  return off;
+}
+
+std::string OffSheetText(const OffSheetLine& line) {
+  char distance[32];
+  std::snprintf(distance, sizeof distance, "%.1f", line.distanceNm);
+  return "Sight " + std::to_string(line.sight) + " lies off the sheet, " + distance + " nm";
+}
+
 WorldRaster NewSheetRaster(const SheetLayout& layout) {
   return WorldRaster(layout.width, layout.height, layout.window);
 }
@@ -162,46 +268,20 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
   DrawFrameAndAxes(raster, layout);
   DrawScalesAndGrid(raster, layout, c);
   DrawLegendSamples(raster, layout);
-  const int last =
-      std::min({sights.sightNumber, kStyledSights, static_cast<int>(sights.slots.size()) - 1});
+  const int last = LastSightDrawn(sights);
   for (int k = 1; k <= last; ++k) {
     DrawLineOfPosition(raster, layout, sights.slots[k], SightLineStyle(k));
   }
 }
 
 void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay) {
-  raster.setColour(layout.overlayColour);
-  const double mileY = layout.unitsPerMileY;
-  const double x = kUnitsPerMileX * overlay.eastNm;
-  const double y = mileY * overlay.northNm;
-  // The cross: a mile each way.
-  raster.line(x - kUnitsPerMileX, y, x + kUnitsPerMileX, y);
-  raster.line(x, y - mileY, x, y + mileY);
-  if (!overlay.hasEllipse) return;
-  // The ellipse as a closed line of short chords. The major axis points
-  // along the bearing (east sin, north cos), the minor one at right angles.
-  constexpr int kChords = 90;
-  const double bearing = Radians(overlay.majorAxisBearingDeg);
-  const double ue = std::sin(bearing);
-  const double un = std::cos(bearing);
-  auto at = [&](int i, double& px, double& py) {
-    double t = kTwoPi * i / kChords;
-    double along = overlay.semiMajorNm * std::cos(t);
-    double across = overlay.semiMinorNm * std::sin(t);
-    px = x + kUnitsPerMileX * (along * ue + across * un);
-    py = y + mileY * (along * un - across * ue);
-  };
-  double px0 = 0;
-  double py0 = 0;
-  at(0, px0, py0);
-  for (int i = 1; i <= kChords; ++i) {
-    double px1 = 0;
-    double py1 = 0;
-    at(i, px1, py1);
-    raster.line(px0, py0, px1, py1);
-    px0 = px1;
-    py0 = py1;
+  if (overlay.hasOthers) {
+    raster.setColour(layout.othersColour);
+    DrawFixMark(raster, layout, overlay.others, MarkStyle::kDiagonalDashed);
   }
+  // The best fix last: where the two meet, it is the one seen.
+  raster.setColour(layout.overlayColour);
+  DrawFixMark(raster, layout, overlay.best, MarkStyle::kUprightSolid);
 }
 
 void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s) {
@@ -238,6 +318,10 @@ void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
   put(layout.westEastRow, 63, "East");
   put(layout.gridRow, 4, "10 min");
   put(layout.gridRow + 1, 5, "Grid");
+  int row = layout.offSheetRow;
+  for (const OffSheetLine& line : LinesOffTheSheet(layout, sights)) {
+    put(row++, layout.offSheetColumn, OffSheetText(line));
+  }
 }
 
 }  // namespace sextavo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SightRecord.h"
 #include "platform/Screen.h"
@@ -18,6 +20,19 @@ struct SheetSights {
   int sightNumber;  // n, 1 to 6
 };
 
+// A sight whose line of position draws nothing inside the sheet's frame:
+// it is told in the sheet's text instead.
+struct OffSheetLine {
+  int sight;          // 1 to n
+  double distanceNm;  // from the reference to the line: the intercept's size
+};
+
+// The sights 1 to n whose lines lie off the sheet, in their order.
+std::vector<OffSheetLine> LinesOffTheSheet(const SheetLayout& layout, const SheetSights& sights);
+
+// "Sight 3 lies off the sheet, 117.2 nm": the distance to a tenth of a mile.
+std::string OffSheetText(const OffSheetLine& line);
+
 // A raster of the layout's size and world window.
 WorldRaster NewSheetRaster(const SheetLayout& layout);
 
@@ -31,8 +46,10 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
 // are many, and each column is drawn once: the work goes with the pixels.
 void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c);
 
-// The best fix on the sheet: a small cross at its position and, when it has
-// one, its error ellipse, in solid lines of the layout's overlay colour.
+// The best fix on the sheet: a small upright cross at its position and, when
+// it has one, its error ellipse, in solid lines of the layout's overlay
+// colour; with a suspect, first the fix of the others as a diagonal cross
+// and a dashed ellipse in the layout's colour for it.
 void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay);
 
 // Writes text on the sheet's grid at row, column, over the drawing: every
@@ -42,7 +59,8 @@ void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const Shee
 void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s);
 
 // The text of the sheet on its grid, all but the closing rows: the DR
-// longitude, the legend labels, the DR latitude, the sides and the grid note.
+// longitude, the legend labels, the DR latitude, the sides, the grid note
+// and a line for each sight whose line lies off the sheet.
 void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
                     const SheetSights& sights);
 

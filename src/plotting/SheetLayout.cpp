@@ -3,7 +3,8 @@
 namespace sextavo {
 namespace {
 
-// 640 x 480, 16 colours: everything in light grey (7).
+// 640 x 480, 16 colours: everything in light grey (7), the best fix in
+// yellow (14) and the fix without a suspect sight in light cyan (11).
 const SheetLayout kTall = {
     .mode = CanvasMode::k640x480,
     .width = kCanvasWidth,
@@ -12,6 +13,7 @@ const SheetLayout kTall = {
     .window = {-360, -242, 360, 242},
     .colour = 7,
     .overlayColour = 14,
+    .othersColour = 11,
     .frame = {{{-240, -240, 240, 240},
                {-239, -239, 239, 239},
                {-238, -238, 238, 238},
@@ -27,9 +29,12 @@ const SheetLayout kTall = {
     .westEastRow = 15,
     .gridRow = 20,
     .closingRow = 28,
+    .offSheetRow = 3,
+    .offSheetColumn = 42,
 };
 
-// 640 x 200, two colours: the foreground is white.
+// 640 x 200, two colours: the foreground is white; the fixes are told
+// apart by their marks alone.
 const SheetLayout kFlat = {
     .mode = CanvasMode::k640x200,
     .width = kCanvasWidth,
@@ -38,6 +43,7 @@ const SheetLayout kFlat = {
     .window = {-360, -100, 360, 100},
     .colour = 15,
     .overlayColour = 15,
+    .othersColour = 15,
     .frame = {{{-240, -100, 240, 100},
                {-238, -99, 238, 99},
                {-239, -99, 239, 99},
@@ -54,6 +60,8 @@ const SheetLayout kFlat = {
     .westEastRow = 14,
     .gridRow = 21,
     .closingRow = 22,
+    .offSheetRow = 3,
+    .offSheetColumn = 42,
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ struct SheetLayout {
   WorldWindow window;
   std::uint8_t colour;         // colour index of the drawing and its text
   std::uint8_t overlayColour;  // colour of the best fix's cross and ellipse
+  std::uint8_t othersColour;   // colour of the fix without the suspect sight
   std::array<WorldRectangle, 4> frame;
   double verticalAxisEnd;    // the north-south axis runs from +this to -this
   double unitsPerMileY;      // world y units per nautical mile (and minute of latitude)
@@ -40,6 +41,10 @@ struct SheetLayout {
   int westEastRow;
   int gridRow;     // "10 min"; "Grid" on the row below
   int closingRow;  // "Press ENTER" or "Press <C>"; "to continue" on the row below
+  // The lines that lie off the sheet are told from this row down, one a row,
+  // from offSheetColumn: the upper right, clear of the other texts.
+  int offSheetRow;
+  int offSheetColumn;
 };
 
 const SheetLayout& SheetLayoutFor(CanvasMode mode);

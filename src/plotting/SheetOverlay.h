@@ -2,16 +2,25 @@
 
 namespace sextavo {
 
-// What the best fix adds to the plotting sheet: its position as a small
-// cross and its 95 % error ellipse in a solid line, from the sheet's
-// reference position (the DR of the current sight).
-struct SheetOverlay {
+// One fix on the plotting sheet, from the sheet's reference position (the DR
+// of the current sight).
+struct SheetFixMark {
   double eastNm = 0;   // nautical miles east of the reference (west negative)
   double northNm = 0;  // nautical miles north of the reference (south negative)
   bool hasEllipse = false;
   double semiMajorNm = 0;          // 95 % ellipse, nautical miles
   double semiMinorNm = 0;          // nautical miles
   double majorAxisBearingDeg = 0;  // true bearing of the major axis, 0 to 180
+};
+
+// What the best fix adds to the plotting sheet: its position as a small
+// cross with its 95 % error ellipse in a solid line and, when a sight is
+// suspect, the fix of the other sights as a diagonal cross with its ellipse
+// dashed, in a colour of its own where the sheet has colours.
+struct SheetOverlay {
+  SheetFixMark best;
+  bool hasOthers = false;
+  SheetFixMark others;  // the fix without the suspect sight
 };
 
 }  // namespace sextavo

@@ -52,6 +52,13 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
+// The prompt of a refused entry is asked again on the next row at the column
+// where it was first written, not at column 1 where "Redo from start" left
+// the cursor.
+void BackToColumn(Platform& platform, int column) {
+  platform.screen.locate(platform.screen.row(), column);
+}
+
 }  // namespace
 
 void RedoFromStart(Platform& platform, bool overflow) {
@@ -111,6 +118,7 @@ std::string ReadLine(Platform& platform, std::string_view prompt) {
 
 std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
                                  std::initializer_list<NumberKind> kinds) {
+  const int column = platform.screen.column();
   for (;;) {
     std::string line = ReadLine(platform, prompt);
     std::vector<double> values;
@@ -126,6 +134,7 @@ std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
     }
     if (check == FieldCheck::kGood) return values;
     RedoFromStart(platform, check == FieldCheck::kOverflow);
+    BackToColumn(platform, column);
   }
 }
 
@@ -134,31 +143,38 @@ double InputNumber(Platform& platform, std::string_view prompt, NumberKind kind)
 }
 
 double InputDms(Platform& platform, std::string_view prompt, double largest) {
+  const int column = platform.screen.column();
   for (;;) {
     double typed = InputNumber(platform, prompt, NumberKind::kPacked);
     double degrees = DmsToDegrees(typed);
     if (HasSexagesimalDigits(typed) && std::fabs(degrees) <= largest) return degrees;
     RedoFromStart(platform, false);
+    BackToColumn(platform, column);
   }
 }
 
 double InputPackedTime(Platform& platform, std::string_view prompt) {
+  const int column = platform.screen.column();
   for (;;) {
     double typed = InputNumber(platform, prompt, NumberKind::kPacked);
     if (IsPackedTimeOfDay(typed)) return DmsToDegrees(typed);
     RedoFromStart(platform, false);
+    BackToColumn(platform, column);
   }
 }
 
 double InputDegMin(Platform& platform, std::string_view prompt) {
+  const int column = platform.screen.column();
   for (;;) {
     double typed = InputNumber(platform, prompt, NumberKind::kPacked);
     if (HasDecimalMinutesBelowSixty(typed)) return DegMinToDegrees(typed);
     RedoFromStart(platform, false);
+    BackToColumn(platform, column);
   }
 }
 
 std::string InputText(Platform& platform, std::string_view prompt) {
+  const int column = platform.screen.column();
   for (;;) {
     std::string line = ReadLine(platform, prompt);
     if (line.find(',') == std::string::npos) {
@@ -167,6 +183,7 @@ std::string InputText(Platform& platform, std::string_view prompt) {
       return line;
     }
     RedoFromStart(platform, false);
+    BackToColumn(platform, column);
   }
 }
 

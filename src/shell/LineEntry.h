@@ -27,8 +27,9 @@ enum class NumberKind {
 // Line entry of numbers separated by commas, one per kind. A field that is not
 // a number, or a line with more or fewer values than asked (an empty line for
 // two or more numbers included), is answered with "Redo from start" and the
-// prompt again; a value too large for its kind with "Overflow" first. An empty
-// line for a single number gives 0.
+// prompt again on the next row, at the column where it was first written (so
+// with every refusal below); a value too large for its kind with "Overflow"
+// first. An empty line for a single number gives 0.
 std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,
                                  std::initializer_list<NumberKind> kinds);
 double InputNumber(Platform& platform, std::string_view prompt,

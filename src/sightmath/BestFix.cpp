@@ -20,22 +20,6 @@ bool EveryPairCrossesUnder(std::span<const PositionLine> lines, double degrees) 
   return true;
 }
 
-// Axes of the ellipse of a 2 x 2 covariance (nautical miles squared, in the
-// order north, east), scaled to 95 % for two degrees of freedom.
-ErrorEllipse EllipseOf(double northNorth, double northEast, double eastEast) {
-  const double mean = (northNorth + eastEast) / 2;
-  const double half = std::hypot((northNorth - eastEast) / 2, northEast);
-  ErrorEllipse e;
-  e.semiMajorNm = std::sqrt(kEllipse95ChiSquare * (mean + half));
-  e.semiMinorNm = std::sqrt(kEllipse95ChiSquare * std::max(mean - half, 0.0));
-  // Angle of the major axis from north toward east; a circle gives 0.
-  double bearing = Degrees(std::atan2(2 * northEast, northNorth - eastEast) / 2);
-  if (bearing < 0) bearing += 180;
-  if (bearing >= 180) bearing -= 180;
-  e.majorAxisBearingDeg = bearing;
-  return e;
-}
-
 double Distance(const PlaneOffset& a, const PlaneOffset& b) {
   return std::hypot(a.northNm - b.northNm, a.eastNm - b.eastNm);
 }
@@ -78,19 +62,16 @@ LinesFit FitLines(std::span<const PositionLine> lines) {
   // Normal equations (A'A) x = A'a with the rows (cos Z, sin Z) of A. Some
   // pair crosses at kNearParallelDegrees or more, so the determinant (the sum
   // of sin^2 of the crossing angles of all pairs) is at least sin^2 of it.
-  double nn = 0, ne = 0, ee = 0, bn = 0, be = 0;
+  NormalMatrix normal;
+  double bn = 0, be = 0;
   for (const PositionLine& line : lines) {
-    const double c = std::cos(Radians(line.azimuthDeg));
-    const double s = std::sin(Radians(line.azimuthDeg));
-    nn += c * c;
-    ne += c * s;
-    ee += s * s;
-    bn += c * line.towardNm;
-    be += s * line.towardNm;
+    normal.addLine(line.azimuthDeg);
+    bn += std::cos(Radians(line.azimuthDeg)) * line.towardNm;
+    be += std::sin(Radians(line.azimuthDeg)) * line.towardNm;
   }
-  const double det = nn * ee - ne * ne;
-  fit.offset.northNm = (ee * bn - ne * be) / det;
-  fit.offset.eastNm = (nn * be - ne * bn) / det;
+  const double det = normal.determinant();
+  fit.offset.northNm = (normal.eastEast * bn - normal.northEast * be) / det;
+  fit.offset.eastNm = (normal.northNorth * be - normal.northEast * bn) / det;
 
   double sumOfSquares = 0;
   for (const PositionLine& line : lines) {
@@ -100,10 +81,8 @@ LinesFit FitLines(std::span<const PositionLine> lines) {
   }
   if (lines.size() >= 3) {
     fit.hasSpread = true;
-    const double variance = sumOfSquares / static_cast<double>(lines.size() - 2);
-    fit.sigmaNm = std::sqrt(variance);
-    // sigma^2 (A'A)^-1
-    fit.ellipse = EllipseOf(variance * ee / det, -variance * ne / det, variance * nn / det);
+    fit.sigma = ModelLineSigma(sumOfSquares, static_cast<int>(lines.size()) - 2);
+    fit.ellipse = RegionEllipse(normal, fit.sigma);
   }
   return fit;
 }
@@ -134,7 +113,7 @@ BestFix ComputeBestFix(const SightRegister& sights) {
   }
   if (lines.size() < 4) return best;
 
-  // Leave each sight out in turn; the one whose removal lowers sigma most.
+  // Leave each sight out in turn; the one whose removal lowers the spread most.
   std::size_t candidate = lines.size();
   LinesFit withoutCandidate;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -142,14 +121,16 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     LinesFit fit = FitLines(others);
     if (fit.nearParallel) continue;
-    if (candidate == lines.size() || fit.sigmaNm < withoutCandidate.sigmaNm) {
+    if (candidate == lines.size() || fit.sigma.spreadNm < withoutCandidate.sigma.spreadNm) {
       candidate = i;
       withoutCandidate = std::move(fit);
     }
   }
-  if (candidate == lines.size() || withoutCandidate.sigmaNm >= best.all.fit.sigmaNm) return best;
+  if (candidate == lines.size() || withoutCandidate.sigma.spreadNm >= best.all.fit.sigma.spreadNm) {
+    return best;
+  }
   const double residual = std::fabs(best.all.fit.residualsNm[candidate]);
-  if (residual > 3 * withoutCandidate.sigmaNm && residual >= kSmallestSuspectResidualNm) {
+  if (residual > 3 * withoutCandidate.sigma.spreadNm && residual >= kSmallestSuspectResidualNm) {
     best.suspect = best.sightNumbers[candidate];
     best.suspectResidualFromOthersNm = Residual(withoutCandidate.offset, lines[candidate]);
     best.withoutSuspect = PlaceOnChart(std::move(withoutCandidate), reference);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sightmath/Fix.h"
+#include "sightmath/LineErrorModel.h"
 #include "sightmath/SightRegister.h"
 
 namespace sextavo {
@@ -14,24 +15,13 @@ namespace sextavo {
 inline constexpr double kNearParallelDegrees = 5;
 
 // A line is named as suspect only when its residual is at least this far
-// (nautical miles). The sigma of the others rests on one or two degrees of
+// (nautical miles). The spread of the others rests on one or two degrees of
 // freedom with four or five sights and is often far below the true scatter:
 // without this floor, four good sights scattered by 0.3 nm would accuse one
 // of them about every other time. A mile is more than good sights at sea
 // are off, and far less than the blunders (a misread 5' or 10', a wrong
 // star) the navigator must be told of.
 inline constexpr double kSmallestSuspectResidualNm = 1.0;
-
-// Chi-square of two degrees of freedom at 95 %: the square of the scale from
-// the standard ellipse of the covariance to the 95 % error ellipse.
-inline constexpr double kEllipse95ChiSquare = 5.991464547107979;  // -2 ln 0.05
-
-// The 95 % error ellipse of a fix.
-struct ErrorEllipse {
-  double semiMajorNm = 0;          // nautical miles
-  double semiMinorNm = 0;          // nautical miles
-  double majorAxisBearingDeg = 0;  // true bearing of the major axis, 0 to 180
-};
 
 // The least-squares point of a set of lines of position, laid off from one
 // reference position.
@@ -42,11 +32,11 @@ struct LinesFit {
   // of that sight worked from the point (positive when its line lies away from
   // the body as seen from the point, negative toward).
   std::vector<double> residualsNm;
-  // With three or more lines: the spread sigma = sqrt(sum of squared
-  // residuals / (n - 2)), nautical miles, and the 95 % ellipse of the
-  // covariance sigma^2 (A'A)^-1 (A the rows cos Z, sin Z).
+  // With three or more lines: the sigma of a line as the error model takes
+  // it from their spread sqrt(sum of squared residuals / (n - 2)), and the
+  // model's 95 % region of the point (LineErrorModel.h).
   bool hasSpread = false;
-  double sigmaNm = 0;
+  LineSigma sigma;
   ErrorEllipse ellipse;
 };
 
@@ -54,8 +44,8 @@ struct LinesFit {
 // normal equations of northing cos Z + easting sin Z = towardNm, one per
 // line). Two lines that cross give their crossing.
 //   Given: at least two lines.
-//   Returns: the point with its residuals, and sigma and the ellipse from
-//   three lines on; or nearParallel.
+//   Returns: the point with its residuals, and the model's sigma and 95 %
+//   ellipse from three lines on; or nearParallel.
 LinesFit FitLines(std::span<const PositionLine> lines);
 
 // A least-squares point placed on the chart.
@@ -81,9 +71,9 @@ struct BestFix {
   bool cockedHatOpen = false;
   double cockedHatNm = 0;
 
-  // Four or more sights: the sight whose removal lowers sigma the most, named
-  // when its residual is more than three times the sigma of the others (and
-  // at least kSmallestSuspectResidualNm). 0 when none is named.
+  // Four or more sights: the sight whose removal lowers the spread the most,
+  // named when its residual is more than three times the spread of the
+  // others (and at least kSmallestSuspectResidualNm). 0 when none is named.
   int suspect = 0;
   // The fix of the other sights (residualsNm in their order), and the
   // residual of the suspect's line from it, nautical miles.

@@ -25,6 +25,7 @@ constexpr int kSigmaRow = 8;
 constexpr int kSemiMajorRow = 9;
 constexpr int kSemiMinorRow = 10;
 constexpr int kAxisRow = 11;
+constexpr int kModelRow = 12;          // the error model of sigma and the ellipse
 constexpr int kSightsHeadingRow = 13;  // the sights follow, one a row
 constexpr int kNoteRow = 21;           // and the row after it
 constexpr int kSheetKeyRow = 23;
@@ -48,8 +49,22 @@ void PutText(Screen& screen, int row, int column, std::string_view text) {
 }
 
 // A number through picture, placed so that its decimal point is in column point.
+// A value too large for the picture (lines thousands of miles apart give an
+// ellipse wider than the Earth) is written as the largest it holds, with ">"
+// in front, rather than in full with "%".
 void PutNumber(Screen& screen, int row, int point, std::string_view picture, double value) {
-  screen.locate(row, point - static_cast<int>(picture.find('.')));
+  const std::size_t dot = picture.find('.');
+  const int before = static_cast<int>(dot);
+  const int after = PictureDecimals(picture);
+  const double largest = std::pow(10.0, before) - std::pow(10.0, -after);
+  const double half = std::pow(10.0, -after) / 2;
+  screen.locate(row, point - before);
+  if (std::fabs(value) >= largest + half) {
+    screen.locate(row, point - before - 1);
+    screen.write(">");
+    WritePicture(screen, picture, {std::copysign(largest, value)});
+    return;
+  }
   WritePicture(screen, picture, {value});
 }
 
@@ -66,8 +81,9 @@ void PutDirected(Screen& screen, int row, int point, double valueNm, std::string
 }
 
 // The rows of one fix: its position, distance and bearing from the DR, and
-// from three lines on its sigma and ellipse; shift is 0 for the fix of all
-// sights and kOthersPoint - kAllPoint for the one without the suspect.
+// from three lines on the sigma of a line and the ellipse of the error
+// model; shift is 0 for the fix of all sights and kOthersPoint - kAllPoint
+// for the one without the suspect.
 void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   const int point = kAllPoint + shift;
   if (shift == 0) {
@@ -84,7 +100,7 @@ void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   PutNumber(screen, kDistanceRow, point, kMiles, fix.distanceNm);
   PutNumber(screen, kBearingRow, point, kDegrees, fix.bearingDeg);
   if (!fix.fit.hasSpread) return;
-  PutNumber(screen, kSigmaRow, point, kMiles, fix.fit.sigmaNm);
+  PutNumber(screen, kSigmaRow, point, kMiles, fix.fit.sigma.sigmaNm);
   PutNumber(screen, kSemiMajorRow, point, kMiles, fix.fit.ellipse.semiMajorNm);
   PutNumber(screen, kSemiMinorRow, point, kMiles, fix.fit.ellipse.semiMinorNm);
   PutNumber(screen, kAxisRow, point, kDegrees, fix.fit.ellipse.majorAxisBearingDeg);
@@ -94,10 +110,12 @@ void DrawLabels(Screen& screen, const BestFix& best) {
   PutText(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
   PutText(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
   if (!best.all.fit.hasSpread) return;
-  PutText(screen, kSigmaRow, kLabelColumn, "Spread of the lines, sigma");
+  PutText(screen, kSigmaRow, kLabelColumn, "Sigma of a line");
   PutText(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
   PutText(screen, kSemiMinorRow, kLabelColumn, "95 % ellipse, semi-minor");
   PutText(screen, kAxisRow, kLabelColumn, "Major axis, true bearing");
+  PutText(screen, kModelRow, kLabelColumn,
+          "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
 }
 
 // One row a sight: number, body, intercept, azimuth, residual from the best
@@ -137,7 +155,7 @@ void DrawNote(Screen& screen, const BestFix& best) {
   const std::size_t n = best.sightNumbers.size();
   if (n == 2) {
     PutText(screen, kNoteRow, kLabelColumn,
-            "Two lines meet in one point: sigma and the ellipse need three sights or more.");
+            "Two lines meet in one point: neither checks the other, so no ellipse is given.");
   } else if (best.hasCockedHat) {
     PutText(screen, kNoteRow, kLabelColumn,
             "A cocked hat of three lines cannot tell which line is wrong.");
@@ -153,11 +171,11 @@ void DrawNote(Screen& screen, const BestFix& best) {
             "Sight #" + std::to_string(best.suspect) +
                 " is suspect: its residual is a mile or more and over three times the");
     PutText(screen, kNoteRow + 1, kLabelColumn,
-            "sigma of the others. Their fix is on the right; check that sight.");
+            "spread of the others. Their fix is on the right; check that sight.");
   } else {
     PutText(screen, kNoteRow, kLabelColumn,
             "No sight is suspect: no residual is both a mile or more and over three times");
-    PutText(screen, kNoteRow + 1, kLabelColumn, "the sigma of the other sights.");
+    PutText(screen, kNoteRow + 1, kLabelColumn, "the spread of the other sights.");
   }
 }
 
@@ -183,6 +201,20 @@ void DrawBestFix(const Navigator& navigator, const BestFix& best) {
   PutText(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
 }
 
+// A fix on the sheet: its point and, from three lines on, its ellipse.
+SheetFixMark MarkOf(const LinesFit& fit) {
+  SheetFixMark mark;
+  mark.eastNm = fit.offset.eastNm;
+  mark.northNm = fit.offset.northNm;
+  mark.hasEllipse = fit.hasSpread;
+  if (fit.hasSpread) {
+    mark.semiMajorNm = fit.ellipse.semiMajorNm;
+    mark.semiMinorNm = fit.ellipse.semiMinorNm;
+    mark.majorAxisBearingDeg = fit.ellipse.majorAxisBearingDeg;
+  }
+  return mark;
+}
+
 FixOutcome RefuseNearParallelLines(Navigator& navigator) {
   Screen& screen = navigator.screen;
   screen.clear();
@@ -199,15 +231,9 @@ FixOutcome RefuseNearParallelLines(Navigator& navigator) {
 
 SheetOverlay OverlayOf(const BestFix& best) {
   SheetOverlay overlay;
-  const LinesFit& fit = best.all.fit;
-  overlay.eastNm = fit.offset.eastNm;
-  overlay.northNm = fit.offset.northNm;
-  overlay.hasEllipse = fit.hasSpread;
-  if (fit.hasSpread) {
-    overlay.semiMajorNm = fit.ellipse.semiMajorNm;
-    overlay.semiMinorNm = fit.ellipse.semiMinorNm;
-    overlay.majorAxisBearingDeg = fit.ellipse.majorAxisBearingDeg;
-  }
+  overlay.best = MarkOf(best.all.fit);
+  overlay.hasOthers = best.suspect != 0;
+  if (overlay.hasOthers) overlay.others = MarkOf(best.withoutSuspect.fit);
   return overlay;
 }
 

@@ -20,11 +20,13 @@ using SheetShower =
 
 // What the best fix adds to the plotting sheet: its position as nautical
 // miles east and north of the sheet's reference (the DR of the last sight)
-// and, from three sights on, its 95 % ellipse.
+// and, from three sights on, its 95 % ellipse; with a suspect, the same of
+// the fix without it.
 SheetOverlay OverlayOf(const BestFix& best);
 
 // The best-fix screen of the table: the best fix from all sights with the
-// table of their residuals, sigma and the 95 % ellipse, the cocked hat of
+// table of their residuals, the sigma of a line and the 95 % ellipse of the
+// error model (told in one line), the cocked hat of
 // three or the suspect of four or more; "p" or "P" shows the plotting sheet
 // with the best fix and comes back here, "y" goes to the table and "n" to the
 // main menu. A series with no earlier sight gets the sorry line of the

@@ -30,6 +30,10 @@ void SextantStep(Navigator& n) {
       // The refraction formula fails toward -4.4 degrees; no sextant reads
       // below the horizon.
       LineAt(screen, 1, "         A sextant reading cannot be negative!");
+    } else if (n.work.sextantAltitude > kLargestSextantReading) {
+      // No altitude passes the zenith: a body beyond it is measured from
+      // the opposite horizon.
+      LineAt(screen, 1, "         A sextant reading cannot be above 90 degrees!");
     } else {
       break;
     }

@@ -4,9 +4,18 @@
 
 namespace sextavo {
 
+// The largest sextant reading taken, degrees: the zenith. A reading at or
+// below it whose semidiameter and parallax carry the observed altitude a few
+// minutes past 90 (a limb of the Sun or Moon at the zenith) is kept: its line
+// of position is the tangent of its small circle beyond the body's
+// geographical position, as the circle itself lies.
+inline constexpr double kLargestSextantReading = 90;
+
 // The sextant reading and the conditions of the observation (temperature and
 // pressure at 15 degrees or below, height of eye; the limb for a noon sight).
-// Activities 8 and 9 and the longitude mode of noon sights ask nothing.
+// A reading of 0, below 0 or above kLargestSextantReading is refused with a
+// line of its own and asked again. Activities 8 and 9 and the longitude mode
+// of noon sights ask nothing.
 void SextantStep(Navigator& navigator);
 
 // The observed altitude of the current body into work.observedAltitude.

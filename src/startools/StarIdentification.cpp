@@ -1,6 +1,7 @@
 #include "startools/StarIdentification.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ std::vector<StarMatch> SearchMatches(Navigator& n) {
   const ImpliedPlace implied = ImpliedPlaceOfObservation(
       n.work.observedAltitude, azimuth, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
   return MatchingBodies(n.almanac, implied, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
+}
+
+// The choice of the options after the list, "1" or "2", asked at column 16.
+std::string OptionChoice(Navigator& n) {
+  LineAt(n.screen, 16, "Your Choice: ");
+  return WaitForKey(n.platform, {"1", "2"});
 }
 
 // The list of matches and the options; returns "1" or "2" as typed. Rows that
@@ -64,13 +71,14 @@ std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches) {
   } else {
     LineAt(screen, 30, matches.empty() ? "(2) Try manual Selection." : "(2) Use as sight");
   }
-  LineAt(screen, 16, "Your Choice: ");
-  return WaitForKey(n.platform, {"1", "2"});
+  return OptionChoice(n);
 }
 
 // The body number typed at the select prompt: one of the list's, or a plain
-// line saying why not and the prompt again.
-BodyNumber SelectFromList(Navigator& n, const std::vector<StarMatch>& matches) {
+// line saying why not and the prompt again. An empty entry or 0 (after its
+// message) goes back to the choice of the options: "1" gives nothing (the
+// main menu), "2" the prompt again.
+std::optional<BodyNumber> SelectFromList(Navigator& n, const std::vector<StarMatch>& matches) {
   n.screen.endLine();
   for (;;) {
     int body = static_cast<int>(
@@ -83,6 +91,10 @@ BodyNumber SelectFromList(Navigator& n, const std::vector<StarMatch>& matches) {
       problem = "     Body " + std::to_string(body) + " is not in the list above.";
     if (!problem.starts_with(" ")) problem = "     " + problem;
     LineAt(n.screen, 1, problem);
+    if (body == 0) {
+      if (OptionChoice(n) == "1") return std::nullopt;
+      n.screen.endLine();
+    }
   }
 }
 
@@ -105,7 +117,9 @@ ComputerEntryOutcome IdentifyBodyForSight(Navigator& n) {
   const std::vector<StarMatch> matches = SearchMatches(n);
   if (MatchScreen(n, matches) == "1") return {ComputerEntryOutcome::Next::kMainMenu, 0};
   if (matches.empty()) return {ComputerEntryOutcome::Next::kManualEntry, 0};
-  return {ComputerEntryOutcome::Next::kUseBody, SelectFromList(n, matches)};
+  const std::optional<BodyNumber> body = SelectFromList(n, matches);
+  if (!body) return {ComputerEntryOutcome::Next::kMainMenu, 0};
+  return {ComputerEntryOutcome::Next::kUseBody, *body};
 }
 
 }  // namespace sextavo

@@ -6,8 +6,11 @@
 #include <optional>
 #include <regex>
 
+#include "PngPicture.h"
 #include "ScriptedConsole.h"
 #include "platform/BrailleCanvas.h"
+#include "platform/RasterPalette.h"
+#include "platform/TextOverRaster.h"
 #include "platform/Utf8.h"
 #include "plotting/PlottingSheet.h"
 #include "plotting/SheetDrawing.h"
@@ -123,6 +126,23 @@ TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
   ASSERT_EQ(pictures.size(), 1u);
   const std::string name = pictures[0].filename().string();
   EXPECT_TRUE(std::regex_match(name, std::regex(R"(sheet-20\d{6}-\d{6}\.png)"))) << name;
+  // Read back: the sheet as it was seen, its text over it, each of its 200
+  // rows twice so that the 640 x 400 picture has the sheet's proportions.
+  const testing::PngPicture picture = testing::ReadPng(pictures[0]);
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 400);
+  ExpectedFlatSheet expected(series.slots, 3);
+  const Raster seen = ComposeTextOverRaster(expected.raster.raster(), expected.text, 15);
+  int wrong = 0;
+  for (int row = 0; row < 400; ++row) {
+    for (int column = 0; column < 640; ++column) {
+      const RgbColour& c = kRasterPalette[seen.pixels[(row / 2) * 640 + column]];
+      const std::size_t i = 3 * (static_cast<std::size_t>(row) * 640 + column);
+      wrong +=
+          picture.rgb[i] != c.red || picture.rgb[i + 1] != c.green || picture.rgb[i + 2] != c.blue;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
   const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;
@@ -246,8 +266,35 @@ TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
   EXPECT_EQ(text.trimmedRow(29), At(69, "to continue"));
   EXPECT_TRUE(text.trimmedRow(30).starts_with("Sheet saved: ")) << text.trimmedRow(30);
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 1);
+  // The 640 x 480 sheet is written as it is: each row once.
+  const testing::PngPicture picture =
+      testing::ReadPng(fs::directory_iterator(t.directory.path())->path());
+  EXPECT_EQ(picture.width, 640);
+  EXPECT_EQ(picture.height, 480);
   // Back on the text screen, blank for the table.
   EXPECT_EQ(t.screen.dump(), Screen().dump());
+}
+
+// A sight whose line falls off the sheet is told on it, in the terminal
+// and in the window: which, and how far from the DR.
+TEST(SheetText, ASightOffTheSheetIsToldOnBothSheets) {
+  ThreeSights series;
+  series.slots[3].intercept = 117.2f;
+  {
+    TerminalSheet t;
+    EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+    EXPECT_EQ(t.at(3, 42), "Sight 3 lies off the sheet, 117.2 nm");
+    EXPECT_FALSE(t.at(4, 42).starts_with("Sight")) << "one sight off, one line";
+    EXPECT_EQ(Cells(t.screen, 2, 27, 23), "DR Long   +4 Deg  0 min");
+  }
+  ScriptedConsole t;
+  TallCanvas tall;
+  t.platform.canvas = &tall;
+  tall.script.line("");
+  ASSERT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  ASSERT_TRUE(tall.lastText.has_value());
+  EXPECT_EQ(tall.lastText->trimmedRow(3), At(42, "Sight 3 lies off the sheet, 117.2 nm"));
+  EXPECT_EQ(tall.lastText->trimmedRow(4), At(4, "Legend"));
 }
 
 // A surface that cannot set either mode, counting the tries.

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ScriptedConsole.h"
 #include "plotting/SheetDrawing.h"
@@ -239,13 +240,67 @@ TEST(SheetLines, OnlySightsOneToNAreDrawnAndAllSixLegendSamples) {
   }
 }
 
+// Near a pole a minute of longitude shrinks to nothing: the grid of
+// meridians crowds toward the north-south axis, but stays inside the frame
+// (nothing of it beyond the frame's columns but the legend's samples), and
+// a line of position is still drawn from frame to frame where it belongs.
 TEST(SheetLines, CloseToThePoleTheGridStaysBoundedAndLinesAreDrawn) {
-  for (double latitude : {89.9999, 90.0, -90.0}) {
-    SCOPED_TRACE(latitude);
-    Slots slots{};
-    slots[1] = Sight(latitude, 0, 1, 30);
-    WorldRaster r = Draw(kTall, slots, 1);
-    EXPECT_TRUE(Set(r, Nearest(r.column(0)), Nearest(r.row(0))));
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    for (double latitude : {89.9999, 90.0, -90.0}) {
+      SCOPED_TRACE(::testing::Message() << (layout == &kTall ? "tall " : "flat ") << latitude);
+      Slots base{};
+      base[1] = OffSheet(latitude);
+      Slots slots{};
+      slots[1] = Sight(latitude, 0, 1, 30);
+      WorldRaster without = Draw(*layout, base, 1);
+      WorldRaster with = Draw(*layout, slots, 1);
+      // The grid: every pixel set lies within the frame's columns, or is a
+      // legend sample's.
+      const int left = Nearest(without.column(-241));
+      const int right = Nearest(without.column(241));
+      const int legendLeft = Nearest(without.column(-330));
+      const int legendRight = Nearest(without.column(-260));
+      std::set<int> legendRows;
+      for (double y : layout->legendY) legendRows.insert(Nearest(without.row(y)));
+      int beyond = 0;
+      for (int row = 0; row < layout->height; ++row) {
+        for (int column = 0; column < 640; ++column) {
+          if (!Set(without, column, row) || (column >= left && column <= right)) continue;
+          const bool legend =
+              legendRows.count(row) == 1 && column >= legendLeft && column <= legendRight;
+          beyond += !legend;
+        }
+      }
+      EXPECT_EQ(beyond, 0);
+      // The line: y = -8 a / cos Z - x tan Z (y / 2.7 on the flat sheet),
+      // a = 1 nm away from a body at 030. Each column from frame to frame
+      // has the line's pixel where its dash is on (16 pixels of sight 1's
+      // 0xFF00 from x = 240 westward), set by it or by the grid before it.
+      const double tan30 = std::tan(30 * 0.0174532925199433);
+      const double cos30 = std::cos(30 * 0.0174532925199433);
+      const int first = Nearest(with.column(240));
+      const int last = Nearest(with.column(-240));
+      int drawn = 0;
+      for (int column = last; column <= first; ++column) {
+        const double x = -360 + column * 720.0 / 639;
+        const double y = -layout->unitsPerMileY / cos30 - x * tan30 / layout->slopeDivisor;
+        const int row = Nearest(with.row(y));
+        const bool dash = (first - column) % 16 < 8;
+        bool near = false;
+        for (int dr = -1; dr <= 1; ++dr) near = near || Set(with, column, row + dr);
+        if (dash) {
+          EXPECT_TRUE(near) << column;
+          drawn += near && !Set(without, column, row);
+        }
+      }
+      EXPECT_GT(drawn, 100) << "the line's own pixels";
+      // And nothing of it elsewhere.
+      for (auto [column, row] : Added(with, without)) {
+        const double x = -360 + column * 720.0 / 639;
+        const double y = -layout->unitsPerMileY / cos30 - x * tan30 / layout->slopeDivisor;
+        EXPECT_NEAR(row, with.row(y), 1.5) << column;
+      }
+    }
   }
 }
 
@@ -290,12 +345,13 @@ TEST(SheetOverlayDrawing, CrossAtTheBestPositionAndTheEllipseAroundIt) {
   slots[1] = Sight(30, 0, 2, 30);
   WorldRaster plain = Draw(kTall, slots, 1);
   WorldRaster with = Draw(kTall, slots, 1);
-  SheetOverlay overlay{.eastNm = 3,
-                       .northNm = -2,
-                       .hasEllipse = true,
-                       .semiMajorNm = 4,
-                       .semiMinorNm = 1.5,
-                       .majorAxisBearingDeg = 60};
+  SheetOverlay overlay;
+  overlay.best = {.eastNm = 3,
+                  .northNm = -2,
+                  .hasEllipse = true,
+                  .semiMajorNm = 4,
+                  .semiMinorNm = 1.5,
+                  .majorAxisBearingDeg = 60};
   DrawSheetOverlay(with, kTall, overlay);
   // The colour of the pixel of (x, y), or the overlay's when a pixel next to
   // it has it (a chord may pass half a pixel beside its vertex).
@@ -335,7 +391,10 @@ TEST(SheetOverlayDrawing, WithoutAnEllipseOnlyTheCross) {
   Slots slots{};
   slots[1] = OffSheet(0);
   WorldRaster with = Draw(kFlat, slots, 1);
-  DrawSheetOverlay(with, kFlat, {.eastNm = -1, .northNm = 1});
+  SheetOverlay overlay;
+  overlay.best.eastNm = -1;
+  overlay.best.northNm = 1;
+  DrawSheetOverlay(with, kFlat, overlay);
   auto added = Added(with, Draw(kFlat, slots, 1));
   for (auto [column, row] : added) {
     bool across = row == Nearest(with.row(3));
@@ -343,6 +402,94 @@ TEST(SheetOverlayDrawing, WithoutAnEllipseOnlyTheCross) {
     EXPECT_TRUE(across || upright) << column << "," << row;
   }
   EXPECT_FALSE(added.empty());
+}
+
+// With a suspect, the fix of the other sights: a diagonal cross and a dashed
+// ellipse, in a colour of its own on the 16-colour sheet; on the two-colour
+// sheet its marks alone tell it from the best fix.
+TEST(SheetOverlayDrawing, TheFixWithoutTheSuspectIsADiagonalCrossAndADashedEllipse) {
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    SCOPED_TRACE(layout == &kTall ? "tall" : "flat");
+    Slots slots{};
+    slots[1] = OffSheet(30);
+    WorldRaster plain = Draw(*layout, slots, 1);
+    WorldRaster with = Draw(*layout, slots, 1);
+    const SheetFixMark best{.eastNm = -12,
+                            .northNm = 5,
+                            .hasEllipse = true,
+                            .semiMajorNm = 6,
+                            .semiMinorNm = 4,
+                            .majorAxisBearingDeg = 20};
+    const SheetFixMark others{.eastNm = 10,
+                              .northNm = -4,
+                              .hasEllipse = true,
+                              .semiMajorNm = 5,
+                              .semiMinorNm = 3,
+                              .majorAxisBearingDeg = 120};
+    DrawSheetOverlay(with, *layout, {.best = best, .hasOthers = true, .others = others});
+    const double mileY = layout->unitsPerMileY;
+    // The colour drawn at the pixel of (x, y) or next to it, 0 for none
+    // (beyond the sheet as it was).
+    auto markAt = [&](double x, double y) -> int {
+      const int row = Nearest(with.row(y));
+      const int column = Nearest(with.column(x));
+      for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+          const std::size_t i = static_cast<std::size_t>(row + dr) * 640 + column + dc;
+          if (with.raster().pixels[i] != plain.raster().pixels[i]) return with.raster().pixels[i];
+        }
+      }
+      return 0;
+    };
+    const int othersColour = layout->othersColour;
+    if (layout == &kTall) {
+      EXPECT_NE(layout->othersColour, layout->overlayColour);
+    }
+    // The diagonal cross, a mile each way: its corners, and not the ends of
+    // an upright one.
+    const double x = 8 * others.eastNm;
+    const double y = mileY * others.northNm;
+    EXPECT_EQ(markAt(x, y), othersColour);
+    EXPECT_EQ(markAt(x + 8, y + mileY), othersColour);
+    EXPECT_EQ(markAt(x - 8, y + mileY), othersColour);
+    EXPECT_EQ(markAt(x + 8, y), 0);
+    EXPECT_EQ(markAt(x, y - mileY), 0);
+    // The best fix keeps its upright cross.
+    EXPECT_EQ(markAt(8 * best.eastNm + 8, mileY * best.northNm), layout->overlayColour);
+    EXPECT_EQ(markAt(8 * best.eastNm + 8, mileY * best.northNm + mileY), 0);
+    // Around each ellipse, drawn alone: the solid one is drawn all the way,
+    // the dashed one about half of it (less the ends of the gaps).
+    WorldRaster alone = NewSheetRaster(*layout);
+    DrawSheetOverlay(alone, *layout, {.best = best, .hasOthers = true, .others = others});
+    auto drawnAround = [&](const SheetFixMark& m) {
+      int drawn = 0;
+      constexpr int kSamples = 400;
+      const double b = m.majorAxisBearingDeg * 0.0174532925199433;
+      for (int i = 0; i < kSamples; ++i) {
+        const double t = 6.283185307179586 * i / kSamples;
+        const double along = m.semiMajorNm * std::cos(t);
+        const double across = m.semiMinorNm * std::sin(t);
+        const double px = 8 * (m.eastNm + along * std::sin(b) + across * std::cos(b));
+        const double py = mileY * (m.northNm + along * std::cos(b) - across * std::sin(b));
+        // The pixel of the point or one beside it: a chord may pass half a
+        // pixel inside its arc.
+        const int row = Nearest(alone.row(py));
+        const int column = Nearest(alone.column(px));
+        bool near = false;
+        for (int dr = -1; dr <= 1; ++dr) {
+          for (int dc = -1; dc <= 1; ++dc) {
+            near = near || Set(alone, column + dc, row + dr);
+          }
+        }
+        drawn += near;
+      }
+      return static_cast<double>(drawn) / kSamples;
+    };
+    EXPECT_GT(drawnAround(best), 0.97);
+    const double dashed = drawnAround(others);
+    EXPECT_GT(dashed, 0.45);
+    EXPECT_LT(dashed, 0.8);
+  }
 }
 
 // The text of the sheet, row by row.
@@ -420,6 +567,81 @@ TEST(SheetText, MinutesThatWouldReadSixtyCarryIntoTheDegrees) {
     EXPECT_EQ(Row(text, 2), At(27, c.drLong));
     EXPECT_EQ(Row(text, 15).substr(68), c.degrees);
     EXPECT_EQ(Row(text, 16).substr(68), c.minutes);
+  }
+}
+
+// Six sights about 10 N, the DR of sight 6 the reference: sights 2, 3 and 5
+// draw nothing inside the frame of either sheet; sight 4, 35 nm off, still
+// crosses a corner, and sight 6 runs 29 nm west of the centre.
+Slots OffAndOnTheSheet() {
+  Slots slots{};
+  slots[1] = Sight(10, 0, 2, 30);
+  slots[2] = Sight(10, 0, 117.2f, 45);  // the sight: 117 nm away
+  slots[3] = Sight(10, 0, -35, 0);      // 35 nm north: beyond both frames
+  slots[4] = Sight(10, 0, 35, 45);
+  slots[5] = Sight(10, 0, 31, 90);  // the meridian 31 nm west
+  slots[6] = Sight(10, 0, -29, 270);
+  return slots;
+}
+
+TEST(SheetText, SightsWhoseLinesLieOffTheSheetAreToldWithTheirDistance) {
+  const Slots slots = OffAndOnTheSheet();
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    SCOPED_TRACE(layout == &kTall ? "tall" : "flat");
+    Screen text(layout->textRows);
+    WorldRaster raster = NewSheetRaster(*layout);
+    WriteSheetText(text, raster.raster(), *layout, {slots, 6});
+    // From row 3, column 42: clear of the DR longitude above, the legend on
+    // the left and the DR latitude below.
+    const std::vector<std::pair<int, std::string>> tall = {
+        {2, At(27, "DR Long   +0 Deg  0 min")},
+        {3, At(42, "Sight 2 lies off the sheet, 117.2 nm")},
+        {4, At(4, "Legend") + std::string(32, ' ') + "Sight 3 lies off the sheet, 35.0 nm"},
+        {5, At(42, "Sight 5 lies off the sheet, 31.0 nm")},
+        {6, At(4, " sn #1")},
+        {7, ""},
+    };
+    const std::vector<std::pair<int, std::string>> flat = {
+        {1, At(4, "Legend")},
+        {2, At(27, "DR Long   +0 Deg  0 min")},
+        {3, At(42, "Sight 2 lies off the sheet, 117.2 nm")},
+        {4, At(4, " sn #1") + std::string(32, ' ') + "Sight 3 lies off the sheet, 35.0 nm"},
+        {5, At(42, "Sight 5 lies off the sheet, 31.0 nm")},
+        {6, ""},
+        {7, At(4, " sn #2")},
+    };
+    for (const auto& [r, expected] : layout == &kTall ? tall : flat) {
+      EXPECT_EQ(Row(text, r), expected) << "row " << r;
+    }
+  }
+}
+
+// What the text says is what the sheet shows: a line told as off the sheet
+// sets no pixel inside the frame, and every other line does.
+TEST(SheetLines, ALineToldAsOffTheSheetDrawsNothingInsideTheFrame) {
+  const Slots all = OffAndOnTheSheet();
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    SCOPED_TRACE(layout == &kTall ? "tall" : "flat");
+    std::set<int> off;
+    for (const OffSheetLine& line : LinesOffTheSheet(*layout, {all, 6})) off.insert(line.sight);
+    EXPECT_EQ(off, (std::set<int>{2, 3, 5}));
+    const WorldRectangle& frame = layout->frame[0];
+    for (int k = 1; k <= 6; ++k) {
+      SCOPED_TRACE(k);
+      Slots base{};
+      base[1] = OffSheet(10);
+      Slots one = base;
+      one[1] = all[k];
+      WorldRaster with = Draw(*layout, one, 1);
+      WorldRaster without = Draw(*layout, base, 1);
+      int inside = 0;
+      for (auto [column, row] : Added(with, without)) {
+        inside += column > Nearest(with.column(frame.x1)) &&
+                  column < Nearest(with.column(frame.x2)) && row > Nearest(with.row(frame.y2)) &&
+                  row < Nearest(with.row(frame.y1));
+      }
+      EXPECT_EQ(inside == 0, off.count(k) == 1) << inside << " pixels inside";
+    }
   }
 }
 

@@ -119,6 +119,18 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
       << p.latitude << " " << p.longitude;
   EXPECT_GT(MilesFromTruth(best.all.position.latitude, best.all.position.longitude), 1.0)
       << "the spoiled sight pulls the fix of all four away";
+  // Both 95 % regions hold the truth: the four lines spread more than lines
+  // of 1' explain, and their region is widened for it; the other three agree
+  // and keep the assumed 1'.
+  EXPECT_TRUE(best.all.fit.sigma.fromSpread);
+  EXPECT_FALSE(best.withoutSuspect.fit.sigma.fromSpread);
+  for (const LinesFix* fix : {&best.all, &best.withoutSuspect}) {
+    const PlaneOffset truth{
+        (kTrueLatitude - fix->position.latitude) * 60,
+        (fix->position.longitude - kTrueLongitude) * 60 * std::cos(Radians(kTrueLatitude))};
+    EXPECT_TRUE(EllipseHolds(fix->fit.ellipse, truth))
+        << truth.northNm << " " << truth.eastNm << " in " << fix->fit.ellipse.semiMajorNm;
+  }
 }
 
 }  // namespace

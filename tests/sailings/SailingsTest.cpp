@@ -172,7 +172,7 @@ TEST(DeadReckoningScreen, MinutesThatRoundToSixtyCarryIntoTheDegrees) {
 }
 
 // A typed position beyond the poles or the date line, or with 60 minutes, is
-// asked again; the computed destination is not limited.
+// asked again at its own column; the computed destination is not limited.
 TEST(SailingScreens, PositionsBeyondNinetyOrOneEightyAreAskedAgain) {
   ScriptedConsole c;
   c.keyboard.line("91").line("40.60").line("40").line("180.0001").line("-30");
@@ -180,18 +180,18 @@ TEST(SailingScreens, PositionsBeyondNinetyOrOneEightyAreAskedAgain) {
   ASSERT_TRUE(c.run([](Platform& p) { RunSailing(p, 1); }));
   EXPECT_EQ(c.row(4), At(20, "Starting latitude...(+/-dd.mmss): 91"));
   EXPECT_EQ(c.row(5), "Redo from start");
-  EXPECT_EQ(c.row(6), "Starting latitude...(+/-dd.mmss): 40.60");
+  EXPECT_EQ(c.row(6), At(20, "Starting latitude...(+/-dd.mmss): 40.60"));
   EXPECT_EQ(c.row(7), "Redo from start");
-  EXPECT_EQ(c.row(8), "Starting latitude...(+/-dd.mmss): 40");
+  EXPECT_EQ(c.row(8), At(20, "Starting latitude...(+/-dd.mmss): 40"));
   EXPECT_EQ(c.row(9), At(20, "Starting longitude.(+/-ddd.mmss): 180.0001"));
   EXPECT_EQ(c.row(10), "Redo from start");
-  EXPECT_EQ(c.row(11), "Starting longitude.(+/-ddd.mmss): -30");
+  EXPECT_EQ(c.row(11), At(20, "Starting longitude.(+/-ddd.mmss): -30"));
   EXPECT_EQ(c.row(13), At(20, "Destination lat.....(+/-dd.mmss): -90.30"));
   EXPECT_EQ(c.row(14), "Redo from start");
-  EXPECT_EQ(c.row(15), "Destination lat.....(+/-dd.mmss): -50");
+  EXPECT_EQ(c.row(15), At(20, "Destination lat.....(+/-dd.mmss): -50"));
   EXPECT_EQ(c.row(16), At(20, "Destination long...(+/-ddd.mmss): 200"));
   EXPECT_EQ(c.row(17), "Redo from start");
-  EXPECT_EQ(c.row(18), "Destination long...(+/-ddd.mmss): 10");
+  EXPECT_EQ(c.row(18), At(20, "Destination long...(+/-ddd.mmss): 10"));
   ScriptedConsole pole;
   pole.keyboard.line("89").line("0").line("180").line("360").key("n");
   ASSERT_TRUE(pole.run([](Platform& p) { RunSailing(p, 3); }));

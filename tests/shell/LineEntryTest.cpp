@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -45,9 +46,9 @@ TEST(InputNumbers, AnswersBadLinesWithRedoFromStart) {
   EXPECT_EQ(v, 42);
   EXPECT_EQ(c.row(1), At(20, "Starting latitude...(+/-dd.mmss): 12,5"));
   EXPECT_EQ(c.row(2), "Redo from start");
-  EXPECT_EQ(c.row(3), "Starting latitude...(+/-dd.mmss): abc");
+  EXPECT_EQ(c.row(3), At(20, "Starting latitude...(+/-dd.mmss): abc"));
   EXPECT_EQ(c.row(4), "Redo from start");
-  EXPECT_EQ(c.row(5), "Starting latitude...(+/-dd.mmss): 42");
+  EXPECT_EQ(c.row(5), At(20, "Starting latitude...(+/-dd.mmss): 42"));
 }
 
 TEST(InputNumbers, EmptyLineIsZeroForOneNumberOnly) {
@@ -119,7 +120,7 @@ TEST(InputDms, RefusesMinutesOrSecondsOfSixtyOrMore) {
     })) << r.typed;
     EXPECT_EQ(c.row(1), At(20, "(corrected for index error): ") + r.typed);
     EXPECT_EQ(c.row(2), "Redo from start") << r.typed;
-    EXPECT_EQ(c.row(3), "(corrected for index error): 12.5959") << r.typed;
+    EXPECT_EQ(c.row(3), At(20, "(corrected for index error): 12.5959")) << r.typed;
     EXPECT_DOUBLE_EQ(v, 12 + 59 / 60.0 + 59 / 3600.0) << r.typed;
   }
   // 59 minutes 59 seconds and digits rounded off below 60 are taken.
@@ -159,8 +160,59 @@ TEST(InputDms, PositionsBeyondNinetyOrOneEightyAreRefused) {
       v = InputDms(p, "DR latitude        (+/-dd.mmss): ", k.largest);
     })) << k.refused;
     EXPECT_EQ(c.row(2), "Redo from start") << k.refused;
-    EXPECT_EQ(c.row(3), std::string("DR latitude        (+/-dd.mmss): ") + k.taken);
+    EXPECT_EQ(c.row(3), At(20, std::string("DR latitude        (+/-dd.mmss): ") + k.taken));
     EXPECT_NEAR(v, k.degrees, 1e-12) << k.refused;
+  }
+}
+
+// Whatever refuses a line, the prompt comes again on the next row at the
+// column where it was first written, as the step placed it.
+TEST(LineEntry, EveryRefusedEntryIsAskedAgainAtItsOwnColumn) {
+  const struct {
+    const char* what;
+    std::function<void(Platform&)> ask;
+    const char* prompt;
+    const char* refused;
+    const char* taken;
+    bool overflow;
+  } cases[] = {
+      {"one number", [](Platform& p) { InputNumber(p, "Log reading: "); }, "Log reading: ", "12,5",
+       "12.5", false},
+      {"whole number", [](Platform& p) { InputNumber(p, "Barometer: ", NumberKind::kWhole); },
+       "Barometer: ", "99999", "1010", true},
+      {"three numbers",
+       [](Platform& p) {
+         InputNumbers(p,
+                      "UTC date: ", {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
+       },
+       "UTC date: ", "3,7", "3,7,24", false},
+      {"latitude", [](Platform& p) { InputDms(p, "DR latitude: ", kLargestLatitude); },
+       "DR latitude: ", "95", "45", false},
+      {"time", [](Platform& p) { InputPackedTime(p, "UTC time: "); }, "UTC time: ", "24.30",
+       "23.30", false},
+      {"decimal minutes", [](Platform& p) { InputDegMin(p, "SHA: "); }, "SHA: ", "123.600",
+       "123.599", false},
+      {"text", [](Platform& p) { InputText(p, "Which Limb? "); }, "Which Limb? ", "u,l", "u",
+       false},
+  };
+  for (const auto& k : cases) {
+    for (int column : {1, 20, 24}) {
+      SCOPED_TRACE(::testing::Message() << k.what << " at column " << column);
+      ScriptedConsole c;
+      c.keyboard.line(k.refused).line(k.taken);
+      ASSERT_TRUE(c.run([&](Platform& p) {
+        p.screen.locate(5, column);
+        k.ask(p);
+      }));
+      EXPECT_EQ(c.row(5), At(column, std::string(k.prompt) + k.refused));
+      const int redo = k.overflow ? 7 : 6;
+      if (k.overflow) {
+        EXPECT_EQ(c.row(6), "Overflow");
+      }
+      EXPECT_EQ(c.row(redo), "Redo from start");
+      EXPECT_EQ(c.row(redo + 1), At(column, std::string(k.prompt) + k.taken));
+      EXPECT_EQ(c.screen.row(), redo + 2);
+    }
   }
 }
 

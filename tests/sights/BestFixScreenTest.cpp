@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <utility>
 #include <vector>
 
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
+#include "plotting/SheetDrawing.h"
 #include "sights/BestFixScreen.h"
 
 namespace sextavo {
@@ -75,6 +77,10 @@ struct BestFixScreen {
   }
 };
 
+// The line that tells the error model of sigma and the ellipse.
+const std::string kModelLine =
+    At(3, "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
+
 // A round of four stars, the third spoiled by 5': Polaris, Regulus, Sirius,
 // Aldebaran.
 const std::vector<Line> kSpoiledRound = {
@@ -93,11 +99,14 @@ TEST(BestFixScreen, ShowsBothFixesBesideEachOtherWhenASightIsSuspect) {
       {5, Placed({{3, "The Longitude is       +29 Deg    51.6 min"}, {52, "+29 Deg    53.0 min"}})},
       {6, Placed({{3, "Distance from the DR"}, {38, "6.7 nm"}, {64, "6.6 nm"}})},
       {7, Placed({{3, "True bearing from the DR"}, {37, "72.4 Deg"}, {63, "53.5 Deg"}})},
-      {8, Placed({{3, "Spread of the lines, sigma"}, {38, "2.6 nm"}, {64, "0.0 nm"}})},
-      {9, Placed({{3, "95 % ellipse, semi-major"}, {38, "5.3 nm"}, {64, "0.0 nm"}})},
-      {10, Placed({{3, "95 % ellipse, semi-minor"}, {38, "4.0 nm"}, {64, "0.0 nm"}})},
+      // All four spread more than lines of 1' explain: their spread, with
+      // the region of a sigma from two degrees of freedom (2 F(2, 2) = 38).
+      // The other three agree within a hundredth of a mile: the assumed 1'.
+      {8, Placed({{3, "Sigma of a line"}, {38, "2.6 nm"}, {64, "1.0 nm"}})},
+      {9, Placed({{3, "95 % ellipse, semi-major"}, {37, "13.4 nm"}, {64, "2.3 nm"}})},
+      {10, Placed({{3, "95 % ellipse, semi-minor"}, {37, "10.1 nm"}, {64, "1.8 nm"}})},
       {11, Placed({{3, "Major axis, true bearing"}, {37, "95.3 Deg"}, {62, "126.3 Deg"}})},
-      {12, ""},
+      {12, kModelLine},
       {13,
        Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}, {61, "Residual"}})},
       {14,
@@ -116,7 +125,7 @@ TEST(BestFixScreen, ShowsBothFixesBesideEachOtherWhenASightIsSuspect) {
       {19, ""},
       {20, ""},
       {21, At(3, "Sight #3 is suspect: its residual is a mile or more and over three times the")},
-      {22, At(3, "sigma of the others. Their fix is on the right; check that sight.")},
+      {22, At(3, "spread of the others. Their fix is on the right; check that sight.")},
       {23, At(20, "Press <P> for the plotting sheet with the best fix.")},
       {24, At(20, "Return to the table?       (y/n):")},
       {25, ""},
@@ -144,11 +153,12 @@ TEST(BestFixScreen, TwoSightsShowTheTwoLineFixWithoutSpread) {
       {9, ""},
       {10, ""},
       {11, ""},
+      {12, ""},
       {13, Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}})},
       {14, Placed({{5, "1"}, {11, "200"}, {19, "5.0 t"}, {28, "0.0"}, {38, "0.0"}})},
       {15, Placed({{5, "2"}, {11, "196"}, {19, "3.0 a"}, {27, "90.0"}, {38, "0.0"}})},
       {16, ""},
-      {21, At(3, "Two lines meet in one point: sigma and the ellipse need three sights or more.")},
+      {21, At(3, "Two lines meet in one point: neither checks the other, so no ellipse is given.")},
       {22, ""},
   });
 }
@@ -166,10 +176,13 @@ TEST(BestFixScreen, ThreeSightsShowTheSizeOfTheCockedHat) {
       {5, At(3, "The Longitude is       +29 Deg    59.3 min")},
       {6, Placed({{3, "Distance from the DR"}, {38, "0.7 nm"}})},
       {7, Placed({{3, "True bearing from the DR"}, {37, "45.0 Deg"}})},
-      {8, Placed({{3, "Spread of the lines, sigma"}, {38, "1.0 nm"}})},
+      // Their spread, 1.0 nm on one degree of freedom, is within what lines
+      // of 1' explain: the ellipse of lines of 1'.
+      {8, Placed({{3, "Sigma of a line"}, {38, "1.0 nm"}})},
       {9, Placed({{3, "95 % ellipse, semi-major"}, {38, "2.4 nm"}})},
       {10, Placed({{3, "95 % ellipse, semi-minor"}, {38, "1.7 nm"}})},
       {11, Placed({{3, "Major axis, true bearing"}, {36, "135.0 Deg"}})},
+      {12, kModelLine},
       {14, Placed({{5, "1"}, {12, "12"}, {19, "1.0 t"}, {28, "0.0"}, {38, "0.5 t"}})},
       {15, Placed({{5, "2"}, {12, "59"}, {19, "1.0 t"}, {27, "90.0"}, {38, "0.5 t"}})},
       {16, Placed({{5, "3"}, {11, "130"}, {19, "0.0"}, {26, "225.0"}, {38, "0.7 t"}})},
@@ -197,11 +210,28 @@ TEST(BestFixScreen, SixSightsFitTheScreen) {
   EXPECT_EQ(f.console.row(20), "");
   EXPECT_EQ(f.console.row(21),
             At(3, "No sight is suspect: no residual is both a mile or more and over three times"));
-  EXPECT_EQ(f.console.row(22), At(3, "the sigma of the other sights."));
+  EXPECT_EQ(f.console.row(22), At(3, "the spread of the other sights."));
   EXPECT_EQ(f.console.row(24), At(20, "Return to the table?       (y/n):"));
   EXPECT_EQ(f.console.row(25), "");
   EXPECT_EQ(f.console.screen.row(), 24);
   EXPECT_EQ(f.console.screen.column(), 54) << "the cursor waits after the question";
+}
+
+// Lines thousands of miles apart (a wrong body or a typed slip) give an
+// ellipse wider than the Earth: its axes show as more than the picture
+// holds, never as a "%" overflow.
+TEST(BestFixScreen, AnEllipseTooLargeForItsPictureIsShownAsMoreThanItHolds) {
+  BestFixScreen f({{-3000.0f, 0, 1}, {2500.0f, 120, 2}, {-900.0f, 240, 3}});
+  ASSERT_FALSE(f.run());
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(std::regex_search(f.console.row(row), std::regex("%[-+0-9]")), false)
+        << f.console.row(row);
+  }
+  EXPECT_EQ(f.console.row(9), Placed({{3, "95 % ellipse, semi-major"}, {34, ">9999.9 nm"}}));
+  EXPECT_EQ(f.console.row(10), Placed({{3, "95 % ellipse, semi-minor"}, {34, ">9999.9 nm"}}));
+  // The spread of 808.3 nm on one degree of freedom: 2 F(2, 1) = 399, so
+  // the circle is sqrt(399 x 2 / 3) x 808.3 = 13190 nm.
+  EXPECT_EQ(f.console.row(8), Placed({{3, "Sigma of a line"}, {36, "808.3 nm"}}));
 }
 
 TEST(BestFixScreen, LinesCrossingAtSmallAnglesAreShownWithACaution) {
@@ -228,6 +258,16 @@ TEST(BestFixScreen, NearlyParallelLinesGiveAPlainMessage) {
   EXPECT_TRUE(f.sheets.empty()) << "no sheet without a fix";
 }
 
+// A fix on the sheet as numpy worked it, to a millionth.
+void ExpectMark(const SheetFixMark& mark, const SheetFixMark& expected) {
+  EXPECT_NEAR(mark.eastNm, expected.eastNm, 1e-6);
+  EXPECT_NEAR(mark.northNm, expected.northNm, 1e-6);
+  EXPECT_EQ(mark.hasEllipse, expected.hasEllipse);
+  EXPECT_NEAR(mark.semiMajorNm, expected.semiMajorNm, 1e-6);
+  EXPECT_NEAR(mark.semiMinorNm, expected.semiMinorNm, 1e-6);
+  EXPECT_NEAR(mark.majorAxisBearingDeg, expected.majorAxisBearingDeg, 1e-6);
+}
+
 TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
   BestFixScreen f(kSpoiledRound);
   f.console.keyboard.key("p").key("P").key("n");
@@ -239,16 +279,68 @@ TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
     EXPECT_EQ(call.slotCount, SightRegister::kSlots);
     EXPECT_EQ(call.sightNumber, 4);
     ASSERT_TRUE(call.hasOverlay);
-    // The fix of all four sights, not the one without the suspect.
-    EXPECT_NEAR(call.overlay.eastNm, 6.4316599388489895, 1e-6);
-    EXPECT_NEAR(call.overlay.northNm, 2.0377847840561842, 1e-6);
-    EXPECT_TRUE(call.overlay.hasEllipse);
-    EXPECT_NEAR(call.overlay.semiMajorNm, 5.30254281920424, 1e-6);
-    EXPECT_NEAR(call.overlay.semiMinorNm, 4.014746189135517, 1e-6);
-    EXPECT_NEAR(call.overlay.majorAxisBearingDeg, 95.26887839152643, 1e-6);
+    // The fix of all four sights and, beside it, the one without the suspect.
+    ExpectMark(call.overlay.best, {.eastNm = 6.4316599388489895,
+                                   .northNm = 2.0377847840561842,
+                                   .hasEllipse = true,
+                                   .semiMajorNm = 13.35394199936667,
+                                   .semiMinorNm = 10.11075055494597,
+                                   .majorAxisBearingDeg = 95.26887839152643});
+    ASSERT_TRUE(call.overlay.hasOthers);
+    ExpectMark(call.overlay.others, {.eastNm = 5.32773087,
+                                     .northNm = 3.93943668,
+                                     .hasEllipse = true,
+                                     .semiMajorNm = 2.3289055138001657,
+                                     .semiMinorNm = 1.7779646239861229,
+                                     .majorAxisBearingDeg = 126.32767864178156});
   }
   EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS")) << "drawn again after the sheet";
   EXPECT_EQ(f.console.row(16).substr(44, 10), "<- suspect");
+}
+
+// The sheet itself, on both surfaces: the best fix in its colour and, apart
+// from it, the fix without the suspect in a colour of its own (640 x 480) or
+// with its own marks (640 x 200, one colour).
+TEST(BestFixScreen, TheSheetShowsTheFixWithoutTheSuspectBesideTheBestFix) {
+  for (CanvasMode mode : {CanvasMode::k640x480, CanvasMode::k640x200}) {
+    SCOPED_TRACE(mode == CanvasMode::k640x480 ? "640 x 480" : "640 x 200");
+    BestFixScreen f(kSpoiledRound);
+    f.console.canvas.setSettableModes({mode});
+    f.console.keyboard.key("p");
+    if (mode == CanvasMode::k640x480) {
+      f.console.keyboard.line("");
+    } else {
+      f.console.keyboard.key("c");
+    }
+    f.console.keyboard.key("y");
+    ASSERT_TRUE(f.console.run([&](Platform&) { f.outcome = RunBestFix(f.navigator); }));
+    ASSERT_EQ(f.console.canvas.shown().size(), 1u);
+    const ScriptedCanvas::Shown& shown = f.console.canvas.shown()[0];
+    const SheetLayout& layout = SheetLayoutFor(mode);
+    // The sheet of the register drawn alone, to tell the fixes' pixels.
+    WorldRaster plain = NewSheetRaster(layout);
+    DrawSheet(plain, layout, {f.navigator.sights.slots, 4});
+    SheetOverlay bestOnly = OverlayOf(ComputeBestFix(f.navigator.sights));
+    bestOnly.hasOthers = false;
+    WorldRaster withBest = plain;
+    DrawSheetOverlay(withBest, layout, bestOnly);
+    int best = 0;
+    int others = 0;
+    for (std::size_t i = 0; i < shown.raster.pixels.size(); ++i) {
+      const std::uint8_t p = shown.raster.pixels[i];
+      if (p == layout.overlayColour && withBest.raster().pixels[i] == p) ++best;
+      if (p == layout.othersColour && withBest.raster().pixels[i] != p &&
+          plain.raster().pixels[i] == 0) {
+        ++others;
+      }
+    }
+    EXPECT_GT(best, 100);
+    EXPECT_GT(others, 40) << "the fix without sight #3 and its dashed ellipse";
+    if (mode == CanvasMode::k640x480) {
+      EXPECT_NE(layout.othersColour, layout.overlayColour);
+    }
+    EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
+  }
 }
 
 TEST(BestFixScreen, TheSheetOfTwoSightsHasTheCrossAlone) {
@@ -256,10 +348,11 @@ TEST(BestFixScreen, TheSheetOfTwoSightsHasTheCrossAlone) {
   f.console.keyboard.key("p").key("y");
   ASSERT_TRUE(f.run());
   ASSERT_EQ(f.sheets.size(), 1u);
-  EXPECT_NEAR(f.sheets[0].overlay.northNm, 5, 1e-9);
-  EXPECT_NEAR(f.sheets[0].overlay.eastNm, -3, 1e-9);
-  EXPECT_FALSE(f.sheets[0].overlay.hasEllipse);
-  EXPECT_EQ(f.sheets[0].overlay.semiMajorNm, 0);
+  EXPECT_NEAR(f.sheets[0].overlay.best.northNm, 5, 1e-9);
+  EXPECT_NEAR(f.sheets[0].overlay.best.eastNm, -3, 1e-9);
+  EXPECT_FALSE(f.sheets[0].overlay.best.hasEllipse);
+  EXPECT_EQ(f.sheets[0].overlay.best.semiMajorNm, 0);
+  EXPECT_FALSE(f.sheets[0].overlay.hasOthers);
 }
 
 TEST(BestFixScreen, WithoutAnEarlierSightSaysSorryAndGoesToTheMenu) {

@@ -91,8 +91,12 @@ TEST(BestFix, LinesThroughOnePointGiveThatPointWithNoSpread) {
     EXPECT_NEAR(best.all.fit.offset.northNm, north, kStoredInterceptMiles) << azimuths.size();
     EXPECT_NEAR(best.all.fit.offset.eastNm, east, kStoredInterceptMiles) << azimuths.size();
     ASSERT_TRUE(best.all.fit.hasSpread);
-    EXPECT_NEAR(best.all.fit.sigmaNm, 0, kStoredInterceptMiles);
-    EXPECT_NEAR(best.all.fit.ellipse.semiMajorNm, 0, kStoredInterceptMiles);
+    EXPECT_NEAR(best.all.fit.sigma.spreadNm, 0, kStoredInterceptMiles);
+    // Lines that agree closely keep the assumed sigma of sights at sea: a
+    // fix is no surer than its lines.
+    EXPECT_FALSE(best.all.fit.sigma.fromSpread);
+    EXPECT_EQ(best.all.fit.sigma.sigmaNm, kLineSigmaAtSeaNm);
+    EXPECT_GT(best.all.fit.ellipse.semiMinorNm, 1.0) << azimuths.size();
     EXPECT_EQ(best.suspect, 0) << "no sight stands out of a point";
     EXPECT_EQ(best.hasCockedHat, azimuths.size() == 3);
     if (best.hasCockedHat) {
@@ -107,12 +111,13 @@ TEST(BestFix, ACockedHatGivesItsLeastSquaresPoint) {
     std::vector<Line> lines;
     double north, east;
     std::vector<double> residuals;
-    double sigma, semiMajor, semiMinor, axis, hat, distance, bearing;
+    double spread, semiMajor, semiMinor, axis, hat, distance, bearing;
   };
   const Case cases[] = {
       // By hand: the lines north = 1, east = 1 and north + east = 0. The
       // normal matrix [[1.5, 0.5], [0.5, 1.5]] with right side (1, 1) gives
-      // (0.5, 0.5); residuals -0.5, -0.5 and -1/sqrt 2, sigma 1; the inverse
+      // (0.5, 0.5); residuals -0.5, -0.5 and -1/sqrt 2, spread 1 (within
+      // what the assumed sigma of 1 nm explains); the inverse
       // [[0.75, -0.25], [-0.25, 0.75]] has 1.0 along 135 and 0.5 along 045,
       // times 5.99146 for 95 %; corners (1, 1), (1, -1), (-1, 1).
       {"square",
@@ -127,15 +132,17 @@ TEST(BestFix, ACockedHatGivesItsLeastSquaresPoint) {
        2.8284271247461903,
        0.7071067811865476,
        45.0},
-      // Worked with numpy's least squares on the single-precision intercepts.
+      // Worked with numpy's least squares on the single-precision intercepts;
+      // the spread 1.004 nm is within what the assumed sigma explains, so
+      // the ellipse is that of 1 nm lines.
       {"oblique",
        {{-2.0f, 20}, {1.0f, 135}, {-0.5f, 250}},
        1.6566134678494266,
        -0.48630445478460843,
        {-0.60961847, -0.51527179, -0.60961847},
        1.004377606087965,
-       2.1102777018973207,
-       1.9181069042506511,
+       2.1010800012923614,
+       1.9097467850977357,
        135.0,
        2.160140304368204,
        1.726516783759561,
@@ -149,7 +156,9 @@ TEST(BestFix, ACockedHatGivesItsLeastSquaresPoint) {
     EXPECT_NEAR(fit.offset.eastNm, c.east, kHandWorked) << c.what;
     ASSERT_EQ(fit.residualsNm.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(fit.residualsNm[i], c.residuals[i], kHandWorked);
-    EXPECT_NEAR(fit.sigmaNm, c.sigma, kHandWorked) << c.what;
+    EXPECT_NEAR(fit.sigma.spreadNm, c.spread, kHandWorked) << c.what;
+    EXPECT_FALSE(fit.sigma.fromSpread) << c.what;
+    EXPECT_EQ(fit.sigma.sigmaNm, kLineSigmaAtSeaNm) << c.what;
     EXPECT_NEAR(fit.ellipse.semiMajorNm, c.semiMajor, kHandWorked) << c.what;
     EXPECT_NEAR(fit.ellipse.semiMinorNm, c.semiMinor, kHandWorked) << c.what;
     EXPECT_NEAR(fit.ellipse.majorAxisBearingDeg, c.axis, 1e-6) << c.what;
@@ -170,13 +179,15 @@ TEST(BestFix, ACockedHatGivesItsLeastSquaresPoint) {
 
 TEST(BestFix, TheEllipseLiesAlongTheLinesWhenTheyCrossAtASmallAngle) {
   // Azimuths 000 to 015: the lines run near 097-277 and cross at small
-  // angles, so the fix is loose along them and tight across (numpy).
+  // angles, so the fix is loose along them and tight across (numpy, lines of
+  // the assumed 1 nm: their spread of 0.21 nm is less).
   const BestFix best = ComputeBestFix(Series({{-1.0f, 0}, {0.5f, 15}, {-0.3f, 8}, {0.2f, 185}}));
   const ErrorEllipse& e = best.all.fit.ellipse;
-  EXPECT_NEAR(e.semiMajorNm, 2.691155965753953, kHandWorked);
-  EXPECT_NEAR(e.semiMinorNm, 0.25553957690040974, kHandWorked);
+  EXPECT_NEAR(e.semiMajorNm, 12.946916131094563, kHandWorked);
+  EXPECT_NEAR(e.semiMinorNm, 1.2293785690633876, kHandWorked);
   EXPECT_NEAR(e.majorAxisBearingDeg, 96.99167571723743, 1e-6);
-  EXPECT_NEAR(best.all.fit.sigmaNm, 0.20786077074297363, kHandWorked);
+  EXPECT_NEAR(best.all.fit.sigma.spreadNm, 0.20786077074297363, kHandWorked);
+  EXPECT_EQ(best.all.fit.sigma.sigmaNm, kLineSigmaAtSeaNm);
   EXPECT_TRUE(best.acute);
 }
 
@@ -192,7 +203,10 @@ TEST(BestFix, ALineThreeMilesOffIsNamedAndTheFixWithoutItIsTheCommonPoint) {
         << "numpy: its residual from the fix of all five";
     EXPECT_NEAR(best.withoutSuspect.fit.offset.northNm, north, kStoredInterceptMiles) << slot;
     EXPECT_NEAR(best.withoutSuspect.fit.offset.eastNm, east, kStoredInterceptMiles) << slot;
-    EXPECT_NEAR(best.withoutSuspect.fit.sigmaNm, 0, kStoredInterceptMiles);
+    EXPECT_NEAR(best.withoutSuspect.fit.sigma.spreadNm, 0, kStoredInterceptMiles);
+    // Lines through one point: the assumed sigma, not a formal 0.
+    EXPECT_EQ(best.withoutSuspect.fit.sigma.sigmaNm, kLineSigmaAtSeaNm);
+    EXPECT_GT(best.withoutSuspect.fit.ellipse.semiMinorNm, 1.0);
     EXPECT_EQ(best.withoutSuspect.fit.residualsNm.size(), 4u);
     EXPECT_NEAR(best.suspectResidualFromOthersNm, 3.0, kStoredInterceptMiles)
         << "its line lies 3 nm away from the body as seen from the others' fix";
@@ -213,8 +227,8 @@ TEST(BestFix, ASightIsNamedOnlyBeyondThreeSigmaOfTheOthersAndAMile) {
       {"a 5 nm blunder among good sights", 5.0, {0.1f, -0.1f, 0.05f}, 4},
       {"within a mile: not named", 0.8, {0.0f, 0.0f, 0.0f}, 0},
       // The others scatter by a mile and more: the line whose removal lowers
-      // sigma most (sight 3, residual 1.46 nm) is within three times the
-      // sigma of the rest (0.65 nm), numpy.
+      // the spread most (sight 3, residual 1.46 nm) is within three times the
+      // spread of the rest (0.65 nm), numpy.
       {"within three sigma of scattered others", 2.0, {-2.0f, -2.0f, -1.5f}, 0},
   };
   for (const Case& c : cases) {

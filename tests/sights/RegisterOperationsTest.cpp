@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "Program.h"
 #include "SightsTestSupport.h"
 #include "TestFiles.h"
@@ -16,6 +15,7 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::FileSizeLimit;
 using testing::FileText;
 using testing::NavigatorConsole;
 using testing::WriteFile;
@@ -226,27 +226,6 @@ TEST(LoadRegister, ADamagedFileThatCannotBeMovedIsLeftAsItIs) {
   EXPECT_EQ(FileText(KeptAside(s)), "");
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
 }
-
-// Makes every write beyond a few bytes fail as a full disk does, until the
-// end of the scope.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(StoreRegister, WritesTheWholeRegister) {
   NavigatorConsole s;

@@ -290,13 +290,43 @@ TEST(SextantStep, ANegativeHeightOfEyeIsRefusedAndAskedAgain) {
   EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 8);
 }
 
+// No altitude passes the zenith: a reading above 90 degrees is refused with
+// its own line, like a negative one, and the two-row prompt comes again.
+// 90 itself is taken.
+TEST(SextantStep, AReadingAboveNinetyDegreesIsRefusedLikeANegativeOne) {
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"95", "         A sextant reading cannot be above 90 degrees!"},
+      {"90.0001", "         A sextant reading cannot be above 90 degrees!"},
+      {"-12", "         A sextant reading cannot be negative!"},
+      {"0", "         No default value for this entry!"},
+  };
+  for (std::int16_t choice : {activity::kSunMoonStar, activity::kStarIdentification}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(::testing::Message() << choice << " " << k.typed);
+      NavigatorConsole c(choice);
+      c.keyboard.line(k.typed).line("90").line("");
+      ASSERT_TRUE(c.runSteps(SextantStep));
+      EXPECT_EQ(c.row(2), At(20, "Sextant reading   (dd.mmss)"));
+      EXPECT_EQ(c.row(3), At(24, "(corrected for index error): ") + k.typed);
+      EXPECT_EQ(c.row(4), k.message);
+      EXPECT_EQ(c.row(5), At(20, "Sextant reading   (dd.mmss)"));
+      EXPECT_EQ(c.row(6), At(24, "(corrected for index error): 90"));
+      EXPECT_EQ(c.row(7), At(20, "Height of eye 8 ft ?...........:"));
+      EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitude, 90);
+    }
+  }
+}
+
 TEST(SextantStep, ASextantReadingWithSixtyMinutesIsRedone) {
   NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("40.75").line("40.15").line("");
   ASSERT_TRUE(c.runSteps(SextantStep));
   EXPECT_EQ(c.row(3), At(24, "(corrected for index error): 40.75"));
   EXPECT_EQ(c.row(4), "Redo from start");
-  EXPECT_EQ(c.row(5), "(corrected for index error): 40.15");
+  EXPECT_EQ(c.row(5), At(24, "(corrected for index error): 40.15"));
   EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitude, 40.25);
 }
 
@@ -306,10 +336,10 @@ TEST(LogStep, ATypedDrBeyondThePolesOrTheDateLineIsRedone) {
   ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
   EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): 91"));
   EXPECT_EQ(c.row(5), "Redo from start");
-  EXPECT_EQ(c.row(6), "DR latitude        (+/-dd.mmss): -33.30");
+  EXPECT_EQ(c.row(6), At(20, "DR latitude        (+/-dd.mmss): -33.30"));
   EXPECT_EQ(c.row(7), At(20, "DR longitude       (+/-dd.mmss): -181"));
   EXPECT_EQ(c.row(8), "Redo from start");
-  EXPECT_EQ(c.row(9), "DR longitude       (+/-dd.mmss): -151");
+  EXPECT_EQ(c.row(9), At(20, "DR longitude       (+/-dd.mmss): -151"));
   EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitude, -33.5);
   EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLongitude, -151);
 }

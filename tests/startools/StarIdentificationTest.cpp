@@ -130,7 +130,7 @@ TEST(StarIdentification, UseAsSightReducesTheChosenStar) {
   // Alpheratz observed where the ephemeris has it: 41 32' 25" on the sextant.
   ScriptedConsole c;
   ComputerEntry(c, "41.3225", "276");
-  c.keyboard.key("2").line("189").line("0").line("194").line("1");
+  c.keyboard.key("2").line("189").line("0").key("2").line("194").line("1");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(4), At(32, "ALP AND  ALPHERATZ"));
   // The almanac's limit for a star: 0.15 nautical mile.
@@ -155,18 +155,51 @@ TEST(StarIdentification, TheChosenStarIsStoredAsTheSightsBody) {
 TEST(StarIdentification, SelectPromptRefusesBodiesNotListed) {
   ScriptedConsole c;
   ComputerEntry(c, "41.3225", "276");
-  c.keyboard.key("2").line("189").line("0").line("500");
+  c.keyboard.key("2").line("189").line("500").line("-3");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(7), MatchRow(" 1 ", " 1 ", "ALP AND  ALPHERATZ", "41.48", "276.25"));
   ExpectOptions(c, 9, "(2) Use as sight");
   EXPECT_EQ(c.row(15), "");
   EXPECT_EQ(c.row(16), "     Select a BN from the above list: 189");
   EXPECT_EQ(c.row(17), "     Body 189 is not in the list above.");
-  EXPECT_EQ(c.row(18), "     Select a BN from the above list: 0");
-  EXPECT_EQ(c.row(19), "     No default value for this entry!");
-  EXPECT_EQ(c.row(20), "     Select a BN from the above list: 500");
+  EXPECT_EQ(c.row(18), "     Select a BN from the above list: 500");
+  EXPECT_EQ(c.row(19), "     There is no body with this number: stars are 1-190, planets 191-195.");
+  EXPECT_EQ(c.row(20), "     Select a BN from the above list: -3");
   EXPECT_EQ(c.row(21), "     There is no body with this number: stars are 1-190, planets 191-195.");
   EXPECT_EQ(c.row(22), "     Select a BN from the above list:");
+}
+
+// An empty entry or 0 at the select prompt, after its message, goes back to
+// the choice of the options: "1" to the menu (nothing stored), "2" to the
+// prompt again.
+TEST(StarIdentification, AnEmptyOrZeroBodyGoesBackToTheOptions) {
+  for (const char* nothing : {"", "0"}) {
+    SCOPED_TRACE(nothing);
+    ScriptedConsole c;
+    ComputerEntry(c, "41.3225", "276");
+    c.keyboard.key("2").line(nothing).key("x").key("2").line("1");
+    EXPECT_FALSE(c.run(RunProgram));
+    EXPECT_EQ(c.row(4), At(32, "ALP AND  ALPHERATZ")) << "the sight is reduced after all";
+
+    ScriptedConsole again;
+    ComputerEntry(again, "41.3225", "276");
+    again.keyboard.key("2").line(nothing).key("2");
+    EXPECT_FALSE(again.run(RunProgram));
+    std::string typed = "     Select a BN from the above list: " + std::string(nothing);
+    typed.erase(typed.find_last_not_of(' ') + 1);
+    EXPECT_EQ(again.row(16), typed);
+    EXPECT_EQ(again.row(17), "     No default value for this entry!");
+    EXPECT_EQ(again.row(18), At(16, "Your Choice:"));
+    EXPECT_EQ(again.row(19), "");
+    EXPECT_EQ(again.row(20), "     Select a BN from the above list:");
+
+    ScriptedConsole menu;
+    ComputerEntry(menu, "41.3225", "276");
+    menu.keyboard.key("2").line(nothing).key("1").key("5").key("n");
+    EXPECT_FALSE(menu.run(RunProgram));
+    EXPECT_EQ(menu.row(10), At(15, "     This is Sight #  1  in this series"))
+        << "back at the menu with nothing stored";
+  }
 }
 
 TEST(StarIdentification, NothingFoundOffersTheManualSelection) {

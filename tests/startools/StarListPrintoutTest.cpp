@@ -69,6 +69,21 @@ TEST(StarListPrintout, LaidOutLineByLine) {
   EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
 }
 
+// Whole minutes typed come back from the packed conversion a hair below
+// (12.20 is 12.333... degrees, whose minutes are 19.99999...): the list
+// still shows 20, on the screen and on paper, and a time of 10.20 shows 20.
+TEST(StarListPrintout, TypedWholeMinutesAreShownWhole) {
+  StarListConsole c("2024", "10.20", "12.20", "-4.05");
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(3), Columns({{12, "Date:  3  7  2024"}, {36, "UTC Time:  10  20"}}));
+  EXPECT_EQ(c.row(4), Columns({{12, "DR. Latitude:  12  20"}, {36, "DR. Longitude: -4  5"}}));
+  const std::vector<std::string> lines = TextLines(Printed(c));
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[3], Columns({{12, "Date:  3  7  2024 "}, {36, "UTC Time:  10  20 "}}));
+  EXPECT_EQ(lines[4], Columns({{12, "DR. Latitude:  12  20 "}, {36, "DR. Longitude: -4  5 "}}));
+}
+
 TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
   StarListConsole printed, shown;
   printed.keyboard.key(keys::kPageDown).key("P");

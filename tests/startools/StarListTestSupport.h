@@ -28,12 +28,14 @@ inline std::string ListRow(const char* bn, const char* id, const char* name,
 }
 
 // The scripted console with menu choice 8 typed: the star list of 7 March
-// (2024 or the year given) at 14:59:59 UT from 33 30' S 151 12' 30" E. A
-// test queues the keys typed at the list after these.
+// (2024 or the year given) at 14:59:59 UT from 33 30' S 151 12' 30" E, or at
+// the time and from the DR given (packed forms). A test queues the keys
+// typed at the list after these.
 struct StarListConsole : ScriptedConsole {
-  explicit StarListConsole(const char* year = "2024") {
-    keyboard.key("8").key("n").line(std::string("3,7,") + year).line("14.5959");
-    keyboard.line("-33.30").line("-151.1230");
+  explicit StarListConsole(const char* year = "2024", const char* time = "14.5959",
+                           const char* latitude = "-33.30", const char* longitude = "-151.1230") {
+    keyboard.key("8").key("n").line(std::string("3,7,") + year).line(time);
+    keyboard.line(latitude).line(longitude);
   }
 };
 

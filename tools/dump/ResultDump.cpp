@@ -184,6 +184,34 @@ void SunMoonStarSight(ScriptedKeyboard& k, bool first, const char* date, const c
   if (std::string(body) == "200" || std::string(body) == "196") k.line("l");
 }
 
+// The twilight round of the tests (tools/make_twilight_round.py): four stars
+// for a ship lying stopped at 40 04.0 N 29 53.0 W, the third spoiled by 5'.
+struct RoundStar {
+  const char* ut;
+  const char* body;
+  const char* sextant;
+};
+constexpr RoundStar kTwilightRound[] = {{"20.3600", "17", "40.3649"},
+                                        {"20.3900", "85", "25.3556"},
+                                        {"20.4200", "59", "31.4009"},
+                                        {"20.4500", "29", "61.4656"}};
+
+// Choice 5 for star i of the round up to its log reading: a new series for
+// the first, the date typed.
+void RoundSightStart(ScriptedKeyboard& k, int i) {
+  k.key("5").key(i == 0 ? "y" : "n").key("n").line("3,7,2024").line(kTwilightRound[i].ut);
+  k.line("100");
+}
+
+// The DR 40 N 30 W for the first star, the ship lying stopped for the others.
+void RoundSightDr(ScriptedKeyboard& k, int i) {
+  if (i == 0) {
+    k.line("40").line("30");
+  } else {
+    k.line("360");
+  }
+}
+
 std::vector<Session> Sessions() {
   std::vector<Session> s;
   s.push_back({"sailings", {3, 7, 2024}, [](ScriptedKeyboard& k) {
@@ -301,6 +329,43 @@ std::vector<Session> Sessions() {
                  k.key("5").key("n").line("").key("a").key("y").key("p").line("").key("x");
                  k.key("X");
                }});
+  // A round of four stars with the third spoiled by 5' (the twilight round
+  // of the tests): the best fix names it, and its sheet draws the fix of the
+  // others in both modes; then a fifth sight 117 nm off the sheet. On the
+  // way, refused entries: a DR latitude of 95, a sextant reading of 95, and
+  // an empty body at the select prompt of Computer Entry.
+  s.push_back({"best-fix-suspect-and-off-sheet", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 for (int i = 0; i < 4; ++i) {
+                   RoundSightStart(k, i);
+                   if (i == 0) k.line("95");
+                   RoundSightDr(k, i);
+                   if (i == 1) k.line("95");
+                   k.line(kTwilightRound[i].sextant).line("");
+                   if (i == 2) {
+                     k.key("2").line("163").key("2").line("").key("2").line("0").key("1");
+                     RoundSightStart(k, i);
+                     RoundSightDr(k, i);
+                     k.line(kTwilightRound[i].sextant).line("");
+                   }
+                   k.key("1").line(kTwilightRound[i].body).key("y").key(i == 3 ? "a" : "x");
+                 }
+                 k.key("p").line("").key("y").key("x");
+                 k.key("5").key("n").key("n").line("3,7,2024").line("20.4800").line("100");
+                 k.line("360").line("29.40").line("").key("1").line("59");
+                 k.key("y").key("p").line("").key("a").key("p").line("").key("y").key("x").key("X");
+               }});
+  s.push_back({"best-fix-suspect-flat-sheet",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 for (int i = 0; i < 4; ++i) {
+                   RoundSightStart(k, i);
+                   RoundSightDr(k, i);
+                   k.line(kTwilightRound[i].sextant).line("").key("1");
+                   k.line(kTwilightRound[i].body).key("y").key(i == 3 ? "a" : "x");
+                 }
+                 k.key("p").key("c").key("n").key("X");
+               },
+               {CanvasMode::k640x200}});
   return s;
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <span>
+
+#include "sightmath/Fix.h"
+
+namespace sextavo {
+
+// The error model of lines of position, for every region a fix is given:
+// each line of position is off by a normal error of standard deviation
+// sigma, the same for all and independent of the others.
+//
+// Sigma is taken as kLineSigmaAtSeaNm unless the lines' own spread says
+// that it is larger: the spread s^2 = (sum of squared residuals) / nu, with
+// nu = n - 2 degrees of freedom for n lines fixing a point, is larger than
+// kLineSigmaAtSeaNm explains when s^2 / sigma0^2 > chi-square(nu, 95 %) / nu.
+// Then sigma is s, and the region of the point must allow for s being an
+// estimate from nu degrees of freedom: its scale is 2 F(2, nu; 95 %) instead
+// of chi-square(2, 95 %). Lines that agree closely keep the assumed sigma:
+// they cannot make the fix surer than sights at sea are.
+
+// The standard error of one line of position of sights at sea: 1' of
+// altitude, one nautical mile.
+inline constexpr double kLineSigmaAtSeaNm = 1.0;
+
+// The probability with which an error region holds the true position, and
+// the level of the test of the spread.
+inline constexpr double kRegionProbability = 0.95;
+
+// The sigma of one line that the model takes for a fit.
+struct LineSigma {
+  double sigmaNm = kLineSigmaAtSeaNm;  // nautical miles
+  // The lines spread more than kLineSigmaAtSeaNm explains: sigmaNm is their
+  // spread. False: sigmaNm is kLineSigmaAtSeaNm.
+  bool fromSpread = false;
+  int degreesOfFreedom = 0;  // of the spread: lines less the unknowns fitted
+  double spreadNm = 0;       // the lines' own spread s (0 without degrees of freedom)
+};
+
+// The model's sigma for a fit whose residuals have the sum of squares given
+// (nautical miles squared) on degreesOfFreedom (0 or more) degrees of
+// freedom. With none the spread says nothing and sigma is kLineSigmaAtSeaNm.
+LineSigma ModelLineSigma(double sumOfSquaresNm2, int degreesOfFreedom);
+
+// The factor k of the 95 % region of a point fixed by lines with this sigma:
+// the points x with (x - fix)' (A'A) (x - fix) <= k sigma^2, A the rows
+// (cos Z, sin Z) of the lines. chi-square(2, 95 %) for the assumed sigma,
+// 2 F(2, nu; 95 %) for the spread.
+double PointRegionScale(const LineSigma& sigma);
+
+// The normal matrix A'A of lines of position (rows cos Z, sin Z), in the
+// order north, east.
+struct NormalMatrix {
+  double northNorth = 0;
+  double northEast = 0;
+  double eastEast = 0;
+  void addLine(double azimuthDeg);
+  // The sum of sin^2 of the crossing angles of all pairs of lines.
+  double determinant() const { return northNorth * eastEast - northEast * northEast; }
+};
+
+// An error ellipse of a fix.
+struct ErrorEllipse {
+  double semiMajorNm = 0;          // nautical miles
+  double semiMinorNm = 0;          // nautical miles
+  double majorAxisBearingDeg = 0;  // true bearing of the major axis, 0 to 180
+};
+
+// The 95 % region of the point of lines with the normal matrix given
+// (determinant above 0) and the model's sigma: sigma^2 (A'A)^-1 scaled by
+// PointRegionScale.
+ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma);
+
+// The 95 % ellipse that a fix from lines of these azimuths (degrees true)
+// would have with lines of kLineSigmaAtSeaNm, as the model takes them before
+// any sight is taken. Lines that are all parallel give infinite axes.
+ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg);
+
+// Whether the point `fromCentre` (nautical miles from the ellipse's centre)
+// lies inside the ellipse or on its edge.
+bool EllipseHolds(const ErrorEllipse& ellipse, const PlaneOffset& fromCentre);
+
+}  // namespace sextavo

@@ -1,0 +1,60 @@
+#include "sightmath/Quantiles.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace sextavo {
+
+double ChiSquareProbability(double x, int degrees) {
+  if (!(x > 0)) return 0;
+  const double half = x / 2;
+  const double fall = std::exp(-half);
+  if (degrees % 2 == 0) {
+    // 1 - exp(-x/2) (1 + (x/2) + (x/2)^2/2! + ... ) over degrees/2 terms.
+    double term = 1;
+    double sum = 0;
+    for (int j = 0; j < degrees / 2; ++j) {
+      sum += term;
+      term *= half / (j + 1);
+    }
+    return 1 - fall * sum;
+  }
+  // erf(sqrt(x/2)) less sqrt(2x/pi) exp(-x/2) (1 + x/3 + x^2/(3 5) + ...).
+  double term = 1;
+  double sum = 0;
+  for (int r = 1; r <= degrees / 2; ++r) {
+    sum += term;
+    term *= x / (2 * r + 1);
+  }
+  return std::erf(std::sqrt(half)) - std::sqrt(2 * x / std::numbers::pi) * fall * sum;
+}
+
+double ChiSquareQuantile(double probability, int degrees) {
+  if (!(probability > 0)) return 0;
+  if (!(probability < 1)) return std::numeric_limits<double>::infinity();
+  // The mean is `degrees`; the quantile lies below a bound doubled until its
+  // probability passes the one asked.
+  double low = 0;
+  double high = degrees + 10.0;
+  while (ChiSquareProbability(high, degrees) < probability) {
+    low = high;
+    high *= 2;
+  }
+  while (high - low > 1e-13 * high) {
+    const double middle = (low + high) / 2;
+    if (ChiSquareProbability(middle, degrees) < probability) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return (low + high) / 2;
+}
+
+double FQuantileTwoAnd(double probability, int degrees) {
+  const double nu = degrees;
+  return nu / 2 * (std::pow(1 - probability, -2 / nu) - 1);
+}
+
+}  // namespace sextavo
