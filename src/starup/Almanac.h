@@ -32,12 +32,15 @@ struct AlmanacCaches {
 
 // Everything one run of the program keeps of the almanac. Planet files are
 // read from files.workingDirectory first, then from files.dataDirectory; the
-// star cache "Star.fle" is written in files.workingDirectory.
+// star cache "Star.fle" is written in files.workingDirectory unless
+// writesStarCache is false (the almanac pages, which keep their stars in
+// memory and leave no file behind).
 struct Almanac {
   AlmanacResults results;
   FileLocations files;
   AlmanacMessages messages;
   AlmanacCaches caches;
+  bool writesStarCache = true;
 };
 
 // One query for the instant julianDay (Julian date, UT scale) in the given

@@ -36,7 +36,8 @@ void QueryAlmanac(double julianDay, std::int16_t year, QueryScope scope, Almanac
   // file for other years, or one without a place, is looked up again.
   if (!almanac.messages.planetFile) almanac.caches.planetFile = PlanetFileMemo{};
   almanac.messages.starCache =
-      UpdateStarsWhenDue(context, almanac.files, results.bodies, almanac.caches.starDirections);
+      UpdateStarsWhenDue(context, almanac.writesStarCache ? &almanac.files : nullptr,
+                         results.bodies, almanac.caches.starDirections);
 }
 
 void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass,
@@ -44,6 +45,9 @@ void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass
   if (almanacPrepared != 1) {
     almanac.results.bodies = BodyTable{};
     almanac.results.planetDistance = {};
+    almanac.results.planetHeliocentricDistance = {};
+    almanac.results.planetPhaseAngle = {};
+    almanac.results.planetMagnitude = {};
     almanac.caches.starDirections.current = false;
   }
   almanacPrepared = 1;

@@ -35,6 +35,13 @@ struct AlmanacResults {
   BodyTable bodies;
   // Geocentric distance, astronomical units, by body number - 190 (1 Mercury .. 5 Saturn).
   std::array<float, 6> planetDistance{};
+  // By body number - 190 likewise, from the same step (0 for a planet
+  // without a place): the heliocentric distance r, astronomical units; the
+  // phase angle Sun - planet - Earth, degrees; and the visual magnitude V
+  // (PlanetMagnitude.h, Mallama and Hilton 2018).
+  std::array<double, 6> planetHeliocentricDistance{};
+  std::array<double, 6> planetPhaseAngle{};
+  std::array<double, 6> planetMagnitude{};
   float sunSemidiameter = 0;         // radians
   float equationOfTime = 0;          // minutes of time
   float sunDistance = 0;             // astronomical units

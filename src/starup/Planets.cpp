@@ -6,6 +6,7 @@
 #include "core/Angles.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/InnerPlanets.h"
+#include "starup/PlanetMagnitude.h"
 #include "starup/QueryContextSetup.h"
 
 namespace sextavo {
@@ -42,11 +43,16 @@ double SaturnDeltaLambda(double U) {
                  52 * std::cos(58564.78 * U + 1.59) + 51 * std::cos(121395.54 * U + 1.76));
 }
 
-// A planet's place as the body table holds it.
+// A planet's place as the body table holds it, with what its magnitude needs.
 struct GeocentricPlace {
-  double sha = 0;          // degrees, (0, 360], true equator and equinox of date
-  double declination = 0;  // degrees
-  double distance = 0;     // astronomical units
+  double sha = 0;                   // degrees, (0, 360], true equator and equinox of date
+  double declination = 0;           // degrees
+  double distance = 0;              // astronomical units
+  double heliocentricDistance = 0;  // r, astronomical units
+  double phaseAngle = 0;            // Sun - planet - Earth, degrees
+  // Saturnicentric latitudes of the Earth and of the Sun above the plane of
+  // Saturn's rings, degrees (Saturn only).
+  double earthRingLatitude = 0, sunRingLatitude = 0;
 };
 
 // Given a planet's heliocentric place of date and, from the same query, the
@@ -71,13 +77,30 @@ GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryCo
   result.declination = Degrees(place.declination);
   result.distance =
       std::sqrt(R * R + r * r - 2 * R * r * std::cos(B) * std::cos(L - sunLongitude - kPi));
+  result.heliocentricDistance = r;
+  // The triangle Sun - planet - Earth with sides r, Delta and R.
+  const double Delta = result.distance;
+  result.phaseAngle = Degrees(ArcCos((r * r + Delta * Delta - R * R) / (2 * r * Delta)));
+  // The ring latitudes from the geometric directions, mean ecliptic of date.
+  result.earthRingLatitude = SaturnRingLatitude(FullCircleArcTan(Y, X),
+                                                std::atan2(Z, std::sqrt(X * X + Y * Y)), context.T);
+  result.sunRingLatitude = SaturnRingLatitude(L, B, context.T);
   return result;
 }
 
 void StorePlace(const GeocentricPlace& place, BodyNumber body, AlmanacResults& results) {
   results.bodies.sha[body] = place.sha;
   results.bodies.declination[body] = place.declination;
-  results.planetDistance[body - 190] = static_cast<float>(place.distance);
+  const int k = body - 190;
+  results.planetDistance[k] = static_cast<float>(place.distance);
+  results.planetHeliocentricDistance[k] = place.heliocentricDistance;
+  results.planetPhaseAngle[k] = place.phaseAngle;
+  // No place, no magnitude.
+  results.planetMagnitude[k] =
+      place.distance > 0
+          ? PlanetMagnitude(body, place.heliocentricDistance, place.distance, place.phaseAngle,
+                            SaturnRingTilt(place.earthRingLatitude, place.sunRingLatitude))
+          : 0;
 }
 
 bool IsFinite(const GeocentricPlace& place) {

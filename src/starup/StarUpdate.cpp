@@ -12,7 +12,7 @@
 
 namespace sextavo {
 
-FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations& files,
+FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations* cacheFiles,
                                 BodyTable& bodies, StarDirections& directions) {
   double& starUpdateDay = bodies.sha[kStarUpdateSlot];
   if (std::abs(context.julianDay - starUpdateDay) < 1) return {};
@@ -48,7 +48,8 @@ FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations
   }
   directions.current = true;
   starUpdateDay = context.julianDay;
-  return WriteStarCache(files, bodies);
+  if (cacheFiles == nullptr) return {};
+  return WriteStarCache(*cacheFiles, bodies);
 }
 
 }  // namespace sextavo

@@ -26,11 +26,11 @@ struct StarDirections {
 // (the day in slot 198 of bodies), takes the catalogue rows' numbers and
 // names into slots 1-190, brings the 190 stars to their apparent places of
 // date, sets the update day in slot 198, keeps their directions (current)
-// and writes the
-// star cache file in files.workingDirectory. Returns what became of that
-// file (a success when no update was due); the stars in memory are good
-// either way.
-FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations& files,
+// and, unless cacheFiles is null, writes the star cache file in
+// cacheFiles->workingDirectory. Returns what became of that file (a success
+// when no update was due or no file was to be written); the stars in memory
+// are good either way.
+FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations* cacheFiles,
                                 BodyTable& bodies, StarDirections& directions);
 
 }  // namespace sextavo

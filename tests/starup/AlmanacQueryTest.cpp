@@ -14,6 +14,9 @@ void ExpectSameTables(const AlmanacResults& a, const AlmanacResults& b) {
   EXPECT_EQ(a.bodies.catalogueNumber, b.bodies.catalogueNumber);
   EXPECT_EQ(a.bodies.name, b.bodies.name);
   EXPECT_EQ(a.planetDistance, b.planetDistance);
+  EXPECT_EQ(a.planetHeliocentricDistance, b.planetHeliocentricDistance);
+  EXPECT_EQ(a.planetPhaseAngle, b.planetPhaseAngle);
+  EXPECT_EQ(a.planetMagnitude, b.planetMagnitude);
 }
 
 void ExpectSameSunAndMoonScalars(const AlmanacResults& a, const AlmanacResults& b) {
@@ -66,6 +69,7 @@ TEST(AlmanacQuery, EventPassLeavesEverythingButTheTwoPositionsAlone) {
 
   ExpectSameSunAndMoonScalars(full.results, event.results);
   EXPECT_EQ(full.results.planetDistance, event.results.planetDistance);
+  EXPECT_EQ(full.results.planetMagnitude, event.results.planetMagnitude);
   for (int slot = 0; slot < kBodySlots; ++slot) {
     EXPECT_EQ(full.results.bodies.catalogueNumber[slot], event.results.bodies.catalogueNumber[slot])
         << slot;
@@ -90,6 +94,8 @@ TEST(AlmanacQuery, SunAndMoonOnlyLeavesStarsPlanetsAndDistancesAlone) {
   const Almanac& sunAndMoon = a.almanac;
 
   EXPECT_EQ(full.results.planetDistance, sunAndMoon.results.planetDistance);
+  EXPECT_EQ(full.results.planetPhaseAngle, sunAndMoon.results.planetPhaseAngle);
+  EXPECT_EQ(full.results.planetMagnitude, sunAndMoon.results.planetMagnitude);
   for (int slot = 1; slot <= kSaturn; ++slot) {
     EXPECT_EQ(full.results.bodies.sha[slot], sunAndMoon.results.bodies.sha[slot]) << slot;
     EXPECT_EQ(full.results.bodies.declination[slot], sunAndMoon.results.bodies.declination[slot])
@@ -112,8 +118,10 @@ TEST(AlmanacQuery, PreparesTheTablesOnlyWhenAskedAndNamesSlot197) {
   std::int16_t year = 2024, eventPass = 0, sunAndMoonOnly = 1, prepared = 0;
   almanac.results.bodies.sha[kExternalAlmanacBody] = 123;  // left from before the run
   almanac.results.planetDistance[2] = 0.5f;
+  almanac.results.planetMagnitude[2] = 1.5;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
   EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(almanac.results.planetMagnitude[2], 0);
   EXPECT_EQ(almanac.results.bodies.sha[kExternalAlmanacBody], 0);
   EXPECT_EQ(almanac.results.bodies.declination[kExternalAlmanacBody], 0);
   EXPECT_EQ(almanac.results.bodies.name[kExternalAlmanacBody], "Almanac Entry");

@@ -90,6 +90,24 @@ TEST_F(StarUpdate, FirstFullQueryOfARunUpdatesAndReducedQueriesNever) {
   EXPECT_TRUE(std::filesystem::exists(cache()));
 }
 
+// An almanac that writes no star cache brings its stars up to date all the
+// same, to the same places, and leaves no file and no report behind.
+TEST_F(StarUpdate, AnAlmanacWithoutTheCacheUpdatesTheSameStarsAndWritesNoFile) {
+  AlmanacInScratchDirectory quiet;
+  quiet.almanac.writesStarCache = false;
+  for (double julianDay : {kFirstUpdate, kFirstUpdate + 3.5}) {
+    scratch.query(julianDay, kYear);
+    quiet.query(julianDay, kYear);
+    EXPECT_EQ(quiet.almanac.results.bodies.sha, scratch.almanac.results.bodies.sha);
+    EXPECT_EQ(quiet.almanac.results.bodies.declination, scratch.almanac.results.bodies.declination);
+    EXPECT_EQ(quiet.almanac.results.bodies.name, scratch.almanac.results.bodies.name);
+    EXPECT_TRUE(quiet.almanac.caches.starDirections.current);
+    EXPECT_TRUE(quiet.almanac.messages.starCache.ok());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(quiet.directory()));
+  EXPECT_TRUE(std::filesystem::exists(cache()));
+}
+
 TEST_F(StarUpdate, SunAndMoonOnlyLeavesStarsAndPlanetsAsTheFullQueryLeftThem) {
   scratch.query(kFirstUpdate, kYear);
   const Almanac before = scratch.almanac;

@@ -51,6 +51,12 @@ class AlmanacRun {
           << t.catalogueNumber[slot] << " " << t.name[slot] << "\n";
     }
     for (float distance : r.planetDistance) out << Hex(distance) << " ";
+    out << "\nplanets r";
+    for (double v : r.planetHeliocentricDistance) out << " " << Hex(v);
+    out << " phase";
+    for (double v : r.planetPhaseAngle) out << " " << Hex(v);
+    out << " magnitude";
+    for (double v : r.planetMagnitude) out << " " << Hex(v);
     out << "\n"
         << Hex(r.sunSemidiameter) << " " << Hex(r.equationOfTime) << " " << Hex(r.sunDistance)
         << " " << Hex(r.moonSemidiameter) << " " << Hex(r.moonHorizontalParallax) << " "
