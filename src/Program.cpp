@@ -3,10 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/AtomicFile.h"
+#include "plotting/SheetPictureFile.h"
 #include "shell/MainMenu.h"
 #include "sights/Navigator.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightTable.h"
+#include "starup/StarCacheFile.h"
 
 namespace sextavo {
 
@@ -38,6 +41,10 @@ void RunProgram(Platform& platform) { RunMainMenu(platform, ProgramActivities())
 void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities) {
   std::vector<MenuEntry> menu;
   for (const ActivityEntry& entry : activities) menu.push_back(entry.menu);
+  // What a kill or a crash of an earlier run (or of another run in the same
+  // folder) left half-written; a file another run is writing now stays.
+  RemoveAbandonedTemporaryFiles(platform.files.workingDirectory,
+                                {kRegisterFileName, kStarCacheFileName, kSheetPictureNames});
   Navigator navigator(platform);
   navigator.almanacPrepared = 0;
   for (;;) {
