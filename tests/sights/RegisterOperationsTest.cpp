@@ -266,6 +266,37 @@ TEST(LoadRegister, TheLargestStorableValuesShowWithoutPercent) {
       << sheet.canvas.shown().back().text.dump();
 }
 
+// While another run holds the series (here a lock of the test's own), a
+// series activity says so, touches neither the register nor its file, and
+// goes back to the main menu; once it is let go the series goes on.
+TEST(TakeSeries, ASeriesInUseElsewhereIsToldAndLeftAlone) {
+  for (const char* answer : {"n", "y"}) {
+    NavigatorConsole s;
+    WriteFile(s.registerFile(), StoredSeries(2));
+    FileLock elsewhere = FileLock::Take(s.directory.path() / kRegisterLockFileName);
+    ASSERT_EQ(elsewhere.state(), FileLock::State::kHeld);
+    s.keyboard.key("5").key(answer);
+    ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << answer;
+    EXPECT_EQ(s.row(5), At(20, "Is this a new Series?     (y/n):")) << answer;
+    EXPECT_EQ(s.row(6), "     The series in Sightfil.e is in use by another run of the program.");
+    EXPECT_EQ(s.row(7), "     Work it there, or leave it for the main menu there, then try again.");
+    EXPECT_EQ(s.row(8), "     Press return for menu?");
+    EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << answer;
+    NavigatorConsole menu;
+    menu.platform.files.workingDirectory = s.directory.path();
+    menu.keyboard.key("5").key(answer).line("");
+    ASSERT_FALSE(menu.run([&](Platform& p) { RunProgram(p); })) << answer;
+    EXPECT_EQ(menu.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
+    EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << answer;
+    elsewhere.release();
+    NavigatorConsole free;
+    free.platform.files.workingDirectory = s.directory.path();
+    free.keyboard.key("5").key("n");
+    ASSERT_FALSE(free.run([&](Platform& p) { RunProgram(p); })) << answer;
+    EXPECT_NE(free.find("This is Sight #  3  in this series"), 0) << free.screen.dump();
+  }
+}
+
 // Each damaged register goes to a name of its own: an earlier one, or any
 // file already under that name, is never overwritten.
 TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
