@@ -111,6 +111,18 @@ TEST(CupsPrinter, APrinterOutOfPaperSaysSoAndKeepsNoJob) {
   printer.close();
 }
 
+// The queue's policy asks for a password before it takes a job; none is
+// ever asked on the terminal, and the printout fails as permission denied.
+TEST(CupsPrinter, APrinterThatAsksForAPasswordIsPermissionDenied) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  ASSERT_TRUE(cups.addPasswordQueue("lpt1"));
+  CupsPrinter printer;
+  EXPECT_EQ(PrintSample(printer), 70);
+  EXPECT_EQ(cups.waitForOutput("lpt1", 200ms), "");
+  EXPECT_EQ(cups.activeJobs(), 0);
+}
+
 TEST(CupsPrinter, NoSchedulerIsADeviceTimeout) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");

@@ -49,6 +49,7 @@ struct ServiceFailure {
   const char* what;
   void (*arrange)(PrivateCupsScheduler&);
   std::string firstRow;  // row 4 of the failure screen
+  int readyRow;          // the row of "Press <R> when ready"
 };
 
 TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
@@ -58,16 +59,20 @@ TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
          ASSERT_TRUE(s.addFileQueue("lpt1"));
          ASSERT_TRUE(s.stopQueue("lpt1"));
        },
-       At(28, "An ERROR occurred.")},
-      {"no destination", [](PrivateCupsScheduler&) {}, At(28, "An ERROR occurred.")},
+       At(28, "An ERROR occurred."), 8},
+      {"no destination", [](PrivateCupsScheduler&) {}, At(28, "An ERROR occurred."), 8},
       {"out of paper", [](PrivateCupsScheduler& s) { ASSERT_TRUE(s.addOutOfPaperQueue("lpt1")); },
-       At(25, "PLEASE CHECK YOUR PRINTER")},
+       At(25, "PLEASE CHECK YOUR PRINTER"), 7},
       {"no scheduler",
        [](PrivateCupsScheduler& s) {
          ASSERT_TRUE(s.addFileQueue("lpt1"));
          s.stop();
        },
-       At(28, "An ERROR occurred.")},
+       At(28, "An ERROR occurred."), 8},
+      // Permission denied: the code of its own.
+      {"a password asked for",
+       [](PrivateCupsScheduler& s) { ASSERT_TRUE(s.addPasswordQueue("lpt1")); },
+       At(27, "AN ERROR OCCURRED 70"), 6},
   };
   for (const ServiceFailure& f : failures) {
     PrivateCupsScheduler cups;
@@ -79,9 +84,7 @@ TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
     c.keyboard.key("p");
     EXPECT_FALSE(c.run(RunProgram)) << f.what;
     EXPECT_EQ(c.row(4), f.firstRow) << f.what;
-    EXPECT_EQ(c.find("Press <R> when ready"),
-              f.firstRow.find("PLEASE") != std::string::npos ? 7 : 8)
-        << f.what;
+    EXPECT_EQ(c.find("Press <R> when ready"), f.readyRow) << f.what;
     EXPECT_EQ(cups.activeJobs(), 0) << f.what;
   }
 }
