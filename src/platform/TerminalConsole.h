@@ -37,6 +37,9 @@ class TerminalConsole : public Keyboard {
   // key and returns "" until the terminal is enlarged. Ends the program here
   // on a pending Ctrl-C, termination or hang-up.
   std::string pollKey() override;
+  // Paints the grid (or the size notice) now, without reading a key; ends
+  // the program here on a pending Ctrl-C, termination or hang-up.
+  void showScreen() override;
 
  private:
   TerminalConsole(const Screen& screen, const termios& shellModes);

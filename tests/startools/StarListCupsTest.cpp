@@ -89,6 +89,25 @@ TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
   }
 }
 
+// The scheduler hangs: once the printout's bound has passed (made short
+// here) the failure screen is shown, as for a scheduler that is not there.
+TEST(StarListOnTheFileQueue, AHungSchedulerShowsTheFailureScreenOnceTheBoundHasPassed) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  ASSERT_TRUE(cups.addFileQueue("lpt1"));
+  cups.pause();
+  CupsPrinter printer(5s, 1s);
+  StarListConsole c;
+  c.platform.printer = &printer;
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(4), At(28, "An ERROR occurred."));
+  EXPECT_EQ(c.row(5), At(25, "Please check your printer"));
+  EXPECT_EQ(c.find("Press <R> when ready"), 8);
+  cups.resume();
+  EXPECT_EQ(cups.waitForOutput("lpt1", 500ms), "") << "the timed-out printout printed later";
+}
+
 TEST(StarListOnTheFileQueue, AfterTheFailureRPrintsOnceThePrinterIsThere) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
