@@ -91,10 +91,23 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const Screen& screen, std
   // Only the character type: numbers are read and written without locale.
   std::setlocale(LC_CTYPE, "");
   InstallTerminalSignalHandlers();
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    const char* type = std::getenv("TERM");
-    failure = std::string("cannot use the terminal type '") + (type ? type : "") +
-              "' (is TERM set right?)";
+  const char* type = std::getenv("TERM");
+  const std::string cannotUse =
+      std::string("cannot use the terminal type '") + (type ? type : "") + "' (is TERM set right?)";
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    failure = cannotUse;
+    return nullptr;
+  }
+  // A type that curses knows but that cannot place the cursor (dumb, a
+  // printing terminal) would draw every screen on one line: refused as an
+  // unknown one is.
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1) ||
+      tigetflag("hc") > 0 || tigetflag("gn") > 0) {
+    endwin();
+    delscreen(terminal);
+    failure = cannotUse;
     return nullptr;
   }
   std::unique_ptr<TerminalConsole> console(new TerminalConsole(screen, shellModes));
