@@ -10,6 +10,7 @@
 #include <array>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 
@@ -73,6 +74,13 @@ void CloseAtExit() {
   if (openConsole != nullptr) {
     DisarmTerminalRestore();
     endwin();
+  }
+  // Why a library ended the program, now that the shell's screen is back.
+  const std::string_view note = ExitNote();
+  if (!note.empty()) {
+    std::fwrite(note.data(), 1, note.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
   }
 }
 
