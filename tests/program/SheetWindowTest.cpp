@@ -31,8 +31,8 @@ std::string FullSeries() {
   return RegisterFileText(sights);
 }
 
-// From the main menu to the sheet of a full register, in its window.
-void OpenTheSheet(testing::ProgramOnPty& run, const std::string& display) {
+// From the main menu to the table of a full register, and on to its sheet.
+void OpenTheSheetOfAFullRegister(testing::ProgramOnPty& run) {
   ASSERT_TRUE(run.waitFor("Your Choice:"));
   run.type("5");
   ASSERT_TRUE(run.waitFor("(y/n):"));
@@ -41,6 +41,12 @@ void OpenTheSheet(testing::ProgramOnPty& run, const std::string& display) {
   run.type("\r");
   ASSERT_TRUE(run.waitFor("TABLE OF CURRENT SIGHTS"));
   run.type("p");
+}
+
+// The same, the sheet in its window.
+void OpenTheSheet(testing::ProgramOnPty& run, const std::string& display) {
+  OpenTheSheetOfAFullRegister(run);
+  ASSERT_FALSE(::testing::Test::HasFailure());
   ASSERT_TRUE(
       run.waitFor("The plotting sheet is in its own window: Enter there or here closes it."));
   const auto end = std::chrono::steady_clock::now() + 10s;
@@ -103,14 +109,8 @@ TEST(SheetWithoutADisplay, SSavesThePictureAndSaysSo) {
                                             {"LC_CTYPE", nullptr},
                                             {"DISPLAY", nullptr},
                                             {"WAYLAND_DISPLAY", nullptr}});
-  ASSERT_TRUE(run.waitFor("Your Choice:"));
-  run.type("5");
-  ASSERT_TRUE(run.waitFor("(y/n):"));
-  run.type("n");
-  ASSERT_TRUE(run.waitFor("Press return for menu?"));
-  run.type("\r");
-  ASSERT_TRUE(run.waitFor("TABLE OF CURRENT SIGHTS"));
-  run.type("p");
+  OpenTheSheetOfAFullRegister(run);
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(run.waitFor("cannot be shown on this display."));
   run.type("S");
   ASSERT_TRUE(run.waitFor("Sheet saved: "));

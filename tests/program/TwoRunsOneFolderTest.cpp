@@ -28,6 +28,14 @@ std::vector<std::string> LogReadings(const std::filesystem::path& file) {
   return lines;
 }
 
+// From the main menu: the series continued ("n"), up to its sight header.
+void ContinueTheSeries(ProgramOnPty& run) {
+  run.type("5");
+  ASSERT_TRUE(run.waitFor("(y/n):"));
+  run.type("n");
+  ASSERT_TRUE(run.waitFor("in this series"));
+}
+
 // From the main menu: a Sun sight of the series continued, worked with the
 // computer's date and stored; back at the main menu afterwards.
 void WorkAndStoreASunSight(ProgramOnPty& run, const std::string& log) {
@@ -69,10 +77,8 @@ TEST(TwoRunsOneFolder, TheSecondIsToldTheSeriesIsInUseAndNoStoredSightIsLost) {
   ASSERT_TRUE(first.waitFor("Your Choice:"));
   ASSERT_TRUE(second.waitFor("Your Choice:"));
   // The first run continues the series: it works sight 3.
-  first.type("5");
-  ASSERT_TRUE(first.waitFor("(y/n):"));
-  first.type("n");
-  ASSERT_TRUE(first.waitFor("in this series"));
+  ContinueTheSeries(first);
+  ASSERT_FALSE(HasFailure());
   // The second run asks for the series meanwhile, for a new one as well as
   // to continue it: it is told, and goes back to its main menu.
   for (const char* answer : {"n", "y"}) {
@@ -94,19 +100,13 @@ TEST(TwoRunsOneFolder, TheSecondIsToldTheSeriesIsInUseAndNoStoredSightIsLost) {
 
   // Now the second run takes the series: it continues after the first run's
   // sight, as sight 4.
-  second.type("5");
-  ASSERT_TRUE(second.waitFor("(y/n):"));
-  second.type("n");
-  ASSERT_TRUE(second.waitFor("in this series"));
+  ContinueTheSeries(second);
   WorkAndStoreASunSight(second, "14");
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(LogReadings(file), (std::vector<std::string>{"10", "11.5", "13", "14", "0", "0"}));
 
   // And the first run, back at the series, sees both.
-  first.type("5");
-  ASSERT_TRUE(first.waitFor("(y/n):"));
-  first.type("n");
-  ASSERT_TRUE(first.waitFor("in this series"));
+  ContinueTheSeries(first);
   EXPECT_EQ(first.output().find("in use by another run"), std::string::npos);
   for (ProgramOnPty* run : {&first, &second}) run->type("\x03");
   EXPECT_NE(first.waitForEnd(), -1);

@@ -113,34 +113,11 @@ TEST(ParseRegisterFileText, TellsWhatIsWrongWithABadFile) {
       {"log beyond a float", withLine(1, "1e39"), "Line 1 of Sightfil.e is out of range."},
       {"body beyond 16 bits", withLine(29, "32767.5"), "Line 29 of Sightfil.e is out of range."},
       {"fifty numbers", good + "0\r\n", "Sightfil.e holds more than its 49 numbers."},
-  };
-  for (const Case& c : cases) {
-    FileResult<RegisterFileValues> values = ParseRegisterFileText(c.text, "Sightfil.e");
-    ASSERT_FALSE(values.ok()) << c.what;
-    EXPECT_EQ(values.fault(), FileFault::kDamaged) << c.what;
-    EXPECT_EQ(values.text(), c.message) << c.what;
-  }
-}
-
-// Values that fit their fields but that no run could have stored: a position
-// off the globe, a body the almanac does not have, an intercept no sight can
-// reach, an azimuth outside the circle. Slot 2's lines are 9, 16, 30, 37, 44;
-// slot 7's (never a sight, but stored all the same) 14, 21, 35, 42, 49.
-TEST(ParseRegisterFileText, RefusesValuesNoRunCouldHaveStored) {
-  std::string good = FileWithSights(3);
-  auto withLine = [&](int line, const std::string& value) {
-    auto lines = Lines(good);
-    lines[line - 1] = value;
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    return text;
-  };
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* message;
-  };
-  const Case cases[] = {
+      // Values that fit their fields but that no run could have stored: a
+      // position off the globe, a body the almanac does not have, an
+      // intercept no sight can reach, an azimuth outside the circle. Slot
+      // 2's lines are 9, 16, 30, 37, 44; slot 7's (never a sight, but stored
+      // all the same) 14, 21, 35, 42, 49.
       {"latitude 1e308", withLine(9, "1e308"),
        "Line 9 of Sightfil.e holds a latitude beyond 90 degrees."},
       {"latitude 100", withLine(9, "100"),
