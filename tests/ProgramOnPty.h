@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -69,6 +70,21 @@ class ProgramOnPty {
     const int status = terminal_.waitForEnd(pid_, limit);
     ended_ = status != -1;
     return status;
+  }
+
+  // One step of a dialogue: keys typed, then a text the program must write.
+  struct Step {
+    std::string keys;
+    std::string awaited;
+  };
+  // Types each step's keys and waits for its text in turn: "" when every
+  // text came, else the first one that did not.
+  std::string steps(std::initializer_list<Step> dialogue) {
+    for (const Step& step : dialogue) {
+      type(step.keys);
+      if (!waitFor(step.awaited)) return step.awaited;
+    }
+    return "";
   }
 
   // Everything the program wrote to its terminal so far.

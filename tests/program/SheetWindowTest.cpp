@@ -31,29 +31,33 @@ std::string FullSeries() {
   return RegisterFileText(sights);
 }
 
-// From the main menu to the table of a full register, and on to its sheet.
-void OpenTheSheetOfAFullRegister(testing::ProgramOnPty& run) {
-  ASSERT_TRUE(run.waitFor("Your Choice:"));
-  run.type("5");
-  ASSERT_TRUE(run.waitFor("(y/n):"));
-  run.type("n");
-  ASSERT_TRUE(run.waitFor("Press return for menu?"));
-  run.type("\r");
-  ASSERT_TRUE(run.waitFor("TABLE OF CURRENT SIGHTS"));
-  run.type("p");
+// From the main menu to the table of a full register, and on to its sheet:
+// "" when the program said all it should, else what it did not.
+std::string OpenTheSheetOfAFullRegister(testing::ProgramOnPty& run) {
+  return run.steps({{"", "Your Choice:"},
+                    {"5", "(y/n):"},
+                    {"n", "Press return for menu?"},
+                    {"\r", "TABLE OF CURRENT SIGHTS"},
+                    {"p", ""}});
+}
+
+// Whether the X server shows the sheet's window (open) or not, within a
+// few seconds.
+bool WindowIs(bool open, const std::string& display) {
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (testing::WindowId(display, kSheetWindowTitle).empty() == open) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
 }
 
 // The same, the sheet in its window.
 void OpenTheSheet(testing::ProgramOnPty& run, const std::string& display) {
-  OpenTheSheetOfAFullRegister(run);
-  ASSERT_FALSE(::testing::Test::HasFailure());
+  ASSERT_EQ(OpenTheSheetOfAFullRegister(run), "");
   ASSERT_TRUE(
       run.waitFor("The plotting sheet is in its own window: Enter there or here closes it."));
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (testing::WindowId(display, kSheetWindowTitle).empty()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), end) << "no window";
-    std::this_thread::sleep_for(50ms);
-  }
+  ASSERT_TRUE(WindowIs(true, display)) << "no window";
 }
 
 TEST(SheetWindow, TheTerminalSaysWhereTheSheetIsAndItsEnterClosesIt) {
@@ -66,11 +70,7 @@ TEST(SheetWindow, TheTerminalSaysWhereTheSheetIsAndItsEnterClosesIt) {
   ASSERT_FALSE(HasFailure());
   run.type("\r");
   ASSERT_TRUE(run.waitFor("TABLE OF CURRENT SIGHTS"));
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (!testing::WindowId(server.name(), kSheetWindowTitle).empty()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), end) << "the window stayed open";
-    std::this_thread::sleep_for(50ms);
-  }
+  EXPECT_TRUE(WindowIs(false, server.name())) << "the window stayed open";
   run.type("x");
   ASSERT_TRUE(run.waitFor("Your Choice:"));
   run.type("x");
@@ -109,8 +109,7 @@ TEST(SheetWithoutADisplay, SSavesThePictureAndSaysSo) {
                                             {"LC_CTYPE", nullptr},
                                             {"DISPLAY", nullptr},
                                             {"WAYLAND_DISPLAY", nullptr}});
-  OpenTheSheetOfAFullRegister(run);
-  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(OpenTheSheetOfAFullRegister(run), "");
   ASSERT_TRUE(run.waitFor("cannot be shown on this display."));
   run.type("S");
   ASSERT_TRUE(run.waitFor("Sheet saved: "));

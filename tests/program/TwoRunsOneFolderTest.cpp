@@ -29,39 +29,26 @@ std::vector<std::string> LogReadings(const std::filesystem::path& file) {
 }
 
 // From the main menu: the series continued ("n"), up to its sight header.
-void ContinueTheSeries(ProgramOnPty& run) {
-  run.type("5");
-  ASSERT_TRUE(run.waitFor("(y/n):"));
-  run.type("n");
-  ASSERT_TRUE(run.waitFor("in this series"));
+std::string ContinueTheSeries(ProgramOnPty& run) {
+  return run.steps({{"5", "(y/n):"}, {"n", "in this series"}});
 }
 
-// From the main menu: a Sun sight of the series continued, worked with the
-// computer's date and stored; back at the main menu afterwards.
-void WorkAndStoreASunSight(ProgramOnPty& run, const std::string& log) {
-  ASSERT_TRUE(run.waitFor("the date to use?"));
-  run.type("y");
-  ASSERT_TRUE(run.waitFor("(hh.mmss):"));
-  run.type("12.00\r");
-  ASSERT_TRUE(run.waitFor("Log reading"));
-  run.type(log + "\r");
-  ASSERT_TRUE(run.waitFor("True Course"));
-  run.type("90\r");
-  ASSERT_TRUE(run.waitFor("(corrected for index error):"));
-  run.type("30\r");
-  ASSERT_TRUE(run.waitFor("Height of eye"));
-  run.type("\r");
-  ASSERT_TRUE(run.waitFor("(1) Enter known Body"));
-  run.type("1");
-  ASSERT_TRUE(run.waitFor("Body#"));
-  run.type("200\r");
-  ASSERT_TRUE(run.waitFor("Which Limb?"));
-  run.type("l\r");
-  ASSERT_TRUE(run.waitFor("Do you want to store these data?"));
-  run.type("y");
-  ASSERT_TRUE(run.waitFor("TABLE OF CURRENT SIGHTS"));
-  run.type("x");
-  ASSERT_TRUE(run.waitFor("Your Choice:"));
+// From the sight header of a continued series: a Sun sight worked with the
+// computer's date and stored; back at the main menu afterwards. "" when the
+// program said all it should, else what it did not.
+std::string WorkAndStoreASunSight(ProgramOnPty& run, const std::string& log) {
+  return run.steps({{"", "the date to use?"},
+                    {"y", "(hh.mmss):"},
+                    {"12.00\r", "Log reading"},
+                    {log + "\r", "True Course"},
+                    {"90\r", "(corrected for index error):"},
+                    {"30\r", "Height of eye"},
+                    {"\r", "(1) Enter known Body"},
+                    {"1", "Body#"},
+                    {"200\r", "Which Limb?"},
+                    {"l\r", "Do you want to store these data?"},
+                    {"y", "TABLE OF CURRENT SIGHTS"},
+                    {"x", "Your Choice:"}});
 }
 
 TEST(TwoRunsOneFolder, TheSecondIsToldTheSeriesIsInUseAndNoStoredSightIsLost) {
@@ -77,36 +64,32 @@ TEST(TwoRunsOneFolder, TheSecondIsToldTheSeriesIsInUseAndNoStoredSightIsLost) {
   ASSERT_TRUE(first.waitFor("Your Choice:"));
   ASSERT_TRUE(second.waitFor("Your Choice:"));
   // The first run continues the series: it works sight 3.
-  ContinueTheSeries(first);
-  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(ContinueTheSeries(first), "");
   // The second run asks for the series meanwhile, for a new one as well as
   // to continue it: it is told, and goes back to its main menu.
   for (const char* answer : {"n", "y"}) {
     SCOPED_TRACE(answer);
-    second.type("5");
-    ASSERT_TRUE(second.waitFor("(y/n):"));
-    second.type(answer);
-    ASSERT_TRUE(second.waitFor("is in use by another run of the program."));
-    ASSERT_TRUE(second.waitFor("Press return for menu?"));
+    ASSERT_EQ(second.steps({{"5", "(y/n):"},
+                            {answer, "is in use by another run of the program."},
+                            {"", "Press return for menu?"}}),
+              "");
     EXPECT_EQ(second.output().find("in this series"), std::string::npos)
         << "the second run started a sight of the series";
     second.type("\r");
     ASSERT_TRUE(second.waitFor("Your Choice:"));
     EXPECT_EQ(FileText(file), RegisterFileText(stored)) << "the second run wrote the register";
   }
-  WorkAndStoreASunSight(first, "13");
-  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(WorkAndStoreASunSight(first, "13"), "");
   EXPECT_EQ(LogReadings(file), (std::vector<std::string>{"10", "11.5", "13", "0", "0", "0"}));
 
   // Now the second run takes the series: it continues after the first run's
   // sight, as sight 4.
-  ContinueTheSeries(second);
-  WorkAndStoreASunSight(second, "14");
-  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(ContinueTheSeries(second), "");
+  ASSERT_EQ(WorkAndStoreASunSight(second, "14"), "");
   EXPECT_EQ(LogReadings(file), (std::vector<std::string>{"10", "11.5", "13", "14", "0", "0"}));
 
   // And the first run, back at the series, sees both.
-  ContinueTheSeries(first);
+  ASSERT_EQ(ContinueTheSeries(first), "");
   EXPECT_EQ(first.output().find("in use by another run"), std::string::npos);
   for (ProgramOnPty* run : {&first, &second}) run->type("\x03");
   EXPECT_NE(first.waitForEnd(), -1);
