@@ -193,11 +193,11 @@ int CupsPrinter::open(const PrintJobName& name) {
     release();
     return code;
   };
-  // The connection itself waits in slices too, so that a Ctrl-C cuts it short.
-  int cancel = 0;
+  // Connecting waits at most the whole bound (a local scheduler's socket
+  // takes the connection at once, even when the scheduler hangs).
   const int connectMilliseconds = static_cast<int>(waits_->left().count());
   c.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                        std::max(connectMilliseconds, 1), &cancel);
+                        std::max(connectMilliseconds, 1), nullptr);
   if (!c.http) return fail(printer_code::kDeviceTimeout);
   // Every later wait on the service (an answer, room to send) is in slices
   // that look at the bound and for a Ctrl-C.
