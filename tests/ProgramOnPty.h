@@ -67,6 +67,7 @@ class ProgramOnPty {
   // Waits for the program to end: its wait status, or -1 when it did not end
   // within the limit.
   int waitForEnd(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    if (pid_ <= 0) return -1;
     const int status = terminal_.waitForEnd(pid_, limit);
     ended_ = status != -1;
     return status;

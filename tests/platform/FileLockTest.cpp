@@ -36,6 +36,7 @@ TEST(FileLock, AKilledHolderLetsGo) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
+  ASSERT_GE(holder, 0) << "no child process";
   if (holder == 0) {
     FileLock lock = FileLock::Take(path);
     const char c = lock.state() == State::kHeld ? 'h' : 'n';

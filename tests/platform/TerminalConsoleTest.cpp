@@ -86,6 +86,7 @@ class PtyChild {
       : terminal_(columns, rows) {
     EXPECT_TRUE(terminal_.opened());
     pid_ = fork();
+    EXPECT_GE(pid_, 0) << "no child process";
     if (pid_ == 0) {
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
@@ -105,7 +106,12 @@ class PtyChild {
 
   void resize(unsigned short columns, unsigned short rows) { terminal_.resize(columns, rows); }
   void type(const std::string& keys) { EXPECT_TRUE(terminal_.type(keys)); }
-  void signal(int sig) { kill(pid_, sig); }
+  // Only to the child: a failed fork leaves no pid, and kill(-1) would
+  // signal every process the user has.
+  void signal(int sig) {
+    EXPECT_GT(pid_, 0);
+    if (pid_ > 0) kill(pid_, sig);
+  }
   // The terminal goes away, as when its window is closed.
   void hangUp() { terminal_.hangUp(); }
 
@@ -115,6 +121,7 @@ class PtyChild {
   }
   // Waits for the child to end; its wait status, or -1 when it did not end.
   int waitForEnd(std::chrono::milliseconds limit = 5s) {
+    if (pid_ <= 0) return -1;
     const int status = terminal_.waitForEnd(pid_, limit);
     exited_ = status != -1;
     return status;
