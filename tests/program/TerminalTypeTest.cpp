@@ -26,6 +26,9 @@ TEST(TerminalType, AnUnknownTypeAndADumbOneAreRefusedAlike) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(run.output().find("Your Choice:"), std::string::npos) << run.output();
     EXPECT_EQ(run.output().find("Sextavo Program"), std::string::npos);
+    // In the sanitizer build: no leak but the reviewed ones of the
+    // libraries (tests/sanitizer/lsan.supp).
+    EXPECT_EQ(run.output().find("LeakSanitizer"), std::string::npos) << run.output();
   }
 }
 
