@@ -22,7 +22,10 @@ ctest --test-dir "$top/build-release" --output-on-failure -j"$jobs"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSEXTAVO_SANITIZE=ON \
   -DSEXTAVO_WERROR=ON >/dev/null
 cmake --build "$top/build-sanitize" -j"$jobs"
+# The leaks of libraries the program cannot free are passed over by the
+# reviewed list of tests/sanitizer/lsan.supp (each test has it from CTest too).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0" \
   ctest --test-dir "$top/build-sanitize" --output-on-failure -j"$jobs"
 
 # The readers of number text, the register file, the planet files and the

@@ -10,8 +10,10 @@ namespace sextavo {
 // Runs the program from start-up to "X" at the main menu.
 void RunProgram(Platform& platform);
 
-// The main menu of the given activities and their dispatch, from start-up to
-// "X" or an activity that ends the program; RunProgram runs the program's own.
+// The main menu of the given activities and their dispatch, from start-up
+// (which removes the temporary files that killed writes of the register, the
+// star cache and the sheet's pictures left in the working directory) to "X"
+// or an activity that ends the program; RunProgram runs the program's own.
 void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities);
 
 }  // namespace sextavo

@@ -4,8 +4,10 @@
 // and socket in a fresh temporary directory, no network port, CUPS_SERVER
 // pointing to its socket for as long as it lives. The machine's scheduler is
 // never used. Queues are raw (the job's bytes reach the backend unchanged)
-// and use two backends of the test's own: one writes each job to a file, one
-// reports that the printer is out of paper.
+// and use three backends of the test's own: one writes each job to a file,
+// one reports that the printer is out of paper, one takes its time over
+// every job. A queue can also ask for a password before it takes a job, and
+// the scheduler can be stopped (SIGSTOP) and let go on, as one that hangs.
 
 #include <cups/cups.h>
 #include <fcntl.h>
@@ -75,7 +77,29 @@ class PrivateCupsScheduler {
   bool addOutOfPaperQueue(const std::string& name) {
     return run("lpadmin", {"-p", name, "-E", "-v", "sextavoempty:/" + name});
   }
+  // A queue whose printer takes a minute over every job; startedOf(name)
+  // appears when a job has reached it.
+  bool addSlowQueue(const std::string& name) {
+    return run("lpadmin", {"-p", name, "-E", "-v", "sextavoslow:" + startedOf(name).string()});
+  }
+  // A queue that asks for a user's password before it takes a job (the
+  // scheduler takes no credentials of the socket's peer instead).
+  bool addPasswordQueue(const std::string& name) {
+    return run("lpadmin", {"-p", name, "-E", "-v", "sextavofile:" + outputOf(name).string(), "-o",
+                           "printer-op-policy=password"});
+  }
+  std::filesystem::path startedOf(const std::string& name) const {
+    return dir_ / "out" / (name + ".started");
+  }
   bool makeDefault(const std::string& name) { return run("lpadmin", {"-d", name}); }
+  // The scheduler stops as a hung one does: it answers nothing, and its
+  // socket still takes connections, until resume().
+  void pause() {
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+  }
+  void resume() {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+  }
   // The queue is stopped (paused): it keeps jobs but prints none.
   bool stopQueue(const std::string& name) { return run("cupsdisable", {name}); }
   // The queue refuses new jobs.
@@ -154,6 +178,8 @@ class PrivateCupsScheduler {
   // one answers now).
   void stop() {
     if (pid_ <= 0) return;
+    // A paused scheduler takes its SIGTERM only once it goes on.
+    kill(pid_, SIGCONT);
     kill(pid_, SIGTERM);
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int status = 0;
@@ -216,18 +242,33 @@ class PrivateCupsScheduler {
           "echo 'ERROR: Out of paper' >&2\n"
           "exit 4\n",
           0700);
+    write(dir_ / "bin/backend/sextavoslow",
+          "#!/bin/sh\n"
+          "# A slow printer: it says when a job has reached it, then takes a minute.\n"
+          "[ $# -eq 0 ] && exit 0\n"
+          "cat > /dev/null\n"
+          ": > \"${DEVICE_URI#*:}\"\n"
+          "sleep 60\n",
+          0700);
     const std::string d = dir_.string();
     write(dir_ / "conf/cups-files.conf",
           "ServerRoot " + d + "/conf\nServerBin " + d + "/bin\nCacheDir " + d +
               "/cache\nStateDir " + d + "/state\nRequestRoot " + d + "/spool\nTempDir " + d +
               "/spool/tmp\nAccessLog " + d + "/log/access_log\nErrorLog " + d +
               "/log/error_log\nPageLog " + d + "/log/page_log\nFileDevice No\n");
-    write(dir_ / "conf/cupsd.conf", "Listen " + socket() +
-                                        "\nBrowsing Off\nLogLevel info\nWebInterface No\n"
-                                        "DefaultAuthType None\nMaxJobs 0\n"
-                                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                        "<Policy default>\n<Limit All>\nOrder deny,allow\n"
-                                        "</Limit>\n</Policy>\n");
+    write(dir_ / "conf/cupsd.conf",
+          "Listen " + socket() +
+              "\nBrowsing Off\nLogLevel info\nWebInterface No\n"
+              "DefaultAuthType None\nMaxJobs 0\n"
+              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+              "<Policy default>\n<Limit All>\nOrder deny,allow\n"
+              "</Limit>\n</Policy>\n"
+              // Jobs only from a user who gave a password.
+              "<Policy password>\n"
+              "<Limit Create-Job Print-Job Print-URI Validate-Job>\n"
+              "AuthType Basic\nRequire user sextavo-printing-clerk\nOrder deny,allow\n"
+              "</Limit>\n<Limit All>\nOrder deny,allow\n</Limit>\n"
+              "</Policy>\n");
   }
 
   std::string socket() const { return (dir_ / "socket").string(); }

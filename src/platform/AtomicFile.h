@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/FileResult.h"
@@ -19,13 +20,24 @@ enum class Durability {
   kLeftToTheSystem,
 };
 
-// Writes content to a temporary file beside path and renames it over path,
-// so that a crash, a kill or a full disk leaves either the old file or the
-// new one, never half of it. On failure removes the temporary file and
-// returns kNotWritten with the system's short reason ("No space left on
-// device").
+// Writes content to a temporary file beside path (path + ".tmp-" and six
+// characters) and renames it over path, so that a crash, a kill or a full
+// disk leaves either the old file or the new one, never half of it. While
+// it is written the temporary file is locked (flock), which tells
+// RemoveAbandonedTemporaryFiles of another run to leave it alone. On failure
+// removes the temporary file and returns kNotWritten with the system's short
+// reason ("No space left on device").
 FileResult<> WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                                  Durability durability = Durability::kFlushedToDisk);
+
+// Removes from directory the temporary files of atomic writes that were cut
+// short by a kill or a crash: each file named after one of patterns (a file
+// name, where one "*" stands for any text: "sheet-*.png") with ".tmp-" and
+// six characters after it. A temporary file whose writer is still at work
+// (it holds the file's lock) is left alone, and so is everything else.
+// Returns how many files were removed.
+int RemoveAbandonedTemporaryFiles(const std::filesystem::path& directory,
+                                  std::initializer_list<std::string_view> patterns);
 
 // Moves path aside to the first of the names aside, aside.2, aside.3, ...
 // that does not exist yet, never replacing a file that is there (the kernel

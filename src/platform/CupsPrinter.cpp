@@ -3,8 +3,11 @@
 #include <cups/cups.h>
 #include <cups/ipp.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
+
+#include "platform/TerminalRestore.h"
 
 namespace sextavo {
 
@@ -14,8 +17,10 @@ namespace {
 // "permission denied".
 constexpr int kPermissionDenied = 70;
 
-constexpr int kConnectMilliseconds = 5000;
 constexpr auto kJobPollInterval = std::chrono::milliseconds(100);
+// How often a wait on the service looks at its bound and for a Ctrl-C,
+// seconds.
+constexpr double kWaitSlice = 0.1;
 
 // Never a password prompt on the program's terminal: a request that needs
 // one fails instead.
@@ -111,6 +116,37 @@ ipp_jstate_t JobState(http_t* http, const char* printerUri, int jobId, ipp_statu
 
 }  // namespace
 
+// A printout's waits on the service: how long they may last in all, and
+// why one was cut short.
+struct CupsPrinter::Waits {
+  std::chrono::steady_clock::time_point deadline;
+  bool timedOut = false;     // the bound passed with the service silent
+  bool interrupted = false;  // a Ctrl-C (or termination) is waiting to end the program
+
+  bool cutShort() const { return timedOut || interrupted; }
+  // Whether a wait may go on; notes why not.
+  bool keepWaiting() {
+    if (PendingEndSignal() != 0) interrupted = true;
+    if (std::chrono::steady_clock::now() >= deadline) timedOut = true;
+    return !cutShort();
+  }
+  std::chrono::milliseconds left() const {
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(
+                        deadline - std::chrono::steady_clock::now()));
+  }
+};
+
+namespace {
+
+// libcups calls this whenever the service has been silent for kWaitSlice:
+// 1 waits on, 0 gives the request up.
+int KeepWaiting(http_t*, void* waits) {
+  return static_cast<CupsPrinter::Waits*>(waits)->keepWaiting() ? 1 : 0;
+}
+
+}  // namespace
+
 struct CupsPrinter::Connection {
   http_t* http = nullptr;
   cups_dest_t* destination = nullptr;
@@ -126,9 +162,15 @@ void CupsPrinter::CloseConnection::operator()(Connection* connection) const {
   delete connection;
 }
 
-CupsPrinter::CupsPrinter(std::chrono::milliseconds jobWait) : jobWait_(jobWait) {}
+CupsPrinter::CupsPrinter(std::chrono::milliseconds jobWait, std::chrono::milliseconds bound)
+    : jobWait_(jobWait), bound_(bound), waits_(std::make_unique<Waits>()) {}
 
 CupsPrinter::~CupsPrinter() = default;
+
+int CupsPrinter::failureCode(int code) const {
+  if (waits_->cutShort()) return printer_code::kDeviceTimeout;
+  return code;
+}
 
 void CupsPrinter::release() {
   connection_.reset();
@@ -139,25 +181,46 @@ int CupsPrinter::open(const PrintJobName& name) {
   release();
   title_ = name.title;
   documentName_ = name.document;
+  destination_.clear();
+  *waits_ = Waits{std::chrono::steady_clock::now() + bound_};
   cupsSetPasswordCB2(NoPassword, nullptr);
   connection_.reset(new Connection);
   Connection& c = *connection_;
   // A failed open lets go of the service at once: nothing stays connected
   // while the failure screen waits for the navigator.
   auto fail = [this](int code) {
+    code = failureCode(code);
     release();
     return code;
   };
+  // Connecting waits at most the whole bound (a local scheduler's socket
+  // takes the connection at once, even when the scheduler hangs).
+  const int connectMilliseconds = static_cast<int>(waits_->left().count());
   c.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                        kConnectMilliseconds, nullptr);
+                        std::max(connectMilliseconds, 1), nullptr);
   if (!c.http) return fail(printer_code::kDeviceTimeout);
+  // Every later wait on the service (an answer, room to send) is in slices
+  // that look at the bound and for a Ctrl-C.
+  httpSetTimeout(c.http, kWaitSlice, KeepWaiting, waits_.get());
+  // Whether the service has "lpt1", asked on this connection: libcups, not
+  // finding a destination, looks for it on the network and at the default
+  // destination through connections of its own, whose waits no bound
+  // reaches. So it is only asked for a destination the service has.
   const std::string named(kDestination);
-  c.destination = cupsGetNamedDest(c.http, named.c_str(), nullptr);
-  if (!c.destination) {
-    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-      return fail(printer_code::kDeviceTimeout);
+  char namedUri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, namedUri, sizeof namedUri, "ipp", nullptr, "localhost",
+                   ippPort(), "/printers/%s", named.c_str());
+  const ipp_status_t lookedUp = StateOf(c.http, namedUri).status;
+  // A service that did not answer is asked nothing more.
+  if (waits_->cutShort()) return fail(printer_code::kDeviceTimeout);
+  if (lookedUp <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+    c.destination = cupsGetNamedDest(c.http, named.c_str(), nullptr);
+  } else if (lookedUp == IPP_STATUS_ERROR_NOT_FOUND) {
     c.destination = cupsGetNamedDest(c.http, nullptr, nullptr);
+  } else {
+    return fail(CodeOfStatus(lookedUp));
   }
+  if (waits_->cutShort()) return fail(printer_code::kDeviceTimeout);
   if (!c.destination) {
     ipp_status_t status = cupsLastError();
     return fail(status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? printer_code::kDeviceTimeout
@@ -168,10 +231,15 @@ int CupsPrinter::open(const PrintJobName& name) {
   if (!uri) return fail(printer_code::kDeviceFault);
   c.printerUri = uri;
   if (int code = CodeOfState(StateOf(c.http, uri))) return fail(code);
+  if (waits_->cutShort()) return fail(printer_code::kDeviceTimeout);
   c.info = cupsCopyDestInfo(c.http, c.destination);
   if (!c.info) return fail(CodeOfStatus(cupsLastError()));
+  if (waits_->cutShort()) return fail(printer_code::kDeviceTimeout);
+  destination_ = c.destination->name ? c.destination->name : "";
   return printer_code::kOk;
 }
+
+std::string CupsPrinter::destination() const { return destination_; }
 
 int CupsPrinter::writeLine(std::string_view text) {
   if (!connection_) return printer_code::kInputOutput;
@@ -199,9 +267,10 @@ int CupsPrinter::close() {
     code = sending == HTTP_STATUS_CONTINUE ? CodeOfStatus(status) : printer_code::kInputOutput;
   }
   // Follow the job: a printer that stops on it (no paper, a fault) or a job
-  // that is aborted is a failed printout.
-  const auto deadline = std::chrono::steady_clock::now() + jobWait_;
-  while (code == printer_code::kOk) {
+  // that is aborted is a failed printout. One still queued or printing when
+  // jobWait has passed, or the bound of the printout's waits, is handed over.
+  const auto deadline = std::min(std::chrono::steady_clock::now() + jobWait_, waits_->deadline);
+  while (code == printer_code::kOk && !waits_->cutShort()) {
     ipp_jstate_t state = JobState(c.http, c.printerUri.c_str(), jobId, status);
     // A service that keeps no job history forgets a job once it is done.
     if (status == IPP_STATUS_ERROR_NOT_FOUND) break;
@@ -217,9 +286,16 @@ int CupsPrinter::close() {
     }
     code = CodeOfState(printer);
     if (code != printer_code::kOk || std::chrono::steady_clock::now() >= deadline) break;
+    if (PendingEndSignal() != 0) break;
     std::this_thread::sleep_for(kJobPollInterval);
   }
-  if (code != printer_code::kOk && jobId > 0) cupsCancelDestJob(c.http, c.destination, jobId);
+  // A service that no longer answers (or a navigator who asked to stop) is
+  // not asked to cancel: that would be one more wait.
+  if (waits_->cutShort() || PendingEndSignal() != 0) {
+    code = printer_code::kDeviceTimeout;
+  } else if (code != printer_code::kOk && jobId > 0) {
+    cupsCancelDestJob(c.http, c.destination, jobId);
+  }
   release();
   return code;
 }

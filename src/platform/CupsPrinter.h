@@ -20,14 +20,25 @@ namespace sextavo {
 // no media 27; a job the service refused or that failed, or a lost write 57;
 // a printer that wants a password 70 (permission denied). No password is
 // ever asked on the terminal.
+//
+// Every wait on the service, connecting, sending and following the job, is
+// bounded: from open() to the end of close() a printout waits at most
+// `bound` in all; a service that has not answered by then (a hung
+// scheduler) fails it as a device timeout (24). A Ctrl-C, termination or
+// hang-up noted by the terminal's handlers (TerminalRestore.h) cuts every
+// wait short within a tenth of a second the same way, so that the program
+// ends at its next key poll.
 class CupsPrinter : public Printer {
  public:
   // The destination looked for first.
   static constexpr std::string_view kDestination = "lpt1";
+  // The bound of one printout's waits on the service.
+  static constexpr std::chrono::milliseconds kBound = std::chrono::seconds(20);
 
   // jobWait: how long close() follows the job before it counts a job that is
-  // still queued or printing as handed over.
-  explicit CupsPrinter(std::chrono::milliseconds jobWait = std::chrono::seconds(15));
+  // still queued or printing as handed over (within the bound).
+  explicit CupsPrinter(std::chrono::milliseconds jobWait = std::chrono::seconds(15),
+                       std::chrono::milliseconds bound = kBound);
   ~CupsPrinter() override;
   CupsPrinter(const CupsPrinter&) = delete;
   CupsPrinter& operator=(const CupsPrinter&) = delete;
@@ -41,6 +52,12 @@ class CupsPrinter : public Printer {
   // or jobWait has passed. A job that failed is cancelled, so that nothing of
   // it is printed later.
   int close() override;
+  // The name of the destination the open printout goes to ("lpt1", or the
+  // default destination's).
+  std::string destination() const override;
+
+  // The waits of one printout (CupsPrinter.cpp).
+  struct Waits;
 
  private:
   // The service, the destination and what it takes, from open() to close().
@@ -49,8 +66,13 @@ class CupsPrinter : public Printer {
     void operator()(Connection* connection) const;
   };
   void release();
+  // code, or the device timeout when a wait was cut short.
+  int failureCode(int code) const;
 
   std::chrono::milliseconds jobWait_;
+  std::chrono::milliseconds bound_;
+  std::unique_ptr<Waits> waits_;
+  std::string destination_;
   std::unique_ptr<Connection, CloseConnection> connection_;
   std::string title_;
   std::string documentName_;

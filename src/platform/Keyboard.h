@@ -33,6 +33,11 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual std::string pollKey() = 0;
+  // Shows the screen as it is now, before a step that keeps the program busy
+  // for a while without polling (a printout waiting on its printer): a back
+  // end that paints the screen at each poll paints it here too and, as at a
+  // poll, ends the program on a pending Ctrl-C. Others do nothing.
+  virtual void showScreen() {}
 };
 
 }  // namespace sextavo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace sextavo {
@@ -43,6 +44,9 @@ class Printer {
   // Ends the printout: everything written goes to paper as one job. After a
   // failure of another operation, close() only lets go of the printer.
   virtual int close() = 0;
+  // The name of the printer (the print queue) the open printout goes to, to
+  // tell the navigator; empty when the back end names none.
+  virtual std::string destination() const { return {}; }
 };
 
 }  // namespace sextavo

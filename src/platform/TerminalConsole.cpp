@@ -10,6 +10,7 @@
 #include <array>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 
@@ -74,6 +75,13 @@ void CloseAtExit() {
     DisarmTerminalRestore();
     endwin();
   }
+  // Why a library ended the program, now that the shell's screen is back.
+  const std::string_view note = ExitNote();
+  if (!note.empty()) {
+    std::fwrite(note.data(), 1, note.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+  }
 }
 
 }  // namespace
@@ -91,10 +99,23 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(const Screen& screen, std
   // Only the character type: numbers are read and written without locale.
   std::setlocale(LC_CTYPE, "");
   InstallTerminalSignalHandlers();
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    const char* type = std::getenv("TERM");
-    failure = std::string("cannot use the terminal type '") + (type ? type : "") +
-              "' (is TERM set right?)";
+  const char* type = std::getenv("TERM");
+  const std::string cannotUse =
+      std::string("cannot use the terminal type '") + (type ? type : "") + "' (is TERM set right?)";
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    failure = cannotUse;
+    return nullptr;
+  }
+  // A type that curses knows but that cannot place the cursor (dumb, a
+  // printing terminal) would draw every screen on one line: refused as an
+  // unknown one is.
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1) ||
+      tigetflag("hc") > 0 || tigetflag("gn") > 0) {
+    endwin();
+    delscreen(terminal);
+    failure = cannotUse;
     return nullptr;
   }
   std::unique_ptr<TerminalConsole> console(new TerminalConsole(screen, shellModes));
@@ -137,6 +158,15 @@ std::string TerminalConsole::pollKey() {
   }
   paintGrid();
   return readKey();
+}
+
+void TerminalConsole::showScreen() {
+  endOnPendingSignal();
+  if (fitsGrid()) {
+    paintGrid();
+  } else {
+    showSizeMessage();
+  }
 }
 
 bool TerminalConsole::fitsGrid() const {

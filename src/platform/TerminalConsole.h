@@ -24,7 +24,8 @@ class TerminalConsole : public Keyboard {
 
   // Takes over the terminal of standard input and output. Returns null, with
   // the reason in plain words in `failure`, when they are not a terminal or
-  // curses does not know the terminal type.
+  // curses does not know the terminal type, or knows it as one that cannot
+  // place the cursor (TERM=dumb, a printing terminal).
   static std::unique_ptr<TerminalConsole> Open(const Screen& screen, std::string& failure);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
@@ -37,6 +38,9 @@ class TerminalConsole : public Keyboard {
   // key and returns "" until the terminal is enlarged. Ends the program here
   // on a pending Ctrl-C, termination or hang-up.
   std::string pollKey() override;
+  // Paints the grid (or the size notice) now, without reading a key; ends
+  // the program here on a pending Ctrl-C, termination or hang-up.
+  void showScreen() override;
 
  private:
   TerminalConsole(const Screen& screen, const termios& shellModes);

@@ -102,6 +102,20 @@ void ArmTerminalRestore(int fd, const termios& modes, std::string_view sequence)
 
 void DisarmTerminalRestore() { armed = 0; }
 
+namespace {
+// A plain buffer, not a string: it is read by a handler of exit(), after the
+// program's static objects may have been destroyed.
+char exitNote[512];
+std::size_t exitNoteLength = 0;
+}  // namespace
+
+void SetExitNote(std::string_view note) {
+  exitNoteLength = std::min(note.size(), sizeof exitNote);
+  std::memcpy(exitNote, note.data(), exitNoteLength);
+}
+
+std::string_view ExitNote() { return {exitNote, exitNoteLength}; }
+
 int PendingEndSignal() { return pendingEndSignal; }
 
 void EndBySignal(int sig) {

@@ -41,4 +41,14 @@ int PendingEndSignal();
 // sees status 128 + sig (130 for Ctrl-C). Call once the terminal is restored.
 [[noreturn]] void EndBySignal(int sig);
 
+// A line that tells the user why the program ended, for a library that ends
+// the process itself by exit() while a part of the program uses it (Xlib
+// when the display's connection is lost): written on standard error after
+// the terminal is handed back, so that it stands on the shell's screen.
+// Empty (the default) writes nothing; a note longer than 512 bytes is cut.
+// The caller sets it while it uses the library and empties it afterwards.
+void SetExitNote(std::string_view note);
+// The line SetExitNote set last.
+std::string_view ExitNote();
+
 }  // namespace sextavo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RasterPalette.h"
+#include "platform/TerminalRestore.h"
 #include "platform/TextOverRaster.h"
 
 namespace sextavo {
@@ -105,6 +106,12 @@ bool WindowCanvas::openWindow() {
   if (texture_ == nullptr) return false;
   SDL_StartTextInput();
   SDL_RaiseWindow(window_);
+  // The display's library ends the program by itself when its connection is
+  // lost (the X server going away): the user is told why, and that nothing
+  // stored was touched (the sheet never writes the register).
+  SetExitNote(
+      "sextavo: the connection to the display was lost while the plotting sheet was in its "
+      "window, and the display's library ended the program. The stored sights are kept.");
   return true;
 }
 
@@ -174,6 +181,7 @@ std::string WindowCanvas::pollKey() {
 }
 
 void WindowCanvas::leave() {
+  SetExitNote("");
   raster_ = nullptr;
   text_ = nullptr;
   painted_ = false;

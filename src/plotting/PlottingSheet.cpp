@@ -43,12 +43,42 @@ class SheetKeys : public Keyboard {
   Screen& text_;
 };
 
-// Neither mode can be set: one plain line, a key, and back.
-void SayCannotShow(Platform& platform) {
+// The sheet of a layout, drawn with its text (the closing prompt aside).
+struct DrawnSheet {
+  WorldRaster raster;
+  Screen text;
+};
+
+DrawnSheet DrawnSheetOf(const SheetLayout& layout, const SheetSights& sights,
+                        const SheetOverlay* overlay) {
+  DrawnSheet sheet{NewSheetRaster(layout), Screen(layout.textRows)};
+  DrawSheet(sheet.raster, layout, sights);
+  if (overlay != nullptr) DrawSheetOverlay(sheet.raster, layout, *overlay);
+  WriteSheetText(sheet.text, sheet.raster.raster(), layout, sights);
+  return sheet;
+}
+
+// Neither mode can be set: one plain line, and a key back. "s" or "S" saves
+// the 640 x 480 sheet as a picture all the same, and the line below says
+// where it went (or why not).
+void SayCannotShow(Platform& platform, const SheetSights& sights, const SheetOverlay* overlay) {
   Screen& screen = platform.screen;
   screen.locate(12, 8);
   screen.write("The plotting sheet cannot be shown on this display. Press any key.");
-  WaitForAnyKey(platform);
+  screen.locate(13, 8);
+  screen.write("Press <S> to save it as a picture instead.");
+  for (;;) {
+    const std::string key = WaitForAnyKey(platform);
+    if (key != "s" && key != "S") return;
+    const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x480);
+    DrawnSheet sheet = DrawnSheetOf(layout, sights, overlay);
+    const FileResult<std::filesystem::path> saved = SaveSheetPicture(
+        platform.files.workingDirectory, layout, sheet.raster.raster(), sheet.text);
+    std::string line = saved ? SheetSavedLine(saved.value()) : saved.text();
+    line.resize(Screen::kColumns - 1, ' ');
+    screen.locate(15, 1);
+    screen.write(line);
+  }
 }
 
 }  // namespace
@@ -57,25 +87,21 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
                        std::int16_t sightNumber, const SheetOverlay* overlay) {
   platform.screen.resetViewport();
   platform.screen.clear();
+  const SheetSights sights{slots, sightNumber};
   Canvas* canvas = platform.canvas;
   CanvasMode mode = CanvasMode::k640x480;
   if (canvas == nullptr || !canvas->enter(mode)) {
     mode = CanvasMode::k640x200;
     if (canvas == nullptr || !canvas->enter(mode)) {
-      SayCannotShow(platform);
+      SayCannotShow(platform, sights, overlay);
       platform.screen.clear();
       return;
     }
   }
   const SheetLayout& layout = SheetLayoutFor(mode);
-  const SheetSights sights{slots, sightNumber};
-  WorldRaster raster = NewSheetRaster(layout);
-  DrawSheet(raster, layout, sights);
-  if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
-
-  Screen text(layout.textRows);
-  Raster& pixels = raster.raster();
-  WriteSheetText(text, pixels, layout, sights);
+  DrawnSheet drawn = DrawnSheetOf(layout, sights, overlay);
+  Screen& text = drawn.text;
+  Raster& pixels = drawn.raster.raster();
   const bool window = mode == CanvasMode::k640x480;
   WriteOverSheet(text, pixels, layout.closingRow, 69, window ? "Press ENTER" : "Press <C>");
   // The prompt, and on the 640 x 480 sheet the line typed after it, to the
@@ -84,6 +110,12 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   text.locate(layout.closingRow + 1, 69);
   if (!window) text.write("to continue");
   canvas->show(pixels, text, layout.colour);
+  if (window) {
+    // The terminal would stand blank, as if the program hung.
+    platform.screen.locate(12, 5);
+    platform.screen.write(
+        "The plotting sheet is in its own window: Enter there or here closes it.");
+  }
 
   SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text);
   Platform sheet(text, keys, platform.calendar, platform.files);

@@ -11,6 +11,9 @@
 
 namespace sextavo {
 
+// The names of the sheet's pictures ("*" for the date, time and number).
+inline constexpr const char* kSheetPictureNames = "sheet-*.png";
+
 // The file of a picture of the sheet written at `when`, in `directory`:
 // sheet-YYYYMMDD-HHMMSS.png by the UTC date and time, with "-2", "-3" ...
 // before ".png" when that name is already taken (two pictures in one second).

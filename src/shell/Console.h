@@ -13,6 +13,14 @@ namespace sextavo {
 void WriteAt(Screen& screen, int column, std::string_view text);
 // Tab to column, write text and end the line.
 void LineAt(Screen& screen, int column, std::string_view text);
+// Writes a message from column 1 (of the next row when the cursor is past
+// it, as LineAt does) in as many lines as it needs, each one
+// starting with indent and holding at most 79 columns, broken at the blank
+// before the word that would go past them (a word too long for a line
+// alone is broken where the line ends); each line is ended. So a message
+// stands whole, word for word, and no line reaches column 80.
+void WrappedLines(Screen& screen, std::string_view indent, std::string_view text);
+
 // Ends the line n times (n empty lines when the cursor is at column 1).
 void EndLines(Screen& screen, int n);
 // Writes values through a picture at the cursor; the cursor stays on the line.

@@ -49,7 +49,13 @@ std::size_t FieldAt(std::string_view p, std::size_t i, Field& field) {
   return k - i;
 }
 
+// A value that does not fit its field (or is no number): the field filled
+// with "*", so that the line keeps its columns and no digits stand that could
+// be taken for the value.
+std::string Unfit(const Field& f) { return std::string(f.width, '*'); }
+
 std::string FormatNumber(const Field& f, double value) {
+  if (!std::isfinite(value)) return Unfit(f);
   std::string magnitude = RoundedMagnitudeText(value, f.decimals);
   bool noIntegerDigits = magnitude.empty() || magnitude.front() == '.';
   if (!f.point) magnitude = magnitude.substr(0, magnitude.find('.'));
@@ -60,10 +66,7 @@ std::string FormatNumber(const Field& f, double value) {
   if (static_cast<int>(text.size()) > f.width && noIntegerDigits && f.integers > 0) {
     text = sign + magnitude;  // the 0 in front of the point gives way first
   }
-  if (static_cast<int>(text.size()) > f.width) {
-    text.insert(text.begin(), '%');
-    return text;
-  }
+  if (static_cast<int>(text.size()) > f.width) return Unfit(f);
   return std::string(f.width - text.size(), ' ') + text;
 }
 

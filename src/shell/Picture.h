@@ -25,7 +25,8 @@ struct PictureValue {
 // optional leading "+" are numeric fields: the value is rounded (a half away
 // from zero) to as many decimals as there are "#" after the point and written
 // right-aligned; a "+" writes the sign directly in front of the first digit;
-// a value that does not fit is written in full with "%" in front. "\" + blanks
+// a value that does not fit (or is not finite) fills its field with "*", so
+// that nothing spills past the field and no digits pass for it. "\" + blanks
 // + "\" is a text field as wide as itself, the text cut or padded. Other
 // characters are copied. After the last value, the literal text up to the next
 // field (or the end) is written, and formatting stops there.

@@ -11,6 +11,7 @@
 
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "starup/AlmanacResults.h"
 
 namespace sextavo {
 
@@ -33,6 +34,38 @@ bool FitsItsField(int field, double value) {
     return whole >= INT16_MIN && whole <= INT16_MAX;
   }
   return true;
+}
+
+// The largest intercept a sight can have, nautical miles: no line of
+// position lies farther from the DR than the Earth's circumference.
+constexpr double kLargestIntercept = 21600;
+
+// Why a value that fits its field is none the program could have stored in
+// it, or nullptr: a position off the globe (typed latitudes and longitudes
+// are refused beyond 90 and 180 degrees, and the DR step keeps them there),
+// a body number the almanac does not have, an intercept no sight can reach,
+// an azimuth outside 0 to 360 degrees.
+const char* ImpossibleValue(int field, double value) {
+  switch (field) {
+    case kDrLatitude:
+      return std::fabs(value) > 90 ? "holds a latitude beyond 90 degrees" : nullptr;
+    case kDrLongitude:
+      return std::fabs(value) > 180 ? "holds a longitude beyond 180 degrees" : nullptr;
+    case kBody: {
+      // 0 in an empty slot, 1 to 196 the almanac's bodies, 197 typed almanac
+      // data, 200 the Sun.
+      const double body = RoundHalfEven(value);
+      const bool known = (body >= 0 && body <= kExternalAlmanacBody) || body == kSun;
+      return known ? nullptr : "holds a body number the almanac does not have";
+    }
+    case kIntercept:
+      return std::fabs(value) > kLargestIntercept ? "holds an intercept no sight can have"
+                                                  : nullptr;
+    case kAzimuth:
+      return value < 0 || value > 360 ? "holds an azimuth outside 0 to 360 degrees" : nullptr;
+    default:
+      return nullptr;
+  }
 }
 
 bool IsBlank(std::string_view line) {
@@ -84,6 +117,10 @@ FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
           result == NumberTextResult::kNotANumber ? " is not a number." : " is out of range.";
       return Failed(FileFault::kDamaged,
                     "Line " + std::to_string(lineNumber) + " of " + name + what);
+    }
+    if (const char* impossible = ImpossibleValue(count / kRegisterFileSlots, value)) {
+      return Failed(FileFault::kDamaged,
+                    "Line " + std::to_string(lineNumber) + " of " + name + " " + impossible + ".");
     }
     read[count++] = value;
   }

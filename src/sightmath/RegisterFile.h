@@ -29,9 +29,13 @@ std::string RegisterFileText(const SightRegister& sights);
 // with LF or CR LF; blank lines after the 49th are allowed. Every value must
 // be a number (ParseNumberText: D or E exponents, no inf or nan) that fits its
 // field: a single-precision field within the float range, a body number
-// within 16 bits once rounded. A text that is not sound is kDamaged, with the
+// within 16 bits once rounded. It must also be one the program could have
+// stored: a latitude within 90 and a longitude within 180 degrees, a body
+// number of the almanac (0 to 197, or 200), an intercept within 21600 nm, an
+// azimuth from 0 to 360 degrees. A text that is not sound is kDamaged, with the
 // one plain line that tells the navigator what is wrong, without indentation
-// ("Sightfil.e holds only 12 of its 49 numbers.").
+// ("Sightfil.e holds only 12 of its 49 numbers.", "Line 8 of Sightfil.e holds
+// a latitude beyond 90 degrees.").
 FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
                                                      std::string_view fileName);
 

@@ -50,6 +50,19 @@ void StartNewSeries(Navigator& navigator) {
 
 void ClearRegister(Navigator& navigator) { EmptyRegister(navigator.sights); }
 
+FileLock TakeSeries(Navigator& navigator) {
+  FileLock lock = FileLock::Take(navigator.platform.files.workingDirectory / kRegisterLockFileName);
+  if (lock.state() == FileLock::State::kHeldByAnother) {
+    navigator.screen.endLine();
+    navigator.screen.write(std::string(kIndent) + "The series in " + kRegisterFileName +
+                           " is in use by another run of the program.");
+    navigator.screen.endLine();
+    ReportAndWait(navigator, "Work it there, or leave it for the main menu there, then try again.",
+                  "Press return for menu");
+  }
+  return lock;
+}
+
 bool LoadRegister(Navigator& navigator) {
   const std::filesystem::path path = RegisterPath(navigator);
   FileResult<RegisterFileValues> stored = ReadRegisterFile(path);

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "platform/FileLock.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
 
 // The register file "Sightfil.e" in the working directory.
 inline constexpr const char* kRegisterFileName = "Sightfil.e";
+
+// The lock file beside it: the run that works the series holds its lock.
+inline constexpr const char* kRegisterLockFileName = "Sightfil.e.lock";
+
+// Takes the series of the working directory for this run before its
+// register is read or written: the lock of kRegisterLockFileName, held by the
+// returned object until it goes away. When another run of the program holds
+// it, says so on the screen ("The series in Sightfil.e is in use by another
+// run of the program.") and waits for return; the register and its file are
+// left alone and the caller goes back to the main menu. A folder where no
+// lock can be had (one that cannot be written, where no run can store
+// either) gives a lock of state kUnavailable and the series goes on.
+FileLock TakeSeries(Navigator& navigator);
 
 // Empties the register in memory (sight 1 next) and rewrites the file as an
 // empty register. A file that cannot be written is reported on the screen.

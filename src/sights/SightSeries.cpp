@@ -116,11 +116,16 @@ void CarryDrForward(Navigator& n, double run) {
   DrLine(n.screen, "The new DR Long is         +###", reached.longitude);
 }
 
-// The almanac speaks only through its reports; they are worded here.
+// Whether the last query of the date and time step was a full one, whose
+// reports are the almanac's messages (the others leave them as they were).
+bool FullQuery(const Navigator& n) { return n.eventPass != 1 && n.sunAndMoonOnly != 1; }
+
+// The almanac speaks only through its reports; they are worded here, whole.
 void AlmanacReports(Navigator& n) {
+  if (!FullQuery(n)) return;
   const AlmanacMessages& messages = n.almanac.messages;
-  if (!messages.planetFile) LineAt(n.screen, 1, "     " + messages.planetFile.text());
-  if (!messages.starCache) LineAt(n.screen, 1, "     " + messages.starCache.text());
+  if (!messages.planetFile) WrappedLines(n.screen, "     ", messages.planetFile.text());
+  if (!messages.starCache) WrappedLines(n.screen, "     ", messages.starCache.text());
 }
 
 }  // namespace
@@ -185,7 +190,12 @@ void DrEntryStep(Navigator& n) {
 void LogStep(Navigator& n, bool clearScreen) {
   Screen& screen = n.screen;
   SightRecord& sight = n.sights.current();
-  if (clearScreen) screen.clear();
+  if (clearScreen) {
+    screen.clear();
+    // The reports of the date and time step would be gone before they were
+    // read: they head the screen the log is typed on.
+    AlmanacReports(n);
+  }
   for (;;) {
     EndLines(screen, 2);
     sight.logReading = LogReading(n);

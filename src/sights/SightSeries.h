@@ -11,7 +11,8 @@ void SightHeader(Navigator& navigator);
 
 // The date (the computer's, or typed), the UTC time (not for noon sights,
 // whose time is set beforehand in work.utHours), the Julian day and the
-// almanac query for that instant.
+// almanac query for that instant, then what a full query found wrong with
+// the almanac's files, each message whole.
 void DateTimeStep(Navigator& navigator);
 
 // The two DR prompts; the position goes into the current slot.
@@ -19,7 +20,8 @@ void DrEntryStep(Navigator& navigator);
 
 // The log reading, then the DR typed (first sight) or carried forward from
 // the previous sight by the run and the true course (later sights).
-// clearScreen: activities 5 and 6 start it on a cleared screen.
+// clearScreen: activities 5 and 6 start it on a cleared screen, headed by
+// the almanac's messages of the date and time step.
 void LogStep(Navigator& navigator, bool clearScreen);
 
 }  // namespace sextavo

@@ -34,7 +34,13 @@ void BodyEntry(Navigator& n) {
       sight.bodyNumber = static_cast<BodyNumber>(body);
       break;
     }
-    LineAt(screen, body == 0 ? 20 : 1, problem);
+    if (body == 0) {
+      LineAt(screen, 20, problem);
+    } else {
+      // A planet file's message can be longer than a row: whole words.
+      const std::size_t text = problem.find_first_not_of(' ');
+      WrappedLines(screen, problem.substr(0, text), problem.substr(text));
+    }
   }
   if (sight.bodyNumber == kMoon || sight.bodyNumber == kSun) {
     screen.tab(20);

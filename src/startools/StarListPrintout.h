@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ inline constexpr PrintJobName kStarListJobName = {"Sextavo star location list", 
 // Sends the printout to the printer as one printout. Returns 0, or the failure
 // code of the first operation that failed (printer_code); a printout that
 // opened is then let go (closed). No printer at all fails as one that cannot
-// be reached.
-int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table);
+// be reached. Once the printout is open, sending is told the printer's name
+// (Printer::destination) before the printout goes to it and is followed.
+int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table,
+                  const std::function<void(const std::string& printer)>& sending = {});
 
 // The row of body n as the screen's pages and the paper show it: number,
 // catalogue number, name, altitude and azimuth (blank for a body without a

@@ -15,18 +15,78 @@ constexpr int kLastPage = 11;
 constexpr int kViewportTop = 7;
 constexpr int kViewportBottom = 24;
 
+constexpr const char* kHelp = "Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit.";
+constexpr int kHelpRow = 25;
+constexpr int kHelpColumn = 6;
+
+// Writes text on the help row below the list in place of what was there
+// (cut to the row), and leaves the cursor where it was.
+void HelpRow(Screen& screen, std::string text) {
+  const int row = screen.row();
+  const int column = screen.column();
+  text.resize(Screen::kColumns - kHelpColumn, ' ');
+  screen.locate(kHelpRow, kHelpColumn);
+  screen.write(text);
+  screen.locate(row, column);
+}
+
+// The list printed, with the help row telling what is going on: that it is
+// printing, and on which printer, while the printer is looked for and the
+// job is sent and followed (each shown at once: the printer may keep the
+// program waiting), then that it was sent. The failure code, or 0.
+int PrintWithNews(Navigator& n, const StarList& list) {
+  Screen& screen = n.screen;
+  HelpRow(screen, "Printing the star list ...");
+  n.platform.keyboard.showScreen();
+  std::string printer;
+  const int code = PrintStarList(n.platform.printer, list, n.almanac.results.bodies,
+                                 [&](const std::string& name) {
+                                   printer = name.empty() ? std::string("the printer") : name;
+                                   HelpRow(screen, "Printing the star list on " + printer + " ...");
+                                   n.platform.keyboard.showScreen();
+                                 });
+  if (code == printer_code::kOk) HelpRow(screen, "The star list was sent to " + printer + ".");
+  return code;
+}
+
+// The almanac's report on the one row the header has for it, whole: with
+// the indentation of the screen's messages where it fits, else without. A
+// planet file's report longer than the row (a damaged file's, which says
+// what is wrong in detail) is said in short: which file keeps Jupiter and
+// Saturn away, and that it cannot be used or read.
+std::string HeaderProblemLine(const AlmanacMessages& messages, std::int16_t year) {
+  constexpr std::size_t kWidth = Screen::kColumns - 1;
+  const bool planets = !messages.planetFile;
+  const std::string problem = ProblemLine(planets ? messages.planetFile : messages.starCache);
+  if (problem.empty()) return problem;
+  const std::string indented = "     " + problem;
+  if (indented.size() <= kWidth) return indented;
+  if (!planets) return problem.substr(0, kWidth);
+  const std::string file = PlanetFileName(year);
+  std::string reason;
+  switch (messages.planetFile.fault()) {
+    case FileFault::kMissing:
+      reason = "no planet file " + file;
+      break;
+    case FileFault::kUnreadable:
+      reason = file + " cannot be read";
+      break;
+    default:
+      reason = file + " cannot be used";
+      break;
+  }
+  return ("     Jupiter and Saturn are not available for " + std::to_string(year) + ": " + reason)
+      .substr(0, kWidth);
+}
+
 void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
   // A year without planet data (or a star cache that could not be written):
   // the almanac's own line, once, on the empty row under the title.
-  const AlmanacMessages& messages = n.almanac.messages;
-  const std::string problem =
-      ProblemLine(!messages.planetFile ? messages.planetFile : messages.starCache);
+  const std::string problem = HeaderProblemLine(n.almanac.messages, list.year);
   if (!problem.empty()) {
     screen.locate(2, 1);
-    std::string text = "     " + problem;
-    if (text.size() >= static_cast<std::size_t>(Screen::kColumns)) text = problem;
-    screen.write(text.substr(0, Screen::kColumns - 1));
+    screen.write(problem);
   }
   screen.locate(3, 12);
   screen.write(DateText(list));
@@ -40,8 +100,7 @@ void FixedHeader(Navigator& n, const StarList& list) {
   WriteAt(screen, 29, "Constell./Comm. Name");
   WriteAt(screen, 51, "Altitude");
   WriteAt(screen, 62, "Azimuth");
-  screen.locate(25, 6);
-  screen.write("Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit.");
+  HelpRow(screen, kHelp);
 }
 
 // Clears the viewport and writes the rows of page (17 bodies; page 11 is 188
@@ -73,17 +132,24 @@ ListEnd ShowList(Navigator& n) {
   screen.setViewport(kViewportTop, kViewportBottom);
   int page = 0;
   ShowPage(n, list, page);
+  // The help row says that a printout was sent until the next key.
+  bool helpRowTellsOfAPrintout = false;
   for (;;) {
     const std::string key = WaitForAnyKey(n.platform);
+    if (helpRowTellsOfAPrintout) {
+      HelpRow(screen, kHelp);
+      helpRowTellsOfAPrintout = false;
+    }
     if (key == keys::kPageUp && page > 0) {
       ShowPage(n, list, --page);
     } else if (key == keys::kPageDown && page < kLastPage) {
       ShowPage(n, list, ++page);
     } else if (key == "p" || key == "P") {
-      int code = PrintStarList(n.platform.printer, list, n.almanac.results.bodies);
+      int code = PrintWithNews(n, list);
       if (code != printer_code::kOk) {
         return PrinterRecoveryScreen(n.platform, code) ? ListEnd::kRestart : ListEnd::kEndProgram;
       }
+      helpRowTellsOfAPrintout = true;
     } else if (key == "x" || key == "X") {
       screen.resetViewport();
       return ListEnd::kMainMenu;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string_view>
@@ -17,6 +18,11 @@ namespace sextavo {
 namespace {
 
 constexpr std::size_t kPlanetFileNumbers = 43;
+
+// No coefficient of the series' five-year polynomials reaches 11 (the radius
+// vector's constant term of Saturn, about 10 au, is the largest); ten times
+// that is no planet file's number.
+constexpr double kLargestCoefficient = 100;
 
 // The fields of the file, split at commas and line ends; blank lines carry no
 // field, so a final line end or a trailing blank line is harmless.
@@ -139,6 +145,12 @@ FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text) {
     if (ParseNumberText(fields[i], values[i]) != NumberTextResult::kNumber) {
       return Failed(FileFault::kDamaged, "has \"" + ShownField(fields[i]) + "\" where number " +
                                              std::to_string(i + 1) + " should be");
+    }
+    // The epoch (number 1) is a Julian date; the file's years are checked
+    // against it when it is used.
+    if (i > 0 && std::fabs(values[i]) > kLargestCoefficient) {
+      return Failed(FileFault::kDamaged, "has \"" + ShownField(fields[i]) + "\" as number " +
+                                             std::to_string(i + 1) + ", far too large");
     }
   }
   PlanetFileCoefficients coefficients;

@@ -59,8 +59,9 @@ FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, Pl
 // Given the text of a planet file, reads its 43 numbers, separated by commas
 // or line ends. Returns the coefficients; or kDamaged with a few printable
 // words saying what is wrong with the text, for ReadPlanetFile to put in its
-// line ("holds 12 numbers, not 43", or the start of a field that is not a
-// finite number).
+// line ("holds 12 numbers, not 43", the start of a field that is not a
+// finite number, or of a coefficient beyond 100, far larger than any of the
+// series' files holds).
 FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text);
 
 // Given one planet's polynomials and t (units of 2000 days from the file's

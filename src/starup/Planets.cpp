@@ -43,6 +43,26 @@ double SaturnDeltaLambda(double U) {
                  52 * std::cos(58564.78 * U + 1.59) + 51 * std::cos(121395.54 * U + 1.76));
 }
 
+// Where a planet's heliocentric place can lie: its distance from the Sun
+// between perihelion and aphelion and its latitude within the inclination of
+// its orbit, each with a margin for the polynomials' fit and the changes of
+// the orbit over the millennia of the series. A place outside comes from
+// numbers that are no planet's.
+struct OrbitBounds {
+  double nearestAu;
+  double farthestAu;
+  double largestLatitude;  // radians
+};
+// Jupiter: 4.95 to 5.46 au, inclination 1.3 degrees.
+constexpr OrbitBounds kJupiterOrbit = {4.90, 5.51, 0.030};
+// Saturn: 9.0 to 10.1 au, inclination 2.5 degrees.
+constexpr OrbitBounds kSaturnOrbit = {8.90, 10.20, 0.050};
+
+bool OnItsOrbit(const HeliocentricPlace& place, const OrbitBounds& orbit) {
+  return place.radius >= orbit.nearestAu && place.radius <= orbit.farthestAu &&
+         std::fabs(place.latitude) <= orbit.largestLatitude;
+}
+
 // A planet's place as the body table holds it, with what its magnitude needs.
 struct GeocentricPlace {
   double sha = 0;                   // degrees, (0, 360], true equator and equinox of date
@@ -140,9 +160,11 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
     const double days = context.julianDay - kDynamicalTimeOffsetDays - coefficients.epoch;
     HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(coefficients.jupiter, days / 2000);
     heliocentric.deltaLambda = JupiterDeltaLambda(U);
+    const bool jupiterOnItsOrbit = OnItsOrbit(heliocentric, kJupiterOrbit);
     jupiter = GeocentricPlaceOf(heliocentric, context);
     heliocentric = EvaluatePlanetPolynomials(coefficients.saturn, days / 2000);
     heliocentric.deltaLambda = SaturnDeltaLambda(U);
+    const bool saturnOnItsOrbit = OnItsOrbit(heliocentric, kSaturnOrbit);
     saturn = GeocentricPlaceOf(heliocentric, context);
     // A degree-6 polynomial serves a few years about its epoch; a file whose
     // epoch lies further from the date was made for other years.
@@ -152,6 +174,10 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
       report = Failed(FileFault::kDamaged, planetFile + " is for other years");
     } else if (!IsFinite(jupiter) || !IsFinite(saturn)) {
       report = Failed(FileFault::kDamaged, planetFile + " gives no place");
+    } else if (!jupiterOnItsOrbit || !saturnOnItsOrbit) {
+      report = Failed(FileFault::kDamaged, planetFile + " gives " +
+                                               (jupiterOnItsOrbit ? "Saturn" : "Jupiter") +
+                                               " a place off its orbit");
     }
   }
   results.outerPlanetsAvailable = report.ok();

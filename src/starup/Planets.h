@@ -14,8 +14,10 @@ namespace sextavo {
 // fills slots 191-195, the planet distances and outerPlanetsAvailable of
 // results. Returns the planet file's report: outer's problem, or kDamaged
 // when its polynomials were made for other years or give no place, else a
-// success. Without a place Jupiter and Saturn are left at SHA, declination
-// and distance 0.
+// success. A file whose polynomials put Jupiter or Saturn off its orbit (a
+// distance from the Sun or a latitude no place of the planet has) is
+// kDamaged too. Without a place Jupiter and Saturn are left at SHA,
+// declination and distance 0.
 FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
                             const FileResult<PlanetFileCoefficients>& outer,
                             AlmanacResults& results);

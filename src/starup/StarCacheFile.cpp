@@ -40,7 +40,7 @@ FileResult<> WriteStarCache(const FileLocations& files, const BodyTable& bodies)
   // No run reads the cache back (the first full query of every run updates
   // the stars): a flush to the disk would cost more than the file, so it is
   // left to the system, and the rename still never leaves half a file.
-  FileResult<> written = WriteFileAtomically(files.workingDirectory / "Star.fle",
+  FileResult<> written = WriteFileAtomically(files.workingDirectory / kStarCacheFileName,
                                              StarCacheText(bodies), Durability::kLeftToTheSystem);
   if (written) return written;
   return Failed(written.fault(), "Star.fle could not be written: " + written.text());

@@ -8,6 +8,9 @@
 
 namespace sextavo {
 
+// The star cache in the working directory.
+inline constexpr const char* kStarCacheFileName = "Star.fle";
+
 // The star cache text: one line per body slot 1 to 200, "number,"name",SHA,
 // declination", numbers in the file number text (at most 16 significant
 // digits, no leading blank), each line ended by CR LF.

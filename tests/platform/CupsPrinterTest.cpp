@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "PrivateCupsScheduler.h"
 #include "platform/CupsPrinter.h"
@@ -109,6 +111,71 @@ TEST(CupsPrinter, APrinterOutOfPaperSaysSoAndKeepsNoJob) {
   // refused at once with the same code.
   EXPECT_EQ(printer.open({"refused", "refused.txt"}), printer_code::kOutOfPaper);
   printer.close();
+}
+
+// The queue's policy asks for a password before it takes a job; none is
+// ever asked on the terminal, and the printout fails as permission denied.
+TEST(CupsPrinter, APrinterThatAsksForAPasswordIsPermissionDenied) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  ASSERT_TRUE(cups.addPasswordQueue("lpt1"));
+  CupsPrinter printer;
+  EXPECT_EQ(PrintSample(printer), 70);
+  EXPECT_EQ(cups.waitForOutput("lpt1", 200ms), "");
+  EXPECT_EQ(cups.activeJobs(), 0);
+}
+
+// A scheduler that hangs (stopped with SIGSTOP) while the printer connects,
+// while the printout is sent, or while its job is followed: the printout
+// fails as a device timeout once its bound has passed, and returns.
+TEST(CupsPrinter, AHungSchedulerIsADeviceTimeoutOnceTheBoundHasPassed) {
+  enum class Phase { kConnecting, kSending, kFollowing };
+  for (Phase phase : {Phase::kConnecting, Phase::kSending, Phase::kFollowing}) {
+    SCOPED_TRACE(static_cast<int>(phase));
+    PrivateCupsScheduler cups;
+    ASSERT_EQ(cups.problem(), "");
+    // The job reaches the slow printer and stays there.
+    ASSERT_TRUE(cups.addSlowQueue("lpt1"));
+    // Far shorter than the program's own bound; long enough for the job to
+    // reach its printer where it is followed.
+    CupsPrinter printer(60s, phase == Phase::kFollowing ? 8s : 2s);
+    if (phase == Phase::kConnecting) cups.pause();
+    std::thread pauseWhenPrinting;
+    int code = printer.open({"hung", "hung.txt"});
+    if (phase != Phase::kConnecting) {
+      ASSERT_EQ(code, 0);
+      EXPECT_EQ(printer.destination(), "lpt1");
+      EXPECT_EQ(printer.writeLine("STARLOCATIONS"), 0);
+      if (phase == Phase::kSending) cups.pause();
+      if (phase == Phase::kFollowing) {
+        pauseWhenPrinting = std::thread([&cups] {
+          const auto end = std::chrono::steady_clock::now() + 8s;
+          while (!std::filesystem::exists(cups.startedOf("lpt1")) &&
+                 std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(10ms);
+          }
+          cups.pause();
+        });
+      }
+      code = printer.close();
+    }
+    if (pauseWhenPrinting.joinable()) pauseWhenPrinting.join();
+    EXPECT_EQ(code, printer_code::kDeviceTimeout);
+    if (phase == Phase::kFollowing) {
+      EXPECT_TRUE(std::filesystem::exists(cups.startedOf("lpt1"))) << "the job never printed";
+    }
+    cups.resume();
+  }
+}
+
+// A slow printer that the service answers for: still printing when the
+// printout's bound has passed, the job counts as handed over.
+TEST(CupsPrinter, ASlowPrinterThatTheServiceAnswersForIsHandedOver) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  ASSERT_TRUE(cups.addSlowQueue("lpt1"));
+  CupsPrinter printer(60s, 3s);
+  EXPECT_EQ(PrintSample(printer), 0);
 }
 
 TEST(CupsPrinter, NoSchedulerIsADeviceTimeout) {

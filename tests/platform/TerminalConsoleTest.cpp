@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "PseudoTerminal.h"
 #include "platform/TerminalConsole.h"
 
 namespace sextavo {
@@ -81,28 +82,15 @@ class PtyChild {
  public:
   // `locale` (for LC_ALL) null: the locale of the test's environment.
   PtyChild(ChildMode mode, unsigned short columns = 80, unsigned short rows = 25,
-           const char* locale = nullptr) {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    EXPECT_GE(master_, 0);
-    grantpt(master_);
-    unlockpt(master_);
-    std::string slaveName = ptsname(master_);
-    // Kept open so that the pty outlives the child and its modes can be read.
-    slave_ = open(slaveName.c_str(), O_RDWR | O_NOCTTY);
-    EXPECT_GE(slave_, 0);
-    resize(columns, rows);
+           const char* locale = nullptr)
+      : terminal_(columns, rows) {
+    EXPECT_TRUE(terminal_.opened());
     pid_ = fork();
+    EXPECT_GE(pid_, 0) << "no child process";
     if (pid_ == 0) {
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
-      setsid();
-      // Only the test holds the master, so that closing it hangs the terminal up.
-      close(master_);
-      close(slave_);
-      int tty = open(slaveName.c_str(), O_RDWR);
-      dup2(tty, STDIN_FILENO);
-      dup2(tty, STDOUT_FILENO);
-      dup2(tty, STDERR_FILENO);
+      terminal_.becomeTheChildsTerminal();
       setenv("TERM", "xterm", 1);
       if (locale != nullptr) setenv("LC_ALL", locale, 1);
       if (mode == ChildMode::IgnoreHangUp) std::signal(SIGHUP, SIG_IGN);
@@ -114,78 +102,38 @@ class PtyChild {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    close(slave_);
-    if (master_ >= 0) close(master_);
   }
 
-  void resize(unsigned short columns, unsigned short rows) {
-    winsize size{};
-    size.ws_col = columns;
-    size.ws_row = rows;
-    ioctl(master_, TIOCSWINSZ, &size);
+  void resize(unsigned short columns, unsigned short rows) { terminal_.resize(columns, rows); }
+  void type(const std::string& keys) { EXPECT_TRUE(terminal_.type(keys)); }
+  // Only to the child: a failed fork leaves no pid, and kill(-1) would
+  // signal every process the user has.
+  void signal(int sig) {
+    EXPECT_GT(pid_, 0);
+    if (pid_ > 0) kill(pid_, sig);
   }
-  void type(const std::string& keys) {
-    EXPECT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-  void signal(int sig) { kill(pid_, sig); }
   // The terminal goes away, as when its window is closed.
-  void hangUp() {
-    close(master_);
-    master_ = -1;
-  }
+  void hangUp() { terminal_.hangUp(); }
 
   // Reads the child's output until `text` appears after what was read before.
   bool waitFor(const std::string& text, std::chrono::milliseconds limit = 5s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (output_.find(text, seen_) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      drain(20);
-    }
-    seen_ = output_.find(text, seen_) + text.size();
-    return true;
+    return terminal_.waitFor(text, limit);
   }
   // Waits for the child to end; its wait status, or -1 when it did not end.
   int waitForEnd(std::chrono::milliseconds limit = 5s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > end) return -1;
-      drain(20);
-    }
-    exited_ = true;
-    drain(0);
+    if (pid_ <= 0) return -1;
+    const int status = terminal_.waitForEnd(pid_, limit);
+    exited_ = status != -1;
     return status;
   }
 
-  termios modes() const {
-    termios t{};
-    tcgetattr(slave_, &t);
-    return t;
-  }
-  const std::string& output() const { return output_; }
+  termios modes() const { return terminal_.modes(); }
+  const std::string& output() { return terminal_.output(); }
 
  private:
-  void drain(int waitMilliseconds) {
-    if (master_ < 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(waitMilliseconds));
-      return;
-    }
-    pollfd in{master_, POLLIN, 0};
-    while (poll(&in, 1, waitMilliseconds) > 0 && (in.revents & POLLIN)) {
-      char buffer[4096];
-      ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n <= 0) break;
-      output_.append(buffer, static_cast<std::size_t>(n));
-      waitMilliseconds = 0;
-    }
-  }
-
-  int master_ = -1;
-  int slave_ = -1;
+  testing::PseudoTerminal terminal_;
   pid_t pid_ = -1;
   bool exited_ = false;
-  std::string output_;
-  std::size_t seen_ = 0;
 };
 
 // xterm's sequences for entering and leaving the alternate screen and the
@@ -201,7 +149,7 @@ bool EndedAfter(const std::string& output, const std::string& on, const std::str
   return lastOn != std::string::npos && output.find(off, lastOn) != std::string::npos;
 }
 
-void ExpectTerminalHandedBack(const PtyChild& child, const char* how) {
+void ExpectTerminalHandedBack(PtyChild& child, const char* how) {
   termios modes = child.modes();
   EXPECT_TRUE(modes.c_lflag & ECHO) << how << ": echo is off";
   EXPECT_TRUE(modes.c_lflag & ICANON) << how << ": line input is off";

@@ -15,11 +15,6 @@
 #include "platform/WindowCanvas.h"
 #include "plotting/PlottingSheet.h"
 
-// The session bus library that SDL opens keeps a read buffer after SDL has
-// closed it: not the program's to free, so the leak check of the sanitizer
-// build passes over it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace sextavo {
 namespace {
 
@@ -153,6 +148,41 @@ TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
   ASSERT_EQ(png.height, 480);
   CapturedWindow asWindow{png.width, png.height, png.rgb};
   EXPECT_EQ(DifferingPixels(asWindow, shown), 0);
+}
+
+// Every colour of the palette reaches the window as itself: a band of each
+// of the 16 colour indices, captured from the X server pixel for pixel.
+TEST(WindowSheet, All16ColoursAreShownAsThePaletteHasThem) {
+  XvfbServer server;
+  ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+  ScriptedConsole t;
+  WindowCanvas window(kSheetWindowTitle);
+  ASSERT_TRUE(window.enter(CanvasMode::k640x480));
+  Raster bands{kCanvasWidth, CanvasHeight(CanvasMode::k640x480), {}};
+  bands.pixels.resize(static_cast<std::size_t>(bands.width) * bands.height);
+  for (int row = 0; row < bands.height; ++row) {
+    for (int column = 0; column < bands.width; ++column) {
+      // 16 columns of 40 pixels, each row of bands shifted by one colour.
+      const int index = (column / 40 + row / 30) % 16;
+      bands.pixels[static_cast<std::size_t>(row) * bands.width + column] =
+          static_cast<std::uint8_t>(index);
+    }
+  }
+  const Screen blank(CanvasTextRows(CanvasMode::k640x480));
+  window.show(bands, blank, 7);
+  auto shot =
+      CaptureWhenShown(server.name(), window.keyboard(), bands, t.directory.path() / "bands.xwd");
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(DifferingPixels(*shot, bands), 0);
+  // Each colour is there, and red and blue are told apart.
+  for (int index = 0; index < 16; ++index) {
+    const std::size_t pixel = static_cast<std::size_t>(index) * 40 + 20;
+    const RgbColour& c = kRasterPalette[index];
+    EXPECT_EQ(shot->rgb[3 * pixel], c.red) << index;
+    EXPECT_EQ(shot->rgb[3 * pixel + 1], c.green) << index;
+    EXPECT_EQ(shot->rgb[3 * pixel + 2], c.blue) << index;
+  }
+  window.leave();
 }
 
 TEST(WindowSheet, WithoutADisplayNoWindowIsTried) {

@@ -74,13 +74,17 @@ class XvfbServer {
     }
   }
   ~XvfbServer() {
-    if (pid_ != 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-    }
+    stop();
     restoreVariable("DISPLAY", display_);
     restoreVariable("WAYLAND_DISPLAY", wayland_);
+  }
+  // The server goes away, as a display that is switched off or crashes.
+  void stop() {
+    if (pid_ == 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
   }
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

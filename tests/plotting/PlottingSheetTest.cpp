@@ -297,6 +297,23 @@ TEST(SheetText, ASightOffTheSheetIsToldOnBothSheets) {
   EXPECT_EQ(tall.lastText->trimmedRow(4), At(4, "Legend"));
 }
 
+// While the sheet is in its window, the terminal says so, and how to close
+// it: it would stand blank else, as if the program hung.
+TEST(TallSheet, TheTerminalSaysTheSheetIsInItsOwnWindow) {
+  ThreeSights series;
+  ScriptedConsole t;
+  TallCanvas tall;
+  t.platform.canvas = &tall;
+  EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_EQ(t.row(12),
+            At(5, "The plotting sheet is in its own window: Enter there or here closes it."));
+  // The flat sheet in the terminal is no window.
+  ScriptedConsole flat;
+  flat.canvas.setSettableModes({CanvasMode::k640x200});
+  EXPECT_FALSE(flat.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_EQ(flat.find("its own window"), 0);
+}
+
 // A surface that cannot set either mode, counting the tries.
 struct RefusingCanvas : Canvas {
   int tries = 0;
@@ -327,6 +344,29 @@ TEST(NoSheet, OnePlainLineAKeyAndBack) {
     if (withCanvas) {
       EXPECT_EQ(refusing.tries, 4);
     }
+  }
+}
+
+// Where no sheet can be shown, "S" still saves its picture (the sheet of
+// the 640 x 480 mode) and says where on the line below the message.
+TEST(NoSheet, SSavesThePictureAllTheSameAndSaysWhere) {
+  ThreeSights series;
+  for (const char* s : {"s", "S"}) {
+    ScriptedConsole t;
+    t.platform.canvas = nullptr;
+    t.keyboard.key(s);
+    EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+    EXPECT_EQ(t.row(13), At(8, "Press <S> to save it as a picture instead."));
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(t.directory.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u) << s;
+    EXPECT_EQ(t.row(15), SheetSavedLine(files[0])) << s;
+    const testing::PngPicture png = testing::ReadPng(files[0]);
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 480);
+    // Another key goes back.
+    t.keyboard.key(s).key("z");
+    EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); })) << s;
   }
 }
 

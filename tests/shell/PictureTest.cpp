@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "shell/Picture.h"
 
 namespace sextavo {
@@ -24,16 +26,19 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"The intercept is      ####.# nm ", 5.26, "The intercept is         5.3 nm "},
         PictureCase{"The azimuth is         ###.# Deg", 359.96, "The azimuth is         360.0 Deg"},
         PictureCase{" Deg  ##.# min", 30, " Deg  30.0 min"},
-        PictureCase{"##.#", 0.24, " 0.2"},      // a 0 before the point below 1
-        PictureCase{"##.#", 123.45, "%123.5"},  // too wide: written whole behind %
-        PictureCase{"##.#", 0.25, " 0.3"},      // a half away from zero
+        PictureCase{"##.#", 0.24, " 0.2"},    // a 0 before the point below 1
+        PictureCase{"##.#", 123.45, "****"},  // too wide: the field filled with *
+        PictureCase{"##.#", 0.25, " 0.3"},    // a half away from zero
         PictureCase{"##.#", -0.25, "-0.3"},
         PictureCase{"###.##", 12.345, " 12.35"},  // 12.345 is a little above in binary
         PictureCase{"+##", 5, " +5"}, PictureCase{"+##", 0, " +0"}, PictureCase{"+##", -12, "-12"},
-        PictureCase{"+##", 12, "+12"}, PictureCase{"+##", 100, "%+100"},
+        PictureCase{"+##", 12, "+12"}, PictureCase{"+##", 100, "***"},
         PictureCase{"+##", -0.0, " -0"},  // a south latitude under one degree
         PictureCase{"###", -5, " -5"},
-        PictureCase{"##", -15, "%-15"},  // the minus needs its own position
+        PictureCase{"##", -15, "**"},  // the minus needs its own position
+        PictureCase{"+##", 1e308, "***"}, PictureCase{"###.#", -1e308, "*****"},
+        PictureCase{"+##", std::numeric_limits<double>::infinity(), "***"},
+        PictureCase{"##.#", std::numeric_limits<double>::quiet_NaN(), "****"},
         PictureCase{"+##.##", -3.14159, " -3.14"}, PictureCase{"####", 907, " 907"},
         PictureCase{"Distance ####.# nm", 1200, "Distance 1200.0 nm"}));
 

@@ -15,12 +15,17 @@ namespace {
 // The lines of a register file, without their line ends.
 std::vector<std::string> Lines(const std::string& text) { return testing::TextLines(text, "\r\n"); }
 
+// What slot k holds in field f of FileWithSights: log k, latitude 10 + k,
+// longitude 20 + k, Julian day 2460300 + k, body k, intercept 40 + k,
+// azimuth 50 + k, each a value the program could have stored.
+constexpr int kFieldBase[kRegisterFileFields] = {0, 10, 20, 2460300, 0, 40, 50};
+
 // 49 lines: the first `sights` slots hold a sight, the rest are empty.
 std::string FileWithSights(int sights) {
   std::string text;
   for (int field = 0; field < kRegisterFileFields; ++field) {
     for (int k = 1; k <= kRegisterFileSlots; ++k) {
-      text += (k <= sights ? std::to_string(100 * field + k) : "0") + "\r\n";
+      text += (k <= sights ? std::to_string(kFieldBase[field] + k) : "0") + "\r\n";
     }
   }
   return text;
@@ -108,6 +113,39 @@ TEST(ParseRegisterFileText, TellsWhatIsWrongWithABadFile) {
       {"log beyond a float", withLine(1, "1e39"), "Line 1 of Sightfil.e is out of range."},
       {"body beyond 16 bits", withLine(29, "32767.5"), "Line 29 of Sightfil.e is out of range."},
       {"fifty numbers", good + "0\r\n", "Sightfil.e holds more than its 49 numbers."},
+      // Values that fit their fields but that no run could have stored: a
+      // position off the globe, a body the almanac does not have, an
+      // intercept no sight can reach, an azimuth outside the circle. Slot
+      // 2's lines are 9, 16, 30, 37, 44; slot 7's (never a sight, but stored
+      // all the same) 14, 21, 35, 42, 49.
+      {"latitude 1e308", withLine(9, "1e308"),
+       "Line 9 of Sightfil.e holds a latitude beyond 90 degrees."},
+      {"latitude 100", withLine(9, "100"),
+       "Line 9 of Sightfil.e holds a latitude beyond 90 degrees."},
+      {"latitude -90.000001", withLine(14, "-90.000001"),
+       "Line 14 of Sightfil.e holds a latitude beyond 90 degrees."},
+      {"longitude 180.5", withLine(16, "180.5"),
+       "Line 16 of Sightfil.e holds a longitude beyond 180 degrees."},
+      {"longitude -1e300", withLine(21, "-1e300"),
+       "Line 21 of Sightfil.e holds a longitude beyond 180 degrees."},
+      {"body 32767", withLine(30, "32767"),
+       "Line 30 of Sightfil.e holds a body number the almanac does not have."},
+      {"body 198", withLine(30, "198"),
+       "Line 30 of Sightfil.e holds a body number the almanac does not have."},
+      {"body 199", withLine(35, "199"),
+       "Line 35 of Sightfil.e holds a body number the almanac does not have."},
+      {"body 201", withLine(30, "201"),
+       "Line 30 of Sightfil.e holds a body number the almanac does not have."},
+      {"body -1", withLine(30, "-1"),
+       "Line 30 of Sightfil.e holds a body number the almanac does not have."},
+      {"intercept 1e30", withLine(37, "1e30"),
+       "Line 37 of Sightfil.e holds an intercept no sight can have."},
+      {"intercept -21600.5", withLine(42, "-21600.5"),
+       "Line 42 of Sightfil.e holds an intercept no sight can have."},
+      {"azimuth 360.1", withLine(44, "360.1"),
+       "Line 44 of Sightfil.e holds an azimuth outside 0 to 360 degrees."},
+      {"azimuth -0.5", withLine(49, "-0.5"),
+       "Line 49 of Sightfil.e holds an azimuth outside 0 to 360 degrees."},
   };
   for (const Case& c : cases) {
     FileResult<RegisterFileValues> values = ParseRegisterFileText(c.text, "Sightfil.e");
@@ -117,14 +155,36 @@ TEST(ParseRegisterFileText, TellsWhatIsWrongWithABadFile) {
   }
 }
 
+// The edges of what a run can store load as they are.
+TEST(ParseRegisterFileText, TakesEveryValueARunCanStore) {
+  std::string text;
+  const char* const slotOne[kRegisterFileFields] = {"-5", "-90", "180", "0", "200", "21600", "360"};
+  const char* const slotTwo[kRegisterFileFields] = {"1e38", "90",     "-180", "2460370.5",
+                                                    "197",  "-21600", "0"};
+  for (int field = 0; field < kRegisterFileFields; ++field) {
+    for (int k = 1; k <= kRegisterFileSlots; ++k) {
+      text += std::string(k == 1 ? slotOne[field] : k == 2 ? slotTwo[field] : "0") + "\r\n";
+    }
+  }
+  FileResult<RegisterFileValues> values = ParseRegisterFileText(text, "Sightfil.e");
+  ASSERT_TRUE(values.ok()) << values.text();
+  EXPECT_EQ(values.value()[7], -90);
+  EXPECT_EQ(values.value()[29], 197);
+}
+
 TEST(ParseRegisterFileText, TakesLineFeedsExponentsAndTrailingBlankLines) {
   std::string text;
-  for (int i = 0; i < 49; ++i) text += i == 0 ? " 7.199999999999999D-02 \n" : "-.25E+1\n";
+  // Body numbers (lines 29 to 35) and azimuths (43 to 49) are not negative.
+  for (int i = 0; i < 49; ++i) {
+    const bool signless = (i >= 28 && i < 35) || i >= 42;
+    text += i == 0 ? " 7.199999999999999D-02 \n" : signless ? ".25E+1\n" : "-.25E+1\n";
+  }
   text += "\r\n\n";
   FileResult<RegisterFileValues> values = ParseRegisterFileText(text, "Sightfil.e");
   ASSERT_TRUE(values.ok()) << values.text();
   EXPECT_EQ(values.value()[0], 0.072);
-  EXPECT_EQ(values.value()[48], -2.5);
+  EXPECT_EQ(values.value()[41], -2.5);
+  EXPECT_EQ(values.value()[48], 2.5);
 }
 
 // What kept the file from being read decides its fault; the line names the
@@ -180,9 +240,9 @@ TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndFindsTheNextSight) {
       const SightRecord& slot = sights.slots[k];
       if (k <= c.sightsInFile) {
         EXPECT_EQ(slot.logReading, k) << k;
-        EXPECT_EQ(slot.drLatitude, 100 + k) << k;
-        EXPECT_EQ(slot.bodyNumber, 400 + k) << k;
-        EXPECT_EQ(slot.azimuth, 600 + k) << k;
+        EXPECT_EQ(slot.drLatitude, 10 + k) << k;
+        EXPECT_EQ(slot.bodyNumber, k) << k;
+        EXPECT_EQ(slot.azimuth, 50 + k) << k;
       } else if (k == c.sightNumber) {
         EXPECT_EQ(slot.logReading, 0) << "the stopping slot is copied too";
         EXPECT_EQ(slot.azimuth, 0);

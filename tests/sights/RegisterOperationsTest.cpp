@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
+#include "support/FixtureFiles.h"
 
 namespace sextavo {
 namespace {
@@ -176,6 +177,123 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
         EXPECT_TRUE(fs::is_fifo(KeptAside(s))) << c.what;
         break;
     }
+  }
+}
+
+// True when a row of the screen holds a "%" (a picture's overflow, as the
+// program once wrote a value too wide for its field).
+bool ShowsPercent(const Screen& screen) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    if (screen.rowText(r).find('%') != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A register holding a value that no run could have stored is damaged: it
+// is reported with the line that holds it, kept aside, and a new series
+// begins at sight 1. No screen on the way shows the value.
+TEST(LoadRegister, ValuesNoRunCouldHaveStoredMakeTheFileDamaged) {
+  struct Case {
+    const char* what;
+    int line;  // of slot 2's sight (slot 2 is line 2, 9, 16, 23, 30, 37, 44)
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"DR latitude 1e308", 9, "1e308", "Line 9 of Sightfil.e holds a latitude beyond 90 degrees."},
+      {"DR latitude 100", 9, "100", "Line 9 of Sightfil.e holds a latitude beyond 90 degrees."},
+      {"DR longitude -1e308", 16, "-1e308",
+       "Line 16 of Sightfil.e holds a longitude beyond 180 degrees."},
+      {"body 32767", 30, "32767",
+       "Line 30 of Sightfil.e holds a body number the almanac does not have."},
+      {"body 198", 30, "198",
+       "Line 30 of Sightfil.e holds a body number the almanac does not have."},
+      {"intercept 1e30", 37, "1e30", "Line 37 of Sightfil.e holds an intercept no sight can have."},
+      {"azimuth 400", 44, "400",
+       "Line 44 of Sightfil.e holds an azimuth outside 0 to 360 degrees."},
+  };
+  for (const Case& c : cases) {
+    NavigatorConsole s;
+    std::vector<std::string> lines = testing::TextLines(StoredSeries(2), "\r\n");
+    lines[c.line - 1] = c.value;
+    std::string damaged;
+    for (const std::string& l : lines) damaged += l + "\r\n";
+    WriteFile(s.registerFile(), damaged);
+    s.keyboard.key("5").key("n");
+    ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.what;
+    EXPECT_EQ(s.row(6), std::string("     ") + c.message) << c.what;
+    EXPECT_EQ(s.row(7), "     The old file is kept as Sightfil.e.bad.") << c.what;
+    EXPECT_FALSE(ShowsPercent(s.screen)) << c.what << "\n" << s.screen.dump();
+    EXPECT_EQ(FileText(KeptAside(s)), damaged) << c.what;
+    // Return: the series starts anew at sight 1.
+    NavigatorConsole again;
+    WriteFile(again.registerFile(), damaged);
+    again.keyboard.key("5").key("n").line("");
+    ASSERT_FALSE(again.run([&](Platform& p) { RunProgram(p); })) << c.what;
+    EXPECT_NE(again.find("This is Sight #  1  in this series"), 0) << again.screen.dump();
+    EXPECT_FALSE(ShowsPercent(again.screen)) << c.what;
+    EXPECT_EQ(FileText(again.registerFile()), kEmptyRegister) << c.what;
+  }
+}
+
+// The edges of what a run can store load, and the table of current sights,
+// the fix and the plotting sheet show them without a "%".
+TEST(LoadRegister, TheLargestStorableValuesShowWithoutPercent) {
+  NavigatorConsole s;
+  SightRegister stored;
+  stored.slots[1] = {1e38f, 90, 180, 2460370, 200, 21600, 360};
+  stored.slots[2] = {2e38f, -90, -180, 2460370, 197, -21600, 90};
+  for (int k = 3; k <= 6; ++k) stored.slots[k] = {3e38f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  WriteFile(s.registerFile(), RegisterFileText(stored));
+  // The fix of sights 1 and 2 from the full register's table, the table
+  // itself, then the sheet.
+  s.keyboard.key("5").key("n").line("").key("c").line("1,2");
+  ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); }));
+  EXPECT_NE(s.find("The Latitude is"), 0) << s.screen.dump();
+  EXPECT_FALSE(ShowsPercent(s.screen)) << s.screen.dump();
+  NavigatorConsole table;
+  WriteFile(table.registerFile(), RegisterFileText(stored));
+  table.keyboard.key("5").key("n").line("");
+  ASSERT_FALSE(table.run([&](Platform& p) { RunProgram(p); }));
+  EXPECT_NE(table.find("TABLE OF CURRENT SIGHTS"), 0) << table.screen.dump();
+  EXPECT_FALSE(ShowsPercent(table.screen)) << table.screen.dump();
+  NavigatorConsole sheet;
+  WriteFile(sheet.registerFile(), RegisterFileText(stored));
+  sheet.keyboard.key("5").key("n").line("").key("p");
+  ASSERT_FALSE(sheet.run([&](Platform& p) { RunProgram(p); }));
+  ASSERT_FALSE(sheet.canvas.shown().empty());
+  EXPECT_FALSE(ShowsPercent(sheet.canvas.shown().back().text))
+      << sheet.canvas.shown().back().text.dump();
+}
+
+// While another run holds the series (here a lock of the test's own), a
+// series activity says so, touches neither the register nor its file, and
+// goes back to the main menu; once it is let go the series goes on.
+TEST(TakeSeries, ASeriesInUseElsewhereIsToldAndLeftAlone) {
+  for (const char* answer : {"n", "y"}) {
+    NavigatorConsole s;
+    WriteFile(s.registerFile(), StoredSeries(2));
+    FileLock elsewhere = FileLock::Take(s.directory.path() / kRegisterLockFileName);
+    ASSERT_EQ(elsewhere.state(), FileLock::State::kHeld);
+    s.keyboard.key("5").key(answer);
+    ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << answer;
+    EXPECT_EQ(s.row(5), At(20, "Is this a new Series?     (y/n):")) << answer;
+    EXPECT_EQ(s.row(6), "     The series in Sightfil.e is in use by another run of the program.");
+    EXPECT_EQ(s.row(7), "     Work it there, or leave it for the main menu there, then try again.");
+    EXPECT_EQ(s.row(8), "     Press return for menu?");
+    EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << answer;
+    NavigatorConsole menu;
+    menu.platform.files.workingDirectory = s.directory.path();
+    menu.keyboard.key("5").key(answer).line("");
+    ASSERT_FALSE(menu.run([&](Platform& p) { RunProgram(p); })) << answer;
+    EXPECT_EQ(menu.row(4), At(26, "Sextavo Program (V 2.0)")) << "the main menu follows";
+    EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << answer;
+    elsewhere.release();
+    NavigatorConsole free;
+    free.platform.files.workingDirectory = s.directory.path();
+    free.keyboard.key("5").key("n");
+    ASSERT_FALSE(free.run([&](Platform& p) { RunProgram(p); })) << answer;
+    EXPECT_NE(free.find("This is Sight #  3  in this series"), 0) << free.screen.dump();
   }
 }
 

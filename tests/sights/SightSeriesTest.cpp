@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Program.h"
 #include "SightsTestSupport.h"
 #include "TestFiles.h"
 #include "sightmath/RegisterFile.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::At;
 using testing::NavigatorConsole;
+using testing::ScriptedConsole;
 namespace fs = std::filesystem;
 
 TEST(SightHeader, WritesTheHeadingNotesAndSightNumber) {
@@ -251,6 +253,35 @@ TEST(DateTimeStep, YearsOutsideThePlanetFilesStillGiveTheSunMoonAndStars) {
     EXPECT_FALSE(a.results.outerPlanetsAvailable) << typed;
     EXPECT_NE(c.find("Jupiter and Saturn are not available"), 0) << typed;
   }
+}
+
+// In activity 5 the log step clears the screen: what the almanac found
+// wrong heads the log's screen, each message whole, in whole words.
+TEST(LogStep, TheAlmanacsMessagesHeadTheLogsScreenWhole) {
+  ScriptedConsole c;
+  testing::WriteFile(c.directory.path() / "yr-2020.dat", "");
+  std::filesystem::create_directory(c.directory.path() / "Star.fle");
+  c.keyboard.key("5").key("y").key("n").line("3,7,2024").line("12");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(1),
+            "     Jupiter and Saturn are not available for 2024: planet file yr-2020.dat");
+  EXPECT_EQ(c.row(2), "     holds 0 numbers, not 43");
+  EXPECT_EQ(c.row(3), "     Star.fle could not be written: Is a directory");
+  EXPECT_EQ(c.row(6), At(20, "Log reading....................:"));
+  for (int row = 1; row <= 25; ++row) EXPECT_LE(c.row(row).size(), 79u) << row;
+}
+
+// Noon sights ask the almanac for the Sun and the Moon only: what an
+// earlier full query of the run found is not told again as if it were new.
+TEST(DateTimeStep, ASunAndMoonQueryTellsNoPlanetFileOrStarCacheMessage) {
+  ScriptedConsole c;
+  testing::WriteFile(c.directory.path() / "yr-2020.dat", "");
+  // The star list of 2024, then noon sights of the same day.
+  c.keyboard.key("8").key("n").line("3,7,2024").line("12").line("40").line("10").key("x");
+  c.keyboard.key("6").key("y").key("1").line("5").line("40").line("10").key("n").line("3,7,2024");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_NE(c.find("(corrected for index error):"), 0) << c.screen.dump();
+  EXPECT_EQ(c.find("Jupiter and Saturn"), 0) << c.screen.dump();
 }
 
 TEST(DateTimeStep, TimesThatAreNoTimeOfDayAreRedoneFromStart) {

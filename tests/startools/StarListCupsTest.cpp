@@ -49,6 +49,7 @@ struct ServiceFailure {
   const char* what;
   void (*arrange)(PrivateCupsScheduler&);
   std::string firstRow;  // row 4 of the failure screen
+  int readyRow;          // the row of "Press <R> when ready"
 };
 
 TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
@@ -58,16 +59,20 @@ TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
          ASSERT_TRUE(s.addFileQueue("lpt1"));
          ASSERT_TRUE(s.stopQueue("lpt1"));
        },
-       At(28, "An ERROR occurred.")},
-      {"no destination", [](PrivateCupsScheduler&) {}, At(28, "An ERROR occurred.")},
+       At(28, "An ERROR occurred."), 8},
+      {"no destination", [](PrivateCupsScheduler&) {}, At(28, "An ERROR occurred."), 8},
       {"out of paper", [](PrivateCupsScheduler& s) { ASSERT_TRUE(s.addOutOfPaperQueue("lpt1")); },
-       At(25, "PLEASE CHECK YOUR PRINTER")},
+       At(25, "PLEASE CHECK YOUR PRINTER"), 7},
       {"no scheduler",
        [](PrivateCupsScheduler& s) {
          ASSERT_TRUE(s.addFileQueue("lpt1"));
          s.stop();
        },
-       At(28, "An ERROR occurred.")},
+       At(28, "An ERROR occurred."), 8},
+      // Permission denied: the code of its own.
+      {"a password asked for",
+       [](PrivateCupsScheduler& s) { ASSERT_TRUE(s.addPasswordQueue("lpt1")); },
+       At(27, "AN ERROR OCCURRED 70"), 6},
   };
   for (const ServiceFailure& f : failures) {
     PrivateCupsScheduler cups;
@@ -79,11 +84,28 @@ TEST(StarListOnTheFileQueue, EachFailureShowsItsScreen) {
     c.keyboard.key("p");
     EXPECT_FALSE(c.run(RunProgram)) << f.what;
     EXPECT_EQ(c.row(4), f.firstRow) << f.what;
-    EXPECT_EQ(c.find("Press <R> when ready"),
-              f.firstRow.find("PLEASE") != std::string::npos ? 7 : 8)
-        << f.what;
+    EXPECT_EQ(c.find("Press <R> when ready"), f.readyRow) << f.what;
     EXPECT_EQ(cups.activeJobs(), 0) << f.what;
   }
+}
+
+// The scheduler hangs: once the printout's bound has passed (made short
+// here) the failure screen is shown, as for a scheduler that is not there.
+TEST(StarListOnTheFileQueue, AHungSchedulerShowsTheFailureScreenOnceTheBoundHasPassed) {
+  PrivateCupsScheduler cups;
+  ASSERT_EQ(cups.problem(), "");
+  ASSERT_TRUE(cups.addFileQueue("lpt1"));
+  cups.pause();
+  CupsPrinter printer(5s, 1s);
+  StarListConsole c;
+  c.platform.printer = &printer;
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(4), At(28, "An ERROR occurred."));
+  EXPECT_EQ(c.row(5), At(25, "Please check your printer"));
+  EXPECT_EQ(c.find("Press <R> when ready"), 8);
+  cups.resume();
+  EXPECT_EQ(cups.waitForOutput("lpt1", 500ms), "") << "the timed-out printout printed later";
 }
 
 TEST(StarListOnTheFileQueue, AfterTheFailureRPrintsOnceThePrinterIsThere) {

@@ -84,14 +84,65 @@ TEST(StarListPrintout, TypedWholeMinutesAreShownWhole) {
   EXPECT_EQ(lines[4], Columns({{12, "DR. Latitude:  12  20 "}, {36, "DR. Longitude: -4  5 "}}));
 }
 
-TEST(StarListPrintout, PrintingLeavesTheScreenAsItWas) {
+// The list stays as it was; the help row says that the printout was sent,
+// until the next key brings the help back.
+TEST(StarListPrintout, PrintingLeavesTheListAsItWasAndSaysItWasSent) {
   StarListConsole printed, shown;
   printed.keyboard.key(keys::kPageDown).key("P");
   shown.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(printed.run(RunProgram));
   EXPECT_FALSE(shown.run(RunProgram));
-  EXPECT_EQ(printed.screen.dump(), shown.screen.dump());
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(printed.row(row), shown.row(row)) << row;
+  EXPECT_EQ(printed.row(25), At(6, "The star list was sent to lpt1."));
   EXPECT_EQ(printed.printer.jobs().size(), 1u);
+  StarListConsole printedThenUp, shownThenUp;
+  printedThenUp.keyboard.key(keys::kPageDown).key("P").key(keys::kPageUp);
+  shownThenUp.keyboard.key(keys::kPageDown).key(keys::kPageUp);
+  EXPECT_FALSE(printedThenUp.run(RunProgram));
+  EXPECT_FALSE(shownThenUp.run(RunProgram));
+  EXPECT_EQ(printedThenUp.screen.dump(), shownThenUp.screen.dump());
+  EXPECT_EQ(printedThenUp.row(25),
+            At(6, "Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit."));
+}
+
+// The keyboard of the terminal, as far as a printout sees it: the help row
+// each time the screen is shown while the program waits on the printer.
+struct WatchedKeyboard : ScriptedKeyboard {
+  explicit WatchedKeyboard(const Screen& s) : screen(s) {}
+  void showScreen() override { shown.push_back(screen.trimmedRow(25)); }
+  const Screen& screen;
+  std::vector<std::string> shown;
+};
+
+// A printer that names its queue and notes the help row when the printout
+// is sent and followed (close), as a slow printer would keep it showing.
+struct WatchedPrinter : MemoryPrinter {
+  explicit WatchedPrinter(const Screen& s) : screen(s) {}
+  std::string destination() const override { return "chart-room"; }
+  int close() override {
+    atClose = screen.trimmedRow(25);
+    return MemoryPrinter::close();
+  }
+  const Screen& screen;
+  std::string atClose;
+};
+
+TEST(StarListPrintout, WhileItPrintsTheHelpRowSaysSoAndOnWhichPrinter) {
+  StarListConsole c;
+  WatchedKeyboard keys(c.screen);
+  WatchedPrinter printer(c.screen);
+  Platform platform(c.screen, keys, c.calendar, c.platform.files);
+  platform.printer = &printer;
+  keys.key("8").key("n").line("3,7,2024").line("14.5959").line("-33.30").line("-151.1230");
+  keys.key("p");
+  EXPECT_FALSE(c.run([&](Platform&) { RunProgram(platform); }));
+  // Shown at once, before the printer is found and before the job is sent.
+  EXPECT_EQ(keys.shown,
+            (std::vector<std::string>{At(6, "Printing the star list ..."),
+                                      At(6, "Printing the star list on chart-room ...")}));
+  EXPECT_EQ(printer.atClose, At(6, "Printing the star list on chart-room ..."));
+  EXPECT_EQ(c.row(25), At(6, "The star list was sent to chart-room."));
+  EXPECT_EQ(printer.jobs().size(), 1u);
 }
 
 TEST(StarListPrintout, JupiterAndSaturnWithoutAPlaceArePrintedByName) {

@@ -8,6 +8,7 @@
 
 #include "Program.h"
 #include "StarListTestSupport.h"
+#include "TestFiles.h"
 
 namespace sextavo {
 namespace {
@@ -121,6 +122,36 @@ TEST(StarLocations, AYearWithoutPlanetDataShowsJupiterAndSaturnWithoutAPlace) {
   EXPECT_EQ(c.row(13), ListRow("194", "2004", "JUPITER"));
   EXPECT_EQ(c.row(14), ListRow("195", "2005", "SATURN"));
   EXPECT_EQ(c.row(12).size(), 67u);  // Mars has its place
+}
+
+// What the almanac found wrong stands whole on the header's row: a damaged
+// planet file's long report in short, a star cache that could not be
+// written as it is.
+TEST(StarLocations, TheAlmanacsReportStandsWholeOnTheHeadersRow) {
+  const struct {
+    const char* what;
+    const char* planetFile;  // the working directory's yr-2020.dat, or none
+    bool starCacheIsAFolder;
+    std::string row2;
+  } cases[] = {
+      {"a damaged planet file", "", false,
+       "     Jupiter and Saturn are not available for 2024: yr-2020.dat cannot be used"},
+      {"a coefficient far too large", "2458849.5\r\n1e300\r\n", false,
+       "     Jupiter and Saturn are not available for 2024: yr-2020.dat cannot be used"},
+      {"a star cache that cannot be written", nullptr, true,
+       "     Star.fle could not be written: Is a directory"},
+      {"both: the planet file first", "", true,
+       "     Jupiter and Saturn are not available for 2024: yr-2020.dat cannot be used"},
+  };
+  for (const auto& c : cases) {
+    StarListConsole list;
+    if (c.planetFile) testing::WriteFile(list.directory.path() / "yr-2020.dat", c.planetFile);
+    if (c.starCacheIsAFolder) std::filesystem::create_directory(list.directory.path() / "Star.fle");
+    EXPECT_FALSE(list.run(RunProgram)) << c.what;
+    EXPECT_EQ(list.row(2), c.row2) << c.what;
+    EXPECT_LE(list.row(2).size(), 79u) << c.what;
+    EXPECT_EQ(list.row(3), Columns({{12, "Date:  3  7  2024"}, {36, "UTC Time:  14  59"}}));
+  }
 }
 
 }  // namespace

@@ -105,7 +105,26 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
       {"another span's file",
        FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat"),
        prefix + "is for other years"},
-      {"overflowing radius", withNumber(16, "1E300"), prefix + "gives no place"},
+      // Numbers 2 to 8 are Jupiter's longitude, 9 to 15 its latitude, 16 to
+      // 22 its radius vector; 23 to 43 the same of Saturn.
+      {"a radius coefficient of 1e300", withNumber(16, "1E300"),
+       prefix + "has \"1E300\" as number 16, far too large"},
+      {"a latitude coefficient of 1e308", withNumber(17, "1e308"),
+       prefix + "has \"1e308\" as number 17, far too large"},
+      {"a longitude coefficient of -1e300", withNumber(5, "-1e300"),
+       prefix + "has \"-1e300\" as number 5, far too large"},
+      {"a coefficient just beyond 100", withNumber(43, "100.001"),
+       prefix + "has \"100.001\" as number 43, far too large"},
+      {"Jupiter 50 au from the Sun", withNumber(16, "50"),
+       prefix + "gives Jupiter a place off its orbit"},
+      {"Jupiter 1 au from the Sun", withNumber(16, "1"),
+       prefix + "gives Jupiter a place off its orbit"},
+      {"Jupiter 30 degrees off the ecliptic", withNumber(9, "0.5"),
+       prefix + "gives Jupiter a place off its orbit"},
+      {"Saturn 3 au from the Sun", withNumber(37, "3"),
+       prefix + "gives Saturn a place off its orbit"},
+      {"Saturn far off the ecliptic", withNumber(31, "99"),
+       prefix + "gives Saturn a place off its orbit"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

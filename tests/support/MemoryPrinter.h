@@ -29,6 +29,8 @@ class MemoryPrinter : public Printer {
   int writeLine(std::string_view text) override;
   int formFeed() override;
   int close() override;
+  // Every printout goes to "lpt1", the line printer's own name.
+  std::string destination() const override { return "lpt1"; }
 
   // The bytes of each printout that reached paper, in order.
   const std::vector<std::string>& jobs() const { return jobs_; }

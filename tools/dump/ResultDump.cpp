@@ -20,14 +20,17 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Program.h"
 #include "ResultDumpAlmanac.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "sights/RegisterOperations.h"
 #include "support/FixedCalendar.h"
 #include "support/MemoryPrinter.h"
 #include "support/ScriptedCanvas.h"
@@ -78,16 +81,29 @@ class RecordingKeyboard : public ScriptedKeyboard {
  public:
   RecordingKeyboard(const Screen& screen, std::ostream& out) : screen_(screen), out_(out) {}
   std::string pollKey() override {
-    if (screen_.version() != seen_) {
-      seen_ = screen_.version();
-      out_ << "--- screen (cursor " << screen_.row() << "," << screen_.column() << " viewport "
-           << screen_.viewportTop() << "-" << screen_.viewportBottom() << ")\n"
-           << screen_.dump() << "\n";
-    }
+    record();
     return ScriptedKeyboard::pollKey();
   }
+  // The screen shown while the program waits on something else (a printer).
+  void showScreen() override { record(); }
 
  private:
+  void record() {
+    if (screen_.version() != seen_) {
+      seen_ = screen_.version();
+      // A picture's name (the clock) and its folder (the process) are not
+      // compared.
+      static const std::regex kPicture("sheet-[0-9]{8}-[0-9]{6}");
+      static const std::regex kFolder("sextavo-dump-[0-9]+-");
+      const std::string shown =
+          std::regex_replace(std::regex_replace(screen_.dump(), kPicture, "sheet-YYYYMMDD-HHMMSS"),
+                             kFolder, "sextavo-dump-PID-");
+      out_ << "--- screen (cursor " << screen_.row() << "," << screen_.column() << " viewport "
+           << screen_.viewportTop() << "-" << screen_.viewportBottom() << ")\n"
+           << shown << "\n";
+    }
+  }
+
   const Screen& screen_;
   std::ostream& out_;
   std::uint64_t seen_ = ~std::uint64_t{0};
@@ -99,6 +115,8 @@ struct Session {
   std::function<void(ScriptedKeyboard&)> keys;
   std::vector<CanvasMode> settable{CanvasMode::k640x480, CanvasMode::k640x200};
   std::map<std::string, std::string> files;  // put in the working directory first
+  // Another run works the series of the working directory meanwhile.
+  bool seriesInUse = false;
 };
 
 void DumpFiles(const std::filesystem::path& directory, std::ostream& out) {
@@ -131,6 +149,8 @@ void RunSession(const Session& s, std::ostream& out) {
   for (const auto& [name, text] : s.files)
     std::ofstream(directory / name, std::ios::binary) << text;
   {
+    FileLock otherRun;
+    if (s.seriesInUse) otherRun = FileLock::Take(directory / kRegisterLockFileName);
     Screen screen;
     RecordingKeyboard keyboard(screen, out);
     ScriptedCanvas canvas(keyboard, s.settable);
@@ -366,6 +386,51 @@ std::vector<Session> Sessions() {
                  k.key("p").key("c").key("n").key("X");
                },
                {CanvasMode::k640x200}});
+  // A register with a value no run could have stored (a latitude of 1e308).
+  s.push_back({"absurd-register",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) { k.key("5").key("n").line("").key("y"); },
+               {CanvasMode::k640x480, CanvasMode::k640x200},
+               {{"Sightfil.e", [] {
+                   std::string text = "10\r\n";
+                   for (int line = 2; line <= 49; ++line) text += line == 8 ? "1e308\r\n" : "0\r\n";
+                   return text;
+                 }()}}});
+  s.push_back({"series-in-use",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 k.key("5").key("n").line("").key("6").key("y").line("").key("X");
+               },
+               {CanvasMode::k640x480, CanvasMode::k640x200},
+               {},
+               true});
+  // A damaged planet file: its message heads the log step's screen, whole,
+  // and the star list's header in short.
+  s.push_back({"damaged-planet-file",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 k.key("5").key("y").key("n").line("3,7,2024").line("12").line("100").line("40");
+                 k.line("30").line("30").line("").key("1").line("194").line("0");
+               },
+               {CanvasMode::k640x480, CanvasMode::k640x200},
+               {{"yr-2020.dat", "2458849.5\r\n1e300\r\n"}}});
+  s.push_back(
+      {"damaged-planet-file-star-list",
+       {3, 7, 2024},
+       [](ScriptedKeyboard& k) {
+         k.key("8").key("n").line("3,7,2024").line("14.5959").line("-33.30").line("-151.1230");
+         k.key("x").key("X");
+       },
+       {CanvasMode::k640x480, CanvasMode::k640x200},
+       {{"yr-2020.dat", ""}}});
+  // No mode can be set: "S" saves the picture all the same.
+  s.push_back({"sheet-without-a-display",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 SunMoonStarSight(k, true, "3,7,2024", "12", "100", "35.3250", "200", false);
+                 k.key("y").key("p").key("S").key("z").key("x").key("X");
+               },
+               {}});
   return s;
 }
 
