@@ -33,6 +33,10 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual std::string pollKey() = 0;
+  // Shows the screen as it stands now, without waiting for a key: the
+  // progress of a long job that polls none. A back end that paints the
+  // screen when polled paints it here too; the others do nothing.
+  virtual void showScreen() {}
 };
 
 }  // namespace sextavo

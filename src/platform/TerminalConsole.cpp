@@ -139,6 +139,15 @@ std::string TerminalConsole::pollKey() {
   return readKey();
 }
 
+void TerminalConsole::showScreen() {
+  endOnPendingSignal();
+  if (fitsGrid()) {
+    paintGrid();
+  } else {
+    showSizeMessage();
+  }
+}
+
 bool TerminalConsole::fitsGrid() const {
   return getmaxy(stdscr) >= screen_.rows() && getmaxx(stdscr) >= Screen::kColumns;
 }

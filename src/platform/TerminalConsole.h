@@ -38,6 +38,10 @@ class TerminalConsole : public Keyboard {
   // on a pending Ctrl-C, termination or hang-up.
   std::string pollKey() override;
 
+  // Repaints the grid when it changed (or the size notice), without reading
+  // a key; ends the program here on a pending Ctrl-C, termination or hang-up.
+  void showScreen() override;
+
  private:
   TerminalConsole(const Screen& screen, const termios& shellModes);
   bool fitsGrid() const;
