@@ -16,7 +16,11 @@ The events (the centre's altitude, or the upper limb's for the Moon):
 
 Refraction is off (pressure 0): the altitudes above hold it. The observer
 stands on the ellipsoid at the given latitude, longitude west positive as
-the program takes it (ephem takes east positive), elevation 0.
+the program takes it (ephem takes east positive), elevation 0. The Sun's
+altitudes are those of its centre seen from the Earth's centre, as the
+printed almanacs take them: ephem's topocentric Sun stands lower by its
+parallax (8.8" at one astronomical unit), so the horizon handed to ephem is
+lowered by as much (sun_horizon), which moves a grazing sunset by a minute.
 
 ephem's search iterates on the hour angle without a bound of its own: with
 refraction on, its moonrise search at 64 N on 7 January 2027 never ends.
@@ -75,6 +79,17 @@ def bounded(body_class):
 
 BoundedSun = bounded(ephem.Sun)
 BoundedMoon = bounded(ephem.Moon)
+
+
+SUN_PARALLAX_AT_ONE_AU = math.radians(8.794 / 3600)
+
+
+def sun_horizon(horizon_degrees, date):
+    """The horizon, radians, at which ephem's topocentric Sun stands when its
+    geocentric centre is at horizon_degrees near date: lower by the parallax
+    in altitude."""
+    sun = ephem.Sun(ephem.Date(date))
+    return math.radians(horizon_degrees) - SUN_PARALLAX_AT_ONE_AU / sun.earth_distance
 
 
 def observer(latitude, longitude_west=0.0, horizon_degrees=0.0):
