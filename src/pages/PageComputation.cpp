@@ -180,10 +180,10 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
   }
 
   // The Sun's and the Moon's tracks, hourly from an hour before the day to
-  // an hour after it; the true places from Sun-and-Moon queries, which leave
-  // the planets and the stars as they are.
-  const TruePlaceAt sunAt = SunTruePlaces(almanac);
-  const TruePlaceAt moonAt = MoonTruePlaces(almanac);
+  // an hour after it, and their true places as Sun-and-Moon queries give
+  // them.
+  const TruePlaceAt sunAt = SunTruePlaces();
+  const TruePlaceAt moonAt = MoonTruePlaces();
   std::vector<TruePlace> sunSamples{sunAt(midnight - kHour)}, moonSamples{moonAt(midnight - kHour)};
   for (int h = 0; h <= 24; ++h) {
     sunSamples.push_back(TrackPlace(raw[h], kSun));

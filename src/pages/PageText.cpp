@@ -1,8 +1,8 @@
 #include "pages/PageText.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/Angles.h"
@@ -39,10 +39,14 @@ class Line {
   std::string text_;
 };
 
-std::string Format(const char* format, long long a, long long b = 0, long long c = 0) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, a, b, c);
-  return text;
+// The digits of value (not negative), at least width of them, padded in
+// front with pad: Digits(5, 2, '0') is "05", Digits(5, 3, ' ') "  5".
+std::string Digits(long long value, int width, char pad) {
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  std::string digits(text, end);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), pad);
+  return digits;
 }
 
 // value in tenths, a half away from zero, at least width characters, a
@@ -50,7 +54,7 @@ std::string Format(const char* format, long long a, long long b = 0, long long c
 std::string TenthsText(double value, int width, bool plus = false) {
   const long long tenths = std::llround(value * 10);
   const long long magnitude = tenths < 0 ? -tenths : tenths;
-  std::string text = Format("%lld.%lld", magnitude / 10, magnitude % 10);
+  std::string text = Digits(magnitude / 10, 1, '0') + "." + Digits(magnitude % 10, 1, '0');
   if (tenths < 0) {
     text = "-" + text;
   } else if (plus) {
@@ -80,7 +84,7 @@ void AddMessage(const std::string& message, PrintedPage& page) {
   if (!rest.empty()) page.push_back(rest);
 }
 
-std::string HourText(int hour) { return Format("%02lld", hour); }
+std::string HourText(int hour) { return Digits(hour, 2, '0'); }
 
 PrintedPage PlanetsPage(const PageDay& day) {
   PrintedPage page{Title(day, "PLANETS"), ""};
@@ -126,7 +130,7 @@ PrintedPage PlanetsPage(const PageDay& day) {
 
 std::string StarEntry(const PageStar& star) {
   Line entry;
-  entry.at(1, Format("%3lld", star.body)).at(5, star.name.substr(0, 15));
+  entry.at(1, Digits(star.body, 3, ' ')).at(5, star.name.substr(0, 15));
   entry.at(21, HourAngleText(star.sha)).at(30, DeclinationText(star.declination));
   return entry.text();
 }
@@ -171,8 +175,8 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
 std::string EquationOfTimeText(double minutes) {
   const long long seconds = std::llround(minutes * 60);
   const long long magnitude = seconds < 0 ? -seconds : seconds;
-  std::string text =
-      (seconds < 0 ? "-" : "+") + Format("%lldm%02llds", magnitude / 60, magnitude % 60);
+  std::string text = (seconds < 0 ? "-" : "+") + Digits(magnitude / 60, 1, '0') + "m" +
+                     Digits(magnitude % 60, 2, '0') + "s";
   if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
   return text;
 }
@@ -180,7 +184,7 @@ std::string EquationOfTimeText(double minutes) {
 std::string LatitudeText(double latitude) {
   const long long whole = std::llround(std::fabs(latitude));
   if (whole == 0) return "  0";
-  return Format(latitude > 0 ? "N%2lld" : "S%2lld", whole);
+  return (latitude > 0 ? "N" : "S") + Digits(whole, 2, ' ');
 }
 
 PrintedPage SunMoonDayPage(const PageDay& day) {
@@ -195,7 +199,7 @@ PrintedPage SunMoonDayPage(const PageDay& day) {
   Line moon;
   moon.at(1, "MOON").at(7, "SD " + ArcminutesText(day.moonSemidiameter, 4));
   moon.at(16, "Age" + TenthsText(day.moonAge, 5) + " d");
-  moon.at(28, Format("%3lld%% illuminated", std::llround(day.moonIlluminatedPercent)));
+  moon.at(28, Digits(std::llround(day.moonIlluminatedPercent), 3, ' ') + "% illuminated");
   moon.at(46, "Mer. Pass. Upper " + PageTimeText(day.moonUpperPassage) + " Lower " +
                   PageTimeText(day.moonLowerPassage));
   page.push_back(moon.text());
@@ -229,23 +233,22 @@ PrintedPage SunMoonDayPage(const PageDay& day) {
 
 std::string HourAngleText(double degrees) {
   const long long tenths = std::llround(Normalize360(degrees) * 600) % (360 * 600);
-  return Format("%3lld %02lld.%lld", tenths / 600, tenths % 600 / 10, tenths % 10);
+  return Digits(tenths / 600, 3, ' ') + " " + Digits(tenths % 600 / 10, 2, '0') + "." +
+         Digits(tenths % 10, 1, '0');
 }
 
 std::string DeclinationText(double degrees) {
   const long long tenths = std::llround(std::fabs(degrees) * 600);
-  const char hemisphere = degrees < 0 && tenths > 0 ? 'S' : 'N';
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%2lld %02lld.%lld", hemisphere, tenths / 600,
-                tenths % 600 / 10, tenths % 10);
-  return text;
+  const char* hemisphere = degrees < 0 && tenths > 0 ? "S" : "N";
+  return hemisphere + Digits(tenths / 600, 2, ' ') + " " + Digits(tenths % 600 / 10, 2, '0') + "." +
+         Digits(tenths % 10, 1, '0');
 }
 
 std::string PageTimeText(const PageTime& time) {
   switch (time.mark) {
     case PageMark::kTime: {
       const long long minutes = std::llround(time.hours * 60);
-      return Format("%02lld:%02lld", minutes / 60, minutes % 60);
+      return Digits(minutes / 60, 2, '0') + ":" + Digits(minutes % 60, 2, '0');
     }
     case PageMark::kAboveAllDay:
       return std::string(kAboveAllDayMark);
