@@ -30,7 +30,7 @@ void OneDaysText(benchmark::State& state) {
   const PageDay day = ComputePageDay({2031, 3, 1}, almanac);
   for (auto _ : state) {
     std::string text;
-    AppendPagesText(day, text);
+    AppendPagesText(day, true, text);
     benchmark::DoNotOptimize(text);
   }
 }

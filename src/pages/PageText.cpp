@@ -12,6 +12,11 @@ namespace sextavo {
 
 namespace {
 
+// The hourly tables stand in blocks of eight hours (two watches), a blank
+// line between: three blocks keep the Sun's and the Moon's page, with the
+// stars below, within a printed page.
+constexpr int kHoursInABlock = 8;
+
 // Columns of the planets' page: each planet's group starts here.
 constexpr int kPlanetGroupColumn = 5;
 constexpr int kPlanetGroupWidth = 19;
@@ -100,7 +105,7 @@ PrintedPage PlanetsPage(const PageDay& day) {
   page.push_back(names.text());
   page.push_back(heads.text());
   for (int h = 0; h < 24; ++h) {
-    if (h > 0 && h % 6 == 0) page.push_back("");
+    if (h > 0 && h % kHoursInABlock == 0) page.push_back("");
     Line row;
     row.at(1, HourText(h));
     for (int g = 0; g < 4; ++g) {
@@ -142,7 +147,7 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
   heads.at(34, "MOON GHA").at(46, "v").at(51, "Dec").at(60, "d").at(64, "HP");
   page.push_back(heads.text());
   for (int h = 0; h < 24; ++h) {
-    if (h > 0 && h % 6 == 0) page.push_back("");
+    if (h > 0 && h % kHoursInABlock == 0) page.push_back("");
     const PageHour& hour = day.hours[h];
     Line row;
     row.at(1, HourText(h)).at(5, HourAngleText(hour.ghaAries));
@@ -153,7 +158,6 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
     row.at(62, ArcminutesText(hour.moon.horizontalParallax, 4));
     page.push_back(row.text());
   }
-  page.push_back("");
   Line starHeads;
   for (int half = 0; half < 2; ++half) {
     const int offset = kStarHalfOffset * half;
@@ -268,13 +272,15 @@ std::vector<PrintedPage> DayPages(const PageDay& day) {
   return {PlanetsPage(day), SunMoonStarsPage(day), SunMoonDayPage(day)};
 }
 
-void AppendPagesText(const PageDay& day, std::string& text) {
+void AppendPagesText(const PageDay& day, bool firstDay, std::string& text) {
+  bool first = firstDay;
   for (const PrintedPage& page : DayPages(day)) {
+    if (!first) text += "\f\n";
+    first = false;
     for (const std::string& line : page) {
       text += line;
       text += '\n';
     }
-    text += "\f\n";
   }
 }
 

@@ -23,16 +23,20 @@ namespace sextavo {
 // to the minute; v, d, HP and SD arcminutes to 0.1'.
 using PrintedPage = std::vector<std::string>;
 
-// The most lines of one printed page: what a letter-size sheet takes at six
-// lines to the inch within the print service's margins.
-inline constexpr int kPrintedPageLines = 60;
+// The most lines of one printed page: a letter-size sheet takes 60 at six
+// lines to the inch within the print service's margins; the line ending of
+// the form feed before a page gives it an empty first line, and a page that
+// fills the sheet makes the form feed after it eject an empty one.
+inline constexpr int kPrintedPageLines = 58;
 
 std::vector<PrintedPage> DayPages(const PageDay& day);
 
-// The whole text of days as the text file and the command line hold it and
-// the printer receives it: every line ended by a line feed, every printed
-// page followed by a line holding a form feed.
-void AppendPagesText(const PageDay& day, std::string& text);
+// The day's text as the text file and the command line hold it and the
+// printer receives it: every line ended by a line feed, and a line holding a
+// form feed before every printed page but the first of the first day (so
+// between the pages and the days, none at the end). firstDay: the day opens
+// the text.
+void AppendPagesText(const PageDay& day, bool firstDay, std::string& text);
 
 // The marks of the table for an event that does not happen, as the printed
 // almanac has them, and what they mean.

@@ -57,7 +57,7 @@ int WritePagesCommand(const PagesArguments& arguments, const FileLocations& file
     if (arguments.csv) {
       AppendPagesCsv(day, chunk);
     } else {
-      AppendPagesText(day, chunk);
+      AppendPagesText(day, done == 1, chunk);
     }
     out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     chunk.clear();

@@ -52,13 +52,15 @@ int PrintPages(Printer* printer, const PagesRequest& request, PageAlmanac& alman
   int code = printer->open({kPagesJobTitle, document});
   if (code != printer_code::kOk) return code;
   ForEachPageDay(request, almanac, [&](const PageDay& day, int done) {
+    bool first = done == 1;
     for (const PrintedPage& page : DayPages(day)) {
+      if (!first) code = printer->formFeed();
+      first = false;
+      if (code != printer_code::kOk) return false;
       for (const std::string& line : page) {
         code = printer->writeLine(line);
         if (code != printer_code::kOk) return false;
       }
-      code = printer->formFeed();
-      if (code != printer_code::kOk) return false;
     }
     progress(done);
     return true;
@@ -74,7 +76,7 @@ PagesFiles WritePagesFiles(const std::filesystem::path& directory, const PagesRe
                            PageAlmanac& almanac, const std::function<void(int done)>& progress) {
   std::string text, csv(kPagesCsvHeader);
   ForEachPageDay(request, almanac, [&](const PageDay& day, int done) {
-    AppendPagesText(day, text);
+    AppendPagesText(day, done == 1, text);
     AppendPagesCsv(day, csv);
     progress(done);
     return true;

@@ -40,8 +40,9 @@ void ForEachPageDay(const PagesRequest& request, PageAlmanac& almanac,
 // text file's name.
 inline constexpr std::string_view kPagesJobTitle = "Sextavo almanac pages";
 
-// Sends the days to the printer as one printout, each printed page followed
-// by a form feed, calling progress with the days sent after each day.
+// Sends the days to the printer as one printout, a form feed between the
+// printed pages (AppendPagesText), calling progress with the days sent after
+// each day.
 // Returns 0 or the failure code of the first operation that failed
 // (printer_code); a printout that opened is then let go. No printer at all
 // fails as one that cannot be reached.

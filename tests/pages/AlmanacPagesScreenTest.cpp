@@ -76,8 +76,9 @@ std::string PagesText(const PageDate& first, int days) {
   PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
   std::string text;
   PageDate date = first;
-  for (int k = 0; k < days; ++k, date = NextDate(date))
-    AppendPagesText(ComputePageDay(date, almanac), text);
+  for (int k = 0; k < days; ++k, date = NextDate(date)) {
+    AppendPagesText(ComputePageDay(date, almanac), k == 0, text);
+  }
   return text;
 }
 

@@ -46,21 +46,21 @@ TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
   }
 }
 
-TEST(PageText, EachPrintedPageIsFollowedByAFormFeed) {
+TEST(PageText, AFormFeedStandsBetweenThePrintedPagesAndNoneAtTheEnd) {
   PageAlmanac almanac = Pages();
   const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
   std::string text;
-  AppendPagesText(day, text);
-  AppendPagesText(day, text);
+  AppendPagesText(day, true, text);
+  AppendPagesText(day, false, text);
   std::string expected;
   for (int copy = 0; copy < 2; ++copy) {
     for (const PrintedPage& page : DayPages(day)) {
+      if (!expected.empty()) expected += "\f\n";
       for (const std::string& line : page) expected += line + "\n";
-      expected += "\f\n";
     }
   }
   EXPECT_EQ(text, expected);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 6);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 5);
 }
 
 TEST(PageText, NumberFormsRoundToTheLastPlaceAndNeverShowSixtyMinutes) {

@@ -60,7 +60,7 @@ std::string Expected(const PageDate& first, int days, bool csv) {
   PageDate date = first;
   for (int k = 0; k < days; ++k, date = NextDate(date)) {
     const PageDay day = ComputePageDay(date, almanac);
-    csv ? AppendPagesCsv(day, text) : AppendPagesText(day, text);
+    csv ? AppendPagesCsv(day, text) : AppendPagesText(day, k == 0, text);
   }
   return text;
 }

@@ -22,7 +22,7 @@ namespace {
 using testing::PrivateCupsScheduler;
 using testing::ScriptedConsole;
 
-TEST(PagesOnTheFileQueue, AWeekReadBackWithAFormFeedBetweenTheDays) {
+TEST(PagesOnTheFileQueue, AWeekReadBackWithAFormFeedBetweenThePagesAndTheDays) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
   ASSERT_TRUE(cups.addFileQueue("lpt1"));
@@ -41,12 +41,13 @@ TEST(PagesOnTheFileQueue, AWeekReadBackWithAFormFeedBetweenTheDays) {
   PageDate date{2024, 3, 7};
   for (int k = 0; k < 7; ++k, date = NextDate(date)) {
     dates.push_back(date);
-    AppendPagesText(ComputePageDay(date, almanac), expected);
+    AppendPagesText(ComputePageDay(date, almanac), k == 0, expected);
   }
   EXPECT_EQ(paper, expected);
 
   // Cut at the form feeds: three printed pages a day, each day's first page
-  // on a sheet of its own that starts with the day's date and the planets.
+  // on a sheet of its own that starts with the day's date and the planets;
+  // no form feed after the last page (it would eject an empty sheet).
   std::vector<std::string> sheets;
   std::size_t start = 0;
   for (std::size_t ff = paper.find("\f\n"); ff != std::string::npos;
@@ -54,8 +55,9 @@ TEST(PagesOnTheFileQueue, AWeekReadBackWithAFormFeedBetweenTheDays) {
     sheets.push_back(paper.substr(start, ff - start));
     start = ff + 2;
   }
-  EXPECT_EQ(start, paper.size()) << "the printout ends with a form feed";
+  sheets.push_back(paper.substr(start));
   ASSERT_EQ(sheets.size(), 21u);
+  EXPECT_NE(paper.find_last_not_of('\n'), paper.rfind('\f'));
   for (std::size_t k = 0; k < sheets.size(); ++k) {
     const std::string heading = LongDateText(dates[k / 3]);
     EXPECT_EQ(sheets[k].substr(0, heading.size()), heading) << "sheet " << k;

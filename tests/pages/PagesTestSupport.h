@@ -80,13 +80,13 @@ inline double AngleDifference(double a, double b) {
 // Where the numbers stand in the day's three pages (PageText.h).
 namespace layout {
 // Page 1, the planets: the line of hour h, and each planet's columns.
-inline int PlanetHourLine(int h) { return 4 + h + h / 6; }
-inline constexpr int kPlanetVdLine = 31;
-inline constexpr int kPlanetPassLine = 32;
+inline int PlanetHourLine(int h) { return 4 + h + h / 8; }
+inline constexpr int kPlanetVdLine = 30;
+inline constexpr int kPlanetPassLine = 31;
 inline int PlanetColumn(int g) { return 5 + 19 * g; }
 // Page 2: hours, then the stars in two halves.
-inline int SunMoonHourLine(int h) { return 2 + h + h / 6; }
-inline constexpr int kFirstStarLine = 31;
+inline int SunMoonHourLine(int h) { return 2 + h + h / 8; }
+inline constexpr int kFirstStarLine = 29;
 inline constexpr int kStarRows = 29;
 inline constexpr int kStarHalf = 41;
 // Page 3: the Sun's, the Moon's and Aries' lines, and the table.
