@@ -44,28 +44,24 @@ void OneDaysCsv(benchmark::State& state) {
   }
 }
 
-// The search alone: sunrise and sunset at the 31 latitudes from a track
-// already sampled, with the true places of the Sun (what the twilight
-// planner asks, times 31).
-void SunriseAtThirtyOneLatitudes(benchmark::State& state) {
+// The search alone, at the 31 latitudes from a track already sampled, with
+// the body's true places: sunrise and sunset (what the twilight planner
+// asks, times 31), moonrise and moonset.
+void SearchAtThirtyOneLatitudes(benchmark::State& state, const TruePlaceAt& body,
+                                const EventAltitude& altitude) {
   const double midnight = MidnightJulianDayOf({2031, 3, 1});
-  const TruePlaceAt sun = SunTruePlaces();
-  const BodyTrack track = SampleTrack(sun, midnight - 1.0 / 24, midnight + 25.0 / 24, 1.0 / 24);
+  const BodyTrack track = SampleTrack(body, midnight - 1.0 / 24, midnight + 25.0 / 24, 1.0 / 24);
   for (auto _ : state) {
-    auto crossings = FindAltitudeCrossings(track, sun, {midnight, midnight + 1}, kPageLatitudes, 0,
-                                           kSunriseSunsetAltitude);
+    auto crossings =
+        FindAltitudeCrossings(track, body, {midnight, midnight + 1}, kPageLatitudes, 0, altitude);
     benchmark::DoNotOptimize(crossings);
   }
 }
+void SunriseAtThirtyOneLatitudes(benchmark::State& state) {
+  SearchAtThirtyOneLatitudes(state, SunTruePlaces(), kSunriseSunsetAltitude);
+}
 void MoonriseAtThirtyOneLatitudes(benchmark::State& state) {
-  const double midnight = MidnightJulianDayOf({2031, 3, 1});
-  const TruePlaceAt moon = MoonTruePlaces();
-  const BodyTrack track = SampleTrack(moon, midnight - 1.0 / 24, midnight + 25.0 / 24, 1.0 / 24);
-  for (auto _ : state) {
-    auto crossings = FindAltitudeCrossings(track, moon, {midnight, midnight + 1}, kPageLatitudes, 0,
-                                           kMoonriseMoonsetAltitude);
-    benchmark::DoNotOptimize(crossings);
-  }
+  SearchAtThirtyOneLatitudes(state, MoonTruePlaces(), kMoonriseMoonsetAltitude);
 }
 // The true places alone, one of each.
 void SunTruePlace(benchmark::State& state) {

@@ -31,8 +31,12 @@ Needs Debian's python3-ephem: run the scripts with /usr/bin/python3.
 """
 
 import math
+import os
+import re
 
 import ephem
+
+import almanac_table
 
 DUBLIN = 2415020.0  # ephem dates are Julian dates less this
 
@@ -167,6 +171,34 @@ def event_in_day(o, body, rising, start, use_center, classify=True):
     if classify:
         return course_of_day(o, body.plain(), rising, use_center, float(start))
     return kind, None
+
+
+NAVIGATIONAL_TABLE = os.path.join(almanac_table.REPO, "src", "pages", "generated",
+                                  "NavigationalStarTable.cpp")
+
+
+def navigational_stars():
+    """The 57 navigational stars of the pages as ephem bodies, in the pages'
+    order: (body number, FixedBody) from the program's own catalogue (J2000
+    places and proper motions; the body numbers from the pages' generated
+    table)."""
+    with open(NAVIGATIONAL_TABLE) as f:
+        numbers = [int(n) for n in re.findall(r"^\s*\{(\d+), \"", f.read(), re.M)]
+    if len(numbers) != 57:
+        raise SystemExit("%s holds %d stars, not 57" % (NAVIGATIONAL_TABLE, len(numbers)))
+    rows = {slot: values for slot, _, _, values in almanac_table.star_rows()}
+    stars = []
+    for slot in numbers:
+        ra, dec, pm_ra, pm_dec, _ = rows[slot]
+        star = ephem.FixedBody()
+        star._ra, star._dec = math.radians(ra), math.radians(dec)
+        # degrees (of RA, and of Dec) per century to ephem's milliarcseconds
+        # per year, on the sky for RA
+        star._pmra = pm_ra * 3.6e6 / 100.0 * math.cos(math.radians(dec))
+        star._pmdec = pm_dec * 3.6e6 / 100.0
+        star._epoch = ephem.J2000
+        stars.append((slot, star))
+    return stars
 
 
 def gha_degrees(body, greenwich):

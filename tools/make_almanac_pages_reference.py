@@ -43,7 +43,6 @@ import warnings
 import ephem
 import erfa
 
-import almanac_table
 import ephem_events as ev
 from reference_helpers import sha_degrees
 
@@ -57,12 +56,6 @@ DAYS = 20
 EARTH_EQUATORIAL_RADIUS_KM = 6378.14
 KM_PER_AU = 149597870.7
 
-# The body numbers of the navigational stars, in the order of the pages
-# (the pages' own table, written by make_star_table.py).
-NAVIGATIONAL = [1, 5, 6, 7, 11, 15, 18, 19, 22, 29, 37, 38, 39, 40, 45, 50, 55, 59, 62, 70,
-                71, 75, 77, 78, 81, 85, 89, 92, 97, 98, 100, 104, 109, 111, 114, 115, 116, 119,
-                121, 122, 127, 135, 139, 144, 150, 151, 157, 161, 163, 165, 171, 174, 176, 180,
-                184, 188, 190]
 
 
 def delta_t_seconds(julian_day_ut):
@@ -84,23 +77,6 @@ def on_ephem_time(body, julian_day_ut):
     date = ephem.Date(julian_day_ut - ev.DUBLIN)
     body.compute(date, epoch=date)
     return body
-
-
-def stars():
-    rows = {slot: values for slot, _, _, values in almanac_table.star_rows()}
-    result = []
-    for slot in NAVIGATIONAL:
-        ra, dec, pm_ra, pm_dec, _ = rows[slot]
-        star = ephem.FixedBody()
-        star._ra = math.radians(ra)
-        star._dec = math.radians(dec)
-        # degrees (of RA, and of Dec) per century to ephem's milliarcseconds
-        # per year, on the sky for RA
-        star._pmra = pm_ra * 3.6e6 / 100.0 * math.cos(math.radians(dec))
-        star._pmdec = pm_dec * 3.6e6 / 100.0
-        star._epoch = ephem.J2000
-        result.append((slot, star))
-    return result
 
 
 def hours_text(date, midnight):
@@ -135,7 +111,7 @@ def cell(kind, date, start):
 
 def main():
     lines = []
-    navigational = stars()
+    navigational = ev.navigational_stars()
     for k in range(DAYS):
         midnight = FIRST_MIDNIGHT + k * STEP_DAYS
         y, m, d, _ = erfa.jd2cal(midnight, 0.0)

@@ -29,14 +29,9 @@ import sys
 
 import ephem
 
-import almanac_table
 import ephem_events as ev
 from reference_helpers import sha_degrees
 
-NAVIGATIONAL = [1, 5, 6, 7, 11, 15, 18, 19, 22, 29, 37, 38, 39, 40, 45, 50, 55, 59, 62, 70,
-                71, 75, 77, 78, 81, 85, 89, 92, 97, 98, 100, 104, 109, 111, 114, 115, 116, 119,
-                121, 122, 127, 135, 139, 144, 150, 151, 157, 161, 163, 165, 171, 174, 176, 180,
-                184, 188, 190]
 MOON_HOURLY = 14 + 19.0 / 60
 
 
@@ -53,20 +48,6 @@ def hm(date, midnight):
         return "--:--"
     minutes = round((float(date) - midnight) * 1440)
     return "%02d:%02d" % (minutes // 60, minutes % 60)
-
-
-def stars():
-    rows = {slot: values for slot, _, _, values in almanac_table.star_rows()}
-    result = []
-    for slot in NAVIGATIONAL:
-        ra, dec, pm_ra, pm_dec, _ = rows[slot]
-        star = ephem.FixedBody()
-        star._ra, star._dec = math.radians(ra), math.radians(dec)
-        star._pmra = pm_ra * 3.6e6 / 100.0 * math.cos(math.radians(dec))
-        star._pmdec = pm_dec * 3.6e6 / 100.0
-        star._epoch = ephem.J2000
-        result.append((slot, star))
-    return result
 
 
 def day_text(midnight, navigational, out):
@@ -144,7 +125,7 @@ def main():
     year, month, day = (int(x) for x in sys.argv[1].split("-"))
     days = int(sys.argv[2])
     first = ephem.Date((year, month, day))
-    navigational = stars()
+    navigational = ev.navigational_stars()
     for k in range(days):
         out = []
         day_text(float(first) + k, navigational, out)

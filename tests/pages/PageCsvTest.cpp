@@ -27,13 +27,12 @@ namespace {
 
 using testing::AngleDifference;
 using testing::Cut;
+using testing::kHalfTenth;
+using testing::kHalfTenthArcmin;
 using testing::ReadDeclination;
 using testing::ReadHourAngle;
 using testing::ReadNumber;
 namespace layout = testing::layout;
-
-constexpr double kTenthArcmin = 0.05 / 60 + 1e-9;  // degrees
-constexpr double kHalfTenth = 0.05 + 1e-9;         // arcminutes
 
 // The output of a command, and whether it ended with status 0.
 std::string CommandOutput(const std::string& command, bool& ok) {
@@ -110,23 +109,25 @@ TEST(PageCsv, ReadsBackIntoPythonsCsvModuleAndEqualsThePages) {
     const std::string what = rows[k];
     if (body == "ARIES") {
       const std::string& line = p[1][static_cast<std::size_t>(layout::SunMoonHourLine(hour))];
-      EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, 5, 8))), 0, kTenthArcmin)
+      EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, 5, 8))), 0, kHalfTenthArcmin)
           << what;
     } else if (planetGroup.count(body)) {
       const int column = layout::PlanetColumn(planetGroup.at(body));
       const std::string& line = p[0][static_cast<std::size_t>(layout::PlanetHourLine(hour))];
-      EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, column, 8))), 0, kTenthArcmin)
+      EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, column, 8))), 0,
+                  kHalfTenthArcmin)
           << what;
-      EXPECT_NEAR(number(4), ReadDeclination(Cut(line, column + 9, 8)), kTenthArcmin) << what;
+      EXPECT_NEAR(number(4), ReadDeclination(Cut(line, column + 9, 8)), kHalfTenthArcmin) << what;
       vSum[day + body] += number(6) * 60;
       dSum[day + body] += number(7) * 60;
     } else if (body == "SUN" || body == "MOON") {
       const std::string& line = p[1][static_cast<std::size_t>(layout::SunMoonHourLine(hour))];
       const int column = body == "SUN" ? 15 : 34;
-      EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, column, 8))), 0, kTenthArcmin)
+      EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, column, 8))), 0,
+                  kHalfTenthArcmin)
           << what;
       EXPECT_NEAR(number(4), ReadDeclination(Cut(line, column + (body == "SUN" ? 9 : 14), 8)),
-                  kTenthArcmin)
+                  kHalfTenthArcmin)
           << what;
       const std::string& daily = p[2][body == "SUN" ? layout::kSunLine : layout::kMoonLine];
       if (hour == 12) {
@@ -155,9 +156,10 @@ TEST(PageCsv, ReadsBackIntoPythonsCsvModuleAndEqualsThePages) {
           found = true;
           EXPECT_EQ(Cut(line, offset + 5, static_cast<int>(body.size())), body) << what;
           EXPECT_NEAR(AngleDifference(number(5), ReadHourAngle(Cut(line, offset + 21, 8))), 0,
-                      kTenthArcmin)
+                      kHalfTenthArcmin)
               << what;
-          EXPECT_NEAR(number(4), ReadDeclination(Cut(line, offset + 30, 8)), kTenthArcmin) << what;
+          EXPECT_NEAR(number(4), ReadDeclination(Cut(line, offset + 30, 8)), kHalfTenthArcmin)
+              << what;
         }
       }
       EXPECT_TRUE(found) << what;

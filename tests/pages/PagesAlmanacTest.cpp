@@ -29,15 +29,14 @@ namespace {
 
 using testing::AngleDifference;
 using testing::Cut;
+using testing::kHalfTenth;
+using testing::kHalfTenthArcmin;
 using testing::ReadDeclination;
 using testing::ReadHourAngle;
 using testing::ReadNumber;
 using testing::ReadTime;
 namespace layout = testing::layout;
 
-// Half a unit of the last place shown, and a hair for binary fractions.
-constexpr double kTenthArcmin = 0.05 / 60 + 1e-9;  // degrees
-constexpr double kHalfTenth = 0.05 + 1e-9;
 // A time shown to the minute: the event within half a minute of it, and the
 // search's own 0.1 minute.
 constexpr double kMinuteSlackDays = 0.6 / 1440;
@@ -157,10 +156,10 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
         const int body = std::stoi(number);
         EXPECT_NEAR(
             AngleDifference(ReadHourAngle(Cut(line, offset + 21, 8)), atNoon.bodies.sha[body]), 0,
-            kTenthArcmin)
+            kHalfTenthArcmin)
             << "SHA of star " << body;
         EXPECT_NEAR(ReadDeclination(Cut(line, offset + 30, 8)), atNoon.bodies.declination[body],
-                    kTenthArcmin)
+                    kHalfTenthArcmin)
             << "declination of star " << body;
         ++starsSeen;
       }
@@ -201,18 +200,19 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
       ASSERT_EQ(std::stoi(Cut(p, 1, 2)), h);
       for (int g = 0; g < 4; ++g) {
         const int column = layout::PlanetColumn(g);
-        EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(p, column, 8)), x.gha[g]), 0, kTenthArcmin);
-        EXPECT_NEAR(ReadDeclination(Cut(p, column + 9, 8)), x.dec[g], kTenthArcmin);
+        EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(p, column, 8)), x.gha[g]), 0,
+                    kHalfTenthArcmin);
+        EXPECT_NEAR(ReadDeclination(Cut(p, column + 9, 8)), x.dec[g], kHalfTenthArcmin);
       }
       const std::string& s = sunMoon[static_cast<std::size_t>(layout::SunMoonHourLine(h))];
       ASSERT_EQ(std::stoi(Cut(s, 1, 2)), h);
-      EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(s, 5, 8)), x.aries), 0, kTenthArcmin);
-      EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(s, 15, 8)), x.sunGha), 0, kTenthArcmin);
-      EXPECT_NEAR(ReadDeclination(Cut(s, 24, 8)), x.sunDec, kTenthArcmin);
-      EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(s, 34, 8)), x.moonGha), 0, kTenthArcmin);
+      EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(s, 5, 8)), x.aries), 0, kHalfTenthArcmin);
+      EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(s, 15, 8)), x.sunGha), 0, kHalfTenthArcmin);
+      EXPECT_NEAR(ReadDeclination(Cut(s, 24, 8)), x.sunDec, kHalfTenthArcmin);
+      EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(s, 34, 8)), x.moonGha), 0, kHalfTenthArcmin);
       const double v = (Normalize360(next.moonGha - x.moonGha) - (14 + 19.0 / 60)) * 60;
       EXPECT_NEAR(ReadNumber(Cut(s, 43, 4)), v, kHalfTenth) << "v";
-      EXPECT_NEAR(ReadDeclination(Cut(s, 48, 8)), x.moonDec, kTenthArcmin);
+      EXPECT_NEAR(ReadDeclination(Cut(s, 48, 8)), x.moonDec, kHalfTenthArcmin);
       EXPECT_NEAR(ReadNumber(Cut(s, 57, 4)), std::fabs(next.moonDec - x.moonDec) * 60, kHalfTenth)
           << "d";
       EXPECT_NEAR(ReadNumber(Cut(s, 62, 4)), x.moonHp * 60, kHalfTenth) << "HP";

@@ -69,6 +69,11 @@ inline std::optional<double> ReadTime(const std::string& text, std::string* mark
   return std::nullopt;
 }
 
+// Half a unit of the last place the pages show, and a hair for binary
+// fractions: of an angle to 0.1' (degrees), and of a number to 0.1.
+inline constexpr double kHalfTenthArcmin = 0.05 / 60 + 1e-9;
+inline constexpr double kHalfTenth = 0.05 + 1e-9;
+
 // a - b for two angles, degrees, brought into [-180, 180).
 inline double AngleDifference(double a, double b) {
   double d = std::fmod(a - b, 360.0);
