@@ -229,6 +229,8 @@ PrintedPage SunMoonDayPage(const PageDay& day) {
                  std::string(kTwilightAllNightMark) + " twilight all night");
   page.push_back(std::string(kBelowAllDayMark) +
                  " below all day: the horizon, or in a twilight's column its depth");
+  page.push_back(std::string(kNotThisDayMark) +
+                 " not on this day: it falls on the day before or after");
   page.push_back("Times: UT, the local mean time at Greenwich. The Moon's vary with longitude.");
   return page;
 }

@@ -116,12 +116,20 @@ TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
   EXPECT_EQ(winter[2], below);
   EXPECT_EQ(winter[3], below);
   EXPECT_TRUE(testing::ReadTime(winter[1]).has_value());
-  // The marks are explained once, below the table.
-  int explained = 0;
-  for (const std::string& line : june) {
-    if (line.find(above + " above the horizon all day") != std::string::npos) ++explained;
+  // Each mark is explained once, below the table.
+  for (std::string_view mark :
+       {kAboveAllDayMark, kBelowAllDayMark, kTwilightAllNightMark, kNotThisDayMark}) {
+    int explained = 0;
+    for (std::size_t k = static_cast<std::size_t>(layout::LatitudeLine(30)) + 1; k < june.size();
+         ++k) {
+      const std::string& line = june[k];
+      for (std::size_t at = line.find(mark); at != std::string::npos;
+           at = line.find(mark, at + 1)) {
+        ++explained;
+      }
+    }
+    EXPECT_EQ(explained, 1) << mark;
   }
-  EXPECT_EQ(explained, 1);
 }
 
 TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) {
