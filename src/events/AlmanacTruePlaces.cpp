@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/Angles.h"
-#include "starup/MoonPosition.h"
 #include "starup/QueryContextSetup.h"
 #include "starup/SiderealTime.h"
 #include "starup/SunPosition.h"
@@ -28,15 +27,13 @@ TruePlaceAt SunTruePlaces() {
 }
 
 TruePlaceAt MoonTruePlaces() {
-  // The Moon's place, parallax and semidiameter ask nothing of the Sun's
-  // step (only its elongation and phase do, which are not asked here).
-  auto results = std::make_shared<AlmanacResults>();
-  return [results](double julianDay) {
-    const QueryContext context = PrepareQueryContext(julianDay);
-    ComputeMoon(context, CenturiesFromJ2000OnUt(julianDay), QueryScope::kSunAndMoon, *results);
-    return TruePlace{Normalize360(results->bodies.sha[kMoon] + GhaAriesAt(julianDay)),
-                     results->bodies.declination[kMoon], results->moonHorizontalParallax,
-                     results->moonSemidiameter};
+  // A Sun-and-Moon query of an almanac of its own, which reads no file.
+  auto almanac = std::make_shared<Almanac>();
+  return [almanac](double julianDay) {
+    QueryAlmanac(julianDay, 2000, QueryScope::kSunAndMoon, *almanac);
+    const AlmanacResults& r = almanac->results;
+    return TruePlace{Normalize360(r.bodies.sha[kMoon] + GhaAriesAt(julianDay)),
+                     r.bodies.declination[kMoon], r.moonHorizontalParallax, r.moonSemidiameter};
   };
 }
 

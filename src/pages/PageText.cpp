@@ -1,8 +1,8 @@
 #include "pages/PageText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/Angles.h"
@@ -45,13 +45,12 @@ class Line {
 };
 
 // The digits of value (not negative), at least width of them, padded in
-// front with pad: Digits(5, 2, '0') is "05", Digits(5, 3, ' ') "  5".
+// front with pad ('0' or ' '): Digits(5, 2, '0') is "05", Digits(5, 3, ' ')
+// "  5".
 std::string Digits(long long value, int width, char pad) {
-  char text[24];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  std::string digits(text, end);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), pad);
-  return digits;
+  char text[32];
+  std::snprintf(text, sizeof text, pad == '0' ? "%0*lld" : "%*lld", width, value);
+  return text;
 }
 
 // value in tenths, a half away from zero, at least width characters, a
