@@ -1,6 +1,7 @@
 #include "ActivityTable.h"
 
 #include "events/SunAzimuth.h"
+#include "pages/AlmanacPages.h"
 #include "sailings/Sailings.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
@@ -22,6 +23,7 @@ constexpr HeadingLine kNoonSightsHeading[] = {{18, "LATITUDE AND LONGITUDE BY NO
 constexpr HeadingLine kStarIdentificationHeading[] = {{28, "STARIDENTIFICATION"}};
 constexpr HeadingLine kStarListHeading[] = {{28, "STARLOCATIONS"}};
 constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & SET EVENTS"}};
+constexpr HeadingLine kAlmanacPagesHeading[] = {{34, "ALMANAC PAGES"}};
 
 // The activities of the sight series: the register is asked for, and their
 // sights are numbered.
@@ -80,6 +82,12 @@ constexpr ActivityEntry kActivities[] = {
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
      PlainActivity(activity::kSunEvents, kSunEventsHeading),
      ThenMainMenu<RunSunAzimuth>},
+    // Row 24 holds the activities of letters: the almanac pages at column 60
+    // (the twilight planner takes column 17, the run of sights column 40).
+    // They take the date step of the events.
+    {{"aA", {24, 60, "(A) Almanac Pages"}},
+     PlainActivity(activity::kSunEvents, kAlmanacPagesHeading),
+     RunAlmanacPages},
 };
 
 }  // namespace

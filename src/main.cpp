@@ -1,11 +1,15 @@
 // Sextavo: marine celestial navigation on an 80 x 25 text screen.
 
+#include <unistd.h>
+
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Program.h"
+#include "pages/PagesCommand.h"
 #include "platform/BrailleCanvas.h"
 #include "platform/CommandLine.h"
 #include "platform/CupsPrinter.h"
@@ -25,7 +29,14 @@ int main(int argc, char** argv) {
   using namespace sextavo;
   FileLocations files = DefaultFileLocations();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (auto status = AnswerCommandLine(arguments, files, std::cout, std::cerr)) return *status;
+  std::optional<PagesArguments> pages;
+  if (auto status = AnswerCommandLine(arguments, files, std::cout, std::cerr, pages))
+    return *status;
+  // The almanac pages at the command line: standard output only; the days
+  // done on standard error while it is a terminal.
+  if (pages) {
+    return WritePagesCommand(*pages, files, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  }
 
   Screen screen;
   std::string failure;

@@ -16,7 +16,11 @@ The events (the centre's altitude, or the upper limb's for the Moon):
 
 Refraction is off (pressure 0): the altitudes above hold it. The observer
 stands on the ellipsoid at the given latitude, longitude west positive as
-the program takes it (ephem takes east positive), elevation 0.
+the program takes it (ephem takes east positive), elevation 0. The Sun's
+altitudes are those of its centre seen from the Earth's centre, as the
+printed almanacs take them: ephem's topocentric Sun stands lower by its
+parallax (8.8" at one astronomical unit), so the horizon handed to ephem is
+lowered by as much (sun_horizon), which moves a grazing sunset by a minute.
 
 ephem's search iterates on the hour angle without a bound of its own: with
 refraction on, its moonrise search at 64 N on 7 January 2027 never ends.
@@ -27,8 +31,12 @@ Needs Debian's python3-ephem: run the scripts with /usr/bin/python3.
 """
 
 import math
+import os
+import re
 
 import ephem
+
+import almanac_table
 
 DUBLIN = 2415020.0  # ephem dates are Julian dates less this
 
@@ -75,6 +83,17 @@ def bounded(body_class):
 
 BoundedSun = bounded(ephem.Sun)
 BoundedMoon = bounded(ephem.Moon)
+
+
+SUN_PARALLAX_AT_ONE_AU = math.radians(8.794 / 3600)
+
+
+def sun_horizon(horizon_degrees, date):
+    """The horizon, radians, at which ephem's topocentric Sun stands when its
+    geocentric centre is at horizon_degrees near date: lower by the parallax
+    in altitude."""
+    sun = ephem.Sun(ephem.Date(date))
+    return math.radians(horizon_degrees) - SUN_PARALLAX_AT_ONE_AU / sun.earth_distance
 
 
 def observer(latitude, longitude_west=0.0, horizon_degrees=0.0):
@@ -152,6 +171,34 @@ def event_in_day(o, body, rising, start, use_center, classify=True):
     if classify:
         return course_of_day(o, body.plain(), rising, use_center, float(start))
     return kind, None
+
+
+NAVIGATIONAL_TABLE = os.path.join(almanac_table.REPO, "src", "pages", "generated",
+                                  "NavigationalStarTable.cpp")
+
+
+def navigational_stars():
+    """The 57 navigational stars of the pages as ephem bodies, in the pages'
+    order: (body number, FixedBody) from the program's own catalogue (J2000
+    places and proper motions; the body numbers from the pages' generated
+    table)."""
+    with open(NAVIGATIONAL_TABLE) as f:
+        numbers = [int(n) for n in re.findall(r"^\s*\{(\d+), \"", f.read(), re.M)]
+    if len(numbers) != 57:
+        raise SystemExit("%s holds %d stars, not 57" % (NAVIGATIONAL_TABLE, len(numbers)))
+    rows = {slot: values for slot, _, _, values in almanac_table.star_rows()}
+    stars = []
+    for slot in numbers:
+        ra, dec, pm_ra, pm_dec, _ = rows[slot]
+        star = ephem.FixedBody()
+        star._ra, star._dec = math.radians(ra), math.radians(dec)
+        # degrees (of RA, and of Dec) per century to ephem's milliarcseconds
+        # per year, on the sky for RA
+        star._pmra = pm_ra * 3.6e6 / 100.0 * math.cos(math.radians(dec))
+        star._pmdec = pm_dec * 3.6e6 / 100.0
+        star._epoch = ephem.J2000
+        stars.append((slot, star))
+    return stars
 
 
 def gha_degrees(body, greenwich):

@@ -62,6 +62,8 @@ def main():
             start = ephem.Date(midnight - ev.DUBLIN + longitude / 360.0)
             for name, (which, horizon, centre) in ev.EVENTS.items():
                 o = ev.observer(latitude, longitude, horizon)
+                if which == "sun":
+                    o.horizon = ev.sun_horizon(horizon, start + 0.5)
                 body = ev.BoundedSun() if which == "sun" else ev.BoundedMoon()
                 rising = ev.event_in_day(o, body, True, start, centre)
                 setting = ev.event_in_day(o, body, False, start, centre)

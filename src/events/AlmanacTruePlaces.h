@@ -6,12 +6,12 @@
 namespace sextavo {
 
 // The true places of the program's almanac for the searches of
-// AltitudeCrossings.h: each call makes one query of almanac for the Sun and
-// the Moon in full (QueryScope::kSunAndMoon: aberration, semidiameters and
-// parallax included, no planets, no stars, no file) and overwrites their
-// slots and scalars in almanac.results. The Greenwich hour angle is the SHA
-// plus the GHA of Aries at the instant (GhaAriesAt), as every screen of the
-// program forms it.
+// AltitudeCrossings.h: the Sun's and the Moon's as a query for the Sun and
+// the Moon in full gives them (QueryScope::kSunAndMoon: aberration,
+// semidiameters and parallax included), bit for bit, into results of their
+// own: no almanac of the caller's is read or written, and no file. The
+// Greenwich hour angle is the SHA plus the GHA of Aries at the instant
+// (GhaAriesAt), as every screen of the program forms it.
 
 // Given an instant (Julian date, UT), returns the Greenwich hour angle of
 // Aries, degrees in [0, 360), from the 0h UT of its date and the hours since.
@@ -19,10 +19,14 @@ double GhaAriesAt(double julianDay);
 
 // The Sun's centre: GHA and declination; semidiameter in degrees; no
 // parallax (its 9" are left out, as the printed almanac's events leave them).
-TruePlaceAt SunTruePlaces(Almanac& almanac);
+// Only the query's steps that the Sun needs are taken (the time arguments
+// and nutation, then the Sun's series), the Moon's left out: the same
+// numbers for a little over half the work (a day of the almanac pages asks
+// about 190 of them).
+TruePlaceAt SunTruePlaces();
 
 // The Moon: GHA and declination, horizontal parallax and semidiameter of
 // the instant, degrees.
-TruePlaceAt MoonTruePlaces(Almanac& almanac);
+TruePlaceAt MoonTruePlaces();
 
 }  // namespace sextavo

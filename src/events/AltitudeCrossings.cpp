@@ -20,61 +20,15 @@ double Within180(double degrees) {
 }
 
 // The most passes of the iteration on true places before it falls back to
-// bisecting between the piece's ends.
+// false position between the piece's ends.
 constexpr int kNewtonPasses = 8;
-// Step of the numerical slope of an interpolated altitude curve, days (8.6 s).
-constexpr double kSlopeStepDays = 1e-4;
 // How far on either side of a meridian passage the altitude's extreme is
 // looked for, days: the declination's own motion moves it off the meridian
 // by up to about 20 minutes at 72 degrees of latitude for the Moon.
 constexpr double kExtremeWindowDays = 0.15;
-
-// The altitude curve of one latitude over the track: f(t) = h(t) - h0(t),
-// degrees, from the interpolated places.
-class AltitudeCurve {
- public:
-  AltitudeCurve(const BodyTrack& track, double latitude, double longitude,
-                const EventAltitude& altitude)
-      : track_(track),
-        latitude_(latitude),
-        longitude_(longitude),
-        altitude_(altitude),
-        sinLatitude_(std::sin(Radians(latitude))),
-        cosLatitude_(std::cos(Radians(latitude))) {}
-
-  double operator()(double t) const { return of(track_.at(Clamp(t))); }
-
-  // The same from a place: the true one when refining.
-  double of(const TruePlace& p) const {
-    const double delta = Radians(p.declination);
-    const double cosH = std::cos(Radians(p.gha - longitude_));
-    const double sinH = sinLatitude_ * std::sin(delta) + cosLatitude_ * std::cos(delta) * cosH;
-    return Degrees(ArcSin(sinH)) - EventAltitudeDegrees(altitude_, p);
-  }
-
-  // Degrees per day, from the interpolated curve.
-  double slope(double t) const {
-    const double a = Clamp(t - kSlopeStepDays);
-    const double b = Clamp(t + kSlopeStepDays);
-    return ((*this)(b) - (*this)(a)) / (b - a);
-  }
-
-  double latitude() const { return latitude_; }
-  double sinLatitude() const { return sinLatitude_; }
-  double cosLatitude() const { return cosLatitude_; }
-  double longitude() const { return longitude_; }
-  const BodyTrack& track() const { return track_; }
-
- private:
-  double Clamp(double t) const { return std::clamp(t, track_.first(), track_.last()); }
-
-  const BodyTrack& track_;
-  double latitude_;
-  double longitude_;
-  EventAltitude altitude_;
-  double sinLatitude_;
-  double cosLatitude_;
-};
+// The interpolated crossing is found to this, days (0.01 s): far inside
+// what the true places then move it.
+constexpr double kInterpolatedToleranceDays = 1e-7;
 
 // Given a function with values of opposite signs (or a zero) at a and b,
 // returns a root between them by the Illinois form of false position, to
@@ -105,28 +59,139 @@ double RootBetween(const F& f, double a, double b, double fa, double fb, double 
   return (a * fb - b * fa) / (fb - fa);
 }
 
-// Given the curve, an estimate of a crossing between the knots a and b and a
-// way to ask true places, iterates t <- t - f(t) / f'(t) on the true
-// altitude (the slope from the interpolated curve) until a pass moves t by
-// less than the tolerance. A pass that would leave the piece, or a slope of
-// 0, turns the search into false position on the true altitude between a and
-// b. Returns the instant.
+// What the altitude curve needs of the body at one instant, whatever the
+// latitude: the sine and cosine of the declination, the cosine and sine of
+// the local hour angle, the sine of the event's altitude, and their rates
+// per day (radians).
+struct LatitudeFree {
+  double t = 0;
+  double sinDelta = 0, cosDelta = 0;
+  double cosH = 0, sinH = 0;
+  double sinEvent = 0;
+  double deltaRate = 0, hourAngleRate = 0, eventSineRate = 0;
+};
+
+// The sine of the body's altitude less the sine of the event's altitude,
+// g = sin h - sin h0 = sin(lat) sin(dec) + cos(lat) cos(dec) cos(H) - sin h0,
+// of one latitude: it has the sign of h - h0 and the same zeros, and asks
+// for no inverse sine.
+class AltitudeCurve {
+ public:
+  AltitudeCurve(const BodyTrack& track, double latitude, double longitude,
+                const EventAltitude& altitude)
+      : track_(track),
+        longitude_(longitude),
+        altitude_(altitude),
+        sinLatitude_(std::sin(Radians(latitude))),
+        cosLatitude_(std::cos(Radians(latitude))),
+        fixedEventSine_(altitude.parallaxFactor == 0 && altitude.semidiameterFactor == 0),
+        eventSine_(std::sin(Radians(altitude.degrees))) {}
+
+  // The body at an instant of the track, interpolated, with its rates.
+  LatitudeFree at(double t) const {
+    TruePlace rate;
+    const TruePlace p = track_.at(std::clamp(t, track_.first(), track_.last()), &rate);
+    LatitudeFree f = of(p);
+    f.t = t;
+    f.deltaRate = Radians(rate.declination);
+    f.hourAngleRate = Radians(rate.gha);
+    if (!fixedEventSine_) {
+      f.eventSineRate = std::cos(Radians(EventAltitudeDegrees(altitude_, p))) *
+                        Radians(altitude_.parallaxFactor * rate.horizontalParallax +
+                                altitude_.semidiameterFactor * rate.semidiameter);
+    }
+    return f;
+  }
+
+  // The body at a place (a sample's, or a true one), without rates.
+  LatitudeFree of(const TruePlace& p) const {
+    LatitudeFree f;
+    const double delta = Radians(p.declination);
+    const double h = Radians(p.gha - longitude_);
+    f.sinDelta = std::sin(delta);
+    f.cosDelta = std::cos(delta);
+    f.cosH = std::cos(h);
+    f.sinH = std::sin(h);
+    f.sinEvent =
+        fixedEventSine_ ? eventSine_ : std::sin(Radians(EventAltitudeDegrees(altitude_, p)));
+    return f;
+  }
+
+  double value(const LatitudeFree& f) const {
+    return sinLatitude_ * f.sinDelta + cosLatitude_ * f.cosDelta * f.cosH - f.sinEvent;
+  }
+  // dg/dt, per day.
+  double slope(const LatitudeFree& f) const {
+    return sinLatitude_ * f.cosDelta * f.deltaRate -
+           cosLatitude_ *
+               (f.sinDelta * f.cosH * f.deltaRate + f.cosDelta * f.sinH * f.hourAngleRate) -
+           f.eventSineRate;
+  }
+  double operator()(double t) const { return value(at(t)); }
+
+  double sinLatitude() const { return sinLatitude_; }
+  double cosLatitude() const { return cosLatitude_; }
+  double longitude() const { return longitude_; }
+  const BodyTrack& track() const { return track_; }
+
+ private:
+  const BodyTrack& track_;
+  double longitude_;
+  EventAltitude altitude_;
+  double sinLatitude_;
+  double cosLatitude_;
+  bool fixedEventSine_;
+  double eventSine_;
+};
+
+// Given the curve and a piece [a, b] whose ends lie on either side of 0,
+// returns the zero of the interpolated curve in it, and the curve's slope
+// there: Newton's steps from the chord's estimate, a step that leaves the
+// piece replaced by halving it.
+std::pair<double, double> RootOfCurve(const AltitudeCurve& curve, double a, double b, double ga,
+                                      double gb) {
+  double t = ga == gb ? (a + b) / 2 : a - ga * (b - a) / (gb - ga);
+  double slope = 0;
+  for (int i = 0; i < 30; ++i) {
+    const LatitudeFree f = curve.at(t);
+    const double g = curve.value(f);
+    slope = curve.slope(f);
+    if ((g < 0) == (ga < 0)) {
+      a = t;
+    } else {
+      b = t;
+    }
+    double next = slope != 0 ? t - g / slope : (a + b) / 2;
+    if (!(next > a && next < b)) next = (a + b) / 2;
+    const bool done = std::fabs(next - t) < kInterpolatedToleranceDays || g == 0;
+    t = next;
+    if (done) break;
+  }
+  return {t, slope};
+}
+
+// Given the curve, an estimate of a crossing between the knots a and b with
+// the interpolated slope there, and a way to ask true places, iterates
+// t <- t - g(t) / g' on the true altitude until a pass moves t by less than
+// the tolerance (from a good estimate, one pass). A pass that would leave
+// the piece, or a slope of 0, turns the search into false position on the
+// true altitude between a and b. Returns the instant.
 double RefineOnTruePlaces(const AltitudeCurve& curve, const TruePlaceAt& truePlaceAt, double t,
-                          double a, double b) {
-  const auto trueF = [&](double instant) { return curve.of(truePlaceAt(instant)); };
+                          double slope, double a, double b) {
+  const auto trueG = [&](double instant) { return curve.value(curve.of(truePlaceAt(instant))); };
   for (int pass = 0; pass < kNewtonPasses; ++pass) {
-    const double slope = curve.slope(t);
+    if (pass > 0) slope = curve.slope(curve.at(t));
     if (slope == 0 || !std::isfinite(slope)) break;
-    const double step = -trueF(t) / slope;
+    const double step = -trueG(t) / slope;
     const double next = t + step;
     if (!(next >= a - kCrossingToleranceDays && next <= b + kCrossingToleranceDays)) break;
     t = next;
     if (std::fabs(step) < kCrossingToleranceDays) return t;
   }
-  const double fa = trueF(a);
-  const double fb = trueF(b);
-  if ((fa < 0) == (fb < 0) && fa != 0 && fb != 0) return t;
-  return RootBetween(trueF, a, b, fa, fb, kCrossingToleranceDays / 4);
+  const double ga = trueG(a);
+  const double gb = trueG(b);
+  if ((ga < 0) == (gb < 0) && ga != 0 && gb != 0) return t;
+  return RootBetween(trueG, a, b, ga, gb, kCrossingToleranceDays / 4);
 }
 
 // Given the track and an unwrapped hour angle to reach, returns the instant
@@ -160,10 +225,10 @@ std::vector<double> PassagesOnTrack(const BodyTrack& track, double longitude, Pa
   return instants;
 }
 
-// Given the curve and an instant of a meridian passage, returns the instant
+// Given the curve and the body at a meridian passage, returns the instant
 // near it at which the altitude is at its extreme (greatest for an upper
 // passage, least for a lower one): the declination's own motion moves it off
-// the meridian where d(sin h)/dt = 0, that is where
+// the meridian where dg/dt = 0, that is where
 //   sin H = d'(sin lat cos d - cos lat sin d cos H) / (cos lat cos d H'),
 // which a few passes of that expression find. Where the ratio is not small
 // (near a pole) a search of the window about the passage takes over.
@@ -173,28 +238,20 @@ double ExtremeNear(const AltitudeCurve& curve, double passage, bool upper, doubl
   const double hi = std::min({to, track.last(), passage + kExtremeWindowDays});
   if (lo >= hi) return std::clamp(passage, from, to);
   double t = std::clamp(passage, lo, hi);
-  bool settled = false;
-  for (int pass = 0; pass < 4; ++pass) {
-    TruePlace rate;
-    const TruePlace p = track.at(t, &rate);
-    const double delta = Radians(p.declination);
-    const double deltaRate = Radians(rate.declination);
-    const double hourAngle = p.gha - curve.longitude();
-    const double cosH = std::cos(Radians(hourAngle));
+  for (int pass = 0; pass < 6; ++pass) {
+    const LatitudeFree f = curve.at(t);
     const double ratio =
-        deltaRate *
-        (curve.sinLatitude() * std::cos(delta) - curve.cosLatitude() * std::sin(delta) * cosH) /
-        (curve.cosLatitude() * std::cos(delta) * Radians(rate.gha));
-    if (!(std::fabs(ratio) < 0.5) || rate.gha <= 0) break;
+        f.deltaRate *
+        (curve.sinLatitude() * f.cosDelta - curve.cosLatitude() * f.sinDelta * f.cosH) /
+        (curve.cosLatitude() * f.cosDelta * f.hourAngleRate);
+    if (!(std::fabs(ratio) < 0.5) || f.hourAngleRate <= 0) break;
+    const double hourAngle = Degrees(std::atan2(f.sinH, f.cosH));
     const double wanted = upper ? Degrees(std::asin(ratio)) : 180 - Degrees(std::asin(ratio));
-    const double step = Within180(wanted - hourAngle) / rate.gha;
+    const double step = Within180(wanted - hourAngle) / Degrees(f.hourAngleRate);
     t = std::clamp(t + step, lo, hi);
-    if (std::fabs(step) < 1e-7) {
-      settled = true;
-      break;
-    }
+    // The extreme is a knot: a second of time is close enough.
+    if (std::fabs(step) < 1e-5) return t;
   }
-  if (settled) return t;
   // A search by golden sections of the window for the extreme.
   const double g = (std::sqrt(5.0) - 1) / 2;
   const double sign = upper ? 1 : -1;
@@ -219,21 +276,44 @@ double ExtremeNear(const AltitudeCurve& curve, double passage, bool upper, doubl
   return (a + b) / 2;
 }
 
-// The instants at which one latitude's curve is cut into pieces that run
-// one way: the ends of the interval, the samples inside it and the
-// altitude's extremes near the meridian passages.
-std::vector<double> Knots(const AltitudeCurve& curve, SearchInterval interval,
-                          const std::vector<double>& upper, const std::vector<double>& lower) {
-  const BodyTrack& track = curve.track();
-  std::vector<double> knots{interval.start, interval.end};
-  for (std::size_t i = 0; i < track.places().size(); ++i) {
-    const double t = track.first() + track.step() * static_cast<double>(i);
-    if (t > interval.start && t < interval.end) knots.push_back(t);
-  }
-  for (int kind = 0; kind < 2; ++kind) {
-    for (double passage : kind == 0 ? upper : lower) {
-      const double t = ExtremeNear(curve, passage, kind == 0, interval.start, interval.end);
-      if (t > interval.start && t < interval.end) knots.push_back(t);
+// A knot of one latitude's curve: an instant and the curve's value there.
+struct Knot {
+  double t = 0;
+  double g = 0;
+  bool operator<(const Knot& other) const { return t < other.t; }
+};
+
+// A meridian passage near the interval and the body there.
+struct PassagePoint {
+  LatitudeFree body;
+  bool upper = true;
+};
+
+// The knots at which one latitude's curve is cut into pieces that run one
+// way: the ends of the interval and the samples inside it, then, for each
+// meridian passage, the altitude's extreme. The extreme lies off the
+// passage by dt = g'/g'' and above (or below) it by at most g'^2 / (2 g''),
+// with g'' = cos(lat) cos(dec) H'^2 near the meridian: where the curve at
+// the passage is further than twice that from 0, the passage itself stands
+// for the extreme (the two lie on the same side of the event's altitude);
+// only a pass that grazes it has its extreme found (ExtremeNear).
+std::vector<Knot> Knots(const AltitudeCurve& curve, SearchInterval interval,
+                        const std::vector<LatitudeFree>& fixed,
+                        const std::vector<PassagePoint>& passages) {
+  std::vector<Knot> knots;
+  knots.reserve(fixed.size() + passages.size());
+  for (const LatitudeFree& f : fixed) knots.push_back({f.t, curve.value(f)});
+  for (const PassagePoint& p : passages) {
+    const double g = curve.value(p.body);
+    const double slope = curve.slope(p.body);
+    const double curvature =
+        curve.cosLatitude() * p.body.cosDelta * p.body.hourAngleRate * p.body.hourAngleRate;
+    double t = p.body.t;
+    if (!(curvature > 0 && std::fabs(g) > slope * slope / curvature + 1e-9)) {
+      t = ExtremeNear(curve, t, p.upper, interval.start, interval.end);
+      if (t > interval.start && t < interval.end) knots.push_back({t, curve(t)});
+    } else if (t > interval.start && t < interval.end) {
+      knots.push_back({t, g});
     }
   }
   std::sort(knots.begin(), knots.end());
@@ -320,36 +400,45 @@ BodyTrack SampleTrack(const TruePlaceAt& placeAt, double first, double last, dou
 std::vector<AltitudeCrossings> FindAltitudeCrossings(
     const BodyTrack& track, const TruePlaceAt& truePlaceAt, SearchInterval interval,
     std::span<const double> latitudes, double longitude, const EventAltitude& altitude) {
-  // The meridian passages near the interval, shared by every latitude.
-  const double from = interval.start - kExtremeWindowDays;
-  const double to = interval.end + kExtremeWindowDays;
-  const std::vector<double> upper = PassagesOnTrack(track, longitude, Passage::kUpper, from, to);
-  const std::vector<double> lower = PassagesOnTrack(track, longitude, Passage::kLower, from, to);
+  // What every latitude shares: the body at the ends of the interval, at the
+  // samples inside it and at the meridian passages near it.
+  const AltitudeCurve any(track, 0, longitude, altitude);
+  std::vector<LatitudeFree> fixed{any.at(interval.start), any.at(interval.end)};
+  for (std::size_t i = 0; i < track.places().size(); ++i) {
+    const double t = track.first() + track.step() * static_cast<double>(i);
+    if (!(t > interval.start && t < interval.end)) continue;
+    LatitudeFree f = any.of(track.places()[i]);
+    f.t = t;
+    fixed.push_back(f);
+  }
+  std::vector<PassagePoint> passages;
+  for (const Passage passage : {Passage::kUpper, Passage::kLower}) {
+    for (double t : PassagesOnTrack(track, longitude, passage, interval.start - kExtremeWindowDays,
+                                    interval.end + kExtremeWindowDays)) {
+      passages.push_back({any.at(t), passage == Passage::kUpper});
+    }
+  }
 
   std::vector<AltitudeCrossings> result;
   result.reserve(latitudes.size());
   for (double latitude : latitudes) {
     const AltitudeCurve curve(track, latitude, longitude, altitude);
-    const std::vector<double> knots = Knots(curve, interval, upper, lower);
-    std::vector<double> values;
-    values.reserve(knots.size());
-    for (double t : knots) values.push_back(curve(t));
+    const std::vector<Knot> knots = Knots(curve, interval, fixed, passages);
 
     AltitudeCrossings crossings;
     for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
-      const double a = knots[k], b = knots[k + 1];
-      const double fa = values[k], fb = values[k + 1];
+      const Knot &a = knots[k], &b = knots[k + 1];
       // A piece holds a crossing when its ends lie on either side; an end
       // exactly on the altitude counts as above it.
-      if ((fa >= 0) == (fb >= 0) || b <= a) continue;
-      const double estimate = RootBetween(curve, a, b, fa, fb, 1e-8);
-      const double t = RefineOnTruePlaces(curve, truePlaceAt, estimate, a, b);
+      if ((a.g >= 0) == (b.g >= 0) || b.t <= a.t) continue;
+      const auto [estimate, slope] = RootOfCurve(curve, a.t, b.t, a.g, b.g);
+      const double t = RefineOnTruePlaces(curve, truePlaceAt, estimate, slope, a.t, b.t);
       if (t < interval.start || t >= interval.end) continue;
-      (fb >= 0 ? crossings.risings : crossings.settings).push_back(t);
+      (b.g >= 0 ? crossings.risings : crossings.settings).push_back(t);
     }
     if (crossings.risings.empty() && crossings.settings.empty()) {
       // No crossing: the curve stays on one side; its middle tells which.
-      const double middle = values[values.size() / 2];
+      const double middle = knots[knots.size() / 2].g;
       crossings.course = middle >= 0 ? DayCourse::kAboveAllDay : DayCourse::kBelowAllDay;
     }
     result.push_back(std::move(crossings));

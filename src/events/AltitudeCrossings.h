@@ -14,11 +14,13 @@ namespace sextavo {
 // screen and keeps no state.
 //
 // How it works: the body's places are sampled once at a fixed step on a grid
-// shared by every latitude (BodyTrack); each latitude's altitude curve is cut
-// at the samples and at the altitude's extremes near the meridian passages
-// into pieces on which it runs one way; a piece whose ends lie on either side
-// of the event's altitude holds one crossing, found on the interpolated
-// places and then iterated on the true places to kCrossingToleranceDays.
+// shared by every latitude (BodyTrack); each latitude's altitude curve (in
+// sines: sin h - sin h0) is cut at the samples and at the meridian passages
+// (or, for a pass that grazes the event's altitude, at the altitude's
+// extreme beside the passage) into pieces on which it runs one way; a piece
+// whose ends lie on either side of the event's altitude holds one crossing,
+// found on the interpolated places and then iterated on the true places to
+// kCrossingToleranceDays.
 //
 // Frames and signs: Greenwich hour angles and declinations are those of the
 // program's almanac (true equator of date); latitudes north positive,

@@ -12,13 +12,28 @@ namespace sextavo {
 // The program's version, "major.minor.patch".
 std::string_view ProgramVersion();
 
-// Answers the command line (the arguments after the program's name). The
-// program takes no arguments: with none it returns nothing and the program
-// runs. "--help" writes a description and usage to `out`, "--version" the
-// version; both return 0. Any other argument writes one line of usage to
-// `err` and returns 2. `files` names the data directory in the help.
+// What "--pages YYYY-MM-DD [DAYS] [--csv]" asks for, as typed: a date of
+// that form (month 1 to 12, day 1 to 31; whether the day exists and lies
+// within the pages' years the pages check), the number of days (1 to 366,
+// 1 when not given) and whether the CSV is wanted instead of the pages.
+struct PagesArguments {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int days = 1;
+  bool csv = false;
+};
+
+// Answers the command line (the arguments after the program's name). With
+// none it returns nothing and the program runs. "--help" writes a
+// description and usage to `out`, "--version" the version; both return 0.
+// "--pages" followed by its date, days and "--csv" returns nothing and sets
+// `pages`: the program writes the almanac pages to standard output. Any
+// other argument, or "--pages" with a date, day count or argument it does
+// not take, writes one line to `err` and returns 2. `files` names the data
+// directory in the help.
 std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& arguments,
                                      const FileLocations& files, std::ostream& out,
-                                     std::ostream& err);
+                                     std::ostream& err, std::optional<PagesArguments>& pages);
 
 }  // namespace sextavo

@@ -150,7 +150,7 @@ void SightHeader(Navigator& n) {
   }
 }
 
-void DateTimeStep(Navigator& n) {
+void DateStep(Navigator& n) {
   Screen& screen = n.screen;
   screen.endLine();
   CalendarDate today = n.platform.calendar.today();
@@ -163,6 +163,11 @@ void DateTimeStep(Navigator& n) {
   } else {
     TypedDate(n);
   }
+}
+
+void DateTimeStep(Navigator& n) {
+  Screen& screen = n.screen;
+  DateStep(n);
   if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
   EndLines(screen, 2);
   LineAt(screen, 20, "Updating Earth & Star Coordinates.");

@@ -9,7 +9,11 @@ namespace sextavo {
 // the sight-number line.
 void SightHeader(Navigator& navigator);
 
-// The date (the computer's, or typed), the UTC time (not for noon sights,
+// The date: the computer's, offered with "Is this the date to use?", or
+// typed; into work.month, work.day and work.year.
+void DateStep(Navigator& navigator);
+
+// The date (DateStep), the UTC time (not for noon sights,
 // whose time is set beforehand in work.utHours), the Julian day and the
 // almanac query for that instant, then what a full query found wrong with
 // the almanac's files, each message whole.

@@ -70,14 +70,12 @@ TEST(AltitudeCrossingsAccuracy, WithinAMinuteOfEphemAndTheSameWhereThereIsNoEven
   for (const ReferenceEvent& e : reference)
     groups[{e.midnight, e.longitude, e.event}].push_back(&e);
 
-  Almanac almanac;  // Sun-and-Moon queries read and write no file
   std::map<std::string, double> worstMinutes;
   int times = 0, marks = 0;
   for (const auto& [key, rows] : groups) {
     const auto& [midnight, longitude, event] = key;
     const EventAltitude altitude = kAltitudes.at(event);
-    const TruePlaceAt places =
-        event == "moonrise" ? MoonTruePlaces(almanac) : SunTruePlaces(almanac);
+    const TruePlaceAt places = event == "moonrise" ? MoonTruePlaces() : SunTruePlaces();
     const double start = midnight + longitude / 360;
     const SearchInterval day{start, start + 1};
     const BodyTrack track = SampleTrack(places, start - 1.0 / 24, start + 1 + 1.0 / 24, 1.0 / 24);

@@ -16,6 +16,7 @@ struct Answer {
   std::optional<int> status;
   std::string out;
   std::string err;
+  std::optional<PagesArguments> pages;
 };
 
 Answer Answered(std::vector<std::string_view> arguments) {
@@ -23,8 +24,9 @@ Answer Answered(std::vector<std::string_view> arguments) {
   files.dataDirectory = "/opt/sextavo/share/sextavo";
   std::ostringstream out;
   std::ostringstream err;
-  auto status = AnswerCommandLine(arguments, files, out, err);
-  return {status, out.str(), err.str()};
+  std::optional<PagesArguments> pages;
+  auto status = AnswerCommandLine(arguments, files, out, err, pages);
+  return {status, out.str(), err.str(), pages};
 }
 
 TEST(CommandLine, WithoutArgumentsTheProgramRuns) {
@@ -45,7 +47,10 @@ TEST(CommandLine, VersionNamesTheProgramAndItsVersion) {
 TEST(CommandLine, HelpGivesUsageOptionsAndWhereThePlanetFilesAre) {
   Answer answer = Answered({"--help"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_THAT(answer.out, StartsWith("Usage: sextavo [--help | --version]\n"));
+  EXPECT_THAT(
+      answer.out,
+      StartsWith("Usage: sextavo [--help | --version | --pages YYYY-MM-DD [DAYS] [--csv]]\n"));
+  EXPECT_THAT(answer.out, HasSubstr("--pages YYYY-MM-DD [DAYS] [--csv]\n"));
   EXPECT_THAT(answer.out, HasSubstr("--version"));
   EXPECT_THAT(answer.out, HasSubstr("Sightfil.e"));
   EXPECT_THAT(answer.out, HasSubstr("/opt/sextavo/share/sextavo"));
@@ -74,6 +79,64 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
     EXPECT_EQ(answer.status, 2) << shown;
     EXPECT_EQ(answer.out, "") << shown;
     EXPECT_THAT(answer.err, MatchesRegex("sextavo: [^\n]*usage: sextavo [^\n]*\n")) << shown;
+  }
+}
+
+TEST(CommandLine, PagesTakeADateThenDaysAndCsvInEitherOrder) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    int year, month, day, days;
+    bool csv;
+  };
+  const Case cases[] = {
+      {{"--pages", "2031-03-01"}, 2031, 3, 1, 1, false},
+      {{"--pages", "1800-01-01", "366"}, 1800, 1, 1, 366, false},
+      {{"--pages", "2199-12-31", "1", "--csv"}, 2199, 12, 31, 1, true},
+      {{"--pages", "2024-02-29", "--csv", "007"}, 2024, 2, 29, 7, true},
+      // The calendar is the pages' to check: a day 31 of any month passes here.
+      {{"--pages", "2031-02-31"}, 2031, 2, 31, 1, false},
+  };
+  for (const Case& c : cases) {
+    Answer answer = Answered(c.arguments);
+    ASSERT_FALSE(answer.status.has_value()) << answer.err;
+    ASSERT_TRUE(answer.pages.has_value());
+    EXPECT_EQ(answer.pages->year, c.year);
+    EXPECT_EQ(answer.pages->month, c.month);
+    EXPECT_EQ(answer.pages->day, c.day);
+    EXPECT_EQ(answer.pages->days, c.days);
+    EXPECT_EQ(answer.pages->csv, c.csv);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, "");
+  }
+}
+
+TEST(CommandLine, ABadPagesDateOrDayCountGivesOneLineAndStatus2) {
+  const std::vector<std::vector<std::string_view>> refused = {
+      {"--pages"},
+      {"--pages", "2031-3-1"},
+      {"--pages", "01-03-2031"},
+      {"--pages", "2031-13-01"},
+      {"--pages", "2031-00-10"},
+      {"--pages", "2031-01-32"},
+      {"--pages", "2031-01-0x"},
+      {"--pages", "2031-03-01", "0"},
+      {"--pages", "2031-03-01", "367"},
+      {"--pages", "2031-03-01", "-5"},
+      {"--pages", "2031-03-01", "+5"},
+      {"--pages", "2031-03-01", "1e2"},
+      {"--pages", "2031-03-01", "99999999999999999999"},
+      {"--pages", "2031-03-01", "3", "4"},
+      {"--pages", "2031-03-01", "--csv", "--csv"},
+      {"--pages", "2031-03-01", "--help"},
+      {"--help", "--pages", "2031-03-01"},
+  };
+  for (const auto& arguments : refused) {
+    Answer answer = Answered(arguments);
+    const std::string shown = std::string(arguments.back());
+    EXPECT_EQ(answer.status, 2) << shown;
+    EXPECT_FALSE(answer.pages.has_value()) << shown;
+    EXPECT_EQ(answer.out, "") << shown;
+    EXPECT_THAT(answer.err, MatchesRegex("sextavo: [^\n]*\n")) << shown;
   }
 }
 

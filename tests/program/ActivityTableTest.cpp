@@ -53,6 +53,7 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
       {22, "          Your Choice:"},
+      {24, At(60, "(A) Almanac Pages")},
   };
   for (int r = 1; r <= 25; ++r) {
     auto text = shown.find(r);
@@ -144,10 +145,12 @@ TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone)
   const std::vector<ActivityEntry> table = WithLetterEntries();
   const std::vector<std::string> after = MenuRows(table);
   for (int r = 1; r <= 23; ++r) EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
-  EXPECT_EQ(before[23], "");
+  EXPECT_EQ(before[23], At(60, "(A) Almanac Pages"));
   std::string row24 = At(17, "(T) Twilight Planner");
   row24.resize(39, ' ');
-  EXPECT_EQ(after[23], row24 + "(R) Run of Sights");
+  row24 += "(R) Run of Sights";
+  row24.resize(59, ' ');
+  EXPECT_EQ(after[23], row24 + "(A) Almanac Pages");
   EXPECT_EQ(after[24], "");
 }
 
@@ -164,7 +167,7 @@ TEST(ActivityTable, ALetterKeyStartsItsActivityWithTheRegisterMadeReady) {
   c.keyboard.key("t").key("T");
   EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
   EXPECT_EQ(twilight.runs, 2);
-  EXPECT_EQ(twilight.activity, &table[9].activity);
+  EXPECT_EQ(twilight.activity, &table[table.size() - 2].activity);
   EXPECT_EQ(twilight.choice, activity::kSunEvents);
   EXPECT_EQ(twilight.sightNumber, 1);
   EXPECT_EQ(twilight.firstLogReading, 0);
@@ -178,7 +181,7 @@ TEST(ActivityTable, ALetterKeyStartsItsActivityWithTheRegisterMadeReady) {
   c.keyboard.key("r").key("n");
   EXPECT_TRUE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "the program has ended";
   EXPECT_EQ(runOfSights.runs, 1);
-  EXPECT_EQ(runOfSights.activity, &table[10].activity);
+  EXPECT_EQ(runOfSights.activity, &table[table.size() - 1].activity);
   EXPECT_EQ(runOfSights.choice, activity::kSunMoonStar);
   EXPECT_EQ(runOfSights.row5, At(20, "Is this a new Series?     (y/n):"));
   EXPECT_EQ(runOfSights.sightNumber, 4);

@@ -431,6 +431,21 @@ std::vector<Session> Sessions() {
                  k.key("y").key("p").key("S").key("z").key("x").key("X");
                },
                {}});
+  // The almanac pages: a date refused and the day count's guards, two days
+  // paged on the screen; then a midsummer day (the midnight Sun's marks) in
+  // a year whose planet file is damaged, printed and written to files.
+  s.push_back({"almanac-pages",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 k.key("a").key("n").line("1,1,1799").key("y");
+                 k.line("x").line("0").line("400").line("2").key("s");
+                 for (int i = 0; i < 4; ++i) k.key(keys::kPageDown);
+                 k.key("n").key(keys::kPageUp).key("b").key("X");
+                 k.key("A").key("n").line("6,21,2021").line("1").key("p").key("f").key("x");
+                 k.key("X");
+               },
+               {CanvasMode::k640x480, CanvasMode::k640x200},
+               {{"yr-2020.dat", "1,2,3\r\n"}}});
   return s;
 }
 

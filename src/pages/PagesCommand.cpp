@@ -1,0 +1,84 @@
+#include "pages/PagesCommand.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "pages/PageCsv.h"
+#include "pages/PageDates.h"
+#include "pages/PageText.h"
+#include "pages/PagesJob.h"
+#include "shell/PackedEntry.h"
+
+namespace sextavo {
+
+namespace {
+
+std::string IsoDate(const PageDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+// One line on err for a request the pages do not make; "" when they do.
+std::string RequestProblem(const PagesRequest& request) {
+  const PageDate& first = request.first;
+  if (first.day > DaysInMonth(first.month, first.year)) {
+    return "there is no date " + IsoDate(first);
+  }
+  if (!IsPageDate(first)) {
+    return "the pages cover " + IsoDate(kFirstPageDate) + " to " + IsoDate(kLastPageDate) +
+           ", not " + IsoDate(first);
+  }
+  if (request.days > MostDaysFrom(first)) {
+    return "the pages end on " + IsoDate(kLastPageDate) + ": at most " +
+           std::to_string(MostDaysFrom(first)) + " days from " + IsoDate(first);
+  }
+  return "";
+}
+
+}  // namespace
+
+int WritePagesCommand(const PagesArguments& arguments, const FileLocations& files,
+                      std::ostream& out, std::ostream& err, bool progress) {
+  const PagesRequest request{{arguments.year, arguments.month, arguments.day}, arguments.days};
+  const std::string problem = RequestProblem(request);
+  if (!problem.empty()) {
+    err << "sextavo: " << problem << "\n";
+    return 2;
+  }
+  PageAlmanac almanac{files, {}};
+  std::string chunk;
+  if (arguments.csv) chunk = kPagesCsvHeader;
+  std::size_t progressWidth = 0;
+  errno = 0;
+  ForEachPageDay(request, almanac, [&](const PageDay& day, int done) {
+    if (arguments.csv) {
+      AppendPagesCsv(day, chunk);
+    } else {
+      AppendPagesText(day, done == 1, chunk);
+    }
+    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    chunk.clear();
+    if (!out) return false;
+    if (progress) {
+      const std::string shown =
+          "Day " + std::to_string(done) + " of " + std::to_string(request.days);
+      err << "\r" << shown << std::flush;
+      progressWidth = shown.size();
+    }
+    return true;
+  });
+  out.flush();
+  if (progressWidth > 0) err << "\r" << std::string(progressWidth, ' ') << "\r" << std::flush;
+  if (!out) {
+    const int code = errno;
+    err << "sextavo: the pages could not be written to standard output"
+        << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace sextavo

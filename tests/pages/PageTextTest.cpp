@@ -1,0 +1,168 @@
+// The layout of the day's pages: within 80 columns and a printed page's
+// lines, three pages a day each followed by a form feed, the number forms
+// (no minute shown as 60), the marks of the table in the seasons that need
+// them, and a year without planet files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PagesTestSupport.h"
+#include "ScriptedConsole.h"
+#include "pages/PageComputation.h"
+#include "pages/PageCsv.h"
+#include "pages/PageDates.h"
+#include "pages/PageText.h"
+
+namespace sextavo {
+namespace {
+
+using testing::Cut;
+namespace layout = testing::layout;
+
+PageAlmanac Pages() { return {{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}}; }
+
+TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
+  PageAlmanac almanac = Pages();
+  for (const PageDate& date : {PageDate{1800, 1, 1}, PageDate{2024, 6, 21}, PageDate{2031, 12, 22},
+                               PageDate{2199, 12, 31}}) {
+    const std::vector<PrintedPage> pages = DayPages(ComputePageDay(date, almanac));
+    ASSERT_EQ(pages.size(), 3u);
+    for (const PrintedPage& page : pages) {
+      EXPECT_LE(page.size(), static_cast<std::size_t>(kPrintedPageLines));
+      EXPECT_EQ(page.front().substr(0, LongDateText(date).size()), LongDateText(date));
+      for (const std::string& line : page) {
+        EXPECT_LT(line.size(), 80u) << line;
+        EXPECT_EQ(
+            line.find_first_not_of(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                   "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"),
+            std::string::npos)
+            << "plain ASCII: " << line;
+        EXPECT_NE(line.back(), ' ') << line;
+      }
+    }
+  }
+}
+
+TEST(PageText, AFormFeedStandsBetweenThePrintedPagesAndNoneAtTheEnd) {
+  PageAlmanac almanac = Pages();
+  const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
+  std::string text;
+  AppendPagesText(day, true, text);
+  AppendPagesText(day, false, text);
+  std::string expected;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (const PrintedPage& page : DayPages(day)) {
+      if (!expected.empty()) expected += "\f\n";
+      for (const std::string& line : page) expected += line + "\n";
+    }
+  }
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 5);
+}
+
+TEST(PageText, NumberFormsRoundToTheLastPlaceAndNeverShowSixtyMinutes) {
+  EXPECT_EQ(HourAngleText(359.99999), "  0 00.0");
+  EXPECT_EQ(HourAngleText(12.999999), " 13 00.0");
+  EXPECT_EQ(HourAngleText(-0.5), "359 30.0");
+  EXPECT_EQ(HourAngleText(123.25 + 0.04 / 60), "123 15.0");
+  EXPECT_EQ(DeclinationText(-7.5), "S 7 30.0");
+  EXPECT_EQ(DeclinationText(23.4392911), "N23 26.4");
+  EXPECT_EQ(DeclinationText(-0.00001), "N 0 00.0");
+  EXPECT_EQ(DeclinationText(-23.999999), "S24 00.0");
+  EXPECT_EQ(PageTimeText({PageMark::kTime, 5.5}), "05:30");
+  EXPECT_EQ(PageTimeText({PageMark::kTime, 6 - 0.2 / 60}), "06:00");
+  EXPECT_EQ(PageTimeText({PageMark::kTime, 24 - 0.2 / 60}), "24:00");
+  EXPECT_EQ(PageTimeText({PageMark::kAboveAllDay, 0}), kAboveAllDayMark);
+  EXPECT_EQ(PageTimeText({PageMark::kBelowAllDay, 0}), kBelowAllDayMark);
+  EXPECT_EQ(PageTimeText({PageMark::kTwilightAllNight, 0}), kTwilightAllNightMark);
+  EXPECT_EQ(PageTimeText({PageMark::kNotThisDay, 0}), kNotThisDayMark);
+  EXPECT_EQ(ArcminutesText(0.27, 4), "16.2");
+  EXPECT_EQ(ArcminutesText(-0.01, 5), " -0.6");
+}
+
+// The table's row of a latitude, as printed.
+std::vector<std::string> TableRow(const PrintedPage& page, double latitude) {
+  const auto k =
+      std::find(kPageLatitudes.begin(), kPageLatitudes.end(), latitude) - kPageLatitudes.begin();
+  const std::string& line =
+      page[static_cast<std::size_t>(layout::LatitudeLine(static_cast<int>(k)))];
+  std::vector<std::string> cells;
+  for (int column : layout::kEventColumns) cells.push_back(Cut(line, column, 5));
+  return cells;
+}
+
+TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
+  PageAlmanac almanac = Pages();
+  const PrintedPage june = DayPages(ComputePageDay({2024, 6, 21}, almanac))[2];
+  const std::string above(kAboveAllDayMark), below(kBelowAllDayMark), night(kTwilightAllNightMark);
+  // 72 N at midsummer: the Sun above the horizon all day, every Sun column.
+  const std::vector<std::string> n72 = TableRow(june, 72);
+  EXPECT_EQ(std::vector<std::string>(n72.begin(), n72.begin() + 6),
+            std::vector<std::string>(6, above));
+  // 60 N: the Sun sets, but nautical twilight lasts all night.
+  const std::vector<std::string> n60 = TableRow(june, 60);
+  EXPECT_EQ(n60[0], night);
+  EXPECT_EQ(n60[5], night);
+  EXPECT_TRUE(testing::ReadTime(n60[2]).has_value());
+  // 50 N: every time there.
+  const std::vector<std::string> n50 = TableRow(june, 50);
+  for (int e = 0; e < 6; ++e) EXPECT_TRUE(testing::ReadTime(n50[e]).has_value()) << n50[e];
+  // 72 N at midwinter: no sunrise, but civil twilight at noon.
+  const PrintedPage december = DayPages(ComputePageDay({2024, 12, 21}, almanac))[2];
+  const std::vector<std::string> winter = TableRow(december, 72);
+  EXPECT_EQ(winter[2], below);
+  EXPECT_EQ(winter[3], below);
+  EXPECT_TRUE(testing::ReadTime(winter[1]).has_value());
+  // Each mark is explained once, below the table.
+  for (std::string_view mark :
+       {kAboveAllDayMark, kBelowAllDayMark, kTwilightAllNightMark, kNotThisDayMark}) {
+    int explained = 0;
+    for (std::size_t k = static_cast<std::size_t>(layout::LatitudeLine(30)) + 1; k < june.size();
+         ++k) {
+      const std::string& line = june[k];
+      for (std::size_t at = line.find(mark); at != std::string::npos;
+           at = line.find(mark, at + 1)) {
+        ++explained;
+      }
+    }
+    EXPECT_EQ(explained, 1) << mark;
+  }
+}
+
+TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) {
+  testing::ScratchDirectory empty;  // neither working nor data directory holds a planet file
+  PageAlmanac almanac{{empty.path(), empty.path()}, {}};
+  const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
+  EXPECT_FALSE(day.planets[2].placed);
+  EXPECT_FALSE(day.planets[3].placed);
+  EXPECT_TRUE(day.planets[0].placed && day.planets[1].placed);
+  const std::vector<PrintedPage> pages = DayPages(day);
+  const std::string message =
+      "Jupiter and Saturn are not available for 2024: no planet file yr-2020.dat";
+  int seen = 0;
+  for (const PrintedPage& page : pages) {
+    seen += static_cast<int>(std::count(page.begin(), page.end(), message));
+  }
+  EXPECT_EQ(seen, 1) << "once on the day's pages, under the planets";
+  EXPECT_EQ(pages[0].back(), message);
+  const PrintedPage& planets = pages[0];
+  EXPECT_EQ(Cut(planets[2], layout::PlanetColumn(2), 17), "JUPITER          ") << "no magnitude";
+  for (int h = 0; h < 24; ++h) {
+    const std::string& line = planets[static_cast<std::size_t>(layout::PlanetHourLine(h))];
+    // Venus and Mars, then nothing.
+    EXPECT_EQ(line.size(), static_cast<std::size_t>(layout::PlanetColumn(1) + 16)) << line;
+    EXPECT_NO_THROW(testing::ReadHourAngle(Cut(line, layout::PlanetColumn(1), 8)));
+  }
+  EXPECT_EQ(Cut(planets[layout::kPlanetVdLine], layout::PlanetColumn(2), 40), "");
+  std::string csv;
+  AppendPagesCsv(day, csv);
+  EXPECT_EQ(csv.find("JUPITER"), std::string::npos);
+  EXPECT_EQ(csv.find("SATURN"), std::string::npos);
+  EXPECT_NE(csv.find("\nMARS,193,2024-03-07T00:00:00Z,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sextavo
