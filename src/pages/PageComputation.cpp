@@ -194,14 +194,22 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
   const BodyTrack sunTrack(midnight - kHour, kHour, std::move(sunSamples));
   const BodyTrack moonTrack(midnight - kHour, kHour, std::move(moonSamples));
   const SearchInterval wholeDay{midnight, midnight + 1};
+  // The crossings are iterated on the true places interpolated in the hourly
+  // tracks: a cubic through hourly places of the Sun and the Moon is within
+  // a small fraction of a second of time of the places themselves (the pages
+  // of 1800 to 2199 read the same to the minute either way), and each of the
+  // 31 latitudes' crossings asked of the almanac would cost more than the
+  // rest of the day's page. The meridian passages keep the almanac's places.
+  const TruePlaceAt sunOnTrack = [&sunTrack](double t) { return sunTrack.at(t); };
+  const TruePlaceAt moonOnTrack = [&moonTrack](double t) { return moonTrack.at(t); };
 
-  const auto horizon =
-      FindAltitudeCrossings(sunTrack, sunAt, wholeDay, kPageLatitudes, 0, kSunriseSunsetAltitude);
-  const auto civil =
-      FindAltitudeCrossings(sunTrack, sunAt, wholeDay, kPageLatitudes, 0, kCivilTwilightAltitude);
-  const auto nautical = FindAltitudeCrossings(sunTrack, sunAt, wholeDay, kPageLatitudes, 0,
+  const auto horizon = FindAltitudeCrossings(sunTrack, sunOnTrack, wholeDay, kPageLatitudes, 0,
+                                             kSunriseSunsetAltitude);
+  const auto civil = FindAltitudeCrossings(sunTrack, sunOnTrack, wholeDay, kPageLatitudes, 0,
+                                           kCivilTwilightAltitude);
+  const auto nautical = FindAltitudeCrossings(sunTrack, sunOnTrack, wholeDay, kPageLatitudes, 0,
                                               kNauticalTwilightAltitude);
-  const auto moon = FindAltitudeCrossings(moonTrack, moonAt, wholeDay, kPageLatitudes, 0,
+  const auto moon = FindAltitudeCrossings(moonTrack, moonOnTrack, wholeDay, kPageLatitudes, 0,
                                           kMoonriseMoonsetAltitude);
   for (std::size_t k = 0; k < kPageLatitudes.size(); ++k) {
     LatitudeEvents events;
