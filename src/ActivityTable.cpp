@@ -4,6 +4,7 @@
 #include "sailings/Sailings.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
+#include "sights/RunOfSightsScreen.h"
 #include "sights/SunMoonStarReduction.h"
 #include "startools/StarIdentification.h"
 #include "startools/StarLocations.h"
@@ -22,6 +23,7 @@ constexpr HeadingLine kNoonSightsHeading[] = {{18, "LATITUDE AND LONGITUDE BY NO
 constexpr HeadingLine kStarIdentificationHeading[] = {{28, "STARIDENTIFICATION"}};
 constexpr HeadingLine kStarListHeading[] = {{28, "STARLOCATIONS"}};
 constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & SET EVENTS"}};
+constexpr HeadingLine kRunOfSightsHeading[] = {{28, "RUN OF SIGHTS"}};
 
 // The activities of the sight series: the register is asked for, and their
 // sights are numbered.
@@ -42,6 +44,12 @@ bool RunSailingActivity(Navigator& n) {
 // The star identification is handed to the reduction as its computer entry.
 bool RunSunMoonStarActivity(Navigator& n) {
   RunSunMoonStarReduction(n, IdentifyBodyForSight);
+  return true;
+}
+
+// The run of sights takes the star identification as activity 5 does.
+bool RunRunOfSightsActivity(Navigator& n) {
+  RunRunOfSights(n, IdentifyBodyForSight);
   return true;
 }
 
@@ -80,6 +88,11 @@ constexpr ActivityEntry kActivities[] = {
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
      PlainActivity(activity::kSunEvents, kSunEventsHeading),
      ThenMainMenu<RunSunAzimuth>},
+    // Several readings of one body worked as one sight of the series, by the
+    // steps of choice 5.
+    {{"Rr", {24, 40, "(R) Run of Sights"}},
+     SeriesActivity(activity::kSunMoonStar, kRunOfSightsHeading),
+     RunRunOfSightsActivity},
 };
 
 }  // namespace
