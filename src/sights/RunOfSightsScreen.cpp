@@ -71,8 +71,10 @@ std::vector<RunReading> ReadingsStep(Navigator& n) {
       RedoFromStart(n.platform, overflow);
       continue;
     }
+    // Judged in whole seconds, as the times are typed.
     if (!readings.empty() &&
-        std::fabs(MinutesFromFirstReading(readings.front().utHours, *hours)) > kLongestRunMinutes) {
+        std::round(std::fabs(MinutesFromFirstReading(readings.front().utHours, *hours)) * 60) >
+            kLongestRunMinutes * 60) {
       LineAt(screen, 1, "     This reading is more than 30 minutes from the first one.");
       continue;
     }
@@ -131,9 +133,16 @@ void PutAngle(Screen& screen, int row, int column, double degrees) {
   WriteSplitAnglePicture(screen, "### ##.#", degrees);
 }
 
+// A signed value as a picture shows it to `decimals` places, with no "-" in
+// front of a value that shows as 0.
+double Shown(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale + 0.0;
+}
+
 void PutMinutes(Screen& screen, int row, int column, double arcmin) {
   screen.locate(row, column);
-  WritePicture(screen, "+####.#", {arcmin});
+  WritePicture(screen, "+####.#", {Shown(arcmin, 1)});
 }
 
 void DrawHeadings(Screen& screen) {
@@ -178,9 +187,9 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
   DrawHeadings(screen);
   DrawReadings(screen, typed, run);
   screen.locate(kSpreadRow, 3);
-  WritePicture(
-      screen, "Sigma ##.#'  Rate +##.##'/min  Course and speed explain +##.##'/min",
-      {run.fit.line.sigma.spreadNm, run.fit.line.rateArcminPerMinute, explained.value_or(0.0)});
+  WritePicture(screen, "Sigma ##.#'  Rate +##.##'/min  Course and speed explain +##.##'/min",
+               {run.fit.line.sigma.spreadNm, Shown(run.fit.line.rateArcminPerMinute, 2),
+                Shown(explained.value_or(0.0), 2)});
   if (!explained) screen.write(" (unknown)");
   const int kept = run.fit.line.readings;
   screen.locate(kMeanTimeRow, 3);
