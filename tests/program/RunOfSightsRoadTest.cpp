@@ -169,5 +169,33 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
       << best.all.position.latitude << " " << best.all.position.longitude;
 }
 
+// "(2) Computer Entry" identifies the star from the first reading and the
+// azimuth typed, as it does for one sight of choice 5.
+TEST(RunOfSightsRoad, ComputerEntryNamesTheStarOfTheFirstReading) {
+  const TypedRun regulus = ReadRuns().at(2);
+  auto upToTheList = [&](ScriptedKeyboard& k) {
+    k.key("r").key("y").key("y").line("100").line("40").line("30");
+    for (const Reading& r : regulus.readings) k.line(r.ut).line(r.sextant);
+    k.line("").line("");
+    k.key("2").line("96");
+  };
+  ScriptedConsole list;
+  upToTheList(list.keyboard);
+  ASSERT_FALSE(list.run(RunProgram));
+  const int listed = list.find("REGULUS");
+  ASSERT_NE(listed, 0) << list.screen.dump();
+  EXPECT_EQ(list.row(listed).substr(0, 13), At(11, " 85"));  // a plain number
+
+  ScriptedConsole c;
+  upToTheList(c.keyboard);
+  c.keyboard.key("2").line("85").key("y");
+  ASSERT_FALSE(c.run(RunProgram)) << c.screen.dump();
+  EXPECT_EQ(c.row(4), At(26, "TABLE OF CURRENT SIGHTS"));
+  Navigator navigator{c.platform};
+  ASSERT_TRUE(LoadRegister(navigator));
+  EXPECT_EQ(navigator.sights.slots[1].bodyNumber, 85);
+  EXPECT_NEAR(navigator.sights.slots[1].intercept, regulus.interceptNm, kInterceptAgreement);
+}
+
 }  // namespace
 }  // namespace sextavo
