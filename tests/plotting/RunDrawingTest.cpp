@@ -13,7 +13,6 @@
 #include "ScriptedConsole.h"
 #include "platform/BrailleCanvas.h"
 #include "platform/CellFont.h"
-#include "platform/RasterPalette.h"
 #include "platform/TextOverRaster.h"
 #include "plotting/RunDrawing.h"
 #include "plotting/SheetDrawing.h"
@@ -287,16 +286,7 @@ TEST(RunDrawingShown, SWritesTheRunPictureAndSaysWhere) {
   WriteOverSheet(text, expected, 22, 69, "Press <C>");
   WriteOverSheet(text, expected, 23, 69, "to continue ");
   const Raster seen = ComposeTextOverRaster(expected, text, layout.colour);
-  int wrong = 0;
-  for (int row = 0; row < 400; ++row) {
-    for (int column = 0; column < 640; ++column) {
-      const RgbColour& c = kRasterPalette[seen.pixels[(row / 2) * 640 + column]];
-      const std::size_t i = 3 * (static_cast<std::size_t>(row) * 640 + column);
-      wrong +=
-          picture.rgb[i] != c.red || picture.rgb[i + 1] != c.green || picture.rgb[i + 2] != c.blue;
-    }
-  }
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(testing::PixelsUnlike(picture, seen, 2), 0);
   t.keyboard.key("S").key("c");
   EXPECT_TRUE(t.run([&](Platform& p) { ShowRunDrawing(p, plot); }));
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 2);

@@ -57,6 +57,13 @@ void TypeReadings(ScriptedKeyboard& k, std::span<const Typed> readings) {
 // The empty time that ends the run, 8 ft, the Sun's lower limb.
 void EndRunOfTheSun(ScriptedKeyboard& k) { k.line("").line("").key("1").line("200").line("l"); }
 
+// The run of the Sun of a first sight up to its store question.
+void TypeSunRun(ScriptedKeyboard& k, std::span<const Typed> readings = kSunRun) {
+  FirstSightStart(k);
+  TypeReadings(k, readings);
+  EndRunOfTheSun(k);
+}
+
 TEST(RunOfSightsEntry, EachReadingIsARowOfItsTimeAndSextantReading) {
   RunConsole c;
   FirstSightStart(c.keyboard);
@@ -150,9 +157,7 @@ TEST(RunOfSightsEntry, LowReadingsAskTheTemperatureAndPressure) {
 
 TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   RunConsole c;
-  FirstSightStart(c.keyboard);
-  TypeReadings(c.keyboard, kSunRun);
-  EndRunOfTheSun(c.keyboard);
+  TypeSunRun(c.keyboard);
   EXPECT_FALSE(c.runRun());
   EXPECT_EQ(c.row(1), At(32, "SUN"));
   EXPECT_EQ(c.row(2), " Nr  UTC Time  Sextant       Ho         Hc      Ho-Hc  Residual");
@@ -202,11 +207,9 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
 
 TEST(RunOfSightsScreen, TheSpoiledReadingIsMarkedDropped) {
   RunConsole c;
-  FirstSightStart(c.keyboard);
   std::vector<Typed> spoiled(std::begin(kSunRun), std::end(kSunRun));
   spoiled[1].sextant = "38.1117";  // 3' high
-  TypeReadings(c.keyboard, spoiled);
-  EndRunOfTheSun(c.keyboard);
+  TypeSunRun(c.keyboard, spoiled);
   EXPECT_FALSE(c.runRun());
   for (int i = 0; i < 5; ++i) EXPECT_EQ(c.row(4 + i).ends_with("  dropped"), i == 1) << i;
   EXPECT_NEAR(std::stod(c.row(5).substr(56, 7)), 3.0, 0.4);
@@ -231,9 +234,7 @@ TEST(RunOfSightsScreen, ARunOverMidnightIsStoredOnTheDayOfItsMeanTime) {
 TEST(RunOfSightsStore, YesStoresTheRunAsOneSightAndTheTableFollows) {
   for (const char* answer : {"y", "n"}) {
     RunConsole c;
-    FirstSightStart(c.keyboard);
-    TypeReadings(c.keyboard, kSunRun);
-    EndRunOfTheSun(c.keyboard);
+    TypeSunRun(c.keyboard);
     c.keyboard.key(answer);
     EXPECT_FALSE(c.runRun());
     EXPECT_EQ(c.row(4), At(26, "TABLE OF CURRENT SIGHTS")) << answer;
@@ -257,16 +258,12 @@ TEST(RunOfSightsStore, YesStoresTheRunAsOneSightAndTheTableFollows) {
 // come back as they were; the other keys of the question are as before.
 TEST(RunOfSightsStore, VDrawsTheRunAndAsksTheStoreQuestionAgain) {
   RunConsole c;
-  FirstSightStart(c.keyboard);
-  TypeReadings(c.keyboard, kSunRun);
-  EndRunOfTheSun(c.keyboard);
+  TypeSunRun(c.keyboard);
   EXPECT_FALSE(c.runRun());
   const std::string before = c.screen.dump();
 
   RunConsole again;
-  FirstSightStart(again.keyboard);
-  TypeReadings(again.keyboard, kSunRun);
-  EndRunOfTheSun(again.keyboard);
+  TypeSunRun(again.keyboard);
   // Keys the question does not take, then the drawing twice, each closed
   // with the window's Enter.
   again.keyboard.key("x").key("Y").key("v").line("").key("V").line("");
