@@ -164,9 +164,10 @@ void DrawLegendMarks(PixelPen& pen, const SheetLayout& layout, const Marks& m) {
   const double c = CellMiddleColumn(kLegendMarkColumn);
   pen.colour(layout.colour);
   Kept(pen, m, c, CellMiddleRow(layout, kFirstLegendRow));
+  // The upright from the row above its label to the row below, long
+  // enough to show two of its dashes.
   const double mean = CellMiddleRow(layout, kFirstLegendRow + 6);
-  const double half = CellHeight(layout) / 2.0 - 1;
-  pen.line(c, mean - half, c, mean + half, kDashed);
+  pen.line(c, mean - CellHeight(layout), c, mean + CellHeight(layout), kDashed);
   pen.colour(layout.overlayColour);
   const double fitted = CellMiddleRow(layout, kFirstLegendRow + 4);
   pen.line(c - 6, fitted, c + 6, fitted);

@@ -25,6 +25,8 @@ constexpr int kTimeColumn = 13;
 constexpr int kSextantColumn = 44;
 constexpr const char* kTimePrompt = "UTC Time (hh.mmss): ";
 constexpr const char* kSextantPrompt = "Sextant (dd.mmss): ";
+// The last column the sextant prompt starts in: room behind it for a reading.
+constexpr int kLastSextantColumn = 52;
 
 // The rows of the result screen.
 constexpr int kNameRow = 1;
@@ -79,11 +81,14 @@ std::vector<RunReading> ReadingsStep(Navigator& n) {
       continue;
     }
     // Back to the row of the time, which the entry has left (the screen may
-    // have scrolled under it), behind what was typed.
+    // have scrolled under it), behind what was typed; a time typed so long
+    // that the reading would not fit behind it leaves it on the row below.
     const int typedEnd =
         kTimeColumn + static_cast<int>(std::string(kTimePrompt).size() + text.size());
-    screen.locate(screen.row() - 1, std::max(kSextantColumn, typedEnd + 2));
-    readings.push_back({*hours, RowSextantReading(n, screen.column())});
+    if (typedEnd + 2 <= kLastSextantColumn) {
+      screen.locate(screen.row() - 1, std::max(kSextantColumn, typedEnd + 2));
+    }
+    readings.push_back({*hours, RowSextantReading(n, std::max(kSextantColumn, screen.column()))});
   }
   return readings;
 }
@@ -247,6 +252,7 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   sight.julianDay = run.meanInstant.julianDay();
   sight.intercept = static_cast<float>(run.interceptNm);
   sight.azimuth = static_cast<float>(run.azimuth);
+  n.work.midnightJulianDay = run.meanInstant.midnightJulianDay;
   n.work.utHours = run.meanInstant.utHours;
   n.work.julianDay = sight.julianDay;
   n.work.computedAltitude = run.computedAltitude;

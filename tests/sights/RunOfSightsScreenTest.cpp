@@ -115,6 +115,20 @@ TEST(RunOfSightsEntry, RefusedEntriesAreToldAndAskedAgain) {
   }
 }
 
+// Words after a time are passed over; the sextant prompt stands behind
+// them, or on the row below when it would not fit.
+TEST(RunOfSightsEntry, TheSextantReadingStandsBehindALongTime) {
+  RunConsole c;
+  FirstSightStart(c.keyboard);
+  c.keyboard.line("16.0005 UTC").line("38.1552");
+  c.keyboard.line("16.0110" + std::string(20, ' ') + "UTC").line("38.0817");
+  EXPECT_FALSE(c.runRun());
+  EXPECT_EQ(c.row(10), "Reading 1   UTC Time (hh.mmss): 16.0005 UTC  Sextant (dd.mmss): 38.1552");
+  EXPECT_EQ(c.row(11), "Reading 2   UTC Time (hh.mmss): 16.0110" + std::string(20, ' ') + "UTC");
+  EXPECT_EQ(c.row(12), At(44, "Sextant (dd.mmss): 38.0817"));
+  EXPECT_EQ(c.row(13), "Reading 3   UTC Time (hh.mmss):");
+}
+
 TEST(RunOfSightsEntry, TenReadingsEndTheRunByThemselves) {
   RunConsole c;
   FirstSightStart(c.keyboard);
