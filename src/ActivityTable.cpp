@@ -5,6 +5,7 @@
 #include "sailings/Sailings.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
+#include "sights/RunOfSightsScreen.h"
 #include "sights/SunMoonStarReduction.h"
 #include "startools/StarIdentification.h"
 #include "startools/StarLocations.h"
@@ -23,6 +24,7 @@ constexpr HeadingLine kNoonSightsHeading[] = {{18, "LATITUDE AND LONGITUDE BY NO
 constexpr HeadingLine kStarIdentificationHeading[] = {{28, "STARIDENTIFICATION"}};
 constexpr HeadingLine kStarListHeading[] = {{28, "STARLOCATIONS"}};
 constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & SET EVENTS"}};
+constexpr HeadingLine kRunOfSightsHeading[] = {{28, "RUN OF SIGHTS"}};
 constexpr HeadingLine kAlmanacPagesHeading[] = {{34, "ALMANAC PAGES"}};
 
 // The activities of the sight series: the register is asked for, and their
@@ -44,6 +46,12 @@ bool RunSailingActivity(Navigator& n) {
 // The star identification is handed to the reduction as its computer entry.
 bool RunSunMoonStarActivity(Navigator& n) {
   RunSunMoonStarReduction(n, IdentifyBodyForSight);
+  return true;
+}
+
+// The run of sights takes the star identification as activity 5 does.
+bool RunRunOfSightsActivity(Navigator& n) {
+  RunRunOfSights(n, IdentifyBodyForSight);
   return true;
 }
 
@@ -82,9 +90,11 @@ constexpr ActivityEntry kActivities[] = {
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
      PlainActivity(activity::kSunEvents, kSunEventsHeading),
      ThenMainMenu<RunSunAzimuth>},
-    // Row 24 holds the activities of letters: the almanac pages at column 60
-    // (the twilight planner takes column 17, the run of sights column 40).
-    // They take the date step of the events.
+    // Row 24 holds the activities of letters: the run of sights at column 40,
+    // the almanac pages at column 60 (the twilight planner takes column 17).
+    {{"Rr", {24, 40, "(R) Run of Sights"}},
+     SeriesActivity(activity::kSunMoonStar, kRunOfSightsHeading),
+     RunRunOfSightsActivity},
     {{"aA", {24, 60, "(A) Almanac Pages"}},
      PlainActivity(activity::kSunEvents, kAlmanacPagesHeading),
      RunAlmanacPages},

@@ -50,8 +50,9 @@ void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities) 
   for (const ActivityEntry& entry : activities) menu.push_back(entry.menu);
   // What a kill or a crash of an earlier run (or of another run in the same
   // folder) left half-written; a file another run is writing now stays.
-  RemoveAbandonedTemporaryFiles(platform.files.workingDirectory,
-                                {kRegisterFileName, kStarCacheFileName, kSheetPictureNames});
+  RemoveAbandonedTemporaryFiles(
+      platform.files.workingDirectory,
+      {kRegisterFileName, kStarCacheFileName, kPictureNames, "almanac-*.txt", "almanac-*.csv"});
   Navigator navigator(platform);
   navigator.almanacPrepared = 0;
   for (;;) {

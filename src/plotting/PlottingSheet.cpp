@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "plotting/SheetDrawing.h"
 #include "plotting/SheetLayout.h"
@@ -18,15 +20,20 @@ namespace {
 class SheetKeys : public Keyboard {
  public:
   SheetKeys(Keyboard& keys, const Platform& platform, const SheetLayout& layout, Raster& raster,
-            Screen& text)
-      : keys_(keys), platform_(platform), layout_(layout), raster_(raster), text_(text) {}
+            Screen& text, const PictureKind& kind)
+      : keys_(keys),
+        platform_(platform),
+        layout_(layout),
+        raster_(raster),
+        text_(text),
+        kind_(kind) {}
 
   std::string pollKey() override {
     std::string key = keys_.pollKey();
     if (key != "s" && key != "S") return key;
     const FileResult<std::filesystem::path> saved =
-        SaveSheetPicture(platform_.files.workingDirectory, layout_, raster_, text_);
-    std::string line = saved ? SheetSavedLine(saved.value()) : saved.text();
+        SaveSheetPicture(platform_.files.workingDirectory, layout_, raster_, text_, kind_);
+    std::string line = saved ? SheetSavedLine(saved.value(), kind_) : saved.text();
     const int row = text_.row();
     const int column = text_.column();
     line.resize(Screen::kColumns, ' ');
@@ -41,40 +48,27 @@ class SheetKeys : public Keyboard {
   const SheetLayout& layout_;
   Raster& raster_;
   Screen& text_;
+  const PictureKind& kind_;
 };
 
-// The sheet of a layout, drawn with its text (the closing prompt aside).
-struct DrawnSheet {
-  WorldRaster raster;
-  Screen text;
-};
-
-DrawnSheet DrawnSheetOf(const SheetLayout& layout, const SheetSights& sights,
-                        const SheetOverlay* overlay) {
-  DrawnSheet sheet{NewSheetRaster(layout), Screen(layout.textRows)};
-  DrawSheet(sheet.raster, layout, sights);
-  if (overlay != nullptr) DrawSheetOverlay(sheet.raster, layout, *overlay);
-  WriteSheetText(sheet.text, sheet.raster.raster(), layout, sights);
-  return sheet;
-}
-
-// Neither mode can be set: one plain line, and a key back. "s" or "S" saves
-// the 640 x 480 sheet as a picture all the same, and the line below says
-// where it went (or why not).
-void SayCannotShow(Platform& platform, const SheetSights& sights, const SheetOverlay* overlay) {
+// Neither mode can be set: the drawing's line, and a key back. "s" or "S"
+// saves the drawing of the 640 x 480 layout as a picture all the same, and
+// the line below says where it went (or why not).
+void SayCannotShow(Platform& platform, const CanvasDrawing& drawing) {
   Screen& screen = platform.screen;
   screen.locate(12, 8);
-  screen.write("The plotting sheet cannot be shown on this display. Press any key.");
+  screen.write(drawing.cannotShow);
   screen.locate(13, 8);
   screen.write("Press <S> to save it as a picture instead.");
   for (;;) {
     const std::string key = WaitForAnyKey(platform);
     if (key != "s" && key != "S") return;
     const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x480);
-    DrawnSheet sheet = DrawnSheetOf(layout, sights, overlay);
-    const FileResult<std::filesystem::path> saved = SaveSheetPicture(
-        platform.files.workingDirectory, layout, sheet.raster.raster(), sheet.text);
-    std::string line = saved ? SheetSavedLine(saved.value()) : saved.text();
+    Screen text(layout.textRows);
+    const Raster pixels = drawing.draw(layout, text);
+    const FileResult<std::filesystem::path> saved =
+        SaveSheetPicture(platform.files.workingDirectory, layout, pixels, text, drawing.pictures);
+    std::string line = saved ? SheetSavedLine(saved.value(), drawing.pictures) : saved.text();
     line.resize(Screen::kColumns - 1, ' ');
     screen.locate(15, 1);
     screen.write(line);
@@ -85,23 +79,34 @@ void SayCannotShow(Platform& platform, const SheetSights& sights, const SheetOve
 
 void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
                        std::int16_t sightNumber, const SheetOverlay* overlay) {
+  CanvasDrawing drawing;
+  drawing.draw = [&](const SheetLayout& layout, Screen& text) {
+    const SheetSights sights{slots, sightNumber};
+    WorldRaster raster = NewSheetRaster(layout);
+    DrawSheet(raster, layout, sights);
+    if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
+    WriteSheetText(text, raster.raster(), layout, sights);
+    return std::move(raster.raster());
+  };
+  ShowOnSheetCanvas(platform, drawing);
+}
+
+void ShowOnSheetCanvas(Platform& platform, const CanvasDrawing& drawing) {
   platform.screen.resetViewport();
   platform.screen.clear();
-  const SheetSights sights{slots, sightNumber};
   Canvas* canvas = platform.canvas;
   CanvasMode mode = CanvasMode::k640x480;
   if (canvas == nullptr || !canvas->enter(mode)) {
     mode = CanvasMode::k640x200;
     if (canvas == nullptr || !canvas->enter(mode)) {
-      SayCannotShow(platform, sights, overlay);
+      SayCannotShow(platform, drawing);
       platform.screen.clear();
       return;
     }
   }
   const SheetLayout& layout = SheetLayoutFor(mode);
-  DrawnSheet drawn = DrawnSheetOf(layout, sights, overlay);
-  Screen& text = drawn.text;
-  Raster& pixels = drawn.raster.raster();
+  Screen text(layout.textRows);
+  Raster pixels = drawing.draw(layout, text);
   const bool window = mode == CanvasMode::k640x480;
   WriteOverSheet(text, pixels, layout.closingRow, 69, window ? "Press ENTER" : "Press <C>");
   // The prompt, and on the 640 x 480 sheet the line typed after it, to the
@@ -113,11 +118,10 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   if (window) {
     // The terminal would stand blank, as if the program hung.
     platform.screen.locate(12, 5);
-    platform.screen.write(
-        "The plotting sheet is in its own window: Enter there or here closes it.");
+    platform.screen.write(drawing.inItsWindow);
   }
 
-  SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text);
+  SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text, drawing.pictures);
   Platform sheet(text, keys, platform.calendar, platform.files);
   if (window) {
     ReadLine(sheet, "to continue");  // the line typed is not used

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string_view>
 
 #include "core/SightRecord.h"
 #include "platform/Platform.h"
+#include "plotting/SheetLayout.h"
 #include "plotting/SheetOverlay.h"
+#include "plotting/SheetPictureFile.h"
 
 namespace sextavo {
 
@@ -19,5 +23,28 @@ inline constexpr const char* kSheetWindowTitle = "Sextavo plotting sheet";
 // Returns when the navigator leaves the sheet.
 void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
                        std::int16_t sightNumber, const SheetOverlay* overlay = nullptr);
+
+// A drawing shown on the sheet's canvas as the plotting sheet is: in the
+// 640 x 480 mode (a window) where it can be set, else in the 640 x 200 one
+// (Braille in the terminal); the closing "Press ENTER" (a line typed) or
+// "Press <C>" on the layout's closing rows; "s" and "S" write its picture.
+struct CanvasDrawing {
+  PictureKind pictures = kSheetPictures;
+  // The line when neither mode can be set (a key, and back).
+  std::string_view cannotShow =
+      "The plotting sheet cannot be shown on this display. Press any key.";
+  // The terminal's line while the drawing is in its own window (it would
+  // stand blank else, as if the program hung).
+  std::string_view inItsWindow =
+      "The plotting sheet is in its own window: Enter there or here closes it.";
+  // The raster of the layout of the mode set (its size and window) and the
+  // text over it on the grid given (all but the closing rows), in the
+  // layout's colour.
+  std::function<Raster(const SheetLayout& layout, Screen& text)> draw;
+};
+
+// Shows the drawing; returns when the navigator leaves it, with the text
+// screen whole and blank.
+void ShowOnSheetCanvas(Platform& platform, const CanvasDrawing& drawing);
 
 }  // namespace sextavo

@@ -22,6 +22,9 @@ struct SightWork {
   // The DR position typed for a first sight (or for activities 7 to 9).
   double drLatitude = 0;   // degrees, north positive
   double drLongitude = 0;  // degrees, west positive
+  // The true course typed at the log step of a later sight, from the
+  // previous sight to this one, degrees.
+  double trueCourse = 0;
 
   // Sextant reading and the conditions of the observation.
   double sextantAltitude = 0;        // degrees, corrected for index error

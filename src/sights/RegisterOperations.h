@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/FileLock.h"
 #include "sights/Navigator.h"
 
@@ -43,7 +45,10 @@ bool LoadRegister(Navigator& navigator);
 bool StoreRegister(Navigator& navigator);
 
 // The store question after a sight's result lines, then the table of current
-// sights with its keys (fix, plotting sheet, exit to the main menu).
-void StoreQuestionAndTable(Navigator& navigator);
+// sights with its keys (fix, plotting sheet, exit to the main menu). With a
+// view, "v" or "V" at the question calls it (it shows the sight another way
+// and draws the screen again up to the question's row), and the question is
+// asked again.
+void StoreQuestionAndTable(Navigator& navigator, const std::function<void()>& view = {});
 
 }  // namespace sextavo

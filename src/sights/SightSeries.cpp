@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "core/Angles.h"
@@ -65,10 +66,9 @@ void TimeEntry(Navigator& n) {
   for (;;) {
     std::string text = ReadLine(n.platform, "                   UTC Time              (hh.mmss): ");
     if (text.find_first_not_of(' ') == std::string::npos) continue;
-    double typed = 0;
     bool overflow = false;
-    if (TimeText(text, typed, overflow) && IsPackedTimeOfDay(typed)) {
-      n.work.utHours = DmsToDegrees(typed);
+    if (std::optional<double> hours = TypedTimeOfDay(text, overflow)) {
+      n.work.utHours = *hours;
       return;
     }
     RedoFromStart(n.platform, overflow);
@@ -103,6 +103,7 @@ void CarryDrForward(Navigator& n, double run) {
     if (course == 0) {
       LineAt(n.screen, 1, kNoDefault);
     } else if (DeadReckoningStep(previous.drLatitude, previous.drLongitude, run, course, reached)) {
+      n.work.trueCourse = course;
       break;
     } else {
       LineAt(n.screen, 1, kTrackOverPoleMessage);
@@ -129,6 +130,12 @@ void AlmanacReports(Navigator& n) {
 }
 
 }  // namespace
+
+std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow) {
+  double typed = 0;
+  if (TimeText(text, typed, overflow) && IsPackedTimeOfDay(typed)) return DmsToDegrees(typed);
+  return std::nullopt;
+}
 
 void SightHeader(Navigator& n) {
   Screen& screen = n.screen;
@@ -166,9 +173,13 @@ void DateStep(Navigator& n) {
 }
 
 void DateTimeStep(Navigator& n) {
-  Screen& screen = n.screen;
   DateStep(n);
   if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
+  AlmanacStep(n);
+}
+
+void AlmanacStep(Navigator& n) {
+  Screen& screen = n.screen;
   EndLines(screen, 2);
   LineAt(screen, 20, "Updating Earth & Star Coordinates.");
   LineAt(screen, 30, "Please wait!");

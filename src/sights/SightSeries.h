@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "sights/Navigator.h"
 
 namespace sextavo {
@@ -15,9 +18,21 @@ void DateStep(Navigator& navigator);
 
 // The date (DateStep), the UTC time (not for noon sights,
 // whose time is set beforehand in work.utHours), the Julian day and the
-// almanac query for that instant, then what a full query found wrong with
-// the almanac's files, each message whole.
+// almanac query for that instant: DateStep, the time, AlmanacStep (which
+// also shows what a full query found wrong with the almanac's files, each
+// message whole).
 void DateTimeStep(Navigator& navigator);
+
+// "Updating Earth & Star Coordinates.", the Julian day of the date and
+// work.utHours (the sight's own for activities 5 and 6), the almanac query
+// for that instant and the lines of its reports.
+void AlmanacStep(Navigator& navigator);
+
+// A UTC time as typed at a time prompt, hours: the packed hh.mmss number that
+// starts the text (words after it, such as "UTC", are passed over). Nothing
+// when the text holds no time of day; overflow: its number is too large for
+// the packed form.
+std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow);
 
 // The two DR prompts; the position goes into the current slot.
 void DrEntryStep(Navigator& navigator);

@@ -1,6 +1,7 @@
 #include "sights/SightSteps.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/Angles.h"
 #include "shell/Console.h"
@@ -11,6 +12,18 @@
 #include "starup/SiderealTime.h"
 
 namespace sextavo {
+
+std::string SextantReadingProblem(double degrees) {
+  if (degrees == 0) return "         No default value for this entry!";
+  // The refraction formula fails toward -4.4 degrees; no sextant reads below
+  // the horizon.
+  if (degrees < 0) return "         A sextant reading cannot be negative!";
+  // No altitude passes the zenith: a body beyond it is measured from the
+  // opposite horizon.
+  if (degrees > kLargestSextantReading)
+    return "         A sextant reading cannot be above 90 degrees!";
+  return "";
+}
 
 void SextantStep(Navigator& n) {
   const std::int16_t choice = n.activityChoice;
@@ -24,22 +37,22 @@ void SextantStep(Navigator& n) {
     if (noon) WriteAt(screen, 47, " at transit");
     screen.tab(24);
     n.work.sextantAltitude = InputDms(n.platform, "(corrected for index error): ");
-    if (n.work.sextantAltitude == 0) {
-      LineAt(screen, 1, "         No default value for this entry!");
-    } else if (n.work.sextantAltitude < 0) {
-      // The refraction formula fails toward -4.4 degrees; no sextant reads
-      // below the horizon.
-      LineAt(screen, 1, "         A sextant reading cannot be negative!");
-    } else if (n.work.sextantAltitude > kLargestSextantReading) {
-      // No altitude passes the zenith: a body beyond it is measured from
-      // the opposite horizon.
-      LineAt(screen, 1, "         A sextant reading cannot be above 90 degrees!");
-    } else {
-      break;
-    }
+    const std::string problem = SextantReadingProblem(n.work.sextantAltitude);
+    if (problem.empty()) break;
+    LineAt(screen, 1, problem);
   }
-  if (n.work.sextantAltitude < 5) LineAt(screen, 1, "         CAUTION! Altitude very low!");
-  if (n.work.sextantAltitude <= 15) {
+  ConditionsStep(n, n.work.sextantAltitude);
+  if (noon && n.work.currentBody == kSun) {
+    LineAt(screen, 20, "Which Limb?...............(u/l): ");
+    n.work.limb = WaitForKey(n.platform, {"u", "U", "l", "L"});
+    screen.endLine();
+  }
+}
+
+void ConditionsStep(Navigator& n, double lowestReading) {
+  Screen& screen = n.screen;
+  if (lowestReading < 5) LineAt(screen, 1, "         CAUTION! Altitude very low!");
+  if (lowestReading <= 15) {
     screen.tab(20);
     auto t = static_cast<std::int16_t>(
         InputNumber(n.platform, "Temperature 10 Deg C ?..........:", NumberKind::kWhole));
@@ -59,11 +72,6 @@ void SextantStep(Navigator& n) {
     }
     // The dip is the square root of the height: no eye is below the sea.
     LineAt(screen, 1, "         A height of eye cannot be negative!");
-  }
-  if (noon && n.work.currentBody == kSun) {
-    LineAt(screen, 20, "Which Limb?...............(u/l): ");
-    n.work.limb = WaitForKey(n.platform, {"u", "U", "l", "L"});
-    screen.endLine();
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "sights/Navigator.h"
 
 namespace sextavo {
@@ -11,12 +13,21 @@ namespace sextavo {
 // geographical position, as the circle itself lies.
 inline constexpr double kLargestSextantReading = 90;
 
-// The sextant reading and the conditions of the observation (temperature and
-// pressure at 15 degrees or below, height of eye; the limb for a noon sight).
-// A reading of 0, below 0 or above kLargestSextantReading is refused with a
-// line of its own and asked again. Activities 8 and 9 and the longitude mode
-// of noon sights ask nothing.
+// The sextant reading and the conditions of the observation (ConditionsStep;
+// the limb for a noon sight). A reading SextantReadingProblem refuses is
+// answered with its line and asked again. Activities 8 and 9 and the
+// longitude mode of noon sights ask nothing.
 void SextantStep(Navigator& navigator);
+
+// The line that refuses a sextant reading (degrees) of 0, below 0 or above
+// kLargestSextantReading; "" for a reading that is taken.
+std::string SextantReadingProblem(double degrees);
+
+// The conditions of the observation, for readings whose lowest is given
+// (degrees): a caution below 5 degrees, the temperature and pressure at 15
+// degrees or below, and the height of eye (a negative one is refused and
+// asked again).
+void ConditionsStep(Navigator& navigator, double lowestReading);
 
 // The observed altitude of the current body into work.observedAltitude.
 // An activity of the series takes the body of the current sight; activity 7

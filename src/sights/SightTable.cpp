@@ -1,6 +1,8 @@
 #include "sights/SightTable.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
@@ -84,9 +86,18 @@ void RunFullRegisterTable(Navigator& navigator) {
   RunSightTable(navigator);
 }
 
-void StoreQuestionAndTable(Navigator& navigator) {
-  LineAt(navigator.screen, 20, "Do you want to store these data? (y/n)");
-  if (WaitForKey(navigator.platform, {"y", "n"}) == "y") StoreRegister(navigator);
+void StoreQuestionAndTable(Navigator& navigator, const std::function<void()>& view) {
+  for (;;) {
+    LineAt(navigator.screen, 20, "Do you want to store these data? (y/n)");
+    const std::string key = view ? WaitForKey(navigator.platform, {"y", "n", "v", "V"})
+                                 : WaitForKey(navigator.platform, {"y", "n"});
+    if (key == "v" || key == "V") {
+      view();
+      continue;
+    }
+    if (key == "y") StoreRegister(navigator);
+    break;
+  }
   RunSightTable(navigator);
 }
 

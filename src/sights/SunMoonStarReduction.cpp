@@ -61,18 +61,14 @@ std::string BodyNumberProblem(const Navigator& n, int body) {
   return "";
 }
 
-void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
-  SightHeader(n);
-  DateTimeStep(n);
-  LogStep(n, true);
-  SextantStep(n);
+bool BodyStep(Navigator& n, const ComputerEntry& computerEntry) {
   n.screen.endLine();
   if (BodySelection(n, static_cast<bool>(computerEntry)) == "2") {
     // The identification corrects the reading as for a star: the sight has
     // no body yet.
     n.sights.current().bodyNumber = 0;
     ComputerEntryOutcome outcome = computerEntry(n);
-    if (outcome.next == ComputerEntryOutcome::Next::kMainMenu) return;
+    if (outcome.next == ComputerEntryOutcome::Next::kMainMenu) return false;
     if (outcome.next == ComputerEntryOutcome::Next::kUseBody) {
       n.sights.current().bodyNumber = outcome.body;
     } else {
@@ -81,6 +77,15 @@ void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   } else {
     BodyEntry(n);
   }
+  return true;
+}
+
+void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
+  SightHeader(n);
+  DateTimeStep(n);
+  LogStep(n, true);
+  SextantStep(n);
+  if (!BodyStep(n, computerEntry)) return;
   n.screen.clear();
   GhaAriesStep(n);
   AltitudeCorrectionsStep(n);

@@ -209,7 +209,7 @@ TEST(AlmanacPagesScreen, TheScreenPagesThroughTheDaysAndXGoesBackToTheMenu) {
   {
     Viewed v({"n", "X"});
     EXPECT_EQ(v.row(11), At(17, "(1) Great Circle Sailing"));
-    EXPECT_EQ(v.row(24), At(60, "(A) Almanac Pages"));
+    EXPECT_EQ(v.row(24).substr(59), "(A) Almanac Pages");
   }
 }
 

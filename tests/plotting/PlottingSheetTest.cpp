@@ -133,16 +133,7 @@ TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
   ASSERT_EQ(picture.height, 400);
   ExpectedFlatSheet expected(series.slots, 3);
   const Raster seen = ComposeTextOverRaster(expected.raster.raster(), expected.text, 15);
-  int wrong = 0;
-  for (int row = 0; row < 400; ++row) {
-    for (int column = 0; column < 640; ++column) {
-      const RgbColour& c = kRasterPalette[seen.pixels[(row / 2) * 640 + column]];
-      const std::size_t i = 3 * (static_cast<std::size_t>(row) * 640 + column);
-      wrong +=
-          picture.rgb[i] != c.red || picture.rgb[i + 1] != c.green || picture.rgb[i + 2] != c.blue;
-    }
-  }
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(testing::PixelsUnlike(picture, seen, 2), 0);
   const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <span>
 #include <string>
@@ -53,7 +54,12 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
       {22, "          Your Choice:"},
-      {24, At(60, "(A) Almanac Pages")},
+      {24,
+       [] {
+         std::string row = At(40, "(R) Run of Sights");
+         row.resize(59, ' ');
+         return row + "(A) Almanac Pages";
+       }()},
   };
   for (int r = 1; r <= 25; ++r) {
     auto text = shown.find(r);
@@ -77,6 +83,24 @@ TEST(ActivityTable, EveryDigitStartsTheActivityOfItsChoice) {
   }
   EXPECT_EQ(FindActivity(ProgramActivities(), "0"), nullptr);
   EXPECT_EQ(FindActivity(ProgramActivities(), "t"), nullptr);
+}
+
+// The run of sights joins the series by the steps of choice 5, under a
+// heading of its own.
+TEST(ActivityTable, TheRunOfSightsIsASeriesActivityOfChoiceFive) {
+  for (const char* key : {"r", "R"}) {
+    const ActivityEntry* entry = FindActivity(ProgramActivities(), key);
+    ASSERT_NE(entry, nullptr) << key;
+    EXPECT_EQ(entry->menu.line.row, 24);
+    EXPECT_EQ(entry->menu.line.column, 40);
+    EXPECT_EQ(entry->menu.line.text, "(R) Run of Sights");
+    EXPECT_EQ(entry->activity.choice, activity::kSunMoonStar);
+    EXPECT_EQ(entry->activity.registerStart, RegisterStart::kSeries);
+    EXPECT_TRUE(entry->activity.numbersSights);
+    ASSERT_EQ(entry->activity.heading.size(), 1u);
+    EXPECT_EQ(entry->activity.heading[0].column, 28);
+    EXPECT_EQ(entry->activity.heading[0].text, "RUN OF SIGHTS");
+  }
 }
 
 // What a test activity found when it ran.
@@ -114,10 +138,16 @@ bool RunRunOfSights(Navigator& n) {
 
 constexpr HeadingLine kRunOfSightsHeading[] = {{30, "RUN OF SIGHTS"}};
 
-// The program's table and two letter entries: one that empties the register
-// in memory, one that joins the series.
+// The digit entries of the program's table and two letter entries of the
+// test: one that empties the register in memory, one that joins the series.
 std::vector<ActivityEntry> WithLetterEntries() {
-  std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
+  std::vector<ActivityEntry> table;
+  for (const ActivityEntry& entry : ProgramActivities()) {
+    if (entry.menu.keys.size() == 1 &&
+        std::isdigit(static_cast<unsigned char>(entry.menu.keys[0]))) {
+      table.push_back(entry);
+    }
+  }
   table.push_back({.menu = {"Tt", {24, 17, "(T) Twilight Planner"}},
                    .activity = {.choice = activity::kSunEvents,
                                 .heading = {},
@@ -141,16 +171,18 @@ std::string ThreeStoredSights() {
 }
 
 TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone) {
-  const std::vector<std::string> before = MenuRows(ProgramActivities());
   const std::vector<ActivityEntry> table = WithLetterEntries();
+  const std::vector<std::string> before = MenuRows(std::span<const ActivityEntry>(table).first(9));
   const std::vector<std::string> after = MenuRows(table);
-  for (int r = 1; r <= 23; ++r) EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
-  EXPECT_EQ(before[23], At(60, "(A) Almanac Pages"));
+  const std::vector<std::string> program = MenuRows(ProgramActivities());
+  for (int r = 1; r <= 23; ++r) {
+    EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
+    EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
+  }
+  EXPECT_EQ(before[23], "");
   std::string row24 = At(17, "(T) Twilight Planner");
   row24.resize(39, ' ');
-  row24 += "(R) Run of Sights";
-  row24.resize(59, ' ');
-  EXPECT_EQ(after[23], row24 + "(A) Almanac Pages");
+  EXPECT_EQ(after[23], row24 + "(R) Run of Sights");
   EXPECT_EQ(after[24], "");
 }
 

@@ -21,6 +21,7 @@
 #include <map>
 #include <random>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ void DumpFiles(const std::filesystem::path& directory, std::ostream& out) {
     std::string name = path.filename().string();
     // Pictures are named by the clock: their names are not compared.
     if (name.rfind("sheet-", 0) == 0) name = "sheet-*.png";
+    if (name.rfind("run-", 0) == 0) name = "run-*.png";
     out << "--- file " << name << " (" << bytes.size() << " bytes, fnv " << std::hex
         << Fnv(bytes.data(), bytes.size()) << std::dec << ")\n";
     if (path.extension() != ".png") out << bytes << "\n";
@@ -230,6 +232,38 @@ void RoundSightDr(ScriptedKeyboard& k, int i) {
   } else {
     k.line("360");
   }
+}
+
+// The two runs of the tests (tools/make_run_of_sights.py) for a ship lying
+// stopped at 40 03.0 N 29 55.0 W: the Sun's lower limb in the afternoon, and
+// Regulus at twilight with its last reading spoiled by 3'.
+struct RunReadingTyped {
+  const char* ut;
+  const char* sextant;
+};
+constexpr RunReadingTyped kSunRun[] = {{"16.0005", "38.1552"},
+                                       {"16.0110", "38.0817"},
+                                       {"16.0220", "38.0034"},
+                                       {"16.0315", "37.5400"},
+                                       {"16.0430", "37.4537"}};
+constexpr RunReadingTyped kRegulusRun[] = {{"20.3610", "25.0200"},
+                                           {"20.3705", "25.1247"},
+                                           {"20.3815", "25.2556"},
+                                           {"20.3920", "25.3807"},
+                                           {"20.4030", "25.5446"}};
+
+// "(R) Run of Sights" up to its body selection: a new series or not, the
+// computer's date, log 100, the DR 40 N 30 W or the ship lying stopped, the
+// readings, the empty time that ends them and 8 ft.
+void RunOfSightsStart(ScriptedKeyboard& k, bool first, std::span<const RunReadingTyped> run) {
+  k.key("r").key(first ? "y" : "n").key("y").line("100");
+  if (first) {
+    k.line("40").line("30");
+  } else {
+    k.line("360");
+  }
+  for (const RunReadingTyped& r : run) k.line(r.ut).line(r.sextant);
+  k.line("").line("");
 }
 
 std::vector<Session> Sessions() {
@@ -446,6 +480,33 @@ std::vector<Session> Sessions() {
                },
                {CanvasMode::k640x480, CanvasMode::k640x200},
                {{"yr-2020.dat", "1,2,3\r\n"}}});
+  // Two runs of sights crossed into the best fix. On the way, refused
+  // readings (an empty first time, one more than 30 minutes from the first,
+  // a sextant reading of 95), the run drawn in the window and saved, the
+  // second run's star named by the computer entry and its spoiled reading
+  // dropped.
+  s.push_back({"run-of-sights", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+                 k.key("r").key("y").key("y").line("100").line("40").line("30");
+                 k.line("").line(kSunRun[0].ut).line("95").line(kSunRun[0].sextant);
+                 k.line("16.3100");
+                 for (std::size_t i = 1; i < std::size(kSunRun); ++i) {
+                   k.line(kSunRun[i].ut).line(kSunRun[i].sextant);
+                 }
+                 k.line("").line("").key("1").line("200").line("l");
+                 k.key("v").key("s").line("").key("y").key("x");
+                 RunOfSightsStart(k, false, kRegulusRun);
+                 k.key("2").line("96").key("2").line("85");
+                 k.key("V").line("").key("y").key("a").key("p").line("").key("y").key("x");
+                 k.key("X");
+               }});
+  s.push_back({"run-of-sights-flat-sheet",
+               {3, 7, 2024},
+               [](ScriptedKeyboard& k) {
+                 RunOfSightsStart(k, true, kSunRun);
+                 k.key("1").line("200").line("l").key("v").key("s").key("c").key("n").key("x");
+                 k.key("X");
+               },
+               {CanvasMode::k640x200}});
   return s;
 }
 

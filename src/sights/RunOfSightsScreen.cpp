@@ -1,0 +1,270 @@
+#include "sights/RunOfSightsScreen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "plotting/RunDrawing.h"
+#include "shell/Console.h"
+#include "shell/LineEntry.h"
+#include "sights/RegisterOperations.h"
+#include "sights/SightSeries.h"
+#include "sights/SightSteps.h"
+#include "sights/SunMoonStarReduction.h"
+
+namespace sextavo {
+
+namespace {
+
+// The row of a reading: "Reading n" from column 1, its time and its sextant
+// reading behind it.
+constexpr int kTimeColumn = 13;
+constexpr int kSextantColumn = 44;
+constexpr const char* kTimePrompt = "UTC Time (hh.mmss): ";
+constexpr const char* kSextantPrompt = "Sextant (dd.mmss): ";
+// The last column the sextant prompt starts in: room behind it for a reading.
+constexpr int kLastSextantColumn = 52;
+
+// The rows of the result screen.
+constexpr int kNameRow = 1;
+constexpr int kHeadingRow = 2;
+constexpr int kFirstReadingRow = 4;
+constexpr int kSpreadRow = kFirstReadingRow + kMostRunReadings + 1;
+constexpr int kMeanTimeRow = kSpreadRow + 1;
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The sextant reading of a row, from column on: with the guards of the
+// sextant step, each refusal a line of its own and the prompt again at that
+// column.
+double RowSextantReading(Navigator& n, int column) {
+  for (;;) {
+    n.screen.tab(column);
+    const double degrees = InputDms(n.platform, kSextantPrompt);
+    const std::string problem = SextantReadingProblem(degrees);
+    if (problem.empty()) return degrees;
+    LineAt(n.screen, 1, problem);
+  }
+}
+
+// The readings of the run, a row each.
+std::vector<RunReading> ReadingsStep(Navigator& n) {
+  Screen& screen = n.screen;
+  screen.endLine();
+  LineAt(screen, 6, "Up to 10 readings of the body, within 30 minutes of the first.");
+  LineAt(screen, 6, "An empty UTC Time after the second reading ends the run.");
+  screen.endLine();
+  std::vector<RunReading> readings;
+  while (readings.size() < static_cast<std::size_t>(kMostRunReadings)) {
+    WriteAt(screen, 1, "Reading " + std::to_string(readings.size() + 1));
+    screen.tab(kTimeColumn);
+    const std::string text = ReadLine(n.platform, kTimePrompt);
+    if (IsBlank(text)) {
+      if (readings.size() >= static_cast<std::size_t>(kFewestRunReadings)) break;
+      LineAt(screen, 1, "     A run needs two readings at least.");
+      continue;
+    }
+    bool overflow = false;
+    const std::optional<double> hours = TypedTimeOfDay(text, overflow);
+    if (!hours) {
+      RedoFromStart(n.platform, overflow);
+      continue;
+    }
+    // Judged in whole seconds, as the times are typed.
+    if (!readings.empty() &&
+        std::round(std::fabs(MinutesFromFirstReading(readings.front().utHours, *hours)) * 60) >
+            kLongestRunMinutes * 60) {
+      LineAt(screen, 1, "     This reading is more than 30 minutes from the first one.");
+      continue;
+    }
+    // Back to the row of the time, which the entry has left (the screen may
+    // have scrolled under it), behind what was typed; a time typed so long
+    // that the reading would not fit behind it leaves it on the row below.
+    const int typedEnd =
+        kTimeColumn + static_cast<int>(std::string(kTimePrompt).size() + text.size());
+    if (typedEnd + 2 <= kLastSextantColumn) {
+      screen.locate(screen.row() - 1, std::max(kSextantColumn, typedEnd + 2));
+    }
+    readings.push_back({*hours, RowSextantReading(n, std::max(kSextantColumn, screen.column()))});
+  }
+  return readings;
+}
+
+// The conditions of the first reading are those of the sight as activity 5
+// has them: its time for the almanac, its reading for a computer entry.
+void TakeFirstReading(Navigator& n, const RunReading& first) {
+  n.work.utHours = first.utHours;
+  n.work.sextantAltitude = first.sextantAltitude;
+}
+
+RunObservation ObservationOf(const Navigator& n) {
+  const SightRecord& sight = n.sights.current();
+  RunObservation o;
+  o.month = n.work.month;
+  o.day = n.work.day;
+  o.year = n.work.year;
+  o.midnightJulianDay = n.work.midnightJulianDay;
+  o.drLatitude = sight.drLatitude;
+  o.drLongitude = sight.drLongitude;
+  o.conditions.airTemperature = n.work.airTemperature;
+  o.conditions.airPressure = n.work.airPressure;
+  o.conditions.heightOfEye = n.work.heightOfEye;
+  o.conditions.upperLimb = n.work.limb == "u" || n.work.limb == "U";
+  o.conditions.body = sight.bodyNumber;
+  return o;
+}
+
+// What the ship's course and speed since the previous sight explain of the
+// rate of Ho - Hc; nothing when they are not known.
+std::optional<double> ExplainedRate(const Navigator& n, const WorkedRun& run) {
+  if (n.sights.sightNumber <= 1) return std::nullopt;
+  const SightRecord& sight = n.sights.current();
+  const std::optional<double> speed = SpeedSinceSight(
+      n.sights.slots[n.sights.previousSightNumber], sight.logReading, run.meanInstant.julianDay());
+  if (!speed) return std::nullopt;
+  return RateOfShipsRun(*speed, n.work.trueCourse, run.azimuth);
+}
+
+void PutText(Screen& screen, int row, int column, std::string_view text) {
+  screen.locate(row, column);
+  screen.write(text);
+}
+
+void PutAngle(Screen& screen, int row, int column, double degrees) {
+  screen.locate(row, column);
+  WriteSplitAnglePicture(screen, "### ##.#", degrees);
+}
+
+// A signed value as a picture shows it to `decimals` places, with no "-" in
+// front of a value that shows as 0.
+double Shown(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale + 0.0;
+}
+
+void PutMinutes(Screen& screen, int row, int column, double arcmin) {
+  screen.locate(row, column);
+  WritePicture(screen, "+####.#", {Shown(arcmin, 1)});
+}
+
+void DrawHeadings(Screen& screen) {
+  PutText(screen, kHeadingRow, 2, "Nr");
+  PutText(screen, kHeadingRow, 6, "UTC Time");
+  PutText(screen, kHeadingRow, 16, "Sextant");
+  PutText(screen, kHeadingRow, 30, "Ho");
+  PutText(screen, kHeadingRow, 41, "Hc");
+  PutText(screen, kHeadingRow, 49, "Ho-Hc");
+  PutText(screen, kHeadingRow, 56, "Residual");
+  for (int column : {15, 26, 37}) {
+    PutText(screen, kHeadingRow + 1, column, "deg");
+    PutText(screen, kHeadingRow + 1, column + 5, "min");
+  }
+  PutText(screen, kHeadingRow + 1, 51, "min");
+  PutText(screen, kHeadingRow + 1, 60, "min");
+}
+
+void DrawReadings(Screen& screen, std::span<const RunReading> typed, const WorkedRun& run) {
+  for (std::size_t i = 0; i < run.readings.size(); ++i) {
+    const WorkedReading& w = run.readings[i];
+    const int row = kFirstReadingRow + static_cast<int>(i);
+    screen.locate(row, 2);
+    WritePicture(screen, "##", {static_cast<int>(i + 1)});
+    PutText(screen, row, 6, ClockText(w.instant.utHours));
+    PutAngle(screen, row, 15, typed[i].sextantAltitude);
+    PutAngle(screen, row, 26, w.observedAltitude);
+    PutAngle(screen, row, 37, w.computedAltitude);
+    PutMinutes(screen, row, 47, w.interceptArcmin);
+    PutMinutes(screen, row, 57, run.fit.residualsArcmin[i]);
+    if (run.fit.dropped == static_cast<int>(i)) PutText(screen, row, 66, "dropped");
+  }
+}
+
+// The whole result screen up to the store question, whose row the cursor
+// is left on.
+void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const WorkedRun& run,
+                   const std::optional<double>& explained) {
+  Screen& screen = n.screen;
+  screen.clear();
+  PutText(screen, kNameRow, 32, n.almanac.results.bodies.name[n.sights.current().bodyNumber]);
+  DrawHeadings(screen);
+  DrawReadings(screen, typed, run);
+  screen.locate(kSpreadRow, 3);
+  WritePicture(screen, "Sigma ##.#'  Rate +##.##'/min  Course and speed explain +##.##'/min",
+               {run.fit.line.sigma.spreadNm, Shown(run.fit.line.rateArcminPerMinute, 2),
+                Shown(explained.value_or(0.0), 2)});
+  if (!explained) screen.write(" (unknown)");
+  const int kept = run.fit.line.readings;
+  screen.locate(kMeanTimeRow, 3);
+  screen.write("Mean time of the " + std::to_string(kept) + " readings" +
+               (run.fit.dropped >= 0 ? " kept" : "") + "  " + ClockText(run.meanInstant.utHours) +
+               " UTC");
+  screen.endLine();
+  ResultLines(n);
+  LineAt(screen, 20, "Press <V> to see the run drawn.");
+}
+
+RunPlot PlotOf(const Navigator& n, const WorkedRun& run) {
+  RunPlot plot;
+  for (std::size_t i = 0; i < run.readings.size(); ++i) {
+    plot.readings.push_back({run.readings[i].minutes, run.readings[i].interceptArcmin,
+                             run.fit.dropped == static_cast<int>(i)});
+  }
+  plot.meanMinutes = run.fit.line.meanMinutes;
+  plot.interceptArcmin = run.fit.line.interceptArcmin;
+  plot.rateArcminPerMinute = run.fit.line.rateArcminPerMinute;
+  plot.sigmaArcmin = run.fit.line.sigma.spreadNm;
+  plot.body = n.almanac.results.bodies.name[n.sights.current().bodyNumber];
+  if (!run.readings.empty()) plot.firstTime = ClockText(run.readings.front().instant.utHours);
+  return plot;
+}
+
+}  // namespace
+
+std::string ClockText(double utHours) {
+  const long day = 24 * 3600;
+  long seconds = std::lround(utHours * 3600) % day;
+  if (seconds < 0) seconds += day;
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text.data();
+}
+
+void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
+  SightHeader(n);
+  DateStep(n);
+  LogStep(n, true);
+  const std::vector<RunReading> readings = ReadingsStep(n);
+  TakeFirstReading(n, readings.front());
+  n.screen.clear();
+  AlmanacStep(n);
+  n.screen.endLine();
+  double lowest = readings.front().sextantAltitude;
+  for (const RunReading& r : readings) lowest = std::min(lowest, r.sextantAltitude);
+  ConditionsStep(n, lowest);
+  if (!BodyStep(n, computerEntry)) return;
+
+  const WorkedRun run = WorkRun(ObservationOf(n), readings, n.almanac);
+  SightRecord& sight = n.sights.current();
+  sight.julianDay = run.meanInstant.julianDay();
+  sight.intercept = static_cast<float>(run.interceptNm);
+  sight.azimuth = static_cast<float>(run.azimuth);
+  n.work.midnightJulianDay = run.meanInstant.midnightJulianDay;
+  n.work.utHours = run.meanInstant.utHours;
+  n.work.julianDay = sight.julianDay;
+  n.work.computedAltitude = run.computedAltitude;
+  n.work.computedAzimuth = run.azimuth;
+  n.screen.clear();
+  if (!CheckSightReduced(n)) return;
+  const std::optional<double> explained = ExplainedRate(n, run);
+  DrawRunScreen(n, readings, run, explained);
+  StoreQuestionAndTable(n, [&] {
+    ShowRunDrawing(n.platform, PlotOf(n, run));
+    DrawRunScreen(n, readings, run, explained);
+  });
+}
+
+}  // namespace sextavo
