@@ -1,5 +1,6 @@
 #include "pages/PageText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -54,10 +55,11 @@ class Line {
 std::string Digits(long long value, int width, char pad) {
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto length = static_cast<int>(end - digits);
+  const auto length = static_cast<std::size_t>(end - digits);
   std::string text;
-  if (length < width) text.assign(static_cast<std::size_t>(width - length), pad);
-  text.append(digits, static_cast<std::size_t>(length));
+  const auto wanted = static_cast<std::size_t>(std::max(width, 0));
+  if (length < wanted) text.assign(wanted - length, pad);
+  text.append(digits, length);
   return text;
 }
 
@@ -128,7 +130,10 @@ PrintedPage PlanetsPage(const PageDay& day) {
     const PagePlanet& planet = day.planets[g];
     if (!planet.placed) continue;
     const int column = kPlanetGroupColumn + kPlanetGroupWidth * g;
-    vd.at(column, "v" + TenthsText(planet.v, 5) + "  d" + TenthsText(std::fabs(planet.d), 5));
+    vd.at(column, std::string("v")
+                      .append(TenthsText(planet.v, 5))
+                      .append("  d")
+                      .append(TenthsText(std::fabs(planet.d), 5)));
     passes.at(column, "Mer. Pass. " + PageTimeText(planet.meridianPassage));
   }
   page.push_back(vd.text());
@@ -186,8 +191,9 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
 std::string EquationOfTimeText(double minutes) {
   const long long seconds = std::llround(minutes * 60);
   const long long magnitude = seconds < 0 ? -seconds : seconds;
-  std::string text = (seconds < 0 ? "-" : "+") + Digits(magnitude / 60, 1, '0') + "m" +
-                     Digits(magnitude % 60, 2, '0') + "s";
+  std::string text(1, seconds < 0 ? '-' : '+');
+  text.append(Digits(magnitude / 60, 1, '0')).append("m");
+  text.append(Digits(magnitude % 60, 2, '0')).append("s");
   if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
   return text;
 }
@@ -195,14 +201,14 @@ std::string EquationOfTimeText(double minutes) {
 std::string LatitudeText(double latitude) {
   const long long whole = std::llround(std::fabs(latitude));
   if (whole == 0) return "  0";
-  return (latitude > 0 ? "N" : "S") + Digits(whole, 2, ' ');
+  return std::string(1, latitude > 0 ? 'N' : 'S').append(Digits(whole, 2, ' '));
 }
 
 PrintedPage SunMoonDayPage(const PageDay& day) {
   PrintedPage page{Title(day, "SUN AND MOON: TWILIGHT, RISING, SETTING"), ""};
   Line sun;
   sun.at(1, "SUN").at(7, "SD " + ArcminutesText(day.sunSemidiameter, 4));
-  sun.at(16, "d" + TenthsText(std::fabs(day.sunD), 4));
+  sun.at(16, std::string("d").append(TenthsText(std::fabs(day.sunD), 4)));
   sun.at(23, "Eqn. of Time 00h " + EquationOfTimeText(day.equationOfTime0h) + " 12h " +
                  EquationOfTimeText(day.equationOfTime12h));
   sun.at(62, "Mer. Pass. " + PageTimeText(day.sunMeridianPassage));
@@ -253,8 +259,12 @@ std::string HourAngleText(double degrees) {
 std::string DeclinationText(double degrees) {
   const long long tenths = std::llround(std::fabs(degrees) * 600);
   const char* hemisphere = degrees < 0 && tenths > 0 ? "S" : "N";
-  return hemisphere + Digits(tenths / 600, 2, ' ') + " " + Digits(tenths % 600 / 10, 2, '0') + "." +
-         Digits(tenths % 10, 1, '0');
+  return std::string(hemisphere)
+      .append(Digits(tenths / 600, 2, ' '))
+      .append(" ")
+      .append(Digits(tenths % 600 / 10, 2, '0'))
+      .append(".")
+      .append(Digits(tenths % 10, 1, '0'));
 }
 
 std::string PageTimeText(const PageTime& time) {
