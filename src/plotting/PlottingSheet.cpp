@@ -18,15 +18,20 @@ namespace {
 class SheetKeys : public Keyboard {
  public:
   SheetKeys(Keyboard& keys, const Platform& platform, const SheetLayout& layout, Raster& raster,
-            Screen& text)
-      : keys_(keys), platform_(platform), layout_(layout), raster_(raster), text_(text) {}
+            Screen& text, const PictureName& name)
+      : keys_(keys),
+        platform_(platform),
+        layout_(layout),
+        raster_(raster),
+        text_(text),
+        name_(name) {}
 
   std::string pollKey() override {
     std::string key = keys_.pollKey();
     if (key != "s" && key != "S") return key;
     const FileResult<std::filesystem::path> saved =
-        SaveSheetPicture(platform_.files.workingDirectory, layout_, raster_, text_);
-    std::string line = saved ? SheetSavedLine(saved.value()) : saved.text();
+        SaveSheetPicture(platform_.files.workingDirectory, layout_, raster_, text_, name_);
+    std::string line = saved ? SheetSavedLine(saved.value(), name_) : saved.text();
     const int row = text_.row();
     const int column = text_.column();
     line.resize(Screen::kColumns, ' ');
@@ -41,20 +46,20 @@ class SheetKeys : public Keyboard {
   const SheetLayout& layout_;
   Raster& raster_;
   Screen& text_;
+  const PictureName& name_;
 };
 
 // Neither mode can be set: one plain line, a key, and back.
-void SayCannotShow(Platform& platform) {
+void SayCannotShow(Platform& platform, std::string_view line) {
   Screen& screen = platform.screen;
   screen.locate(12, 8);
-  screen.write("The plotting sheet cannot be shown on this display. Press any key.");
+  screen.write(line);
   WaitForAnyKey(platform);
 }
 
 }  // namespace
 
-void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
-                       std::int16_t sightNumber, const SheetOverlay* overlay) {
+void ShowOnSheetSurface(Platform& platform, const SheetShowing& showing) {
   platform.screen.resetViewport();
   platform.screen.clear();
   Canvas* canvas = platform.canvas;
@@ -62,20 +67,14 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   if (canvas == nullptr || !canvas->enter(mode)) {
     mode = CanvasMode::k640x200;
     if (canvas == nullptr || !canvas->enter(mode)) {
-      SayCannotShow(platform);
+      SayCannotShow(platform, showing.cannotShowLine);
       platform.screen.clear();
       return;
     }
   }
   const SheetLayout& layout = SheetLayoutFor(mode);
-  const SheetSights sights{slots, sightNumber};
-  WorldRaster raster = NewSheetRaster(layout);
-  DrawSheet(raster, layout, sights);
-  if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
-
   Screen text(layout.textRows);
-  Raster& pixels = raster.raster();
-  WriteSheetText(text, pixels, layout, sights);
+  Raster pixels = showing.draw(layout, text);
   const bool window = mode == CanvasMode::k640x480;
   WriteOverSheet(text, pixels, layout.closingRow, 69, window ? "Press ENTER" : "Press <C>");
   // The prompt, and on the 640 x 480 sheet the line typed after it, to the
@@ -85,7 +84,7 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   if (!window) text.write("to continue");
   canvas->show(pixels, text, layout.colour);
 
-  SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text);
+  SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text, showing.picture);
   Platform sheet(text, keys, platform.calendar, platform.files);
   if (window) {
     ReadLine(sheet, "to continue");  // the line typed is not used
@@ -95,6 +94,21 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
   canvas->leave();
   platform.screen.resetViewport();
   platform.screen.clear();
+}
+
+void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
+                       std::int16_t sightNumber, const SheetOverlay* overlay) {
+  const SheetSights sights{slots, sightNumber};
+  ShowOnSheetSurface(
+      platform,
+      {kSheetPictureName, "The plotting sheet cannot be shown on this display. Press any key.",
+       [&](const SheetLayout& layout, Screen& text) {
+         WorldRaster raster = NewSheetRaster(layout);
+         DrawSheet(raster, layout, sights);
+         if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
+         WriteSheetText(text, raster.raster(), layout, sights);
+         return std::move(raster.raster());
+       }});
 }
 
 }  // namespace sextavo
