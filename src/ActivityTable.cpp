@@ -1,6 +1,7 @@
 #include "ActivityTable.h"
 
 #include "events/SunAzimuth.h"
+#include "planner/TwilightPlanner.h"
 #include "sailings/Sailings.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
@@ -22,6 +23,7 @@ constexpr HeadingLine kNoonSightsHeading[] = {{18, "LATITUDE AND LONGITUDE BY NO
 constexpr HeadingLine kStarIdentificationHeading[] = {{28, "STARIDENTIFICATION"}};
 constexpr HeadingLine kStarListHeading[] = {{28, "STARLOCATIONS"}};
 constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & SET EVENTS"}};
+constexpr HeadingLine kTwilightPlannerHeading[] = {{30, "TWILIGHT STAR PLANNER"}};
 
 // The activities of the sight series: the register is asked for, and their
 // sights are numbered.
@@ -80,6 +82,11 @@ constexpr ActivityEntry kActivities[] = {
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
      PlainActivity(activity::kSunEvents, kSunEventsHeading),
      ThenMainMenu<RunSunAzimuth>},
+    // The letter activities of row 24. The planner takes the date and DR as
+    // choice 9 does, without its time.
+    {{"Tt", {24, 17, "(T) Twilight Planner"}},
+     PlainActivity(activity::kSunEvents, kTwilightPlannerHeading),
+     RunTwilightPlanner},
 };
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
       {22, "          Your Choice:"},
+      {24, At(17, "(T) Twilight Planner")},
   };
   for (int r = 1; r <= 25; ++r) {
     auto text = shown.find(r);
@@ -75,7 +76,23 @@ TEST(ActivityTable, EveryDigitStartsTheActivityOfItsChoice) {
     EXPECT_EQ(entry->activity.heading.empty(), choice <= 3) << choice;
   }
   EXPECT_EQ(FindActivity(ProgramActivities(), "0"), nullptr);
-  EXPECT_EQ(FindActivity(ProgramActivities(), "t"), nullptr);
+}
+
+// The letter activities of row 24: the twilight planner, "t" or "T", takes
+// the date and DR as choice 9 does and empties the register in memory only.
+TEST(ActivityTable, TheTwilightPlannerStandsOnRowTwentyFourAtColumnSeventeen) {
+  for (const char* key : {"t", "T"}) {
+    const ActivityEntry* entry = FindActivity(ProgramActivities(), key);
+    ASSERT_NE(entry, nullptr) << key;
+    EXPECT_EQ(entry->menu.line.row, 24);
+    EXPECT_EQ(entry->menu.line.column, 17);
+    EXPECT_EQ(entry->menu.line.text, "(T) Twilight Planner");
+    EXPECT_EQ(entry->activity.choice, activity::kSunEvents);
+    EXPECT_EQ(entry->activity.registerStart, RegisterStart::kEmptyInMemory);
+    EXPECT_FALSE(entry->activity.numbersSights);
+    ASSERT_EQ(entry->activity.heading.size(), 1u);
+    EXPECT_EQ(entry->activity.heading[0].text, "TWILIGHT STAR PLANNER");
+  }
 }
 
 // What a test activity found when it ran.
@@ -113,10 +130,10 @@ bool RunRunOfSights(Navigator& n) {
 
 constexpr HeadingLine kRunOfSightsHeading[] = {{30, "RUN OF SIGHTS"}};
 
-// The program's table and two letter entries: one that empties the register
-// in memory, one that joins the series.
+// The program's digit entries and two letter entries: one that empties the
+// register in memory, one that joins the series.
 std::vector<ActivityEntry> WithLetterEntries() {
-  std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
+  std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().begin() + 9);
   table.push_back({.menu = {"Tt", {24, 17, "(T) Twilight Planner"}},
                    .activity = {.choice = activity::kSunEvents,
                                 .heading = {},
@@ -140,7 +157,8 @@ std::string ThreeStoredSights() {
 }
 
 TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone) {
-  const std::vector<std::string> before = MenuRows(ProgramActivities());
+  const std::vector<std::string> before = MenuRows(
+      std::vector<ActivityEntry>(ProgramActivities().begin(), ProgramActivities().begin() + 9));
   const std::vector<ActivityEntry> table = WithLetterEntries();
   const std::vector<std::string> after = MenuRows(table);
   for (int r = 1; r <= 23; ++r) EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
