@@ -47,7 +47,9 @@ SearchInterval LocalDay(double midnightJulianDay, double longitude);
 
 // Given the Sun's true places (events/AlmanacTruePlaces.h: SunTruePlaces),
 // 0h UT of the local date at the DR, the DR (degrees, north and west
-// positive; latitude within +/-89) and the twilight, returns its moments:
+// positive; near a pole, where the Sun's altitude hardly changes in a day,
+// the course mostly says that it stays above or below) and the twilight,
+// returns its moments:
 // the sight time is the first crossing of -9 degrees upward (morning) or the
 // last downward (evening) within the local day, the window's ends the
 // nearest crossings of -12 and -6 degrees on either side of it, within half

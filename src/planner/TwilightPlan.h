@@ -36,10 +36,6 @@ struct TwilightPlan {
   std::optional<BestSet> bestFour;
 };
 
-// The latitudes the planner works at: within a degree of a pole the Sun's
-// altitude changes too slowly through a day for a twilight of hours.
-inline constexpr double kLargestPlannerLatitude = 89;
-
 // Given the request and the program's almanac, returns the plan: the
 // twilight's moments from Sun-and-Moon queries of almanac, then at the sight
 // time one full query (which may bring the stars up to date and write the
