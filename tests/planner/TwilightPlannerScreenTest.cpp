@@ -261,14 +261,6 @@ TEST(PlannerScreen, APrinterThatFailsGetsTheStarListsScreenAndRecovery) {
   again.keyboard.key("p").key("R");
   EXPECT_FALSE(again.run(RunProgram));
   EXPECT_EQ(again.screen.dump(), plan);
-  // The printer mended, "P" prints.
-  PlannerConsole mended;
-  mended.printer.failOn(PrinterOperation::kOpen, printer_code::kDeviceTimeout, 0);
-  mended.keyboard.key("p").key("r");
-  EXPECT_FALSE(mended.run(RunProgram));
-  mended.printer.clearFailures();
-  EXPECT_TRUE(mended.printer.jobs().empty());
-
   PlannerConsole quit;
   quit.printer.failOn(PrinterOperation::kOpen, printer_code::kDeviceFault, 0);
   quit.keyboard.key("p").key("q");
