@@ -150,22 +150,25 @@ def candidates(bodies):
     return sorted((b for b in bodies if in_list(b)), key=lambda b: (b[3], b[0]))
 
 
-def determinant(azimuths):
-    nn = sum(math.cos(math.radians(z)) ** 2 for z in azimuths)
-    ee = sum(math.sin(math.radians(z)) ** 2 for z in azimuths)
-    ne = sum(math.cos(math.radians(z)) * math.sin(math.radians(z)) for z in azimuths)
-    return nn * ee - ne * ne
-
-
 def best_set(cands, size):
-    """The body numbers of the best set of `size`, or None."""
-    sets = [(determinant([c[3] for c in s]), s) for s in itertools.combinations(cands, size)]
-    if not sets:
+    """The body numbers of the best set of `size`, or None. Each line's
+    terms of A'A are worked once; each set sums them."""
+    terms = []
+    for c in cands:
+        z = math.radians(c[3])
+        terms.append((math.cos(z) ** 2, math.cos(z) * math.sin(z), math.sin(z) ** 2))
+    dets = []
+    for s in itertools.combinations(range(len(cands)), size):
+        nn = sum(terms[i][0] for i in s)
+        ne = sum(terms[i][1] for i in s)
+        ee = sum(terms[i][2] for i in s)
+        dets.append((nn * ee - ne * ne, s))
+    if not dets:
         return None
-    largest = max(d for d, _ in sets)
+    largest = max(d for d, _ in dets)
     if largest <= 0:
         return None
-    near = [s for d, s in sets if d >= NEAR_BEST * largest]
+    near = [[cands[i] for i in s] for d, s in dets if d >= NEAR_BEST * largest]
     best = min(near, key=lambda s: (max(c[4] for c in s), sum(c[4] for c in s),
                                     sorted(c[0] for c in s)))
     return [c[0] for c in best]
