@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/Angles.h"
@@ -155,9 +157,23 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   return taken;
 }
 
-// The names of the best four beside their dots: a cell clear of the dot to
-// its right, else to its left, else the same a row below or above, where
-// the name stays on the grid and clear of what is written already.
+// The lit pixels of the raster under the cells of a row from first to last.
+int LitUnder(const Raster& raster, const SheetLayout& layout, int row, int first, int last) {
+  const int cellHeight = layout.height / layout.textRows;
+  int lit = 0;
+  for (int y = (row - 1) * cellHeight; y < row * cellHeight; ++y) {
+    for (int x = (first - 1) * kCellWidth; x < last * kCellWidth; ++x) {
+      lit += raster.pixels[static_cast<std::size_t>(y) * raster.width + x] != 0;
+    }
+  }
+  return lit;
+}
+
+// The names of the best four beside their dots, a cell clear of the dot on
+// its row: to its right or to its left, whichever hides fewer lit pixels
+// (of the circles and the other bodies; the right among equals), where the
+// name stays on the grid and clear of what is written already; only where
+// neither side is clear, the same a row below or above.
 void WriteBestNames(Screen& text, Raster& raster, const SheetLayout& layout, const SkyGeometry& sky,
                     const TwilightPlan& plan, std::vector<TakenCells> taken) {
   if (!plan.bestFour) return;
@@ -173,14 +189,22 @@ void WriteBestNames(Screen& text, Raster& raster, const SheetLayout& layout, con
     const std::pair<int, int> places[] = {{dotRow, right},     {dotRow, left},
                                           {dotRow + 1, right}, {dotRow + 1, left},
                                           {dotRow - 1, right}, {dotRow - 1, left}};
-    for (const auto& [row, column] : places) {
+    std::optional<std::pair<int, int>> chosen;
+    int fewest = 0;
+    for (std::size_t k = 0; k < std::size(places) && !(chosen && k % 2 == 0); ++k) {
+      const auto& [row, column] = places[k];
       const int last = column + width - 1;
       if (row < 1 || row > layout.textRows || column < 1 || last > Screen::kColumns) continue;
       if (Overlaps(taken, row, column, last)) continue;
-      WriteOverSheet(text, raster, row, column, name);
-      taken.push_back({row, column, last});
-      break;
+      const int hidden = LitUnder(raster, layout, row, column, last);
+      if (!chosen || hidden < fewest) {
+        chosen = {row, column};
+        fewest = hidden;
+      }
     }
+    if (!chosen) continue;
+    WriteOverSheet(text, raster, chosen->first, chosen->second, name);
+    taken.push_back({chosen->first, chosen->second, chosen->second + width - 1});
   }
 }
 
