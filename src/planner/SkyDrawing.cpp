@@ -9,6 +9,7 @@
 
 #include "core/Angles.h"
 #include "planner/PlannerText.h"
+#include "platform/CellFont.h"
 #include "plotting/SheetDrawing.h"
 #include "plotting/WorldRaster.h"
 #include "shell/Picture.h"
@@ -17,7 +18,7 @@ namespace sextavo {
 
 namespace {
 
-constexpr int kCellWidth = 8;
+// The column of the closing's texts, as the showing writes them.
 constexpr int kClosingColumn = 69;
 
 // The sky in world units of horizon radii: x east, y north.

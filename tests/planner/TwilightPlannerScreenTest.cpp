@@ -197,6 +197,21 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
   EXPECT_EQ(menu.row(22), "          Your Choice:");
 }
 
+// A year without the planet file of Jupiter and Saturn: the almanac's line
+// under the title, and the list without them.
+TEST(PlannerScreen, AYearWithoutPlanetDataSaysSoUnderTheTitle) {
+  ScriptedConsole c({12, 25, 2026});
+  c.keyboard.key("t").key("n").line("12,25,2250").line("50.30").line("4").key("e").key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(2),
+            "  Jupiter and Saturn are not available for 2250: no planet file yr-2250.dat");
+  EXPECT_EQ(c.row(3).substr(0, 41), "  Evening twilight, local date 12/25/2250");
+  ASSERT_EQ(c.printer.jobs().size(), 1u);
+  EXPECT_EQ(c.printer.jobs()[0].find("JUPITER"), std::string::npos);
+  EXPECT_EQ(c.printer.jobs()[0].find("SATURN"), std::string::npos);
+  EXPECT_NE(c.printer.jobs()[0].find("CAPELLA"), std::string::npos);
+}
+
 TEST(PlannerScreen, XGoesBackToTheMainMenu) {
   for (const char* key : {"x", "X"}) {
     PlannerConsole c;
