@@ -189,11 +189,13 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
         const double magnitude =
             std::fabs(a.almanac.results.planetMagnitude[b.body - 190] - b.magnitude);
         // A planet above the horizon at the sight time could be a candidate:
-        // its magnitude decides. ephem's magnitudes come from the older
-        // formulas of the printed almanacs, which depart from Mallama and
-        // Hilton's (the program's, held to their own test data in the
-        // almanac's tests) by a third of a magnitude for Mercury lost in the
-        // Sun's light and for Venus set, by a little more than a crescent's.
+        // its magnitude decides, within 0.3 of ephem's. ephem's magnitudes
+        // come from the older formulas of the printed almanacs, which depart
+        // from Mallama and Hilton's (the program's, held to their own test
+        // data in the almanac's tests) by up to a third of a magnitude: on 25
+        // December 2026 for Mercury 4 degrees from the Sun (phase angle 9)
+        // and Venus at a phase angle of 96, both below the horizon at the
+        // evening's sight time. Those are held to 0.5.
         const bool up = b.altitude > 0;
         EXPECT_LT(magnitude, up ? 0.3 : 0.5) << "planet " << b.body << " at phase angle "
                                              << a.almanac.results.planetPhaseAngle[b.body - 190];
