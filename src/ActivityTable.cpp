@@ -2,6 +2,7 @@
 
 #include "events/SunAzimuth.h"
 #include "pages/AlmanacPages.h"
+#include "planner/TwilightPlanner.h"
 #include "sailings/Sailings.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
@@ -26,6 +27,7 @@ constexpr HeadingLine kStarListHeading[] = {{28, "STARLOCATIONS"}};
 constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & SET EVENTS"}};
 constexpr HeadingLine kRunOfSightsHeading[] = {{28, "RUN OF SIGHTS"}};
 constexpr HeadingLine kAlmanacPagesHeading[] = {{34, "ALMANAC PAGES"}};
+constexpr HeadingLine kTwilightPlannerHeading[] = {{30, "TWILIGHT STAR PLANNER"}};
 
 // The activities of the sight series: the register is asked for, and their
 // sights are numbered.
@@ -90,8 +92,12 @@ constexpr ActivityEntry kActivities[] = {
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
      PlainActivity(activity::kSunEvents, kSunEventsHeading),
      ThenMainMenu<RunSunAzimuth>},
-    // Row 24 holds the activities of letters: the run of sights at column 40,
-    // the almanac pages at column 60 (the twilight planner takes column 17).
+    // The letter activities of row 24: the twilight planner at column 17
+    // (it takes the date and DR as choice 9 does, without its time), the run
+    // of sights at column 40, the almanac pages at column 60.
+    {{"Tt", {24, 17, "(T) Twilight Planner"}},
+     PlainActivity(activity::kSunEvents, kTwilightPlannerHeading),
+     RunTwilightPlanner},
     {{"Rr", {24, 40, "(R) Run of Sights"}},
      SeriesActivity(activity::kSunMoonStar, kRunOfSightsHeading),
      RunRunOfSightsActivity},

@@ -15,6 +15,9 @@ TABLE = os.path.join(REPO, "src", "starup", "generated", "AlmanacDataTable.cpp")
 STAR_ROW = re.compile(r'^\s*\{(\d+), "([^"]*)", \{([^}]*)\}\},\s*// (\d+)$', re.M)
 STARS = 190
 
+# V,  // slot, HR number
+MAGNITUDE_ROW = re.compile(r'^\s*(-?[0-9.]+),\s*// (\d+), HR \d+$', re.M)
+
 
 def star_rows():
     """The 190 star rows in slot order (slot = body number), each as (slot,
@@ -32,3 +35,15 @@ def star_rows():
     if [row[0] for row in rows] != list(range(1, STARS + 1)):
         raise SystemExit("%s does not hold the slots 1 to %d in order" % (TABLE, STARS))
     return rows
+
+
+def star_magnitudes():
+    """The visual magnitudes of the 190 stars in slot order, from the same
+    table's kStarMagnitudes. Stops the script when the table does not hold
+    the slots 1 to 190 in order."""
+    with open(TABLE) as f:
+        text = f.read()
+    rows = MAGNITUDE_ROW.findall(text)
+    if [int(slot) for _, slot in rows] != list(range(1, STARS + 1)):
+        raise SystemExit("%s does not hold the magnitudes of slots 1 to %d in order" % (TABLE, STARS))
+    return [float(v) for v, _ in rows]

@@ -3,7 +3,8 @@
 the built-in almanac data table:
 one named, typed table per series (kSunSeries, kMercurySeries, kVenusSeries,
 kMarsSeries, kStarCatalogue), each with its length in its type, so that the
-block sizes are written here and nowhere else.
+block sizes are written here and nowhere else; then the stars' visual
+magnitudes (kStarMagnitudes) in the catalogue's slot order.
 
 Usage:  python3 tools/make_almanac_data_table.py [SOURCE_DIR]
 
@@ -13,6 +14,10 @@ repository):
   planet_bretagnon_simon_{mercury,venus,mars}.csv
                                            term rows (series, row, a, phi, nu)
   stars190.csv                             the 190-star catalogue
+  stars190_provenance.csv                  each slot's HR number in the Yale Bright
+                                           Star Catalogue, 5th ed.
+  sources/bsc5_catalog.dat                 that catalogue (V/50 layout), for the
+                                           stars' visual magnitudes
 
 The constants of the Mercury, Venus and Mars theories (C1-C14, V1-V66,
 M1-M82) are written below as the almanac uses them.
@@ -145,6 +150,50 @@ def planet_rows(source, name, filename, counts, constants, telling):
     return out
 
 
+# slot: (HR number, V) of a few stars, checked before the magnitudes are written.
+MAGNITUDE_TELLING_ROWS = {
+    1: (15, "2.06"),
+    17: (424, "2.02"),
+    59: (2491, "-1.46"),
+    119: (5459, "-0.01"),
+    144: (6378, "2.43"),
+}
+
+
+def star_magnitudes(source, stars):
+    """The visual magnitude V of each of the 190 slots, as the decimal text of
+    the Yale Bright Star Catalogue (bytes 103-107 of the record of the slot's
+    HR number; the record's name, bytes 5-14, must be the one the provenance
+    table names)."""
+    with open(os.path.join(source, "stars190_provenance.csv"), newline="") as f:
+        provenance = list(csv.DictReader(f))
+    if len(provenance) != len(stars):
+        fail("provenance: %d rows, expected %d" % (len(provenance), len(stars)))
+    records = {}
+    with open(os.path.join(source, "sources", "bsc5_catalog.dat"), encoding="latin-1") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line[0:4].strip():
+                records[int(line[0:4])] = line
+    magnitudes = []
+    for i, (row, (_, fields)) in enumerate(zip(provenance, stars), 1):
+        if int(row["slot"]) != i or row["name"] != fields[1]:
+            fail("provenance: slot %s (%s) is not star %d (%s)" % (
+                row["slot"], row["name"], i, fields[1]))
+        hr = int(row["bsc5_hr"])
+        record = records.get(hr)
+        if record is None or len(record) < 107:
+            fail("BSC5: no record of HR %d for slot %d" % (hr, i))
+        if record[4:14].strip() != row["bsc5_name"].strip():
+            fail("BSC5: HR %d is %r, the provenance names %r" % (hr, record[4:14], row["bsc5_name"]))
+        v = number_literal(record[102:107])
+        telling = MAGNITUDE_TELLING_ROWS.get(i)
+        if telling and (hr, v) != telling:
+            fail("BSC5: slot %d is HR %d of V %s" % (i, hr, v))
+        magnitudes.append((hr, v))
+    return magnitudes
+
+
 def star_rows(source):
     with open(os.path.join(source, "stars190.csv"), newline="") as f:
         rows = list(csv.DictReader(f))
@@ -258,6 +307,18 @@ def main():
     for i, (_, fields) in enumerate(stars, 1):
         body.append('    {%s, "%s", {%s}},  // %d' % (fields[0], fields[1], numbers(fields[2:]), i))
     body.append('    {0, "", {0, 0, 0, 0, 0}},  // end of the catalogue')
+    body.append("}};\n")
+
+    magnitudes = star_magnitudes(source, stars)
+    header.append(
+        "// The visual magnitude V of each catalogue star, in slot order (slot = index\n"
+        "// + 1), from the Yale Bright Star Catalogue, 5th ed. (Hoffleit and Warren\n"
+        "// 1991), by the star's HR number.\n"
+        "using StarMagnitudes = std::array<double, kCatalogueStars>;\n"
+        "extern const StarMagnitudes kStarMagnitudes;\n")
+    body.append("constexpr StarMagnitudes kStarMagnitudes{{")
+    for i, (hr, v) in enumerate(magnitudes, 1):
+        body.append("    %s,  // %d, HR %d" % (v, i, hr))
     body.append("}};")
     body.append("// clang-format on\n\n}  // namespace sextavo")
     header.append("}  // namespace sextavo")
@@ -266,7 +327,7 @@ def main():
         with open(path, "w") as f:
             f.write("\n".join(parts) + "\n")
     terms = len(sun) + sum(sum(p[2]) for p in PLANETS)
-    print("wrote %s and %s: %d series rows, %d stars" % (
+    print("wrote %s and %s: %d series rows, %d stars and their magnitudes" % (
         os.path.relpath(OUTPUT_HEADER, REPO), os.path.relpath(OUTPUT_SOURCE, REPO), terms,
         len(stars)))
 

@@ -26,7 +26,7 @@ void Heading(Screen& screen) {
 
 PageDate EnterFirstDate(Navigator& n) {
   for (;;) {
-    DateStep(n);
+    DateStep(n, DateScale::kUtc);
     const PageDate date{n.work.year, n.work.month, n.work.day};
     if (IsPageDate(date)) return date;
     LineAt(n.screen, 1, kYearsRefused);

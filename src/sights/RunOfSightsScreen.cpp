@@ -235,7 +235,7 @@ std::string ClockText(double utHours) {
 
 void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   SightHeader(n);
-  DateStep(n);
+  DateStep(n, DateScale::kUtc);
   LogStep(n, true);
   const std::vector<RunReading> readings = ReadingsStep(n);
   TakeFirstReading(n, readings.front());

@@ -21,11 +21,13 @@ constexpr const char* kNoDefault = "     This entry has no default value!";
 
 // The typed date. A month or a day the calendar does not have gets a message
 // and the date prompt again; the date taken is shown with its four-digit year.
-void TypedDate(Navigator& n) {
+void TypedDate(Navigator& n, DateScale scale) {
   n.screen.endLine();
+  const char* prompt = scale == DateScale::kUtc ? "UTC date             (mm,dd,yy): "
+                                                : "Local date           (mm,dd,yy): ";
   for (;;) {
     n.screen.tab(20);
-    auto date = InputNumbers(n.platform, "UTC date             (mm,dd,yy): ",
+    auto date = InputNumbers(n.platform, prompt,
                              {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
     auto month = static_cast<std::int16_t>(date[0]);
     auto day = static_cast<std::int16_t>(date[1]);
@@ -157,7 +159,7 @@ void SightHeader(Navigator& n) {
   }
 }
 
-void DateStep(Navigator& n) {
+void DateStep(Navigator& n, DateScale scale) {
   Screen& screen = n.screen;
   screen.endLine();
   CalendarDate today = n.platform.calendar.today();
@@ -168,12 +170,12 @@ void DateStep(Navigator& n) {
     n.work.day = today.day;
     n.work.year = today.year;
   } else {
-    TypedDate(n);
+    TypedDate(n, scale);
   }
 }
 
 void DateTimeStep(Navigator& n) {
-  DateStep(n);
+  DateStep(n, DateScale::kUtc);
   if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
   AlmanacStep(n);
 }

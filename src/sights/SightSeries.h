@@ -12,11 +12,18 @@ namespace sextavo {
 // the sight-number line.
 void SightHeader(Navigator& navigator);
 
-// The date: the computer's, offered with "Is this the date to use?", or
-// typed; into work.month, work.day and work.year.
-void DateStep(Navigator& navigator);
+// What a typed date is a date of.
+enum class DateScale {
+  kUtc,        // the UTC date of the sight
+  kLocalAtDr,  // the local date at the DR (the twilight planner's evening or morning)
+};
 
-// The date (DateStep), the UTC time (not for noon sights,
+// The date alone, into work.month, day and year: the computer's (its UTC
+// date) when the navigator takes it, or typed, a date the calendar does not
+// have asked again and the one taken shown ("The date used is").
+void DateStep(Navigator& navigator, DateScale scale);
+
+// The date (DateStep, UTC), the UTC time (not for noon sights,
 // whose time is set beforehand in work.utHours), the Julian day and the
 // almanac query for that instant: DateStep, the time, AlmanacStep (which
 // also shows what a full query found wrong with the almanac's files, each

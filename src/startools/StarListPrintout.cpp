@@ -69,19 +69,7 @@ std::vector<PrintedLine> StarListPrintout(const StarList& list, const BodyTable&
 
 int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table,
                   const std::function<void(const std::string& printer)>& sending) {
-  if (printer == nullptr) return printer_code::kDeviceTimeout;
-  // A printout that did not open has nothing to let go of.
-  int code = printer->open(kStarListJobName);
-  if (code != printer_code::kOk) return code;
-  if (sending) sending(printer->destination());
-  for (const PrintedLine& line : StarListPrintout(list, table)) {
-    code = line.formFeed ? printer->formFeed() : printer->writeLine(line.text);
-    if (code != printer_code::kOk) {
-      printer->close();
-      return code;
-    }
-  }
-  return printer->close();
+  return SendPrintout(printer, kStarListJobName, StarListPrintout(list, table), sending);
 }
 
 }  // namespace sextavo

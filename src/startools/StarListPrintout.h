@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "platform/Printer.h"
+#include "startools/Printout.h"
 #include "startools/StarList.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {
-
-// One line of the printed star location list: its text, or a form feed.
-struct PrintedLine {
-  std::string text;
-  bool formFeed = false;
-};
 
 // The printed list, line by line: the title, the date, time and DR lines, the
 // note, the rule, the column heads and the rows of bodies 1 to 195 (stars and

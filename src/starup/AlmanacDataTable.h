@@ -38,4 +38,10 @@ inline constexpr int kCatalogueStars = 190;
 using StarCatalogue = std::array<StarCatalogueRow, kCatalogueStars + 1>;
 extern const StarCatalogue kStarCatalogue;
 
+// The visual magnitude V of each catalogue star, in slot order (slot = index
+// + 1), from the Yale Bright Star Catalogue, 5th ed. (Hoffleit and Warren
+// 1991), by the star's HR number.
+using StarMagnitudes = std::array<double, kCatalogueStars>;
+extern const StarMagnitudes kStarMagnitudes;
+
 }  // namespace sextavo

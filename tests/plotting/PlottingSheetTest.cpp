@@ -203,6 +203,13 @@ TEST(PictureName, DateAndTimeInUtcAndANumberWhenTaken) {
   EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012-2.png");
   std::ofstream(dir.path() / "sheet-20261224-183012-2.png") << "x";
   EXPECT_EQ(SheetPicturePath(dir.path(), when), dir.path() / "sheet-20261224-183012-3.png");
+  // Another drawing shown as the sheet is names its pictures by its own stem
+  // and tells them by its own word.
+  const PictureKind sky{"sky", "Sky"};
+  EXPECT_EQ(SheetPicturePath(dir.path(), when, sky), dir.path() / "sky-20261224-183012.png");
+  EXPECT_EQ(SheetSavedLine("sky-1.png", sky).substr(0, 11), "Sky saved: ");
+  EXPECT_EQ(SheetSavedLine(dir.path() / std::string(90, 'x'), sky),
+            "Sky saved as " + std::string(90, 'x').substr(0, 67));
 }
 
 // A surface of the 640 x 480 mode only: keys from a script, and a copy of

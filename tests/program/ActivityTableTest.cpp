@@ -56,7 +56,9 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {22, "          Your Choice:"},
       {24,
        [] {
-         std::string row = At(40, "(R) Run of Sights");
+         std::string row = At(17, "(T) Twilight Planner");
+         row.resize(39, ' ');
+         row += "(R) Run of Sights";
          row.resize(59, ' ');
          return row + "(A) Almanac Pages";
        }()},
@@ -82,7 +84,23 @@ TEST(ActivityTable, EveryDigitStartsTheActivityOfItsChoice) {
     EXPECT_EQ(entry->activity.heading.empty(), choice <= 3) << choice;
   }
   EXPECT_EQ(FindActivity(ProgramActivities(), "0"), nullptr);
-  EXPECT_EQ(FindActivity(ProgramActivities(), "t"), nullptr);
+}
+
+// The letter activities of row 24: the twilight planner, "t" or "T", takes
+// the date and DR as choice 9 does and empties the register in memory only.
+TEST(ActivityTable, TheTwilightPlannerStandsOnRowTwentyFourAtColumnSeventeen) {
+  for (const char* key : {"t", "T"}) {
+    const ActivityEntry* entry = FindActivity(ProgramActivities(), key);
+    ASSERT_NE(entry, nullptr) << key;
+    EXPECT_EQ(entry->menu.line.row, 24);
+    EXPECT_EQ(entry->menu.line.column, 17);
+    EXPECT_EQ(entry->menu.line.text, "(T) Twilight Planner");
+    EXPECT_EQ(entry->activity.choice, activity::kSunEvents);
+    EXPECT_EQ(entry->activity.registerStart, RegisterStart::kEmptyInMemory);
+    EXPECT_FALSE(entry->activity.numbersSights);
+    ASSERT_EQ(entry->activity.heading.size(), 1u);
+    EXPECT_EQ(entry->activity.heading[0].text, "TWILIGHT STAR PLANNER");
+  }
 }
 
 // The run of sights joins the series by the steps of choice 5, under a

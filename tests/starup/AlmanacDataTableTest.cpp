@@ -198,5 +198,28 @@ TEST(AlmanacDataTable, EveryDesignationNamesAConstellationAndOneStar) {
   EXPECT_EQ(rows[66].name, "BET CMI");
 }
 
+// The stars' visual magnitudes from the Yale Bright Star Catalogue: the
+// brightest and a few others by slot, and every one within the catalogue's
+// range (Sirius -1.46 to the faintest of the 190, below the sixth magnitude).
+TEST(AlmanacDataTable, StarMagnitudesAreTheBrightStarCataloguesInSlotOrder) {
+  EXPECT_EQ(kStarMagnitudes.size(), 190u);
+  EXPECT_EQ(kStarMagnitudes[0], 2.06);     // Alpheratz
+  EXPECT_EQ(kStarMagnitudes[16], 2.02);    // Polaris
+  EXPECT_EQ(kStarMagnitudes[24], 2.85);    // zeta Persei
+  EXPECT_EQ(kStarMagnitudes[58], -1.46);   // Sirius
+  EXPECT_EQ(kStarMagnitudes[66], 2.90);    // beta Canis Minoris
+  EXPECT_EQ(kStarMagnitudes[118], -0.01);  // Rigil Kentaurus
+  EXPECT_EQ(kStarMagnitudes[143], 2.43);   // Sabik
+  int brightest = 0, atMost25 = 0;
+  for (int i = 0; i < 190; ++i) {
+    EXPECT_GE(kStarMagnitudes[i], -1.46) << "slot " << i + 1;
+    EXPECT_LT(kStarMagnitudes[i], 6.5) << "slot " << i + 1;
+    if (kStarMagnitudes[i] < kStarMagnitudes[brightest]) brightest = i;
+    if (kStarMagnitudes[i] <= 2.5) ++atMost25;
+  }
+  EXPECT_EQ(brightest, 58);
+  EXPECT_EQ(atMost25, 86);
+}
+
 }  // namespace
 }  // namespace sextavo

@@ -135,6 +135,7 @@ void DumpFiles(const std::filesystem::path& directory, std::ostream& out) {
     // Pictures are named by the clock: their names are not compared.
     if (name.rfind("sheet-", 0) == 0) name = "sheet-*.png";
     if (name.rfind("run-", 0) == 0) name = "run-*.png";
+    if (name.rfind("sky-", 0) == 0) name = "sky-*.png";
     out << "--- file " << name << " (" << bytes.size() << " bytes, fnv " << std::hex
         << Fnv(bytes.data(), bytes.size()) << std::dec << ")\n";
     if (path.extension() != ".png") out << bytes << "\n";
@@ -505,6 +506,27 @@ std::vector<Session> Sessions() {
                  RunOfSightsStart(k, true, kSunRun);
                  k.key("1").line("200").line("l").key("v").key("s").key("c").key("n").key("x");
                  k.key("X");
+               },
+               {CanvasMode::k640x200}});
+  // The twilight star planner: tonight's evening in the western Channel,
+  // its pages, the sky shown and saved, the printout; the morning; the
+  // midsummer at 65 N, which has no twilight with stars; the evening at
+  // 171 48 W, on the next UTC date; and the sky in the terminal's mode.
+  s.push_back({"twilight-planner", {12, 25, 2026}, [](ScriptedKeyboard& k) {
+                 k.key("t").key("y").line("50.30").line("4").key("e");
+                 k.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageUp);
+                 k.key("v").key("s").line("").key("p").key("x");
+                 k.key("T").key("y").line("50.30").line("4").key("m").key("P").key("X");
+                 k.key("t").key("n").line("6,21,2026").line("65").line("20").key("e").key("v");
+                 k.key("x");
+                 k.key("t").key("n").line("11,2,2028").line("-13.48").line("171.48").key("e");
+                 k.key("x").key("X");
+               }});
+  s.push_back({"twilight-planner-flat-sky",
+               {12, 25, 2026},
+               [](ScriptedKeyboard& k) {
+                 k.key("t").key("y").line("-33.30").line("-151.12").key("m");
+                 k.key("v").key("c").key("x").key("X");
                },
                {CanvasMode::k640x200}});
   return s;

@@ -1,0 +1,222 @@
+#include "planner/PlannerText.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/Angles.h"
+#include "planner/DateShift.h"
+#include "shell/Picture.h"
+#include "sightmath/JulianDay.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr std::size_t kLineWidth = 80;
+constexpr int kLabelColumn = 3;
+constexpr int kValueColumn = 37;  // the moments' UTC values
+constexpr int kLmtColumn = 61;    // and their local mean times
+constexpr int kDrColumn = 52;
+constexpr int kMembersColumn = 15;  // the bodies of a best set
+constexpr int kEllipseColumn = 13;
+
+// Pads line with blanks up to column (1-based), then adds text.
+void Put(std::string& line, int column, const std::string& text) {
+  if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(column - 1, ' ');
+  line += text;
+}
+
+std::string Trimmed(std::string line) {
+  if (line.size() > kLineWidth) line.resize(kLineWidth);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+}  // namespace
+
+std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative) {
+  const DegreesMinutes split = SplitDegreesForDisplay(std::fabs(angle), 1);
+  char text[24];
+  std::snprintf(text, sizeof text, "%*d %04.1f %c", degreeDigits, static_cast<int>(split.degrees),
+                split.minutes, angle < 0 ? negative : positive);
+  return text;
+}
+
+namespace {
+
+// Whole minutes from midnight (a Julian date ending in .5) to the instant
+// on the shifted clock, rounded.
+long MinutesFrom(double midnight, double julianDay, double offsetHours) {
+  return std::lround((julianDay - midnight) * 1440 + offsetHours * 60);
+}
+
+double LocalMidnight(const TwilightPlanRequest& r) {
+  return MidnightJulianDay(r.month, r.day, r.year);
+}
+
+std::string EndName(const WindowEnd& end, bool civil) {
+  if (end.atPassage) return civil ? "highest" : "lowest";
+  return civil ? "-6 deg" : "-12 deg";
+}
+
+std::string WhyNoSightTime(const TwilightPlan& plan) {
+  const bool morning = plan.request.twilight == Twilight::kMorning;
+  switch (plan.moments.course) {
+    case SightTimeCourse::kSunAboveAllDay:
+      return "No twilight with stars this day: the Sun stays above -9 deg all night.";
+    case SightTimeCourse::kSunBelowAllDay:
+      return "No twilight with stars this day: the Sun stays below -9 deg all day.";
+    case SightTimeCourse::kOtherWayOnly:
+      return morning ? "No morning star sights this local date: the Sun does not rise past -9 deg."
+                     : "No evening star sights this local date: the Sun does not set past -9 deg.";
+    case SightTimeCourse::kFound:
+      break;
+  }
+  return "";
+}
+
+std::string Trim(std::string text) {
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+// "2.3" of the ellipse's semi-axes, nautical miles.
+std::string Miles(double nm) { return Trim(FormatPicture("####.#", {nm})); }
+
+// A bearing to the whole degree in three digits, "003"; 180 (a rounded
+// 179.6) stays 180 and 0 stays 000.
+std::string Bearing(double degrees) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03ld", std::lround(degrees));
+  return text;
+}
+
+}  // namespace
+
+std::string ClockText(double julianDay, double offsetHours) {
+  const double midnight = std::floor(julianDay - 0.5) + 0.5;
+  long minutes = MinutesFrom(midnight, julianDay, offsetHours) % 1440;
+  if (minutes < 0) minutes += 1440;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return text;
+}
+
+std::string ClockDateText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
+  const long minutes = MinutesFrom(LocalMidnight(r), julianDay, offsetHours);
+  const auto days = static_cast<int>(std::floor(static_cast<double>(minutes) / 1440));
+  const PlanDate date = DateAfterDays({r.month, r.day, r.year}, days);
+  return FormatPicture("##/##/####", {date.month, date.day, date.year});
+}
+
+double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitude / 15; }
+
+std::string TwilightLine(const TwilightPlan& plan) {
+  const TwilightPlanRequest& r = plan.request;
+  std::string line;
+  Put(line, kLabelColumn,
+      std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") +
+          " twilight, local date " + FormatPicture("##/##/####", {r.month, r.day, r.year}));
+  Put(line, kDrColumn,
+      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + "  " +
+          SidedAngleText(r.longitude, 3, 'W', 'E'));
+  return Trimmed(line);
+}
+
+std::vector<std::string> MomentLines(const TwilightPlan& plan) {
+  const TwilightMoments& m = plan.moments;
+  if (m.course != SightTimeCourse::kFound) {
+    std::string line;
+    Put(line, kLabelColumn, WhyNoSightTime(plan));
+    return {Trimmed(line)};
+  }
+  const double lmt = LocalMeanTimeOffset(plan.request);
+  std::string sight;
+  Put(sight, kLabelColumn, "Sight time (Sun at -9 deg):");
+  Put(sight, kValueColumn,
+      ClockText(m.sightTime, 0) + " UTC " + Trim(ClockDateText(plan.request, m.sightTime, 0)));
+  Put(sight, kLmtColumn, ClockText(m.sightTime, lmt) + " LMT");
+
+  const bool morning = plan.request.twilight == Twilight::kMorning;
+  std::string window;
+  Put(window, kLabelColumn,
+      "Window (Sun " + EndName(m.windowStart, !morning) + " to " + EndName(m.windowEnd, morning) +
+          "):");
+  Put(window, kValueColumn,
+      ClockText(m.windowStart.julianDay, 0) + " to " + ClockText(m.windowEnd.julianDay, 0) +
+          " UTC");
+  Put(window, kLmtColumn,
+      ClockText(m.windowStart.julianDay, lmt) + " to " + ClockText(m.windowEnd.julianDay, lmt) +
+          " LMT");
+  return {Trimmed(sight), Trimmed(window)};
+}
+
+std::vector<std::string> BestSetLines(const TwilightPlan& plan, int size) {
+  const std::optional<BestSet>& set = size == 3 ? plan.bestThree : plan.bestFour;
+  std::string line;
+  Put(line, kLabelColumn, size == 3 ? "Best three:" : "Best four:");
+  if (!set) {
+    const char* count = size == 3 ? "three" : "four";
+    if (plan.candidates.size() < static_cast<std::size_t>(size)) {
+      Put(line, kMembersColumn,
+          std::string("fewer than ") + count +
+              " bodies stand from 15 to 70 deg at the sight time.");
+    } else {
+      Put(line, kMembersColumn, "the lines of these bodies all run parallel: no fix.");
+    }
+    return {Trimmed(line)};
+  }
+  std::string members;
+  for (std::size_t i : set->members) {
+    const Candidate& c = plan.candidates[i];
+    if (!members.empty()) members += "  ";
+    members += std::to_string(c.body) + " " + ShortName(c.name);
+  }
+  Put(line, kMembersColumn, members);
+  std::string ellipse = "95 % ellipse (1' lines): semi-axes " + Miles(set->ellipse.semiMajorNm) +
+                        " and " + Miles(set->ellipse.semiMinorNm) + " nm, major axis " +
+                        Bearing(set->ellipse.majorAxisBearingDeg);
+  // Axes of hundreds of miles (bodies nearly in one line) take more room.
+  if (ellipse.size() > kLineWidth - kEllipseColumn + 1) {
+    ellipse.replace(ellipse.find(", major axis"), 12, ", axis");
+  }
+  ellipse.insert(0, kEllipseColumn - 1, ' ');
+  return {Trimmed(line), Trimmed(ellipse)};
+}
+
+std::string CandidateHeading() {
+  std::string line;
+  Put(line, 5, "BN");
+  Put(line, 9, "Body");
+  Put(line, 31, "Mag.");
+  Put(line, 38, "Altitude");
+  Put(line, 48, "Azimuth");
+  Put(line, 58, "Best");
+  return line;
+}
+
+std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
+  const Candidate& c = plan.candidates[index];
+  std::string line;
+  Put(line, 4, FormatPicture("###", {c.body}));
+  Put(line, 9, c.name);
+  Put(line, 31,
+      c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent})
+               : FormatPicture("+#.#", {c.magnitude}));
+  Put(line, 40, FormatPicture("##.#", {c.altitude}));
+  Put(line, 51, FormatPicture("###", {c.azimuth}));
+  std::string marks;
+  for (int size : {3, 4}) {
+    const std::optional<BestSet>& set = size == 3 ? plan.bestThree : plan.bestFour;
+    bool member = false;
+    if (set) {
+      for (std::size_t i : set->members) member = member || i == index;
+    }
+    marks += member ? std::to_string(size) : " ";
+    if (size == 3) marks += " ";
+  }
+  Put(line, 59, marks);
+  return Trimmed(line);
+}
+
+}  // namespace sextavo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "planner/TwilightPlan.h"
+
+namespace sextavo {
+
+// The texts of the planner's screen and printout, each one row of at most 80
+// characters, without trailing blanks.
+
+// "  Evening twilight, local date 12/25/2026" and from column 52 the DR
+// ("DR  50 30.0 N    4 00.0 W", degrees and minutes to 0.1).
+std::string TwilightLine(const TwilightPlan& plan);
+
+// The moments: the sight time in UTC (with its UTC date) and in local mean
+// time of the DR meridian, and the window in both, to the minute; or, where
+// the twilight has no time of star sights, the one line that says why.
+std::vector<std::string> MomentLines(const TwilightPlan& plan);
+
+// "Best three:" or "Best four:" with the members' body numbers and names in
+// the order of azimuth, and under it their 95 % ellipse; or the one row that
+// says why there is none.
+std::vector<std::string> BestSetLines(const TwilightPlan& plan, int size);
+
+// The heading of the list, and the row of one candidate: body number, name,
+// magnitude to 0.1 (the Moon: its illuminated percentage), altitude to 0.1
+// degree and true azimuth to 1 degree, then the best sets it is in ("3 4").
+std::string CandidateHeading();
+std::string CandidateRow(const TwilightPlan& plan, std::size_t index);
+
+// The clock of an instant (Julian date, UT) shifted by offsetHours (0 for
+// UTC; for local mean time the longitude in time, -L / 15 with L west
+// positive), rounded to the whole minute: "16:05".
+std::string ClockText(double julianDay, double offsetHours);
+
+// The calendar date on that clock, "12/25/2026" as the date steps show
+// dates, worked from the plan's local date (the instant within a few days
+// of it).
+std::string ClockDateText(const TwilightPlanRequest& request, double julianDay, double offsetHours);
+
+// An angle as whole degrees (in degreeDigits places) and minutes to 0.1
+// with its side, the positive one first: (50.5, 2, 'N', 'S') -> "50 30.0 N",
+// (-4, 3, 'W', 'E') -> "  4 00.0 E".
+std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative);
+
+// The hours local mean time of the DR meridian is ahead of UTC.
+double LocalMeanTimeOffset(const TwilightPlanRequest& request);
+
+}  // namespace sextavo

@@ -1,0 +1,48 @@
+#include "planner/TwilightPlan.h"
+
+#include <cmath>
+
+#include "events/AlmanacTruePlaces.h"
+#include "planner/DateShift.h"
+#include "sightmath/JulianDay.h"
+
+namespace sextavo {
+
+namespace {
+
+// The UT date and time of an instant near 0h UT of the local date.
+StarListMoment MomentOf(const TwilightPlanRequest& r, double localMidnight, double julianDay) {
+  StarListMoment at;
+  at.midnightJulianDay = std::floor(julianDay - 0.5) + 0.5;
+  at.utHours = (julianDay - at.midnightJulianDay) * 24;
+  const PlanDate utDate =
+      DateAfterDays({r.month, r.day, r.year},
+                    static_cast<int>(std::lround(at.midnightJulianDay - localMidnight)));
+  at.month = utDate.month;
+  at.day = utDate.day;
+  at.year = utDate.year;
+  at.drLatitude = r.latitude;
+  at.drLongitude = r.longitude;
+  return at;
+}
+
+}  // namespace
+
+TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac) {
+  TwilightPlan plan;
+  plan.request = request;
+  const double localMidnight = MidnightJulianDay(request.month, request.day, request.year);
+  plan.moments = FindTwilightMoments(SunTruePlaces(), localMidnight, request.latitude,
+                                     request.longitude, request.twilight);
+  if (plan.moments.course != SightTimeCourse::kFound) return plan;
+
+  plan.at = MomentOf(request, localMidnight, plan.moments.sightTime);
+  QueryAlmanac(plan.moments.sightTime, plan.at.year, QueryScope::kFull, almanac);
+  const StarList list = ComputeStarList(plan.at, almanac.results, almanac.caches.starDirections);
+  plan.candidates = SelectCandidates(list, almanac.results);
+  plan.bestThree = FindBestSet(plan.candidates, 3);
+  plan.bestFour = FindBestSet(plan.candidates, 4);
+  return plan;
+}
+
+}  // namespace sextavo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "planner/BestSets.h"
+#include "planner/PlannerCandidates.h"
+#include "planner/TwilightMoments.h"
+#include "startools/StarList.h"
+#include "starup/Almanac.h"
+
+namespace sextavo {
+
+// What the navigator asks the planner for.
+struct TwilightPlanRequest {
+  // The local date at the DR of the twilight: an evening at 170 W is the
+  // evening of this date, although it falls on the next date in UT.
+  std::int16_t month = 0, day = 0, year = 0;
+  double latitude = 0;   // DR, degrees, north positive
+  double longitude = 0;  // DR, degrees, west positive
+  Twilight twilight = Twilight::kEvening;
+};
+
+// Everything the planner shows and prints.
+struct TwilightPlan {
+  TwilightPlanRequest request;
+  TwilightMoments moments;
+  // The moment of the list: the sight time's UT date and time (only with a
+  // sight time).
+  StarListMoment at;
+  // The candidates at the sight time, in the order of azimuth, and the best
+  // three and four of them (none with too few).
+  std::vector<Candidate> candidates;
+  std::optional<BestSet> bestThree;
+  std::optional<BestSet> bestFour;
+};
+
+// Given the request and the program's almanac, returns the plan: the
+// twilight's moments from Sun-and-Moon queries of almanac, then at the sight
+// time one full query (which may bring the stars up to date and write the
+// star cache, as the star list does), the star list, the candidates and the
+// best sets. Leaves almanac.results as the full query at the sight time left
+// them (and its messages); with no sight time, only Sun-and-Moon queries.
+TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac);
+
+}  // namespace sextavo

@@ -1,0 +1,176 @@
+#include "planner/TwilightPlanner.h"
+
+#include <string>
+
+#include "planner/PlannerPrintout.h"
+#include "planner/PlannerText.h"
+#include "planner/SkyDrawing.h"
+#include "planner/TwilightPlan.h"
+#include "plotting/PlottingSheet.h"
+#include "shell/Console.h"
+#include "sights/SightSeries.h"
+#include "startools/PrinterRecovery.h"
+
+namespace sextavo {
+
+namespace {
+
+constexpr int kTitleColumn = 30;
+constexpr int kProblemRow = 2;
+constexpr int kTwilightRow = 3;
+constexpr int kMomentsRow = 4;
+constexpr int kBestThreeRow = 7;
+constexpr int kBestFourRow = 9;
+constexpr int kHeadingRow = 11;
+constexpr int kViewportTop = 12;
+constexpr int kViewportBottom = 24;
+// One row of the viewport stays free for the line ended after the last.
+constexpr int kRowsPerPage = kViewportBottom - kViewportTop;
+constexpr int kHelpRow = 25;
+
+constexpr PictureKind kSkyPictures{"sky", "Sky"};
+
+void WriteRows(Screen& screen, int row, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    screen.locate(row++, 1);
+    screen.write(line);
+  }
+}
+
+// The almanac's report of the full query (a year without planet data, a
+// star cache not written), on the row under the title.
+void WriteAlmanacProblem(Screen& screen, const AlmanacMessages& messages) {
+  const std::string problem =
+      ProblemLine(!messages.planetFile ? messages.planetFile : messages.starCache);
+  if (problem.empty()) return;
+  screen.locate(kProblemRow, 1);
+  screen.write(("  " + problem).substr(0, Screen::kColumns - 1));
+}
+
+// Writes the rows of the list's page in the viewport (cleared first).
+void ShowPage(Screen& screen, const TwilightPlan& plan, int page) {
+  screen.clear();
+  if (plan.candidates.empty()) {
+    screen.write("   No body of magnitude 2.5 or brighter stands from 15 to 70 deg then.");
+    return;
+  }
+  for (int i = 0; i < kRowsPerPage; ++i) {
+    const auto index = static_cast<std::size_t>(page * kRowsPerPage + i);
+    if (index >= plan.candidates.size()) break;
+    screen.write(CandidateRow(plan, index));
+    screen.endLine();
+  }
+}
+
+int LastPage(const TwilightPlan& plan) {
+  if (plan.candidates.empty()) return 0;
+  return static_cast<int>((plan.candidates.size() - 1) / kRowsPerPage);
+}
+
+// The whole screen, from a cleared one, with the page of the list.
+void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
+  Screen& screen = n.screen;
+  screen.resetViewport();
+  screen.clear();
+  screen.locate(1, kTitleColumn);
+  screen.write("TWILIGHT STAR PLANNER");
+  const bool found = plan.moments.course == SightTimeCourse::kFound;
+  if (found) WriteAlmanacProblem(screen, n.almanac.messages);
+  screen.locate(kTwilightRow, 1);
+  screen.write(TwilightLine(plan));
+  WriteRows(screen, kMomentsRow, MomentLines(plan));
+  screen.locate(kHelpRow, 1);
+  if (!found) {
+    screen.write("   Press <X> to exit.");
+    return;
+  }
+  screen.write("   Use PgUp/PgDn to scroll, <V> for the sky, <P> for hardcopy, <X> to exit.");
+  WriteRows(screen, kBestThreeRow, BestSetLines(plan, 3));
+  WriteRows(screen, kBestFourRow, BestSetLines(plan, 4));
+  screen.locate(kHeadingRow, 1);
+  screen.write(CandidateHeading());
+  screen.setViewport(kViewportTop, kViewportBottom);
+  ShowPage(screen, plan, page);
+}
+
+// The help row in place of what was there, the cursor left where it was,
+// shown at once: the print service may keep the program waiting.
+void HelpRowNow(Navigator& n, std::string text) {
+  Screen& screen = n.screen;
+  const int row = screen.row();
+  const int column = screen.column();
+  text.resize(Screen::kColumns - 1, ' ');
+  screen.locate(kHelpRow, 1);
+  screen.write(text);
+  screen.locate(row, column);
+  n.platform.keyboard.showScreen();
+}
+
+// The plan printed, the help row telling that it is printing and on which
+// printer, then that it was sent. The failure code, or 0.
+int PrintWithNews(Navigator& n, const TwilightPlan& plan) {
+  HelpRowNow(n, "   Printing the plan ...");
+  std::string printer;
+  const int code = PrintTwilightPlan(n.platform.printer, plan, [&](const std::string& name) {
+    printer = name.empty() ? std::string("the printer") : name;
+    HelpRowNow(n, "   Printing the plan on " + printer + " ...");
+  });
+  if (code == printer_code::kOk) HelpRowNow(n, "   The plan was sent to " + printer + ".");
+  return code;
+}
+
+void ShowSky(Platform& platform, const TwilightPlan& plan) {
+  CanvasDrawing drawing;
+  drawing.pictures = kSkyPictures;
+  drawing.cannotShow = "The sky cannot be shown on this display. Press any key.";
+  drawing.inItsWindow = "The sky is drawn in its own window: Enter there or here closes it.";
+  drawing.draw = [&plan](const SheetLayout& layout, Screen& text) {
+    return DrawSky(layout, plan, text);
+  };
+  ShowOnSheetCanvas(platform, drawing);
+}
+
+}  // namespace
+
+bool RunTwilightPlanner(Navigator& n) {
+  SightHeader(n);
+  DateStep(n, DateScale::kLocalAtDr);
+  DrEntryStep(n);
+  LineAt(n.screen, 20, "Morning or evening twilight?   (m/e): ");
+  const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
+  TwilightPlanRequest request;
+  request.month = n.work.month;
+  request.day = n.work.day;
+  request.year = n.work.year;
+  request.latitude = n.work.drLatitude;
+  request.longitude = n.work.drLongitude;
+  request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
+  const TwilightPlan plan = PlanTwilight(request, n.almanac);
+  const bool found = plan.moments.course == SightTimeCourse::kFound;
+
+  int page = 0;
+  ShowPlan(n, plan, page);
+  for (;;) {
+    const std::string key = WaitForAnyKey(n.platform);
+    if (key == "x" || key == "X") {
+      n.screen.resetViewport();
+      return true;
+    }
+    if (!found) continue;
+    if (key == keys::kPageUp && page > 0) {
+      ShowPage(n.screen, plan, --page);
+    } else if (key == keys::kPageDown && page < LastPage(plan)) {
+      ShowPage(n.screen, plan, ++page);
+    } else if (key == "v" || key == "V") {
+      ShowSky(n.platform, plan);
+      ShowPlan(n, plan, page);
+    } else if (key == "p" || key == "P") {
+      const int code = PrintWithNews(n, plan);
+      if (code == printer_code::kOk) continue;
+      if (!PrinterRecoveryScreen(n.platform, code)) return false;
+      ShowPlan(n, plan, page);
+    }
+  }
+}
+
+}  // namespace sextavo

@@ -1,0 +1,301 @@
+// The twilight star planner as a navigator uses it, through the scripted
+// console: "t" at the main menu, the date, the DR, morning or evening; the
+// moments, the best sets and the list by azimuth, paged; no list where
+// there is no twilight with stars; "P" prints, "X" goes back to the menu.
+// The sky ("V") is tested in SkyViewTest.cpp.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlannerTestSupport.h"
+#include "Program.h"
+#include "planner/PlannerText.h"
+#include "support/FixtureFiles.h"
+
+namespace sextavo {
+namespace {
+
+using testing::At;
+using testing::PlannerConsole;
+using testing::ScriptedConsole;
+
+const char* kHelp = "   Use PgUp/PgDn to scroll, <V> for the sky, <P> for hardcopy, <X> to exit.";
+
+// The list's row of a candidate, as on the screen and on paper.
+std::string Row(const char* bn, const char* name, const char* magnitude, const char* altitude,
+                const char* azimuth, const char* best = "") {
+  std::string row = At(4, bn);
+  row.resize(8, ' ');
+  row += name;
+  row.resize(30, ' ');
+  row += magnitude;
+  row.resize(39, ' ');
+  row += altitude;
+  row.resize(50, ' ');
+  row += azimuth;
+  row.resize(58, ' ');
+  row += best;
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+// The rows above the list for tonight's evening in the western Channel.
+void ExpectChannelEveningHead(const ScriptedConsole& c) {
+  EXPECT_EQ(c.row(1), At(30, "TWILIGHT STAR PLANNER"));
+  EXPECT_EQ(c.row(2), "");
+  EXPECT_EQ(c.row(3),
+            "  Evening twilight, local date 12/25/2026          DR 50 30.0 N    4 00.0 W");
+  EXPECT_EQ(c.row(4), "  Sight time (Sun at -9 deg):       17:17 UTC 12/25/2026    17:01 LMT");
+  EXPECT_EQ(c.row(5),
+            "  Window (Sun -6 deg to -12 deg):   16:55 to 17:37 UTC      16:39 to 17:21 LMT");
+  EXPECT_EQ(c.row(6), "");
+  EXPECT_EQ(c.row(7), "  Best three: 38 CAPELLA  163 VEGA  104 ALIOTH");
+  EXPECT_EQ(c.row(8),
+            "            95 % ellipse (1' lines): semi-axes 2.1 and 1.9 nm, major axis 003");
+  EXPECT_EQ(c.row(9), "  Best four:  38 CAPELLA  29 ALDEBARAN  195 SATURN  104 ALIOTH");
+  EXPECT_EQ(c.row(10),
+            "            95 % ellipse (1' lines): semi-axes 1.8 and 1.7 nm, major axis 064");
+  EXPECT_EQ(c.row(11), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
+  EXPECT_EQ(c.row(25), kHelp);
+}
+
+TEST(PlannerScreen, HeaderDateDrAndTheTwilightAskedAsSingleKeys) {
+  ScriptedConsole c({12, 25, 2026});
+  // A date the calendar does not have is asked again; keys other than m
+  // and e are passed over at the last question.
+  c.keyboard.key("t").key("n").line("2,30,2026").line("6,21,2026").line("65").line("20");
+  c.keyboard.key("x").key("q").key("1");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(3), At(30, "TWILIGHT STAR PLANNER"));
+  EXPECT_EQ(c.row(5), At(8, "Note: Enter negative Latitudes for South Latitudes"));
+  EXPECT_EQ(c.row(10), At(20, "The present date is 12/25/2026"));
+  EXPECT_EQ(c.row(11), At(20, "Is this the date to use?  (y/n):"));
+  EXPECT_EQ(c.row(13), At(20, "Local date           (mm,dd,yy): 2,30,2026"));
+  EXPECT_EQ(c.row(14), "     There is no such date.");
+  EXPECT_EQ(c.row(15), At(20, "Local date           (mm,dd,yy): 6,21,2026"));
+  EXPECT_EQ(c.row(16), At(20, "The date used is  6/21/2026"));
+  EXPECT_EQ(c.row(17), At(20, "DR latitude        (+/-dd.mmss): 65"));
+  EXPECT_EQ(c.row(18), At(20, "DR longitude       (+/-dd.mmss): 20"));
+  EXPECT_EQ(c.screen.rowText(19),
+            At(20, "Morning or evening twilight?   (m/e): ") + std::string(80 - 57, ' '));
+  // The key is awaited on the next row, as at the date's question.
+  EXPECT_EQ(c.screen.row(), 20);
+  EXPECT_EQ(c.screen.column(), 1);
+  // Both cases of each key answer.
+  for (const char* key : {"M", "E"}) {
+    ScriptedConsole upper({12, 25, 2026});
+    upper.keyboard.key("T").key("y").line("50.30").line("4").key(key);
+    EXPECT_FALSE(upper.run(RunProgram));
+    EXPECT_EQ(upper.row(1), At(30, "TWILIGHT STAR PLANNER")) << key;
+    EXPECT_EQ(upper.row(3).substr(2, 7), key[0] == 'M' ? "Morning" : "Evening");
+  }
+}
+
+TEST(PlannerScreen, TonightsEveningInTheChannel) {
+  PlannerConsole c;
+  EXPECT_FALSE(c.run(RunProgram));
+  ExpectChannelEveningHead(c);
+  EXPECT_EQ(c.row(12), Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
+  EXPECT_EQ(c.row(16), Row(" 38", "ALP AUR  CAPELLA", "+0.1", "33.6", " 56", "3 4"));
+  EXPECT_EQ(c.row(20), Row(" 29", "ALP TAU  ALDEBARAN", "+0.8", "19.0", " 87", "  4"));
+  EXPECT_EQ(c.row(23), Row("  9", "BET AND  MIRACH", "+2.1", "64.8", "115"));
+  EXPECT_EQ(c.row(24), "");
+  EXPECT_EQ(c.screen.viewportTop(), 12);
+  EXPECT_EQ(c.screen.viewportBottom(), 24);
+}
+
+TEST(PlannerScreen, TheListScrollsWithPgDnAndPgUpAndStopsAtItsEnds) {
+  PlannerConsole c;
+  c.keyboard.key(keys::kPageDown);
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(12), Row("  1", "ALP AND  ALPHERATZ", "+2.1", "66.6", "150"));
+  EXPECT_EQ(c.row(13), Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
+  EXPECT_EQ(c.row(23), Row("157", "GAM DRA  ELTANIN", "+2.2", "42.2", "304"));
+  ExpectChannelEveningHead(c);
+
+  // The last page; PgDn past it changes nothing.
+  PlannerConsole last;
+  last.keyboard.key(keys::kPageDown).key(keys::kPageDown);
+  EXPECT_FALSE(last.run(RunProgram));
+  EXPECT_EQ(last.row(12), Row("178", "ALP CEP  ALDERAMI", "+2.4", "69.9", "319"));
+  EXPECT_EQ(last.row(15), Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "3 4"));
+  EXPECT_EQ(last.row(16), "");
+  PlannerConsole past;
+  past.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageDown);
+  EXPECT_FALSE(past.run(RunProgram));
+  EXPECT_EQ(past.screen.dump(), last.screen.dump());
+  // PgUp on the first page changes nothing, and three PgUp from the last
+  // page are the first page again.
+  PlannerConsole first;
+  first.keyboard.key(keys::kPageUp);
+  EXPECT_FALSE(first.run(RunProgram));
+  PlannerConsole back;
+  back.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageDown);
+  back.keyboard.key(keys::kPageUp).key(keys::kPageUp).key(keys::kPageUp);
+  EXPECT_FALSE(back.run(RunProgram));
+  EXPECT_EQ(back.screen.dump(), first.screen.dump());
+  ExpectChannelEveningHead(first);
+}
+
+TEST(PlannerScreen, TheMorningRunsFromMinusTwelveToMinusSixAndTheMoonShowsItsPart) {
+  PlannerConsole c("50.30", "4", "m");
+  c.keyboard.key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(3),
+            "  Morning twilight, local date 12/25/2026          DR 50 30.0 N    4 00.0 W");
+  EXPECT_EQ(c.row(4), "  Sight time (Sun at -9 deg):       07:15 UTC 12/25/2026    06:59 LMT");
+  EXPECT_EQ(c.row(5),
+            "  Window (Sun -12 deg to -6 deg):   06:55 to 07:37 UTC      06:39 to 07:21 LMT");
+  EXPECT_EQ(c.row(7), "  Best three: 176 DENEB  116 ARCTURUS  196 MOON");
+  // The Moon's row, on paper as on its page.
+  ASSERT_EQ(c.printer.jobs().size(), 1u);
+  const std::string& paper = c.printer.jobs()[0];
+  const std::size_t moon = paper.find(Row("196", "MOON", "", "", ""));
+  ASSERT_NE(moon, std::string::npos);
+  EXPECT_EQ(paper.substr(moon + 30, 4), " 97%");
+}
+
+// Where there is no time of star sights: the line that says why, no list,
+// no sky and no printout; "X" goes back to the main menu.
+TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
+  const struct {
+    const char* latitude;
+    const char* longitude;
+    const char* date;
+    const char* row3;
+    const char* row4;
+  } cases[] = {
+      {"65", "20", "6,21,2026",
+       "  Evening twilight, local date  6/21/2026          DR 65 00.0 N   20 00.0 W",
+       "  No twilight with stars this day: the Sun stays above -9 deg all night."},
+      {"78", "-15", "12,21,2026",
+       "  Evening twilight, local date 12/21/2026          DR 78 00.0 N   15 00.0 E",
+       "  No twilight with stars this day: the Sun stays below -9 deg all day."},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.latitude);
+    ScriptedConsole c({12, 25, 2026});
+    c.keyboard.key("t").key("n").line(k.date).line(k.latitude).line(k.longitude).key("e");
+    c.keyboard.key("v").key("p").key(keys::kPageDown);
+    EXPECT_FALSE(c.run(RunProgram));
+    EXPECT_EQ(c.row(1), At(30, "TWILIGHT STAR PLANNER"));
+    EXPECT_EQ(c.row(3), k.row3);
+    EXPECT_EQ(c.row(4), k.row4);
+    for (int r = 5; r <= 24; ++r) EXPECT_EQ(c.row(r), "") << r;
+    EXPECT_EQ(c.row(25), "   Press <X> to exit.");
+    EXPECT_TRUE(c.canvas.entered().empty());
+    EXPECT_TRUE(c.printer.jobs().empty());
+    c.keyboard.key("x").key("x");
+    EXPECT_TRUE(c.run(RunProgram));
+  }
+  ScriptedConsole menu({12, 25, 2026});
+  menu.keyboard.key("t").key("n").line("6,21,2026").line("65").line("20").key("m").key("X");
+  EXPECT_FALSE(menu.run(RunProgram));
+  EXPECT_EQ(menu.row(24).substr(0, 36), At(17, "(T) Twilight Planner"));
+  EXPECT_EQ(menu.row(22), "          Your Choice:");
+}
+
+// A year without the planet file of Jupiter and Saturn: the almanac's line
+// under the title, and the list without them.
+TEST(PlannerScreen, AYearWithoutPlanetDataSaysSoUnderTheTitle) {
+  ScriptedConsole c({12, 25, 2026});
+  c.keyboard.key("t").key("n").line("12,25,2250").line("50.30").line("4").key("e").key("p");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(2),
+            "  Jupiter and Saturn are not available for 2250: no planet file yr-2250.dat");
+  EXPECT_EQ(c.row(3).substr(0, 41), "  Evening twilight, local date 12/25/2250");
+  ASSERT_EQ(c.printer.jobs().size(), 1u);
+  EXPECT_EQ(c.printer.jobs()[0].find("JUPITER"), std::string::npos);
+  EXPECT_EQ(c.printer.jobs()[0].find("SATURN"), std::string::npos);
+  EXPECT_NE(c.printer.jobs()[0].find("CAPELLA"), std::string::npos);
+}
+
+TEST(PlannerScreen, XGoesBackToTheMainMenu) {
+  for (const char* key : {"x", "X"}) {
+    PlannerConsole c;
+    c.keyboard.key(keys::kPageDown).key(key);
+    EXPECT_FALSE(c.run(RunProgram));
+    EXPECT_EQ(c.row(4), At(26, "Sextavo Program (V 2.0)")) << key;
+    EXPECT_EQ(c.row(24).substr(0, 36), At(17, "(T) Twilight Planner"));
+    EXPECT_EQ(c.screen.viewportTop(), 1);
+  }
+}
+
+// "P": the heading, the moments, the best sets and every row of the list
+// on paper, one printout; the screen stays as it was but for the help row,
+// which tells where the plan went.
+TEST(PlannerScreen, PPrintsThePlanAndTheHelpRowSaysWhereItWent) {
+  PlannerConsole c;
+  EXPECT_FALSE(c.run(RunProgram));
+  PlannerConsole printed;
+  printed.keyboard.key("P");
+  EXPECT_FALSE(printed.run(RunProgram));
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(printed.row(r), c.row(r)) << r;
+  EXPECT_EQ(printed.row(25), "   The plan was sent to lpt1.");
+  ASSERT_EQ(printed.printer.jobs().size(), 1u);
+  const std::vector<std::string> lines = testing::TextLines(printed.printer.jobs()[0]);
+  ASSERT_EQ(lines.size(), 13u + 28u + 1u);
+  EXPECT_EQ(lines[0], At(30, "TWILIGHT STAR PLANNER"));
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], c.row(3));
+  EXPECT_EQ(lines[3], c.row(4));
+  EXPECT_EQ(lines[4], c.row(5));
+  EXPECT_EQ(lines[5], "");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(lines[6 + k], c.row(7 + k));
+  EXPECT_EQ(lines[10], "");
+  EXPECT_EQ(lines[11], c.row(11));
+  EXPECT_EQ(lines[12], "");
+  EXPECT_EQ(lines[13], Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
+  EXPECT_EQ(lines[13 + 13], Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
+  EXPECT_EQ(lines[13 + 27], Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "3 4"));
+  EXPECT_EQ(lines[41], "\f");
+  EXPECT_TRUE(printed.printer.misuses().empty());
+}
+
+// A printer that fails: the star list's screen of what to check; "R" goes
+// back to the plan as it was (and prints now that the printer works), any
+// other key ends the program with the register untouched.
+TEST(PlannerScreen, APrinterThatFailsGetsTheStarListsScreenAndRecovery) {
+  PlannerConsole c;
+  EXPECT_FALSE(c.run(RunProgram));
+  const std::string plan = c.screen.dump();
+
+  PlannerConsole ready;
+  ready.printer.failOn(PrinterOperation::kWriteLine, printer_code::kOutOfPaper, 3);
+  ready.keyboard.key("p");
+  EXPECT_FALSE(ready.run(RunProgram));
+  EXPECT_EQ(ready.row(4), At(25, "PLEASE CHECK YOUR PRINTER"));
+  EXPECT_EQ(ready.row(5), At(32, "for paper"));
+  EXPECT_EQ(ready.row(7), At(27, "Press <R> when ready"));
+  EXPECT_TRUE(ready.printer.jobs().empty());
+  EXPECT_FALSE(ready.printer.isOpen());
+
+  PlannerConsole again;
+  again.printer.failOn(PrinterOperation::kOpen, printer_code::kDeviceTimeout, 0);
+  again.keyboard.key("p").key("R");
+  EXPECT_FALSE(again.run(RunProgram));
+  EXPECT_EQ(again.screen.dump(), plan);
+  PlannerConsole quit;
+  quit.printer.failOn(PrinterOperation::kOpen, printer_code::kDeviceFault, 0);
+  quit.keyboard.key("p").key("q");
+  EXPECT_TRUE(quit.run(RunProgram)) << "the program has ended";
+  EXPECT_EQ(quit.row(4), At(28, "An ERROR occurred."));
+}
+
+TEST(PlannerText, ClocksRoundToTheMinuteAndCarryTheDate) {
+  const TwilightPlanRequest r{12, 31, 2026, 50, 4, Twilight::kEvening};
+  const double midnight = 2461405.5;  // 31 December 2026, 0h UT
+  EXPECT_EQ(ClockText(midnight + 17.5 / 24, 0), "17:30");
+  EXPECT_EQ(ClockText(midnight + (23 + 59.6 / 60) / 24, 0), "00:00");
+  EXPECT_EQ(ClockDateText(r, midnight + (23 + 59.6 / 60) / 24, 0), " 1/ 1/2027");
+  EXPECT_EQ(ClockText(midnight + 0.2 / 24, -4.0 / 15), "23:56");
+  EXPECT_EQ(ClockDateText(r, midnight + 0.2 / 24, -4.0 / 15), "12/30/2026");
+  EXPECT_EQ(SidedAngleText(-33.5, 2, 'N', 'S'), "33 30.0 S");
+  EXPECT_EQ(SidedAngleText(-151.2, 3, 'W', 'E'), "151 12.0 E");
+  EXPECT_EQ(SidedAngleText(4.99999, 3, 'W', 'E'), "  5 00.0 W");
+}
+
+}  // namespace
+}  // namespace sextavo
