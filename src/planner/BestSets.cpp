@@ -44,7 +44,7 @@ void ForEachSet(std::size_t n, int size, const Visit& visit) {
 struct Preference {
   double faintest;
   double sum;
-  std::array<BodyNumber, kLargestSet> bodies;  // ascending, unused places 0
+  std::array<BodyNumber, kLargestSet> bodies;  // ascending, the unused places 0 first
 
   bool operator<(const Preference& other) const {
     if (faintest != other.faintest) return faintest < other.faintest;
@@ -55,13 +55,14 @@ struct Preference {
 
 Preference PreferenceOf(std::span<const Candidate> candidates, std::span<const std::size_t> set) {
   Preference p{-1e300, 0, {}};
-  for (std::size_t k = 0; k < set.size(); ++k) {
+  for (std::size_t k = 0; k < set.size() && k < p.bodies.size(); ++k) {
     const Candidate& c = candidates[set[k]];
     p.faintest = std::max(p.faintest, c.magnitude);
     p.sum += c.magnitude;
     p.bodies[k] = c.body;
   }
-  std::sort(p.bodies.begin(), p.bodies.begin() + static_cast<std::ptrdiff_t>(set.size()));
+  // The unused places (0) sort first; the sets compared are all of one size.
+  std::sort(p.bodies.begin(), p.bodies.end());
   return p;
 }
 
