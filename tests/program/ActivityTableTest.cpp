@@ -86,38 +86,62 @@ TEST(ActivityTable, EveryDigitStartsTheActivityOfItsChoice) {
   EXPECT_EQ(FindActivity(ProgramActivities(), "0"), nullptr);
 }
 
-// The letter activities of row 24: the twilight planner, "t" or "T", takes
-// the date and DR as choice 9 does and empties the register in memory only.
-TEST(ActivityTable, TheTwilightPlannerStandsOnRowTwentyFourAtColumnSeventeen) {
-  for (const char* key : {"t", "T"}) {
-    const ActivityEntry* entry = FindActivity(ProgramActivities(), key);
-    ASSERT_NE(entry, nullptr) << key;
-    EXPECT_EQ(entry->menu.line.row, 24);
-    EXPECT_EQ(entry->menu.line.column, 17);
-    EXPECT_EQ(entry->menu.line.text, "(T) Twilight Planner");
-    EXPECT_EQ(entry->activity.choice, activity::kSunEvents);
-    EXPECT_EQ(entry->activity.registerStart, RegisterStart::kEmptyInMemory);
-    EXPECT_FALSE(entry->activity.numbersSights);
-    ASSERT_EQ(entry->activity.heading.size(), 1u);
-    EXPECT_EQ(entry->activity.heading[0].text, "TWILIGHT STAR PLANNER");
-  }
-}
-
-// The run of sights joins the series by the steps of choice 5, under a
-// heading of its own.
-TEST(ActivityTable, TheRunOfSightsIsASeriesActivityOfChoiceFive) {
-  for (const char* key : {"r", "R"}) {
-    const ActivityEntry* entry = FindActivity(ProgramActivities(), key);
-    ASSERT_NE(entry, nullptr) << key;
-    EXPECT_EQ(entry->menu.line.row, 24);
-    EXPECT_EQ(entry->menu.line.column, 40);
-    EXPECT_EQ(entry->menu.line.text, "(R) Run of Sights");
-    EXPECT_EQ(entry->activity.choice, activity::kSunMoonStar);
-    EXPECT_EQ(entry->activity.registerStart, RegisterStart::kSeries);
-    EXPECT_TRUE(entry->activity.numbersSights);
-    ASSERT_EQ(entry->activity.heading.size(), 1u);
-    EXPECT_EQ(entry->activity.heading[0].column, 28);
-    EXPECT_EQ(entry->activity.heading[0].text, "RUN OF SIGHTS");
+// The letter activities of row 24, each by both cases of its letter: the
+// twilight planner takes the date and DR as choice 9 does and empties the
+// register in memory only; the run of sights joins the series by the steps
+// of choice 5; the almanac pages, like choice 9, keep no series.
+TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
+  struct LetterCase {
+    const char* keys[2];
+    int column;
+    const char* text;
+    std::int16_t choice;
+    RegisterStart registerStart;
+    bool numbersSights;
+    int headingColumn;
+    const char* heading;
+  };
+  const LetterCase cases[] = {
+      {{"t", "T"},
+       17,
+       "(T) Twilight Planner",
+       activity::kSunEvents,
+       RegisterStart::kEmptyInMemory,
+       false,
+       30,
+       "TWILIGHT STAR PLANNER"},
+      {{"r", "R"},
+       40,
+       "(R) Run of Sights",
+       activity::kSunMoonStar,
+       RegisterStart::kSeries,
+       true,
+       28,
+       "RUN OF SIGHTS"},
+      {{"a", "A"},
+       60,
+       "(A) Almanac Pages",
+       activity::kSunEvents,
+       RegisterStart::kEmptyInMemory,
+       false,
+       34,
+       "ALMANAC PAGES"},
+  };
+  for (const LetterCase& c : cases) {
+    for (const char* key : c.keys) {
+      SCOPED_TRACE(key);
+      const ActivityEntry* entry = FindActivity(ProgramActivities(), key);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->menu.line.row, 24);
+      EXPECT_EQ(entry->menu.line.column, c.column);
+      EXPECT_EQ(entry->menu.line.text, c.text);
+      EXPECT_EQ(entry->activity.choice, c.choice);
+      EXPECT_EQ(entry->activity.registerStart, c.registerStart);
+      EXPECT_EQ(entry->activity.numbersSights, c.numbersSights);
+      ASSERT_EQ(entry->activity.heading.size(), 1u);
+      EXPECT_EQ(entry->activity.heading[0].column, c.headingColumn);
+      EXPECT_EQ(entry->activity.heading[0].text, c.heading);
+    }
   }
 }
 
