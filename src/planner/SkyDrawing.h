@@ -16,6 +16,9 @@ namespace sextavo {
 // right, ticks on the horizon every 30 degrees of azimuth. A body is drawn
 // at a distance from the centre proportional to its zenith distance.
 
+// The title of its window, where the display has windows.
+inline constexpr const char* kSkyWindowTitle = "Sextavo twilight sky";
+
 // Where the sky lies on the raster of a mode: the zenith's pixel and the
 // horizon's radius across and down, pixels (the 640 x 200 mode's pixels are
 // twice as tall as they are wide, so its circle is half as many pixels

@@ -122,6 +122,7 @@ int PrintWithNews(Navigator& n, const TwilightPlan& plan) {
 void ShowSky(Platform& platform, const TwilightPlan& plan) {
   CanvasDrawing drawing;
   drawing.pictures = kSkyPictures;
+  drawing.windowTitle = kSkyWindowTitle;
   drawing.cannotShow = "The sky cannot be shown on this display. Press any key.";
   drawing.inItsWindow = "The sky is drawn in its own window: Enter there or here closes it.";
   drawing.draw = [&plan](const SheetLayout& layout, Screen& text) {

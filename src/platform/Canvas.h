@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Keyboard.h"
@@ -36,6 +37,9 @@ struct Raster {
 class Canvas {
  public:
   virtual ~Canvas() = default;
+  // The title of the window that the next enter() opens, on a surface that
+  // is a window (elsewhere nothing).
+  virtual void setTitle(const std::string& /*title*/) {}
   // Switches to the mode; false (and nothing changed) when it cannot be set.
   virtual bool enter(CanvasMode mode) = 0;
   // Shows the raster (kCanvasWidth x CanvasHeight(mode)) with the text of

@@ -22,13 +22,14 @@ namespace sextavo {
 // and closed again on leave.
 class WindowCanvas : public Canvas {
  public:
-  // The window is titled `title`. Keys typed at alsoFrom (the terminal, when
-  // there is one) count as well as those typed in the window.
+  // The window is titled `title` until setTitle names another. Keys typed at alsoFrom (the
+  // terminal, when there is one) count as well as those typed in the window.
   explicit WindowCanvas(std::string title, Keyboard* alsoFrom = nullptr);
   ~WindowCanvas() override;
   WindowCanvas(const WindowCanvas&) = delete;
   WindowCanvas& operator=(const WindowCanvas&) = delete;
 
+  void setTitle(const std::string& title) override { title_ = title; }
   bool enter(CanvasMode mode) override;
   void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override;
   Keyboard& keyboard() override { return keys_; }

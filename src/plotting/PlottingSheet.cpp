@@ -95,6 +95,7 @@ void ShowOnSheetCanvas(Platform& platform, const CanvasDrawing& drawing) {
   platform.screen.resetViewport();
   platform.screen.clear();
   Canvas* canvas = platform.canvas;
+  if (canvas != nullptr) canvas->setTitle(std::string(drawing.windowTitle));
   CanvasMode mode = CanvasMode::k640x480;
   if (canvas == nullptr || !canvas->enter(mode)) {
     mode = CanvasMode::k640x200;

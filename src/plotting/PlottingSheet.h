@@ -30,6 +30,8 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
 // "Press <C>" on the layout's closing rows; "s" and "S" write its picture.
 struct CanvasDrawing {
   PictureKind pictures = kSheetPictures;
+  // The title of its window, where the display has windows.
+  std::string_view windowTitle = kSheetWindowTitle;
   // The line when neither mode can be set (a key, and back).
   std::string_view cannotShow =
       "The plotting sheet cannot be shown on this display. Press any key.";

@@ -298,6 +298,7 @@ Raster DrawRun(const SheetLayout& layout, Screen& text, const RunPlot& plot) {
 void ShowRunDrawing(Platform& platform, const RunPlot& plot) {
   CanvasDrawing drawing;
   drawing.pictures = kRunPictures;
+  drawing.windowTitle = kRunWindowTitle;
   drawing.cannotShow = "The run cannot be drawn on this display. Press any key.";
   drawing.inItsWindow = "The run is drawn in its own window: Enter there or here closes it.";
   drawing.draw = [&](const SheetLayout& layout, Screen& text) {

@@ -13,6 +13,8 @@ namespace sextavo {
 
 // The pictures of a run: run-YYYYMMDD-HHMMSS.png.
 inline constexpr PictureKind kRunPictures{"run", "Picture"};
+// The title of its window, where the display has windows.
+inline constexpr const char* kRunWindowTitle = "Sextavo run of sights";
 
 // One reading of a run as it is drawn.
 struct RunPlotReading {

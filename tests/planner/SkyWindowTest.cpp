@@ -11,6 +11,7 @@
 
 #include "PlannerTestSupport.h"
 #include "Program.h"
+#include "planner/SkyDrawing.h"
 #include "platform/RasterPalette.h"
 #include "platform/TextOverRaster.h"
 #include "platform/WindowCanvas.h"
@@ -62,7 +63,8 @@ struct CapturedSky : Canvas {
       const std::vector<int> wanted(sky.picture.pixels.begin(), sky.picture.pixels.end());
       for (int attempt = 0; attempt < 50; ++attempt) {
         sky.window.keyboard().pollKey();
-        sky.shot = testing::CaptureWindow(sky.display, kSheetWindowTitle,
+        // Found by the sky's own title: the window is named as the sky.
+        sky.shot = testing::CaptureWindow(sky.display, kSkyWindowTitle,
                                           std::filesystem::temp_directory_path() /
                                               ("sextavo-sky-" + std::to_string(getpid()) + ".xwd"));
         if (sky.shot && PaletteIndices(*sky.shot) == wanted) break;
@@ -73,6 +75,7 @@ struct CapturedSky : Canvas {
     }
   } keys{*this};
 
+  void setTitle(const std::string& title) override { window.setTitle(title); }
   bool enter(CanvasMode mode) override { return window.enter(mode); }
   void show(const Raster& raster, const Screen& text, std::uint8_t colour) override {
     // As the window paints it at the line entry's first poll: the prompt

@@ -305,10 +305,13 @@ TEST(TallSheet, TheTerminalSaysTheSheetIsInItsOwnWindow) {
   EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
   EXPECT_EQ(t.row(12),
             At(5, "The plotting sheet is in its own window: Enter there or here closes it."));
-  // The flat sheet in the terminal is no window.
+  // The flat sheet in the terminal is no window. A window named for another
+  // drawing before is named as the sheet again.
   ScriptedConsole flat;
   flat.canvas.setSettableModes({CanvasMode::k640x200});
+  flat.canvas.setTitle("Sextavo twilight sky");
   EXPECT_FALSE(flat.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
+  EXPECT_EQ(flat.canvas.title(), kSheetWindowTitle);
   EXPECT_EQ(flat.find("its own window"), 0);
 }
 

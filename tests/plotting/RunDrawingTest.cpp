@@ -303,6 +303,8 @@ TEST(RunDrawingShown, TheWindowClosesWithEnterAsTheSheetDoes) {
   EXPECT_EQ(shown.mode, CanvasMode::k640x480);
   EXPECT_EQ(shown.raster.height, 480);
   EXPECT_EQ(shown.textColour, 7);
+  // Its window is named as the run, not as the plotting sheet.
+  EXPECT_EQ(t.canvas.title(), kRunWindowTitle);
   EXPECT_EQ(shown.text.trimmedRow(28), At(69, "Press ENTER"));
   EXPECT_EQ(t.canvas.timesLeft(), 1);
   EXPECT_EQ(t.canvas.textWhenLeft()[0].trimmedRow(29), At(69, "to continue"));

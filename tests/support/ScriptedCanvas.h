@@ -35,11 +35,14 @@ class ScriptedCanvas : public Canvas {
   // The modes enter() will set from now on; the others it refuses.
   void setSettableModes(std::vector<CanvasMode> settable) { settable_ = std::move(settable); }
 
+  void setTitle(const std::string& title) override { title_ = title; }
   bool enter(CanvasMode mode) override;
   void show(const Raster& raster, const Screen& text, std::uint8_t textColour) override;
   Keyboard& keyboard() override { return keys_; }
   void leave() override;
 
+  // The window's title last set ("" before any).
+  const std::string& title() const { return title_; }
   // The mode set now, if any.
   std::optional<CanvasMode> mode() const { return mode_; }
   // Every mode set, in order, and every mode asked for and refused.
@@ -77,6 +80,7 @@ class ScriptedCanvas : public Canvas {
   std::vector<Shown> shown_;
   std::vector<Screen> textWhenLeft_;
   std::vector<std::string> misuses_;
+  std::string title_;
 };
 
 }  // namespace sextavo
