@@ -11,6 +11,11 @@ class DisplayCanvas : public Canvas {
  public:
   DisplayCanvas(Canvas& window, Canvas& terminal) : window_(window), terminal_(terminal) {}
 
+  // Either surface may be the one entered next.
+  void setTitle(const std::string& title) override {
+    window_.setTitle(title);
+    terminal_.setTitle(title);
+  }
   bool enter(CanvasMode mode) override {
     Canvas& wanted = mode == CanvasMode::k640x480 ? window_ : terminal_;
     active_ = wanted.enter(mode) ? &wanted : nullptr;

@@ -108,10 +108,10 @@ bool WindowCanvas::openWindow() {
   SDL_RaiseWindow(window_);
   // The display's library ends the program by itself when its connection is
   // lost (the X server going away): the user is told why, and that nothing
-  // stored was touched (the sheet never writes the register).
-  SetExitNote(
-      "sextavo: the connection to the display was lost while the plotting sheet was in its "
-      "window, and the display's library ended the program. The stored sights are kept.");
+  // stored was touched (no drawing in a window writes the register).
+  SetExitNote("sextavo: the connection to the display was lost while the window \"" + title_ +
+              "\" was open, and the display's library ended the program. The stored sights "
+              "are kept.");
   return true;
 }
 

@@ -14,7 +14,7 @@ union SDL_Event;
 
 namespace sextavo {
 
-// The plotting sheet in a window of the graphical display (SDL2): only the
+// A raster and its text grid in a window of the graphical display (SDL2): only the
 // 640 x 480 mode, and only where a Wayland or X display can be opened (the
 // display named by WAYLAND_DISPLAY or DISPLAY; no other video driver is
 // tried, so a text console is never taken over). The picture is scaled to
