@@ -27,8 +27,7 @@ std::vector<PrintedLine> TwilightPlanPrintout(const TwilightPlan& plan) {
   return lines;
 }
 
-int PrintTwilightPlan(Printer* printer, const TwilightPlan& plan,
-                      const std::function<void(const std::string& printer)>& sending) {
+int PrintTwilightPlan(Printer* printer, const TwilightPlan& plan, const PrinterNamed& sending) {
   return SendPrintout(printer, kTwilightPlanJobName, TwilightPlanPrintout(plan), sending);
 }
 

@@ -21,7 +21,6 @@ std::vector<PrintedLine> TwilightPlanPrintout(const TwilightPlan& plan);
 // Sends it to the printer as one printout: 0, or the failure code of the
 // first operation that failed (SendPrintout, which tells sending the
 // printer's name once the printout is open).
-int PrintTwilightPlan(Printer* printer, const TwilightPlan& plan,
-                      const std::function<void(const std::string& printer)>& sending = {});
+int PrintTwilightPlan(Printer* printer, const TwilightPlan& plan, const PrinterNamed& sending = {});
 
 }  // namespace sextavo

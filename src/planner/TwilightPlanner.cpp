@@ -10,6 +10,7 @@
 #include "shell/Console.h"
 #include "sights/SightSeries.h"
 #include "startools/PrinterRecovery.h"
+#include "startools/PrintingNews.h"
 
 namespace sextavo {
 
@@ -93,30 +94,12 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   ShowPage(screen, plan, page);
 }
 
-// The help row in place of what was there, the cursor left where it was,
-// shown at once: the print service may keep the program waiting.
-void HelpRowNow(Navigator& n, std::string text) {
-  Screen& screen = n.screen;
-  const int row = screen.row();
-  const int column = screen.column();
-  text.resize(Screen::kColumns - 1, ' ');
-  screen.locate(kHelpRow, 1);
-  screen.write(text);
-  screen.locate(row, column);
-  n.platform.keyboard.showScreen();
-}
-
-// The plan printed, the help row telling that it is printing and on which
-// printer, then that it was sent. The failure code, or 0.
+// The plan printed, the help row telling what is going on (from column 4,
+// under the key help's text).
 int PrintWithNews(Navigator& n, const TwilightPlan& plan) {
-  HelpRowNow(n, "   Printing the plan ...");
-  std::string printer;
-  const int code = PrintTwilightPlan(n.platform.printer, plan, [&](const std::string& name) {
-    printer = name.empty() ? std::string("the printer") : name;
-    HelpRowNow(n, "   Printing the plan on " + printer + " ...");
+  return PrintWithNews(n.platform, 4, "plan", [&](const PrinterNamed& named) {
+    return PrintTwilightPlan(n.platform.printer, plan, named);
   });
-  if (code == printer_code::kOk) HelpRowNow(n, "   The plan was sent to " + printer + ".");
-  return code;
 }
 
 void ShowSky(Platform& platform, const TwilightPlan& plan) {

@@ -3,7 +3,7 @@
 namespace sextavo {
 
 int SendPrintout(Printer* printer, const PrintJobName& name, const std::vector<PrintedLine>& lines,
-                 const std::function<void(const std::string& printer)>& sending) {
+                 const PrinterNamed& sending) {
   if (printer == nullptr) return printer_code::kDeviceTimeout;
   // A printout that did not open has nothing to let go of.
   int code = printer->open(name);

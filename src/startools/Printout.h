@@ -14,6 +14,10 @@ struct PrintedLine {
   bool formFeed = false;
 };
 
+// Told the name of the printer a printout goes to ("" where the printer has
+// none to tell), once the printout is open.
+using PrinterNamed = std::function<void(const std::string& printer)>;
+
 // Sends the lines to the printer as one printout, listed by the print
 // service under name. Returns 0, or the failure code of the first operation
 // that failed (printer_code); a printout that opened is then let go (closed).
@@ -21,6 +25,6 @@ struct PrintedLine {
 // is open, sending is told the printer's name (Printer::destination) before
 // the lines go to it.
 int SendPrintout(Printer* printer, const PrintJobName& name, const std::vector<PrintedLine>& lines,
-                 const std::function<void(const std::string& printer)>& sending = {});
+                 const PrinterNamed& sending = {});
 
 }  // namespace sextavo

@@ -68,7 +68,7 @@ std::vector<PrintedLine> StarListPrintout(const StarList& list, const BodyTable&
 }
 
 int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table,
-                  const std::function<void(const std::string& printer)>& sending) {
+                  const PrinterNamed& sending) {
   return SendPrintout(printer, kStarListJobName, StarListPrintout(list, table), sending);
 }
 

@@ -25,7 +25,7 @@ inline constexpr PrintJobName kStarListJobName = {"Sextavo star location list", 
 // be reached. Once the printout is open, sending is told the printer's name
 // (Printer::destination) before the printout goes to it and is followed.
 int PrintStarList(Printer* printer, const StarList& list, const BodyTable& table,
-                  const std::function<void(const std::string& printer)>& sending = {});
+                  const PrinterNamed& sending = {});
 
 // The row of body n as the screen's pages and the paper show it: number,
 // catalogue number, name, altitude and azimuth (blank for a body without a

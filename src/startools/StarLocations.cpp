@@ -1,8 +1,11 @@
 #include "startools/StarLocations.h"
 
+#include <utility>
+
 #include "shell/Console.h"
 #include "sights/SightSeries.h"
 #include "startools/PrinterRecovery.h"
+#include "startools/PrintingNews.h"
 #include "startools/StarList.h"
 #include "startools/StarListPrintout.h"
 
@@ -16,37 +19,16 @@ constexpr int kViewportTop = 7;
 constexpr int kViewportBottom = 24;
 
 constexpr const char* kHelp = "Use PgUp/PgDn keys to scroll, press <P> for hardcopy, <X> to exit.";
-constexpr int kHelpRow = 25;
 constexpr int kHelpColumn = 6;
 
-// Writes text on the help row below the list in place of what was there
-// (cut to the row), and leaves the cursor where it was.
-void HelpRow(Screen& screen, std::string text) {
-  const int row = screen.row();
-  const int column = screen.column();
-  text.resize(Screen::kColumns - kHelpColumn, ' ');
-  screen.locate(kHelpRow, kHelpColumn);
-  screen.write(text);
-  screen.locate(row, column);
-}
+// Writes text on the help row below the list in place of what was there.
+void HelpRow(Screen& screen, std::string text) { WriteHelpRow(screen, kHelpColumn, std::move(text)); }
 
-// The list printed, with the help row telling what is going on: that it is
-// printing, and on which printer, while the printer is looked for and the
-// job is sent and followed (each shown at once: the printer may keep the
-// program waiting), then that it was sent. The failure code, or 0.
+// The list printed, with the help row telling what is going on.
 int PrintWithNews(Navigator& n, const StarList& list) {
-  Screen& screen = n.screen;
-  HelpRow(screen, "Printing the star list ...");
-  n.platform.keyboard.showScreen();
-  std::string printer;
-  const int code = PrintStarList(n.platform.printer, list, n.almanac.results.bodies,
-                                 [&](const std::string& name) {
-                                   printer = name.empty() ? std::string("the printer") : name;
-                                   HelpRow(screen, "Printing the star list on " + printer + " ...");
-                                   n.platform.keyboard.showScreen();
-                                 });
-  if (code == printer_code::kOk) HelpRow(screen, "The star list was sent to " + printer + ".");
-  return code;
+  return PrintWithNews(n.platform, kHelpColumn, "star list", [&](const PrinterNamed& named) {
+    return PrintStarList(n.platform.printer, list, n.almanac.results.bodies, named);
+  });
 }
 
 // The almanac's report on the one row the header has for it, whole: with
