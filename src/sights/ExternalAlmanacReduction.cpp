@@ -37,7 +37,7 @@ void ExternalAlmanacDataEntry(Navigator& n) {
 
 void RunExternalAlmanacReduction(Navigator& n) {
   SightHeader(n);
-  LogStep(n, false);
+  LogStep(n);
   SextantStep(n);
   ExternalAlmanacDataEntry(n);
   SightRecord& sight = n.sights.current();

@@ -116,7 +116,8 @@ void RunNoonSights(Navigator& n) {
   n.work.noonMode = ModeQuestion(n);
   SightRecord& sight = n.sights.current();
   sight.bodyNumber = kSun;
-  LogStep(n, true);
+  n.screen.clear();
+  LogStep(n);
   // The almanac is asked for the Sun at local mean noon of the DR meridian.
   n.work.utHours = ApproximateNoonHours(sight.drLongitude);
   DateTimeStep(n);

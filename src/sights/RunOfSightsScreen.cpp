@@ -236,7 +236,10 @@ std::string ClockText(double utHours) {
 void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   SightHeader(n);
   DateStep(n, DateScale::kUtc);
-  LogStep(n, true);
+  // Nothing has been asked of the almanac yet: its messages are still those
+  // of an activity before, and are not told here.
+  n.screen.clear();
+  LogStep(n);
   const std::vector<RunReading> readings = ReadingsStep(n);
   TakeFirstReading(n, readings.front());
   n.screen.clear();

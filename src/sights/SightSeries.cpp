@@ -123,15 +123,14 @@ void CarryDrForward(Navigator& n, double run) {
 // reports are the almanac's messages (the others leave them as they were).
 bool FullQuery(const Navigator& n) { return n.eventPass != 1 && n.sunAndMoonOnly != 1; }
 
-// The almanac speaks only through its reports; they are worded here, whole.
+}  // namespace
+
 void AlmanacReports(Navigator& n) {
   if (!FullQuery(n)) return;
   const AlmanacMessages& messages = n.almanac.messages;
   if (!messages.planetFile) WrappedLines(n.screen, "     ", messages.planetFile.text());
   if (!messages.starCache) WrappedLines(n.screen, "     ", messages.starCache.text());
 }
-
-}  // namespace
 
 std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow) {
   double typed = 0;
@@ -205,15 +204,9 @@ void DrEntryStep(Navigator& n) {
   n.sights.current().drLatitude = n.work.drLatitude;
 }
 
-void LogStep(Navigator& n, bool clearScreen) {
+void LogStep(Navigator& n) {
   Screen& screen = n.screen;
   SightRecord& sight = n.sights.current();
-  if (clearScreen) {
-    screen.clear();
-    // The reports of the date and time step would be gone before they were
-    // read: they head the screen the log is typed on.
-    AlmanacReports(n);
-  }
   for (;;) {
     EndLines(screen, 2);
     sight.logReading = LogReading(n);

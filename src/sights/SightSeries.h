@@ -44,10 +44,14 @@ std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow);
 // The two DR prompts; the position goes into the current slot.
 void DrEntryStep(Navigator& navigator);
 
+// The almanac's reports of the last query, when it was a full one (the
+// others leave the messages as they were): what it found wrong with the
+// planet file and the star cache, each message whole, from the cursor on.
+void AlmanacReports(Navigator& navigator);
+
 // The log reading, then the DR typed (first sight) or carried forward from
-// the previous sight by the run and the true course (later sights).
-// clearScreen: activities 5 and 6 start it on a cleared screen, headed by
-// the almanac's messages of the date and time step.
-void LogStep(Navigator& navigator, bool clearScreen);
+// the previous sight by the run and the true course (later sights), from
+// the cursor on.
+void LogStep(Navigator& navigator);
 
 }  // namespace sextavo

@@ -83,7 +83,11 @@ bool BodyStep(Navigator& n, const ComputerEntry& computerEntry) {
 void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   SightHeader(n);
   DateTimeStep(n);
-  LogStep(n, true);
+  n.screen.clear();
+  // The reports of the date and time step would be gone before they were
+  // read: they head the screen the log is typed on.
+  AlmanacReports(n);
+  LogStep(n);
   SextantStep(n);
   if (!BodyStep(n, computerEntry)) return;
   n.screen.clear();

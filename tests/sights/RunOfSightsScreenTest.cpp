@@ -79,6 +79,21 @@ TEST(RunOfSightsEntry, EachReadingIsARowOfItsTimeAndSextantReading) {
   EXPECT_EQ(c.row(15), "Reading 6   UTC Time (hh.mmss):");
 }
 
+// The run asks nothing of the almanac before its readings: a message an
+// activity before left (a year without a planet file) is not told on its
+// log screen.
+TEST(RunOfSightsEntry, TheLogScreenTellsNoMessageOfAnEarlierActivity) {
+  RunConsole c;
+  c.navigator.almanac.messages.planetFile =
+      Failed(FileFault::kMissing, "Jupiter and Saturn are not available for 2250: no planet file");
+  FirstSightStart(c.keyboard);
+  EXPECT_FALSE(c.runRun());
+  EXPECT_EQ(c.row(1), "");
+  EXPECT_EQ(c.row(2), "");
+  EXPECT_EQ(c.row(3), At(20, "Log reading....................: 100"));
+  EXPECT_EQ(c.find("Jupiter and Saturn"), 0);
+}
+
 TEST(RunOfSightsEntry, RefusedEntriesAreToldAndAskedAgain) {
   RunConsole c;
   FirstSightStart(c.keyboard);

@@ -100,7 +100,10 @@ TEST(LogStep, CarriesTheDrForwardBySightTwo) {
   r.sightNumber = 2;
   r.previousSightNumber = 1;
   c.keyboard.line("0").line("112").line("0").line("90");
-  ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
+  ASSERT_TRUE(c.runSteps([](Navigator& n) {
+    n.screen.clear();
+    LogStep(n);
+  }));
   EXPECT_EQ(c.row(3), At(20, "Log reading....................: 0"));
   EXPECT_EQ(c.row(4), "     This entry has no default value!");
   EXPECT_EQ(c.row(5), At(20, "Log reading....................: 112"));
@@ -122,7 +125,7 @@ TEST(LogStep, RefusesALogThatGoesBackwards) {
   r.previousSightNumber = 1;
   c.screen.locate(12, 1);
   c.keyboard.line("99.5").line("100").line("45");
-  ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, false); }));
+  ASSERT_TRUE(c.runSteps(LogStep));
   EXPECT_EQ(c.row(14), At(20, "Log reading....................: 99.5"));
   EXPECT_EQ(c.row(15), At(25, "   The log can't go backwards!"));
   EXPECT_EQ(c.row(18), At(20, "Log reading....................: 100"));
@@ -135,7 +138,10 @@ TEST(LogStep, RefusesALogThatGoesBackwards) {
 TEST(LogStep, FirstSightTakesTheTypedDr) {
   NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("12.3").line("-33.30").line("-151");
-  ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
+  ASSERT_TRUE(c.runSteps([](Navigator& n) {
+    n.screen.clear();
+    LogStep(n);
+  }));
   EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): -33.30"));
   EXPECT_EQ(c.row(5), At(20, "DR longitude       (+/-dd.mmss): -151"));
   EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitude, -33.5);
@@ -364,7 +370,10 @@ TEST(SextantStep, ASextantReadingWithSixtyMinutesIsRedone) {
 TEST(LogStep, ATypedDrBeyondThePolesOrTheDateLineIsRedone) {
   NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("12.3").line("91").line("-33.30").line("-181").line("-151");
-  ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); }));
+  ASSERT_TRUE(c.runSteps([](Navigator& n) {
+    n.screen.clear();
+    LogStep(n);
+  }));
   EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): 91"));
   EXPECT_EQ(c.row(5), "Redo from start");
   EXPECT_EQ(c.row(6), At(20, "DR latitude        (+/-dd.mmss): -33.30"));
@@ -386,7 +395,10 @@ TEST(LogStep, CarriedDrMinutesThatRoundToSixtyCarryIntoTheDegrees) {
     r.sightNumber = 2;
     r.previousSightNumber = 1;
     c.keyboard.line("159.97").line("360");
-    ASSERT_TRUE(c.runSteps([](Navigator& n) { LogStep(n, true); })) << from;
+    ASSERT_TRUE(c.runSteps([](Navigator& n) {
+      n.screen.clear();
+      LogStep(n);
+    })) << from;
     EXPECT_EQ(c.row(6), At(20, shown)) << from;
     EXPECT_EQ(c.row(7), At(20, "The new DR Long is          +30 Deg   0.0 min")) << from;
     EXPECT_NEAR(r.slots[2].drLatitude, from + 59.97 / 60, 1e-5) << "the slot keeps the exact DR";
