@@ -14,6 +14,15 @@
 namespace sextavo {
 namespace {
 
+// Writes the picture of what is shown and returns the line that says where
+// it went, or why it did not.
+std::string SavedPictureLine(const Platform& platform, const SheetLayout& layout,
+                             const Raster& raster, const Screen& text, const PictureKind& kind) {
+  const FileResult<std::filesystem::path> saved =
+      SaveSheetPicture(platform.files.workingDirectory, layout, raster, text, kind);
+  return saved ? SheetSavedLine(saved.value(), kind) : saved.text();
+}
+
 // The keys of the sheet as the closing sees them: "s" and "S" write the
 // picture of the sheet (and say where on the sheet's last row) and are
 // otherwise dropped; every other key passes.
@@ -31,9 +40,7 @@ class SheetKeys : public Keyboard {
   std::string pollKey() override {
     std::string key = keys_.pollKey();
     if (key != "s" && key != "S") return key;
-    const FileResult<std::filesystem::path> saved =
-        SaveSheetPicture(platform_.files.workingDirectory, layout_, raster_, text_, kind_);
-    std::string line = saved ? SheetSavedLine(saved.value(), kind_) : saved.text();
+    std::string line = SavedPictureLine(platform_, layout_, raster_, text_, kind_);
     const int row = text_.row();
     const int column = text_.column();
     line.resize(Screen::kColumns, ' ');
@@ -66,9 +73,7 @@ void SayCannotShow(Platform& platform, const CanvasDrawing& drawing) {
     const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x480);
     Screen text(layout.textRows);
     const Raster pixels = drawing.draw(layout, text);
-    const FileResult<std::filesystem::path> saved =
-        SaveSheetPicture(platform.files.workingDirectory, layout, pixels, text, drawing.pictures);
-    std::string line = saved ? SheetSavedLine(saved.value(), drawing.pictures) : saved.text();
+    std::string line = SavedPictureLine(platform, layout, pixels, text, drawing.pictures);
     line.resize(Screen::kColumns - 1, ' ');
     screen.locate(15, 1);
     screen.write(line);

@@ -38,8 +38,7 @@ std::filesystem::path SheetPicturePath(const std::filesystem::path& directory, s
 // characters).
 FileResult<std::filesystem::path> SaveSheetPicture(const std::filesystem::path& directory,
                                                    const SheetLayout& layout, const Raster& raster,
-                                                   const Screen& text,
-                                                   const PictureKind& kind = kSheetPictures);
+                                                   const Screen& text, const PictureKind& kind);
 
 // The line that tells the navigator where the picture went ("Sheet saved: "
 // and the file; at most 80 characters).

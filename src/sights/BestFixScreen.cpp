@@ -51,7 +51,7 @@ void PutText(Screen& screen, int row, int column, std::string_view text) {
 // A number through picture, placed so that its decimal point is in column point.
 // A value too large for the picture (lines thousands of miles apart give an
 // ellipse wider than the Earth) is written as the largest it holds, with ">"
-// in front, rather than in full with "%".
+// in front, rather than as a field of "*".
 void PutNumber(Screen& screen, int row, int point, std::string_view picture, double value) {
   const std::size_t dot = picture.find('.');
   const int before = static_cast<int>(dot);

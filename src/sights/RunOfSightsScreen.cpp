@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "plotting/RunDrawing.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sightmath/RunOfSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
@@ -18,6 +20,18 @@
 namespace sextavo {
 
 namespace {
+
+// A time of day as the run's screen shows it, "15:02:32": hours rounded to
+// the whole second, within the day.
+std::string ClockText(double utHours) {
+  const long day = 24 * 3600;
+  long seconds = std::lround(utHours * 3600) % day;
+  if (seconds < 0) seconds += day;
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text.data();
+}
 
 // The row of a reading: "Reading n" from column 1, its time and its sextant
 // reading behind it.
@@ -223,16 +237,6 @@ RunPlot PlotOf(const Navigator& n, const WorkedRun& run) {
 
 }  // namespace
 
-std::string ClockText(double utHours) {
-  const long day = 24 * 3600;
-  long seconds = std::lround(utHours * 3600) % day;
-  if (seconds < 0) seconds += day;
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text.data();
-}
-
 void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   SightHeader(n);
   DateStep(n, DateScale::kUtc);
@@ -255,11 +259,6 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   sight.julianDay = run.meanInstant.julianDay();
   sight.intercept = static_cast<float>(run.interceptNm);
   sight.azimuth = static_cast<float>(run.azimuth);
-  n.work.midnightJulianDay = run.meanInstant.midnightJulianDay;
-  n.work.utHours = run.meanInstant.utHours;
-  n.work.julianDay = sight.julianDay;
-  n.work.computedAltitude = run.computedAltitude;
-  n.work.computedAzimuth = run.azimuth;
   n.screen.clear();
   if (!CheckSightReduced(n)) return;
   const std::optional<double> explained = ExplainedRate(n, run);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "sightmath/RunOfSights.h"
 #include "sights/ComputerEntry.h"
 #include "sights/Navigator.h"
 
@@ -19,9 +16,5 @@ namespace sextavo {
 // result at their mean time and the store question ("V" draws the run), and
 // the table of current sights.
 void RunRunOfSights(Navigator& navigator, const ComputerEntry& computerEntry = {});
-
-// A time of day as the run's screen shows it, "15:02:32": hours rounded to
-// the whole second, within the day.
-std::string ClockText(double utHours);
 
 }  // namespace sextavo

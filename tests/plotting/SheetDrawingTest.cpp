@@ -576,7 +576,7 @@ TEST(SheetText, MinutesThatWouldReadSixtyCarryIntoTheDegrees) {
 Slots OffAndOnTheSheet() {
   Slots slots{};
   slots[1] = Sight(10, 0, 2, 30);
-  slots[2] = Sight(10, 0, 117.2f, 45);  // the sight: 117 nm away
+  slots[2] = Sight(10, 0, 117.2f, 45);  // 117.2 nm away: far off both sheets
   slots[3] = Sight(10, 0, -35, 0);      // 35 nm north: beyond both frames
   slots[4] = Sight(10, 0, 35, 45);
   slots[5] = Sight(10, 0, 31, 90);  // the meridian 31 nm west

@@ -13,6 +13,7 @@
 #include "core/Angles.h"
 #include "shell/PackedEntry.h"
 #include "sightmath/RegisterFile.h"
+#include "sightmath/RunOfSights.h"
 #include "sights/RegisterOperations.h"
 #include "sights/RunOfSightsScreen.h"
 
