@@ -1,8 +1,6 @@
 #include "pages/PageText.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -49,17 +47,9 @@ class Line {
 // The digits of value (not negative), at least width of them, padded in
 // front with pad ('0' or ' '): Digits(5, 2, '0') is "05", Digits(5, 3, ' ')
 // "  5".
-// Written with std::to_chars, not printf: a week of pages holds some
-// twenty thousand of them, and printf's parsing of its format was a quarter
-// of the whole command's work.
 std::string Digits(long long value, int width, char pad) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto length = static_cast<std::size_t>(end - digits);
-  std::string text;
-  const auto wanted = static_cast<std::size_t>(std::max(width, 0));
-  if (length < wanted) text.assign(wanted - length, pad);
-  text.append(digits, length);
+  char text[32];
+  std::snprintf(text, sizeof text, pad == '0' ? "%0*lld" : "%*lld", width, value);
   return text;
 }
 
