@@ -2,22 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-#include "core/Angles.h"
 
 namespace sextavo {
 
 namespace {
 
 constexpr int kLargestSet = 4;
-
-// The terms of one line in A'A.
-struct LineTerms {
-  double northNorth;
-  double northEast;
-  double eastEast;
-};
 
 // Calls visit(indices) for every set of `size` indices below n, each in
 // ascending order, the sets in lexicographic order.
@@ -72,19 +62,15 @@ std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int si
   if (size < 1 || size > kLargestSet || candidates.size() < static_cast<std::size_t>(size)) {
     return std::nullopt;
   }
-  std::vector<LineTerms> terms;
-  terms.reserve(candidates.size());
-  for (const Candidate& c : candidates) {
-    const double cz = std::cos(Radians(c.azimuth));
-    const double sz = std::sin(Radians(c.azimuth));
-    terms.push_back({cz * cz, cz * sz, sz * sz});
-  }
+  // The terms of each candidate's line in A'A, worked out once for all sets.
+  std::vector<NormalMatrix> lines(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) lines[i].addLine(candidates[i].azimuth);
   const auto determinant = [&](std::span<const std::size_t> set) {
     NormalMatrix normal;
     for (std::size_t i : set) {
-      normal.northNorth += terms[i].northNorth;
-      normal.northEast += terms[i].northEast;
-      normal.eastEast += terms[i].eastEast;
+      normal.northNorth += lines[i].northNorth;
+      normal.northEast += lines[i].northEast;
+      normal.eastEast += lines[i].eastEast;
     }
     return normal.determinant();
   };
