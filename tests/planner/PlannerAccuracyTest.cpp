@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedConsole.h"
+#include "PlannerTestSupport.h"
 #include "planner/TwilightPlan.h"
 #include "startools/StarList.h"
 #include "support/FixtureFiles.h"
@@ -26,6 +26,7 @@ namespace sextavo {
 namespace {
 
 using testing::CsvNumber;
+using testing::PlannerAlmanac;
 
 struct ReferenceBody {
   int body = 0;
@@ -95,17 +96,6 @@ double AzimuthDifference(double a, double b) {
 struct Worst {
   double minutes = 0, altitude = 0, azimuth = 0, magnitude = 0, magnitudeBelow = 0;
   int moments = 0, bodies = 0, planets = 0, planetsBelow = 0, listed = 0, extra = 0;
-};
-
-// An almanac that reads the program's planet files and writes its star
-// cache in a scratch folder.
-struct PlannerAlmanac {
-  testing::ScratchDirectory directory;
-  Almanac almanac;
-  PlannerAlmanac() {
-    almanac.files.workingDirectory = directory.path();
-    almanac.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
-  }
 };
 
 void ExpectMomentWithinAMinute(const std::string& what, const std::string& expected,
