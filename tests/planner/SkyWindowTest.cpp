@@ -18,11 +18,6 @@
 #include "platform/XvfbServer.h"
 #include "plotting/PlottingSheet.h"
 
-// The session bus library that SDL opens keeps a read buffer after SDL has
-// closed it: not the program's to free, so the leak check of the sanitizer
-// build passes over it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace sextavo {
 namespace {
 
