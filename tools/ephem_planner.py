@@ -1,6 +1,7 @@
 """The twilight star planner's search done with python3-ephem, for the
-reference table of the planner's accuracy test and for timing ephem on the
-same work (tools/make_planner_reference.py).
+reference table of the planner's accuracy test (written by
+tools/make_planner_reference.py) and for timing ephem on the same work
+(tools/time_planner_ephem.py).
 
 For a local date at a DR, morning or evening:
 

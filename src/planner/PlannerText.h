@@ -11,7 +11,7 @@ namespace sextavo {
 // characters, without trailing blanks.
 
 // "  Evening twilight, local date 12/25/2026" and from column 52 the DR
-// ("DR  50 30.0 N    4 00.0 W", degrees and minutes to 0.1).
+// ("DR 50 30.0 N    4 00.0 W", degrees and minutes to 0.1).
 std::string TwilightLine(const TwilightPlan& plan);
 
 // The moments: the sight time in UTC (with its UTC date) and in local mean

@@ -37,11 +37,12 @@ struct TwilightPlan {
 };
 
 // Given the request and the program's almanac, returns the plan: the
-// twilight's moments from Sun-and-Moon queries of almanac, then at the sight
-// time one full query (which may bring the stars up to date and write the
-// star cache, as the star list does), the star list, the candidates and the
-// best sets. Leaves almanac.results as the full query at the sight time left
-// them (and its messages); with no sight time, only Sun-and-Moon queries.
+// twilight's moments from the Sun's places on results of their own
+// (SunTruePlaces), then at the sight time one full query of almanac (which
+// may bring the stars up to date and write the star cache, as the star list
+// does), the star list, the candidates and the best sets. That query is the
+// only use of almanac: it leaves almanac.results (and its messages) as the
+// query left them; with no sight time almanac is untouched.
 TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac);
 
 }  // namespace sextavo

@@ -255,8 +255,8 @@ TEST(PlannerScreen, PPrintsThePlanAndTheHelpRowSaysWhereItWent) {
 }
 
 // A printer that fails: the star list's screen of what to check; "R" goes
-// back to the plan as it was (and prints now that the printer works), any
-// other key ends the program with the register untouched.
+// back to the plan as it was, any other key ends the program with the
+// register untouched.
 TEST(PlannerScreen, APrinterThatFailsGetsTheStarListsScreenAndRecovery) {
   PlannerConsole c;
   EXPECT_FALSE(c.run(RunProgram));
