@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Angles.h"

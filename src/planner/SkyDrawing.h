@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "planner/TwilightPlan.h"
 #include "platform/Canvas.h"

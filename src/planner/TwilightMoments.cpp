@@ -1,8 +1,6 @@
 #include "planner/TwilightMoments.h"
 
-#include <algorithm>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace sextavo {
