@@ -98,8 +98,7 @@ void Ring(Raster& raster, const SkyPixel& p, double rx, double ry, std::uint8_t 
 
 // The text cell (row and column from 1) that holds a pixel.
 int CellRow(const SheetLayout& layout, double row) {
-  const int cellHeight = layout.height / layout.textRows;
-  return static_cast<int>(std::lround(row)) / cellHeight + 1;
+  return static_cast<int>(std::lround(row)) / CellHeight(layout) + 1;
 }
 int CellColumn(double column) { return static_cast<int>(std::lround(column)) / kCellWidth + 1; }
 
@@ -145,7 +144,7 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   taken.push_back({layout.closingRow, kClosingColumn, Screen::kColumns});
   taken.push_back({layout.closingRow + 1, kClosingColumn, Screen::kColumns});
 
-  const int cellHeight = layout.height / layout.textRows;
+  const int cellHeight = CellHeight(layout);
   const int middleRow = sky.centreRow / cellHeight + 1;
   const int middleColumn = sky.centreColumn / kCellWidth + 1;
   const int topRow = static_cast<int>(sky.centreRow - sky.radiusDown) / cellHeight;
@@ -161,7 +160,7 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
 
 // The lit pixels of the raster under the cells of a row from first to last.
 int LitUnder(const Raster& raster, const SheetLayout& layout, int row, int first, int last) {
-  const int cellHeight = layout.height / layout.textRows;
+  const int cellHeight = CellHeight(layout);
   int lit = 0;
   for (int y = (row - 1) * cellHeight; y < row * cellHeight; ++y) {
     for (int x = (first - 1) * kCellWidth; x < last * kCellWidth; ++x) {

@@ -36,8 +36,6 @@ constexpr LineMask kDashed = 0xF000;
 // A tick's length into the frame, pixels.
 constexpr int kTickPixels = 4;
 
-int CellHeight(const SheetLayout& layout) { return layout.height / layout.textRows; }
-
 // The smallest of 1, 2 and 5 times a power of ten with at most `most` steps
 // over the span.
 double NiceStep(double span, int most) {

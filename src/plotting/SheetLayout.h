@@ -49,4 +49,7 @@ struct SheetLayout {
 
 const SheetLayout& SheetLayoutFor(CanvasMode mode);
 
+// The height of one row of the text grid, pixels.
+inline int CellHeight(const SheetLayout& layout) { return layout.height / layout.textRows; }
+
 }  // namespace sextavo

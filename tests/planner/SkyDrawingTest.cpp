@@ -67,7 +67,7 @@ struct DrawnSky {
   }
   // Whether the text grid writes over the cell of p.
   bool underText(const SkyPixel& p) const {
-    const int row = static_cast<int>(std::lround(p.row)) / (layout.height / layout.textRows) + 1;
+    const int row = static_cast<int>(std::lround(p.row)) / CellHeight(layout) + 1;
     const int column = static_cast<int>(std::lround(p.column)) / 8 + 1;
     return text.cell(row, column) != U' ';
   }

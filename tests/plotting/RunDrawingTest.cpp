@@ -50,8 +50,6 @@ std::uint8_t Pixel(const Raster& r, double column, double row) {
   return r.pixels[static_cast<std::size_t>(w) * r.width + c];
 }
 
-int CellHeight(const SheetLayout& layout) { return layout.height / layout.textRows; }
-
 TEST(RunAxes, EveryReadingAndTheLineLieInsideOnNiceSteps) {
   struct Case {
     const char* what;
