@@ -91,6 +91,9 @@ std::string Bearing(double degrees) {
   return text;
 }
 
+// The hours local mean time of the DR meridian is ahead of UTC.
+double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitude / 15; }
+
 }  // namespace
 
 std::string ClockText(double julianDay, double offsetHours) {
@@ -108,8 +111,6 @@ std::string ClockDateText(const TwilightPlanRequest& r, double julianDay, double
   const PlanDate date = DateAfterDays({r.month, r.day, r.year}, days);
   return FormatPicture("##/##/####", {date.month, date.day, date.year});
 }
-
-double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitude / 15; }
 
 std::string TwilightLine(const TwilightPlan& plan) {
   const TwilightPlanRequest& r = plan.request;

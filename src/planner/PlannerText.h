@@ -45,7 +45,4 @@ std::string ClockDateText(const TwilightPlanRequest& request, double julianDay, 
 // (-4, 3, 'W', 'E') -> "  4 00.0 E".
 std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative);
 
-// The hours local mean time of the DR meridian is ahead of UTC.
-double LocalMeanTimeOffset(const TwilightPlanRequest& request);
-
 }  // namespace sextavo
