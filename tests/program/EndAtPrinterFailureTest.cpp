@@ -24,15 +24,14 @@ TEST(EndAtPrinterFailure, AnyKeyEndsTheProgramWithTheTerminalRestored) {
   testing::ProgramOnPty run(work.path(), {{"CUPS_SERVER", noScheduler.c_str()}});
   ASSERT_GT(run.pid(), 0) << "no pseudo-terminal for the program";
 
-  ASSERT_TRUE(run.waitFor("Your Choice:"));
-  run.type("8");
-  ASSERT_TRUE(run.waitFor("(y/n)"));
-  run.type("n");
-  ASSERT_TRUE(run.waitFor("(mm,dd,yy)"));
-  run.type("3,7,2024\r14.5959\r-33.30\r-151.1230\r");
-  ASSERT_TRUE(run.waitFor("<X> to exit."));
-  run.type("p");
-  ASSERT_TRUE(run.waitFor("when ready"));
+  // The star list of a date and DR, printed: the failure screen, where "q"
+  // is not R.
+  ASSERT_EQ(run.steps({{"", "Your Choice:"},
+                       {"8", "(y/n)"},
+                       {"n", "(mm,dd,yy)"},
+                       {"3,7,2024\r14.5959\r-33.30\r-151.1230\r", "<X> to exit."},
+                       {"p", "when ready"}}),
+            "");
   run.type("q");
   EXPECT_FALSE(run.typingFailed());
 
