@@ -101,7 +101,7 @@ constexpr ActivityEntry kActivities[] = {
     {{"Rr", {24, 40, "(R) Run of Sights"}},
      SeriesActivity(activity::kSunMoonStar, kRunOfSightsHeading),
      RunRunOfSightsActivity},
-    {{"aA", {24, 60, "(A) Almanac Pages"}},
+    {{"Aa", {24, 60, "(A) Almanac Pages"}},
      PlainActivity(activity::kSunEvents, kAlmanacPagesHeading),
      RunAlmanacPages},
 };

@@ -28,6 +28,7 @@ class ProgramOnPty {
 
   ProgramOnPty(const std::filesystem::path& workingDirectory, const Environment& environment = {}) {
     if (!terminal_.opened()) return;
+    modesAtStart_ = terminal_.modes();
     pid_ = fork();
     if (pid_ == 0) {
       terminal_.becomeTheChildsTerminal();
@@ -90,10 +91,13 @@ class ProgramOnPty {
 
   // Everything the program wrote to its terminal so far.
   const std::string& output() { return terminal_.output(); }
+  // The terminal's modes now, and as the program found them.
   termios modes() const { return terminal_.modes(); }
+  termios modesAtStart() const { return modesAtStart_; }
 
  private:
   PseudoTerminal terminal_;
+  termios modesAtStart_{};
   pid_t pid_ = -1;
   bool ended_ = false;
   bool failedWrites_ = false;

@@ -21,20 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CapturedWindow;
 using testing::CaptureWindow;
+using testing::PixelsUnlike;
 using testing::ScriptedConsole;
 using testing::XvfbServer;
-
-// Pixels of the capture that differ from the picture through the palette.
-int DifferingPixels(const CapturedWindow& window, const Raster& picture) {
-  if (window.width != picture.width || window.height != picture.height) return -1;
-  int differing = 0;
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    const RgbColour& c = kRasterPalette[picture.pixels[i]];
-    differing += window.rgb[3 * i] != c.red || window.rgb[3 * i + 1] != c.green ||
-                 window.rgb[3 * i + 2] != c.blue;
-  }
-  return differing;
-}
 
 void PushText(const char* text) {
   SDL_Event e{};
@@ -98,7 +87,7 @@ std::optional<CapturedWindow> CaptureWhenShown(const std::string& display, Keybo
   for (int attempt = 0; attempt < 50; ++attempt) {
     EXPECT_EQ(keys.pollKey(), "");
     shot = CaptureWindow(display, kSheetWindowTitle, file);
-    if (shot && DifferingPixels(*shot, picture) == 0) break;
+    if (shot && PixelsUnlike(*shot, picture, 1) == 0) break;
   }
   return shot;
 }
@@ -118,7 +107,7 @@ TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
     auto shot = CaptureWhenShown(server.name(), watched.window.keyboard(), picture,
                                  t.directory.path() / "window.xwd");
     ASSERT_TRUE(shot.has_value());
-    EXPECT_EQ(DifferingPixels(*shot, picture), 0);
+    EXPECT_EQ(PixelsUnlike(*shot, picture, 1), 0);
     fs::remove(t.directory.path() / "window.xwd");
     textWhenSaved = *watched.text;
     rasterWhenSaved = *watched.raster;
@@ -146,8 +135,7 @@ TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
   testing::PngPicture png = testing::ReadPng(files[0]);
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 480);
-  CapturedWindow asWindow{png.width, png.height, png.rgb};
-  EXPECT_EQ(DifferingPixels(asWindow, shown), 0);
+  EXPECT_EQ(PixelsUnlike(png, shown, 1), 0);
 }
 
 // Every colour of the palette reaches the window as itself: a band of each
@@ -173,7 +161,7 @@ TEST(WindowSheet, All16ColoursAreShownAsThePaletteHasThem) {
   auto shot =
       CaptureWhenShown(server.name(), window.keyboard(), bands, t.directory.path() / "bands.xwd");
   ASSERT_TRUE(shot.has_value());
-  EXPECT_EQ(DifferingPixels(*shot, bands), 0);
+  EXPECT_EQ(PixelsUnlike(*shot, bands, 1), 0);
   // Each colour is there, and red and blue are told apart.
   for (int index = 0; index < 16; ++index) {
     const std::size_t pixel = static_cast<std::size_t>(index) * 40 + 20;

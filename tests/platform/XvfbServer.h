@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "PngPicture.h"
+
 extern char** environ;
 
 namespace sextavo::testing {
@@ -111,11 +113,7 @@ class XvfbServer {
 };
 
 // A window's picture as the X server holds it, 8-bit red, green and blue.
-struct CapturedWindow {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;
-};
+using CapturedWindow = PngPicture;
 
 // The id of the top-level window of the given title ("0x..."), from
 // xwininfo (which reads the title in any encoding, unlike xwd -name); empty

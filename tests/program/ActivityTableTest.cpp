@@ -166,19 +166,19 @@ void Note(Seen& seen, const Navigator& n) {
   seen.row5 = n.screen.trimmedRow(5);
 }
 
-bool RunTwilightPlanner(Navigator& n) {
+bool RunEmptyingTestEntry(Navigator& n) {
   Note(twilight, n);
   return true;
 }
 
 // Shows its sight header, then ends the program.
-bool RunRunOfSights(Navigator& n) {
+bool RunSeriesTestEntry(Navigator& n) {
   Note(runOfSights, n);
   SightHeader(n);
   return false;
 }
 
-constexpr HeadingLine kRunOfSightsHeading[] = {{30, "RUN OF SIGHTS"}};
+constexpr HeadingLine kTestSeriesHeading[] = {{30, "RUN OF SIGHTS"}};
 
 // The digit entries of the program's table and two letter entries of the
 // test: one that empties the register in memory, one that joins the series.
@@ -195,13 +195,13 @@ std::vector<ActivityEntry> WithLetterEntries() {
                                 .heading = {},
                                 .registerStart = RegisterStart::kEmptyInMemory,
                                 .numbersSights = false},
-                   .run = RunTwilightPlanner});
+                   .run = RunEmptyingTestEntry});
   table.push_back({.menu = {"Rr", {24, 40, "(R) Run of Sights"}},
                    .activity = {.choice = activity::kSunMoonStar,
-                                .heading = kRunOfSightsHeading,
+                                .heading = kTestSeriesHeading,
                                 .registerStart = RegisterStart::kSeries,
                                 .numbersSights = true},
-                   .run = RunRunOfSights});
+                   .run = RunSeriesTestEntry});
   return table;
 }
 

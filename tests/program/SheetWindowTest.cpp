@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -60,37 +61,42 @@ void OpenTheSheet(testing::ProgramOnPty& run, const std::string& display) {
   ASSERT_TRUE(WindowIs(true, display)) << "no window";
 }
 
-TEST(SheetWindow, TheTerminalSaysWhereTheSheetIsAndItsEnterClosesIt) {
+// The program on a display of the test's own, with a full register in its
+// scratch folder, showing that register's sheet in its window. The program
+// is the last member, so that it ends before its folder and its display go.
+class SheetWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+    testing::WriteFile(folder.path() / "Sightfil.e", FullSeries());
+    run.emplace(folder.path(),
+                testing::ProgramOnPty::Environment{{"DISPLAY", server.name().c_str()}});
+    OpenTheSheet(*run, server.name());
+    ASSERT_FALSE(HasFailure());
+  }
+
   testing::XvfbServer server;
-  ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
   testing::ScratchDirectory folder;
-  testing::WriteFile(folder.path() / "Sightfil.e", FullSeries());
-  testing::ProgramOnPty run(folder.path(), {{"DISPLAY", server.name().c_str()}});
-  OpenTheSheet(run, server.name());
-  ASSERT_FALSE(HasFailure());
-  run.type("\r");
-  ASSERT_TRUE(run.waitFor("TABLE OF CURRENT SIGHTS"));
+  std::optional<testing::ProgramOnPty> run;
+};
+
+TEST_F(SheetWindow, TheTerminalSaysWhereTheSheetIsAndItsEnterClosesIt) {
+  run->type("\r");
+  ASSERT_TRUE(run->waitFor("TABLE OF CURRENT SIGHTS"));
   EXPECT_TRUE(WindowIs(false, server.name())) << "the window stayed open";
-  run.type("x");
-  ASSERT_TRUE(run.waitFor("Your Choice:"));
-  run.type("x");
-  const int status = run.waitForEnd();
+  run->type("x");
+  ASSERT_TRUE(run->waitFor("Your Choice:"));
+  run->type("x");
+  const int status = run->waitForEnd();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(SheetWindow, LosingTheDisplayTellsWhyTheProgramEndedAndKeepsTheRegister) {
-  testing::XvfbServer server;
-  ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
-  testing::ScratchDirectory folder;
-  testing::WriteFile(folder.path() / "Sightfil.e", FullSeries());
-  testing::ProgramOnPty run(folder.path(), {{"DISPLAY", server.name().c_str()}});
-  OpenTheSheet(run, server.name());
-  ASSERT_FALSE(HasFailure());
+TEST_F(SheetWindow, LosingTheDisplayTellsWhyTheProgramEndedAndKeepsTheRegister) {
   server.stop();
-  const int status = run.waitForEnd();
+  const int status = run->waitForEnd();
   ASSERT_NE(status, -1) << "the program went on without its display";
-  const std::string& output = run.output();
+  const std::string& output = run->output();
   const auto lastOff = output.rfind("\x1b[?1049l");
   ASSERT_NE(lastOff, std::string::npos) << "the terminal was not handed back";
   EXPECT_NE(output.find("the connection to the display was lost", lastOff), std::string::npos)

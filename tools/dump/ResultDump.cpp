@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,12 +39,6 @@
 namespace sextavo::dump {
 
 namespace {
-
-std::string Hex(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%a", v);
-  return text;
-}
 
 std::uint64_t Fnv(const void* data, std::size_t size) {
   auto bytes = static_cast<const unsigned char*>(data);
@@ -94,10 +87,10 @@ class RecordingKeyboard : public ScriptedKeyboard {
       seen_ = screen_.version();
       // A picture's name (the clock) and its folder (the process) are not
       // compared.
-      static const std::regex kPicture("sheet-[0-9]{8}-[0-9]{6}");
+      static const std::regex kPicture("(sheet|run|sky)-[0-9]{8}-[0-9]{6}");
       static const std::regex kFolder("sextavo-dump-[0-9]+-");
       const std::string shown =
-          std::regex_replace(std::regex_replace(screen_.dump(), kPicture, "sheet-YYYYMMDD-HHMMSS"),
+          std::regex_replace(std::regex_replace(screen_.dump(), kPicture, "$1-YYYYMMDD-HHMMSS"),
                              kFolder, "sextavo-dump-PID-");
       out_ << "--- screen (cursor " << screen_.row() << "," << screen_.column() << " viewport "
            << screen_.viewportTop() << "-" << screen_.viewportBottom() << ")\n"

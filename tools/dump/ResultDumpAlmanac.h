@@ -16,6 +16,13 @@
 
 namespace sextavo::dump {
 
+// A value written exactly: its bits as a hexadecimal floating-point text.
+inline std::string Hex(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a", v);
+  return text;
+}
+
 class AlmanacRun {
  public:
   AlmanacRun(const std::filesystem::path& working, const std::filesystem::path& data) {
@@ -68,11 +75,6 @@ class AlmanacRun {
   }
 
  private:
-  static std::string Hex(double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%a", v);
-    return text;
-  }
   Almanac almanac_;
   std::int16_t prepared_ = 0;
   double last_ = 2451545.0;
