@@ -110,7 +110,6 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
   PageDay day;
   day.date = date;
   const double midnight = MidnightJulianDayOf(date);
-  day.midnightJulianDay = midnight;
   const auto year = static_cast<std::int16_t>(date.year);
 
   Almanac almanac;

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "pages/PageDates.h"
-
 namespace sextavo {
 
 namespace {

@@ -25,11 +25,6 @@ int DaysBetween(const PageDate& from, const PageDate& to);
 // The Julian date of 0h UT of the date.
 double MidnightJulianDayOf(const PageDate& date);
 
-// "SATURDAY" and so on.
-const char* WeekdayName(const PageDate& date);
-// "MARCH" and so on.
-const char* MonthName(int month);
-
 // "2031 MARCH 1 (SATURDAY)", the heading of the day's pages.
 std::string LongDateText(const PageDate& date);
 // "03/01/2031", as the entry screens write dates.

@@ -94,7 +94,6 @@ inline constexpr std::array<double, 31> kPageLatitudes = {
 
 struct PageDay {
   PageDate date;
-  double midnightJulianDay = 0;  // Julian date of 0h UT
   std::array<PageHour, 24> hours{};
 
   // The planet file's report for the day's year: "" when Jupiter and Saturn

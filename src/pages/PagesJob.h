@@ -18,10 +18,6 @@ struct PagesRequest {
   int days = 1;
 };
 
-// Whether the request is one the pages make: a page date and a number of
-// days that ends within the pages' span.
-bool IsPagesRequest(const PagesRequest& request);
-
 // The most days a run from date may have: kMostPageDays, or fewer so as to
 // end on kLastPageDate.
 int MostDaysFrom(const PageDate& date);
