@@ -7,6 +7,7 @@
 
 #include "core/Angles.h"
 #include "pages/PageDates.h"
+#include "shell/Console.h"
 
 namespace sextavo {
 
@@ -76,16 +77,7 @@ std::string Title(const PageDay& day, std::string_view what) {
 
 // The planet file's report in lines of at most 79 characters.
 void AddMessage(const std::string& message, PrintedPage& page) {
-  std::string rest = message;
-  while (rest.size() > 79) {
-    std::size_t cut = rest.rfind(' ', 79);
-    if (cut == std::string::npos || cut == 0) cut = 79;
-    page.push_back(rest.substr(0, cut));
-    rest = rest.substr(rest.find_first_not_of(' ', cut) == std::string::npos
-                           ? rest.size()
-                           : rest.find_first_not_of(' ', cut));
-  }
-  if (!rest.empty()) page.push_back(rest);
+  for (std::string_view line : WrappedText(message, 79)) page.emplace_back(line);
 }
 
 std::string HourText(int hour) { return Digits(hour, 2, '0'); }
