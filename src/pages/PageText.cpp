@@ -21,7 +21,6 @@ constexpr int kHoursInABlock = 8;
 // Columns of the planets' page: each planet's group starts here.
 constexpr int kPlanetGroupColumn = 5;
 constexpr int kPlanetGroupWidth = 19;
-constexpr const char* kPlanetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
 
 // Columns of the star list's two halves.
 constexpr int kStarHalfOffset = 41;
@@ -89,7 +88,7 @@ PrintedPage PlanetsPage(const PageDay& day) {
   for (int g = 0; g < 4; ++g) {
     const int column = kPlanetGroupColumn + kPlanetGroupWidth * g;
     const PagePlanet& planet = day.planets[g];
-    names.at(column, kPlanetNames[g]);
+    names.at(column, kPagePlanetNames[g]);
     if (planet.placed) names.at(column + 13, TenthsText(planet.magnitude, 4, true));
     heads.at(column + 3, "GHA").at(column + 12, "Dec");
   }
