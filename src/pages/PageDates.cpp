@@ -80,4 +80,10 @@ std::string DigitsDateText(const PageDate& date) {
   return text;
 }
 
+std::string IsoDateText(const PageDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
 }  // namespace sextavo

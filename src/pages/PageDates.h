@@ -31,5 +31,7 @@ std::string LongDateText(const PageDate& date);
 std::string ShortDateText(const PageDate& date);
 // "20310301", for file names.
 std::string DigitsDateText(const PageDate& date);
+// "2031-03-01", as the command line takes and reports dates.
+std::string IsoDateText(const PageDate& date);
 
 }  // namespace sextavo
