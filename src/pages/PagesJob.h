@@ -25,6 +25,10 @@ int MostDaysFrom(const PageDate& date);
 // "almanac-20310301-030.txt" for extension "txt": the first date and the
 // number of days.
 std::string PagesFileName(const PagesRequest& request, std::string_view extension);
+// The names PagesFileName gives the text files and the CSV files of every
+// run ("*" for the date and the days).
+inline constexpr const char* kPagesTextNames = "almanac-*.txt";
+inline constexpr const char* kPagesCsvNames = "almanac-*.csv";
 
 // Computes the days of the request in order and hands each to `each` with
 // the number of days done so far (1 for the first); `each` returns false to
