@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/PagesJob.h"
 #include "platform/AtomicFile.h"
 #include "plotting/SheetPictureFile.h"
 #include "shell/MainMenu.h"
@@ -52,7 +53,7 @@ void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities) 
   // folder) left half-written; a file another run is writing now stays.
   RemoveAbandonedTemporaryFiles(
       platform.files.workingDirectory,
-      {kRegisterFileName, kStarCacheFileName, kPictureNames, "almanac-*.txt", "almanac-*.csv"});
+      {kRegisterFileName, kStarCacheFileName, kPictureNames, kPagesTextNames, kPagesCsvNames});
   Navigator navigator(platform);
   navigator.almanacPrepared = 0;
   for (;;) {

@@ -12,8 +12,9 @@ void RunProgram(Platform& platform);
 
 // The main menu of the given activities and their dispatch, from start-up
 // (which removes the temporary files that killed writes of the register, the
-// star cache and the sheet's pictures left in the working directory) to "X"
-// or an activity that ends the program; RunProgram runs the program's own.
+// star cache, the pictures (sheet, run and sky) and the almanac pages' files
+// left in the working directory) to "X" or an activity that ends the
+// program; RunProgram runs the program's own.
 void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities);
 
 }  // namespace sextavo

@@ -38,12 +38,15 @@ and python3-erfa. Run with Debian's own interpreter:
 
 import math
 import os
-import warnings
 
 import ephem
 import erfa
 
 import ephem_events as ev
+# The Sun and the Moon on the leap-second table's dynamical time, and the
+# Moon's horizontal parallax, as the almanac's own reference has them.
+from make_sun_moon_reference import EARTH_EQUATORIAL_RADIUS_KM, KM_PER_AU
+from make_sun_moon_reference import computed as on_leap_second_time
 from reference_helpers import sha_degrees
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "pages",
@@ -52,25 +55,6 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests
 FIRST_MIDNIGHT = 2447965.5  # 1990 March 15
 STEP_DAYS = 963             # 20 days to 2040
 DAYS = 20
-
-EARTH_EQUATORIAL_RADIUS_KM = 6378.14
-KM_PER_AU = 149597870.7
-
-
-
-def delta_t_seconds(julian_day_ut):
-    year, month, day, fraction = erfa.jd2cal(julian_day_ut, 0.0)
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore")
-        return 32.184 + float(erfa.dat(year, month, day, fraction))
-
-
-def on_leap_second_time(body, julian_day_ut):
-    dublin = julian_day_ut - ev.DUBLIN
-    shift = (delta_t_seconds(julian_day_ut) - ephem.delta_t(ephem.Date(dublin))) / 86400.0
-    date = ephem.Date(dublin + shift)
-    body.compute(date, epoch=date)
-    return body
 
 
 def on_ephem_time(body, julian_day_ut):

@@ -8,11 +8,10 @@
 namespace sextavo {
 
 // One of the 57 navigational stars of the printed almanacs: its body number
-// in the program's catalogue, the catalogue's designation ("ALP AND") and the
-// star's name in the almanacs' spelling ("Alpheratz", at most 15 letters).
+// in the program's catalogue and the star's name in the almanacs' spelling
+// ("Alpheratz", at most 15 letters).
 struct NavigationalStar {
   BodyNumber body = 0;
-  std::string_view designation;
   std::string_view name;
 };
 

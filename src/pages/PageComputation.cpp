@@ -77,32 +77,19 @@ PageTime FirstOf(const std::vector<double>& instants, double midnight) {
   return {PageMark::kTime, (instants.front() - midnight) * 24};
 }
 
-// A time of the Sun's table: the first crossing of the sense asked for; or
-// the printed almanac's mark: the Sun above the horizon all day marks every
-// column, a twilight column whose altitude the Sun never reaches (but it
-// sets) is a twilight all night.
-PageTime SunTime(const AltitudeCrossings& event, const AltitudeCrossings& horizon, bool rising,
-                 bool twilight, double midnight) {
+// A time of the Sun's or the Moon's table: the first crossing of the sense
+// asked for; or the printed almanac's mark: the Sun above the horizon all day
+// marks every column, a twilight column whose altitude the Sun never reaches
+// (but it sets) is a twilight all night. The Moon passes its own crossings as
+// the horizon's.
+PageTime TableTime(const AltitudeCrossings& event, const AltitudeCrossings& horizon, bool rising,
+                   bool twilight, double midnight) {
   const std::vector<double>& instants = rising ? event.risings : event.settings;
   if (!instants.empty()) return FirstOf(instants, midnight);
   if (horizon.course == DayCourse::kAboveAllDay) return {PageMark::kAboveAllDay, 0};
   switch (event.course) {
     case DayCourse::kAboveAllDay:
       return {twilight ? PageMark::kTwilightAllNight : PageMark::kAboveAllDay, 0};
-    case DayCourse::kBelowAllDay:
-      return {PageMark::kBelowAllDay, 0};
-    case DayCourse::kCrosses:
-      break;
-  }
-  return {PageMark::kNotThisDay, 0};
-}
-
-PageTime MoonTime(const AltitudeCrossings& event, bool rising, double midnight) {
-  const std::vector<double>& instants = rising ? event.risings : event.settings;
-  if (!instants.empty()) return FirstOf(instants, midnight);
-  switch (event.course) {
-    case DayCourse::kAboveAllDay:
-      return {PageMark::kAboveAllDay, 0};
     case DayCourse::kBelowAllDay:
       return {PageMark::kBelowAllDay, 0};
     case DayCourse::kCrosses:
@@ -123,7 +110,6 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
   PageDay day;
   day.date = date;
   const double midnight = MidnightJulianDayOf(date);
-  day.midnightJulianDay = midnight;
   const auto year = static_cast<std::int16_t>(date.year);
 
   Almanac almanac;
@@ -214,14 +200,14 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
   for (std::size_t k = 0; k < kPageLatitudes.size(); ++k) {
     LatitudeEvents events;
     events.latitude = kPageLatitudes[k];
-    events.times = {SunTime(nautical[k], horizon[k], true, true, midnight),
-                    SunTime(civil[k], horizon[k], true, true, midnight),
-                    SunTime(horizon[k], horizon[k], true, false, midnight),
-                    SunTime(horizon[k], horizon[k], false, false, midnight),
-                    SunTime(civil[k], horizon[k], false, true, midnight),
-                    SunTime(nautical[k], horizon[k], false, true, midnight),
-                    MoonTime(moon[k], true, midnight),
-                    MoonTime(moon[k], false, midnight)};
+    events.times = {TableTime(nautical[k], horizon[k], true, true, midnight),
+                    TableTime(civil[k], horizon[k], true, true, midnight),
+                    TableTime(horizon[k], horizon[k], true, false, midnight),
+                    TableTime(horizon[k], horizon[k], false, false, midnight),
+                    TableTime(civil[k], horizon[k], false, true, midnight),
+                    TableTime(nautical[k], horizon[k], false, true, midnight),
+                    TableTime(moon[k], moon[k], true, false, midnight),
+                    TableTime(moon[k], moon[k], false, false, midnight)};
     day.latitudes.push_back(events);
   }
 

@@ -5,13 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "pages/PageDates.h"
-
 namespace sextavo {
 
 namespace {
-
-constexpr const char* kPlanetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
 
 // The shortest text that reads back to the same double.
 void AppendNumber(std::optional<double> value, std::string& csv) {
@@ -57,7 +53,7 @@ void AppendPagesCsv(const PageDay& day, std::string& csv) {
     for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
       if (!day.planets[k].placed) continue;
       const HourPlace& p = hour.planets[k];
-      AppendRow(kPlanetNames[k], kPagePlanets[k], instant,
+      AppendRow(kPagePlanetNames[k], kPagePlanets[k], instant,
                 {p.gha, p.declination, p.sha, p.v / 60, p.d / 60, {}, {}}, csv);
     }
     const HourPlace& sun = hour.sun;

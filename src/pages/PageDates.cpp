@@ -23,6 +23,16 @@ bool Before(const PageDate& a, const PageDate& b) {
   return a.day < b.day;
 }
 
+// "SATURDAY" and so on.
+const char* WeekdayName(const PageDate& date) {
+  // The Julian day number (noon) of the date, plus one, is 0 on a Sunday.
+  const long number = std::lround(MidnightJulianDayOf(date) + 0.5);
+  return kWeekdays[(number + 1) % 7];
+}
+
+// "MARCH" and so on.
+const char* MonthName(int month) { return kMonths[(month - 1) % 12]; }
+
 }  // namespace
 
 bool IsPageDate(const PageDate& date) {
@@ -53,14 +63,6 @@ int DaysBetween(const PageDate& from, const PageDate& to) {
   return static_cast<int>(std::lround(MidnightJulianDayOf(to) - MidnightJulianDayOf(from)));
 }
 
-const char* WeekdayName(const PageDate& date) {
-  // The Julian day number (noon) of the date, plus one, is 0 on a Sunday.
-  const long number = std::lround(MidnightJulianDayOf(date) + 0.5);
-  return kWeekdays[(number + 1) % 7];
-}
-
-const char* MonthName(int month) { return kMonths[(month - 1) % 12]; }
-
 std::string LongDateText(const PageDate& date) {
   return std::to_string(date.year) + " " + MonthName(date.month) + " " + std::to_string(date.day) +
          " (" + WeekdayName(date) + ")";
@@ -75,6 +77,12 @@ std::string ShortDateText(const PageDate& date) {
 std::string DigitsDateText(const PageDate& date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+  return text;
+}
+
+std::string IsoDateText(const PageDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 

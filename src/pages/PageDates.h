@@ -25,16 +25,13 @@ int DaysBetween(const PageDate& from, const PageDate& to);
 // The Julian date of 0h UT of the date.
 double MidnightJulianDayOf(const PageDate& date);
 
-// "SATURDAY" and so on.
-const char* WeekdayName(const PageDate& date);
-// "MARCH" and so on.
-const char* MonthName(int month);
-
 // "2031 MARCH 1 (SATURDAY)", the heading of the day's pages.
 std::string LongDateText(const PageDate& date);
 // "03/01/2031", as the entry screens write dates.
 std::string ShortDateText(const PageDate& date);
 // "20310301", for file names.
 std::string DigitsDateText(const PageDate& date);
+// "2031-03-01", as the command line takes and reports dates.
+std::string IsoDateText(const PageDate& date);
 
 }  // namespace sextavo

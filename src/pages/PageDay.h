@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "starup/AlmanacResults.h"
@@ -56,8 +57,11 @@ struct PageTime {
   double hours = 0;  // UT of the day, 0 to 24 (kTime only)
 };
 
-// The four planets of the pages, in their order.
+// The four planets of the pages, in their order, and their names as the
+// pages and their CSV write them.
 inline constexpr std::array<BodyNumber, 4> kPagePlanets = {kVenus, kMars, kJupiter, kSaturn};
+inline constexpr std::array<std::string_view, 4> kPagePlanetNames = {"VENUS", "MARS", "JUPITER",
+                                                                     "SATURN"};
 
 // A planet's numbers for the day.
 struct PagePlanet {
@@ -94,7 +98,6 @@ inline constexpr std::array<double, 31> kPageLatitudes = {
 
 struct PageDay {
   PageDate date;
-  double midnightJulianDay = 0;  // Julian date of 0h UT
   std::array<PageHour, 24> hours{};
 
   // The planet file's report for the day's year: "" when Jupiter and Saturn

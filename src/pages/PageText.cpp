@@ -7,6 +7,7 @@
 
 #include "core/Angles.h"
 #include "pages/PageDates.h"
+#include "shell/Console.h"
 
 namespace sextavo {
 
@@ -20,7 +21,6 @@ constexpr int kHoursInABlock = 8;
 // Columns of the planets' page: each planet's group starts here.
 constexpr int kPlanetGroupColumn = 5;
 constexpr int kPlanetGroupWidth = 19;
-constexpr const char* kPlanetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
 
 // Columns of the star list's two halves.
 constexpr int kStarHalfOffset = 41;
@@ -76,16 +76,7 @@ std::string Title(const PageDay& day, std::string_view what) {
 
 // The planet file's report in lines of at most 79 characters.
 void AddMessage(const std::string& message, PrintedPage& page) {
-  std::string rest = message;
-  while (rest.size() > 79) {
-    std::size_t cut = rest.rfind(' ', 79);
-    if (cut == std::string::npos || cut == 0) cut = 79;
-    page.push_back(rest.substr(0, cut));
-    rest = rest.substr(rest.find_first_not_of(' ', cut) == std::string::npos
-                           ? rest.size()
-                           : rest.find_first_not_of(' ', cut));
-  }
-  if (!rest.empty()) page.push_back(rest);
+  for (std::string_view line : WrappedText(message, 79)) page.emplace_back(line);
 }
 
 std::string HourText(int hour) { return Digits(hour, 2, '0'); }
@@ -97,7 +88,7 @@ PrintedPage PlanetsPage(const PageDay& day) {
   for (int g = 0; g < 4; ++g) {
     const int column = kPlanetGroupColumn + kPlanetGroupWidth * g;
     const PagePlanet& planet = day.planets[g];
-    names.at(column, kPlanetNames[g]);
+    names.at(column, kPagePlanetNames[g]);
     if (planet.placed) names.at(column + 13, TenthsText(planet.magnitude, 4, true));
     heads.at(column + 3, "GHA").at(column + 12, "Dec");
   }

@@ -45,7 +45,7 @@ inline constexpr std::string_view kBelowAllDayMark = "[###]";
 inline constexpr std::string_view kTwilightAllNightMark = "/////";
 inline constexpr std::string_view kNotThisDayMark = "--:--";
 
-// The number forms of the pages (exposed for the screen and the tests).
+// The number forms of the pages (exposed for the tests).
 // GHA or SHA "ddd mm.m" (8 characters): 359.99 -> "359 59.4".
 std::string HourAngleText(double degrees);
 // Declination "Ndd mm.m" (8 characters): -7.5 -> "S 7 30.0".

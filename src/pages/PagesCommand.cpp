@@ -1,7 +1,6 @@
 #include "pages/PagesCommand.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,25 +14,19 @@ namespace sextavo {
 
 namespace {
 
-std::string IsoDate(const PageDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 // One line on err for a request the pages do not make; "" when they do.
 std::string RequestProblem(const PagesRequest& request) {
   const PageDate& first = request.first;
   if (first.day > DaysInMonth(first.month, first.year)) {
-    return "there is no date " + IsoDate(first);
+    return "there is no date " + IsoDateText(first);
   }
   if (!IsPageDate(first)) {
-    return "the pages cover " + IsoDate(kFirstPageDate) + " to " + IsoDate(kLastPageDate) +
-           ", not " + IsoDate(first);
+    return "the pages cover " + IsoDateText(kFirstPageDate) + " to " + IsoDateText(kLastPageDate) +
+           ", not " + IsoDateText(first);
   }
   if (request.days > MostDaysFrom(first)) {
-    return "the pages end on " + IsoDate(kLastPageDate) + ": at most " +
-           std::to_string(MostDaysFrom(first)) + " days from " + IsoDate(first);
+    return "the pages end on " + IsoDateText(kLastPageDate) + ": at most " +
+           std::to_string(MostDaysFrom(first)) + " days from " + IsoDateText(first);
   }
   return "";
 }

@@ -21,11 +21,6 @@ FileResult<> Written(const std::filesystem::path& path, FileResult<> written) {
 
 }  // namespace
 
-bool IsPagesRequest(const PagesRequest& request) {
-  return IsPageDate(request.first) && request.days >= 1 &&
-         request.days <= MostDaysFrom(request.first);
-}
-
 int MostDaysFrom(const PageDate& date) {
   return std::min(kMostPageDays, DaysBetween(date, kLastPageDate) + 1);
 }

@@ -18,10 +18,6 @@ struct PagesRequest {
   int days = 1;
 };
 
-// Whether the request is one the pages make: a page date and a number of
-// days that ends within the pages' span.
-bool IsPagesRequest(const PagesRequest& request);
-
 // The most days a run from date may have: kMostPageDays, or fewer so as to
 // end on kLastPageDate.
 int MostDaysFrom(const PageDate& date);
@@ -29,6 +25,10 @@ int MostDaysFrom(const PageDate& date);
 // "almanac-20310301-030.txt" for extension "txt": the first date and the
 // number of days.
 std::string PagesFileName(const PagesRequest& request, std::string_view extension);
+// The names PagesFileName gives the text files and the CSV files of every
+// run ("*" for the date and the days).
+inline constexpr const char* kPagesTextNames = "almanac-*.txt";
+inline constexpr const char* kPagesCsvNames = "almanac-*.csv";
 
 // Computes the days of the request in order and hands each to `each` with
 // the number of days done so far (1 for the first); `each` returns false to

@@ -14,22 +14,30 @@ void LineAt(Screen& screen, int column, std::string_view text) {
   screen.endLine();
 }
 
+std::vector<std::string_view> WrappedText(std::string_view text, std::size_t width) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    std::size_t length = text.size();
+    if (length > width) {
+      const std::size_t blank = text.rfind(' ', width);
+      length = blank == std::string_view::npos || blank == 0 ? width : blank;
+    }
+    lines.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return lines;
+}
+
 void WrappedLines(Screen& screen, std::string_view indent, std::string_view text) {
   // Columns a line may fill: one short of the screen's width, where a
   // character in the last column would carry the cursor to the next row.
   constexpr std::size_t kWidth = Screen::kColumns - 1;
   const std::size_t room = kWidth > indent.size() + 1 ? kWidth - indent.size() : 1;
-  while (!text.empty()) {
-    std::size_t length = text.size();
-    if (length > room) {
-      const std::size_t blank = text.rfind(' ', room);
-      length = blank == std::string_view::npos || blank == 0 ? room : blank;
-    }
+  for (std::string_view line : WrappedText(text, room)) {
     WriteAt(screen, 1, indent);
-    screen.write(text.substr(0, length));
+    screen.write(line);
     screen.endLine();
-    text.remove_prefix(length);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "shell/Picture.h"
@@ -13,6 +14,12 @@ namespace sextavo {
 void WriteAt(Screen& screen, int column, std::string_view text);
 // Tab to column, write text and end the line.
 void LineAt(Screen& screen, int column, std::string_view text);
+// The text in lines of at most width characters (width at least 1), each
+// broken at the last blank within the width, or cut at the width where
+// there is no blank there but at its start; the blanks after a break are
+// skipped. Views into text; none for an empty text.
+std::vector<std::string_view> WrappedText(std::string_view text, std::size_t width);
+
 // Writes a message from column 1 (of the next row when the cursor is past
 // it, as LineAt does) in as many lines as it needs, each one
 // starting with indent and holding at most 79 columns, broken at the blank

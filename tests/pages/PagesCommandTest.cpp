@@ -6,15 +6,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "PseudoTerminal.h"
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
 #include "pages/PageComputation.h"
@@ -116,39 +118,25 @@ TEST(PagesCommand, AWriteThatFailsGivesOneLineAndStatus1) {
 
 TEST(PagesCommand, ShowsTheDaysDoneOnStandardErrorWhenItIsATerminal) {
   ScratchDirectory work;
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  grantpt(master);
-  unlockpt(master);
-  const std::string slaveName = ptsname(master);
+  testing::PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.opened());
   const auto out = work.path() / "out";
   pid_t pid = fork();
   if (pid == 0) {
-    setsid();
-    close(master);
-    const int tty = open(slaveName.c_str(), O_RDWR);
+    terminal.becomeTheChildsTerminal();
     const int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(file, STDOUT_FILENO);
-    dup2(tty, STDERR_FILENO);
     if (chdir(work.path().c_str()) != 0) _exit(101);
     execl(SEXTAVO_PROGRAM, "sextavo", "--pages", "2031-03-01", "3", nullptr);
     _exit(127);
   }
-  std::string err;
-  int status = 0;
-  for (;;) {
-    pollfd in{master, POLLIN, 0};
-    if (poll(&in, 1, 50) > 0 && (in.revents & POLLIN)) {
-      char buffer[1024];
-      const ssize_t n = read(master, buffer, sizeof buffer);
-      if (n > 0) err.append(buffer, static_cast<std::size_t>(n));
-      continue;
-    }
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
+  int status = terminal.waitForEnd(pid, std::chrono::seconds(60));
+  if (status == -1 && pid > 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
   }
-  close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(err, "\rDay 1 of 3\rDay 2 of 3\rDay 3 of 3\r          \r");
+  EXPECT_EQ(terminal.output(), "\rDay 1 of 3\rDay 2 of 3\rDay 3 of 3\r          \r");
   EXPECT_EQ(FileText(out), Expected({2031, 3, 1}, 3, false));
 }
 

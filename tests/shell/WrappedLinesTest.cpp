@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Screen.h"
@@ -48,6 +49,27 @@ TEST(WrappedLines, BreaksAtTheBlankBeforeTheWordThatWouldPassColumn79) {
     EXPECT_EQ(Rows(screen, static_cast<int>(c.rows.size())), c.rows) << c.what;
     EXPECT_EQ(screen.column(), 1) << c.what;
   }
+}
+
+// The rule alone, at a small width: the last blank within the width breaks
+// the line (the blanks after it skipped), a hard cut where there is none or
+// it leads the line, blanks in front of the text kept.
+TEST(WrappedText, BreaksAtTheLastBlankWithinTheWidthElseCutsThere) {
+  using Lines = std::vector<std::string_view>;
+  const struct {
+    const char* what;
+    std::string_view text;
+    Lines lines;
+  } cases[] = {
+      {"empty", "", {}},
+      {"fits", "abc de", {"abc de"}},
+      {"the blank just past the width", "abcdef ghi", {"abcdef", "ghi"}},
+      {"the last blank breaks, those before it stay", "abc   defgh", {"abc  ", "defgh"}},
+      {"no blank: cut", "abcdefghij", {"abcdef", "ghij"}},
+      {"the only blank leads: cut", " abcdefghi", {" abcde", "fghi"}},
+      {"trailing blanks dropped", "abcdef    ", {"abcdef"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrappedText(c.text, 6), c.lines) << c.what;
 }
 
 // Past column 1 it starts on the next row, as a line at column 1 does.
