@@ -78,7 +78,9 @@ struct GeocentricPlace {
 // Given a planet's heliocentric place of date and, from the same query, the
 // Sun's geometric longitude (rad, mean equinox of date), the Earth-Sun
 // distance R (au), the nutation in longitude and the true obliquity, returns
-// the planet's apparent SHA and declination and its geocentric distance.
+// the planet's apparent SHA and declination, its geocentric and
+// heliocentric distances, its phase angle and the ring latitudes of Saturn
+// (worked out for every planet, used for Saturn alone).
 GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryContext& context) {
   const double R = context.sunDistance;
   const double sunLongitude = context.sunGeometricLongitude;
