@@ -43,6 +43,11 @@ struct PlanetFileMemo {
 // "yr-1995.dat", 2000 -> "yr-2000.dat").
 std::string PlanetFileName(std::int16_t year);
 
+// Given the year of a query, returns the start of every line that says why
+// Jupiter and Saturn have no place in it: "Jupiter and Saturn are not
+// available for 2020: ".
+std::string PlanetsNotAvailableText(std::int16_t year);
+
 // Given the year of a query, looks for its planet file in
 // files.workingDirectory, then in files.dataDirectory, and reads the 43
 // numbers, separated by commas or line ends. Returns the coefficients; or

@@ -170,8 +170,8 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
     saturn = GeocentricPlaceOf(heliocentric, context);
     // A degree-6 polynomial serves a few years about its epoch; a file whose
     // epoch lies further from the date was made for other years.
-    const std::string planetFile = "Jupiter and Saturn are not available for " +
-                                   std::to_string(year) + ": planet file " + PlanetFileName(year);
+    const std::string planetFile =
+        PlanetsNotAvailableText(year) + "planet file " + PlanetFileName(year);
     if (std::abs(days) > kPlanetFileReachDays) {
       report = Failed(FileFault::kDamaged, planetFile + " is for other years");
     } else if (!IsFinite(jupiter) || !IsFinite(saturn)) {
