@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
+#include "core/Angles.h"
 #include "events/AlmanacTruePlaces.h"
 #include "events/AltitudeCrossings.h"
 #include "pages/PageComputation.h"
@@ -63,9 +65,33 @@ void SunriseAtThirtyOneLatitudes(benchmark::State& state) {
 void MoonriseAtThirtyOneLatitudes(benchmark::State& state) {
   SearchAtThirtyOneLatitudes(state, MoonTruePlaces(), kMoonriseMoonsetAltitude);
 }
-// The true places alone, one of each.
-void SunTruePlace(benchmark::State& state) {
-  const TruePlaceAt sun = SunTruePlaces();
+// The Sun's true places from a query for the Sun and the Moon in full, the
+// Moon's steps taken too: the plain form of SunTruePlaces' Sun-only steps.
+TruePlaceAt SunTruePlacesOfTheWholeQuery() {
+  auto almanac = std::make_shared<Almanac>();
+  return [almanac](double julianDay) {
+    QueryAlmanac(julianDay, 2000, QueryScope::kSunAndMoon, *almanac);
+    TruePlace sun;  // no parallax
+    sun.gha = Normalize360(almanac->results.bodies.sha[kSun] + GhaAriesAt(julianDay));
+    sun.declination = almanac->results.bodies.declination[kSun];
+    sun.semidiameter = Degrees(almanac->results.sunSemidiameter);
+    return sun;
+  };
+}
+
+bool SamePlace(const TruePlace& a, const TruePlace& b) {
+  return a.gha == b.gha && a.declination == b.declination &&
+         a.horizontalParallax == b.horizontalParallax && a.semidiameter == b.semidiameter;
+}
+
+// The true places alone, one of each; the Sun's also by the whole query.
+void SunTruePlace(benchmark::State& state, bool wholeQuery) {
+  const TruePlaceAt sunSteps = SunTruePlaces(), whole = SunTruePlacesOfTheWholeQuery();
+  if (!SamePlace(sunSteps(2462562.5), whole(2462562.5))) {
+    state.SkipWithError("the two forms give different places");
+    return;
+  }
+  const TruePlaceAt& sun = wholeQuery ? whole : sunSteps;
   double t = 2462562.5;
   for (auto _ : state) benchmark::DoNotOptimize(sun(t += 1e-4));
 }
@@ -80,7 +106,8 @@ BENCHMARK(OneDaysText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OneDaysCsv)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SunriseAtThirtyOneLatitudes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonriseAtThirtyOneLatitudes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SunTruePlace)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SunTruePlace, SunSteps, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SunTruePlace, WholeQuery, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonTruePlace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

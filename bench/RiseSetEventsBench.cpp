@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/events/EventsTestSupport.h"
+#include "events/SunAzimuth.h"
 
 namespace sextavo {
 namespace {
@@ -13,7 +14,7 @@ void RiseSetEventsOfOneDay(benchmark::State& state, std::int16_t month, std::int
   testing::EventsNavigator n;
   n.at(month, day, year, 10.5, latitude, longitude);
   for (auto _ : state) {
-    RiseSetEvents events = n.events();
+    RiseSetEvents events = EventsOfTheDay(n.navigator);
     benchmark::DoNotOptimize(events);
   }
 }

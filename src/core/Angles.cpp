@@ -8,13 +8,6 @@ namespace sextavo {
 
 namespace {
 
-double ArcSinArgument(double x) {
-  const double r = std::sqrt(std::fabs(1 - x * x));
-  return r == 0 ? 0 : x / r;
-}
-
-double FullCircleArcTanArgument(double y, double x) { return x != 0 ? std::fabs(y / x) : 0; }
-
 double Reduce(double x, double period) {
   double a = std::fabs(x);
   double r = (a - std::floor(a / period) * period) * Sign(x);
@@ -34,7 +27,9 @@ double ReduceTo180(double x) {
 }
 
 double ArcSin(double x) {
-  return 1 - x * x == 0 ? kHalfPi * Sign(x) : std::atan(ArcSinArgument(x));
+  double r = std::sqrt(std::fabs(1 - x * x));
+  if (r == 0) return kHalfPi * Sign(x);
+  return std::atan(x / r);
 }
 
 double ArcCos(double x) {
@@ -45,7 +40,7 @@ double ArcCos(double x) {
 
 double FullCircleArcTan(double y, double x) {
   double v = kHalfPi;
-  if (x != 0) v = std::atan(FullCircleArcTanArgument(y, x));
+  if (x != 0) v = std::atan(std::fabs(y / x));
   if (x < 0) v = kPi - v;
   if (y < 0) v = -v;
   if (v < 0) v += kTwoPi;

@@ -21,8 +21,9 @@ double GhaAriesAt(double julianDay);
 // parallax (its 9" are left out, as the printed almanac's events leave them).
 // Only the query's steps that the Sun needs are taken (the time arguments
 // and nutation, then the Sun's series), the Moon's left out: the same
-// numbers for a little over half the work (a day of the almanac pages asks
-// about 190 of them).
+// numbers for under half the work of the whole query (bench SunTruePlace).
+// The twilight planner, which iterates its moments on these places, gains
+// about a fifth of its whole work by it (bench TwilightPlannerWork).
 TruePlaceAt SunTruePlaces();
 
 // The Moon: GHA and declination, horizontal parallax and semidiameter of

@@ -23,15 +23,13 @@ SunAtMoment SunNow(Navigator& n) {
   return sun;
 }
 
-// The day's events at the DR: the Sun's and the Moon's places come from
-// positions-only queries of the navigator's almanac.
+}  // namespace
+
 RiseSetEvents EventsOfTheDay(Navigator& n) {
   const SightWork& w = n.work;
   return ComputeRiseSetEvents({w.midnightJulianDay, w.drLatitude, w.drLongitude},
                               PositionsOnlyQueries(n.almanac, w.year), n.almanac.results);
 }
-
-}  // namespace
 
 void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEvents& events) {
   Screen& screen = n.screen;

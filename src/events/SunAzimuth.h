@@ -13,6 +13,11 @@ struct SunAtMoment {
   double azimuth = 0;      // true azimuth Zn, 0 to 360
 };
 
+// The day's rise, set and twilight events at the DR of navigator.work (the
+// date's midnight, latitude and longitude), with the Sun's and the Moon's
+// places from positions-only queries of the navigator's almanac.
+RiseSetEvents EventsOfTheDay(Navigator& navigator);
+
 // Main-menu choice 9: the heading, the date, time and DR steps, the Sun's
 // hour angle, declination, altitude and azimuth at that moment and the day's
 // rise, set and twilight events with the Moon's, on one screen; then any key

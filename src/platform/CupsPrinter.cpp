@@ -13,10 +13,6 @@ namespace sextavo {
 
 namespace {
 
-// A printer that asks for a password: the old device numbers call that
-// "permission denied".
-constexpr int kPermissionDenied = 70;
-
 constexpr auto kJobPollInterval = std::chrono::milliseconds(100);
 // How often a wait on the service looks at its bound and for a Ctrl-C,
 // seconds.
@@ -39,7 +35,7 @@ int CodeOfStatus(ipp_status_t status) {
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-      return kPermissionDenied;
+      return printer_code::kPermissionDenied;
     default:
       return printer_code::kInputOutput;
   }

@@ -19,6 +19,9 @@ inline constexpr int kDeviceTimeout = 24;  // no print service could be reached
 inline constexpr int kDeviceFault = 25;    // no such printer, or its queue is stopped
 inline constexpr int kOutOfPaper = 27;     // the printer reports it has no media
 inline constexpr int kInputOutput = 57;    // a write failed, or the job failed
+// A printer that asks for a password: the old device numbers call that
+// "permission denied".
+inline constexpr int kPermissionDenied = 70;
 }  // namespace printer_code
 
 // How a print service lists a printout: the job's title and the name of its

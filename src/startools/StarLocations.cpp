@@ -8,6 +8,7 @@
 #include "startools/PrintingNews.h"
 #include "startools/StarList.h"
 #include "startools/StarListPrintout.h"
+#include "starup/PlanetFile.h"
 
 namespace sextavo {
 
@@ -22,7 +23,9 @@ constexpr const char* kHelp = "Use PgUp/PgDn keys to scroll, press <P> for hardc
 constexpr int kHelpColumn = 6;
 
 // Writes text on the help row below the list in place of what was there.
-void HelpRow(Screen& screen, std::string text) { WriteHelpRow(screen, kHelpColumn, std::move(text)); }
+void HelpRow(Screen& screen, std::string text) {
+  WriteHelpRow(screen, kHelpColumn, std::move(text));
+}
 
 // The list printed, with the help row telling what is going on.
 int PrintWithNews(Navigator& n, const StarList& list) {
@@ -57,8 +60,7 @@ std::string HeaderProblemLine(const AlmanacMessages& messages, std::int16_t year
       reason = file + " cannot be used";
       break;
   }
-  return ("     Jupiter and Saturn are not available for " + std::to_string(year) + ": " + reason)
-      .substr(0, kWidth);
+  return ("     " + PlanetsNotAvailableText(year) + reason).substr(0, kWidth);
 }
 
 void FixedHeader(Navigator& n, const StarList& list) {

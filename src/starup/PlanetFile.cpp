@@ -54,11 +54,11 @@ std::string ShownField(const std::string& field) {
   return shown;
 }
 
-std::string NotAvailable(std::int16_t year) {
+}  // namespace
+
+std::string PlanetsNotAvailableText(std::int16_t year) {
   return "Jupiter and Saturn are not available for " + std::to_string(year) + ": ";
 }
-
-}  // namespace
 
 std::string PlanetFileName(std::int16_t year) {
   // INT is the floor, so the years -1 .. -5 share the file of -5.
@@ -115,19 +115,20 @@ FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, Pl
     }
   }
   if (path.empty()) {
-    return Failed(FileFault::kMissing, NotAvailable(year) + "no planet file " + name);
+    return Failed(FileFault::kMissing, PlanetsNotAvailableText(year) + "no planet file " + name);
   }
   errno = 0;
   std::string content;
   if (!ReadWholeFile(path, content)) {
     const int error = errno;
     return Failed(FileFault::kUnreadable,
-                  NotAvailable(year) + "planet file " + name + " could not be read" +
+                  PlanetsNotAvailableText(year) + "planet file " + name + " could not be read" +
                       (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
   }
   FileResult<PlanetFileCoefficients> parsed = ParsePlanetFileText(content);
   if (!parsed) {
-    return Failed(parsed.fault(), NotAvailable(year) + "planet file " + name + " " + parsed.text());
+    return Failed(parsed.fault(),
+                  PlanetsNotAvailableText(year) + "planet file " + name + " " + parsed.text());
   }
   memo.name = name;
   memo.coefficients = parsed.value();

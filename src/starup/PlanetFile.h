@@ -43,16 +43,21 @@ struct PlanetFileMemo {
 // "yr-1995.dat", 2000 -> "yr-2000.dat").
 std::string PlanetFileName(std::int16_t year);
 
+// Given the year of a query, returns the start of every line that says why
+// Jupiter and Saturn have no place in it: "Jupiter and Saturn are not
+// available for 2020: ".
+std::string PlanetsNotAvailableText(std::int16_t year);
+
 // Given the year of a query, looks for its planet file in
-// files.workingDirectory, then in files.dataDirectory, and reads the 43 numbers,
-// separated by commas or line ends. Returns the coefficients; or kMissing,
-// kUnreadable or kDamaged (fewer than 43 numbers, or a value that is not a
-// finite number) with one plain line saying why the file cannot be used
-// ("Jupiter and Saturn are not available for 2020: no planet file
-// yr-2020.dat"). Within the five-year block of the last good read the
-// numbers come from memo and no file is looked up, so a file put in place
-// or changed during a run counts from the next change of block; after a
-// failure the next query looks again.
+// files.workingDirectory, then in files.dataDirectory, and reads the 43
+// numbers, separated by commas or line ends. Returns the coefficients; or
+// kMissing, kUnreadable or kDamaged (fewer than 43 numbers, a value that is
+// not a finite number, or a coefficient far too large) with one plain line
+// saying why the file cannot be used ("Jupiter and Saturn are not available
+// for 2020: no planet file yr-2020.dat"). Within the five-year block of the
+// last good read the numbers come from memo and no file is looked up, so a
+// file put in place or changed during a run counts from the next change of
+// block; after a failure the next query looks again.
 FileResult<PlanetFileCoefficients> ReadPlanetFile(const FileLocations& files, PlanetFileMemo& memo,
                                                   std::int16_t year);
 

@@ -78,7 +78,9 @@ struct GeocentricPlace {
 // Given a planet's heliocentric place of date and, from the same query, the
 // Sun's geometric longitude (rad, mean equinox of date), the Earth-Sun
 // distance R (au), the nutation in longitude and the true obliquity, returns
-// the planet's apparent SHA and declination and its geocentric distance.
+// the planet's apparent SHA and declination, its geocentric and
+// heliocentric distances, its phase angle and the ring latitudes of Saturn
+// (worked out for every planet, used for Saturn alone).
 GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryContext& context) {
   const double R = context.sunDistance;
   const double sunLongitude = context.sunGeometricLongitude;
@@ -168,8 +170,8 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
     saturn = GeocentricPlaceOf(heliocentric, context);
     // A degree-6 polynomial serves a few years about its epoch; a file whose
     // epoch lies further from the date was made for other years.
-    const std::string planetFile = "Jupiter and Saturn are not available for " +
-                                   std::to_string(year) + ": planet file " + PlanetFileName(year);
+    const std::string planetFile =
+        PlanetsNotAvailableText(year) + "planet file " + PlanetFileName(year);
     if (std::abs(days) > kPlanetFileReachDays) {
       report = Failed(FileFault::kDamaged, planetFile + " is for other years");
     } else if (!IsFinite(jupiter) || !IsFinite(saturn)) {

@@ -17,8 +17,8 @@ struct StarDirections {
   std::array<std::array<double, 3>, kBodySlots> unit{};
   // True while slots 1 to 190 of the body table hold the places of the
   // update that set the vectors. The update sets it; whatever else writes
-  // those slots clears it: in the program only the zero fill of a query not
-  // yet prepared, and any test or tool that puts places of its own there.
+  // those slots must clear it: in the program only the zero fill of a query
+  // not yet prepared does.
   bool current = false;
 };
 

@@ -13,16 +13,18 @@ constexpr double kAberrationAtOneUnit = 9.93674e-05;
 // The Sun's semidiameter, radians at one astronomical unit (959.76 arcseconds).
 constexpr double kSemidiameterAtOneUnit = 0.0046530480088566245;
 
+// The Sun's geometric longitude (SunGeometricLongitude) from the sum of
+// l_i sin(nu_i T + alpha_i) already formed.
+double SunGeometricLongitudeFromSum(double T, double sum) {
+  return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
+}
+
 }  // namespace
 
 double SunGeometricLongitude(const SunSeries& series, double T) {
   double sum = 0;
   for (const SunTerm& term : series) sum += term.l * std::sin(term.nu * T + term.alpha);
   return SunGeometricLongitudeFromSum(T, sum);
-}
-
-double SunGeometricLongitudeFromSum(double T, double sum) {
-  return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
 void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results) {

@@ -13,8 +13,6 @@ namespace sextavo {
 // equinox of date, without nutation or aberration:
 //   L = 4.9353929 + 628.33196168 T + 1e-7 sum l_i sin(nu_i T + alpha_i).
 double SunGeometricLongitude(const SunSeries& series, double T);
-// The same from the sum of l_i sin(nu_i T + alpha_i) already formed.
-double SunGeometricLongitudeFromSum(double T, double sum);
 
 // Step 5 of a query. Given a context whose time arguments, nutation and
 // obliquity are filled, sets, from the series kSunSeries,

@@ -4,6 +4,7 @@
 
 #include "../ScriptedConsole.h"
 #include "events/RiseSetEvents.h"
+#include "events/SunAzimuth.h"
 #include "sightmath/JulianDay.h"
 #include "sights/SightSeries.h"
 
@@ -37,12 +38,7 @@ struct EventsNavigator : ScriptedConsole {
 
   // The events as the activity computes them: positions-only queries of the
   // navigator's almanac.
-  RiseSetEvents events() {
-    const SightWork& w = navigator.work;
-    return ComputeRiseSetEvents({w.midnightJulianDay, w.drLatitude, w.drLongitude},
-                                PositionsOnlyQueries(navigator.almanac, w.year),
-                                navigator.almanac.results);
-  }
+  RiseSetEvents events() { return EventsOfTheDay(navigator); }
 
   Navigator navigator;
 };

@@ -120,7 +120,7 @@ TEST(CupsPrinter, APrinterThatAsksForAPasswordIsPermissionDenied) {
   ASSERT_EQ(cups.problem(), "");
   ASSERT_TRUE(cups.addPasswordQueue("lpt1"));
   CupsPrinter printer;
-  EXPECT_EQ(PrintSample(printer), 70);
+  EXPECT_EQ(PrintSample(printer), printer_code::kPermissionDenied);
   EXPECT_EQ(cups.waitForOutput("lpt1", 200ms), "");
   EXPECT_EQ(cups.activeJobs(), 0);
 }
