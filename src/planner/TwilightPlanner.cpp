@@ -9,6 +9,7 @@
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "sights/SightSeries.h"
+#include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
 #include "startools/PrintingNews.h"
 
@@ -40,12 +41,11 @@ void WriteRows(Screen& screen, int row, const std::vector<std::string>& lines) {
 
 // The almanac's report of the full query (a year without planet data, a
 // star cache not written), on the row under the title.
-void WriteAlmanacProblem(Screen& screen, const AlmanacMessages& messages) {
-  const std::string problem =
-      ProblemLine(!messages.planetFile ? messages.planetFile : messages.starCache);
+void WriteAlmanacProblem(Screen& screen, const AlmanacMessages& messages, std::int16_t year) {
+  const std::string problem = HeaderProblemLine(messages, year, "  ");
   if (problem.empty()) return;
   screen.locate(kProblemRow, 1);
-  screen.write(("  " + problem).substr(0, Screen::kColumns - 1));
+  screen.write(problem);
 }
 
 // Writes the rows of the list's page in the viewport (cleared first).
@@ -76,7 +76,7 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   screen.locate(1, kTitleColumn);
   screen.write("TWILIGHT STAR PLANNER");
   const bool found = plan.moments.course == SightTimeCourse::kFound;
-  if (found) WriteAlmanacProblem(screen, n.almanac.messages);
+  if (found) WriteAlmanacProblem(screen, n.almanac.messages, plan.at.year);
   screen.locate(kTwilightRow, 1);
   screen.write(TwilightLine(plan));
   WriteRows(screen, kMomentsRow, MomentLines(plan));

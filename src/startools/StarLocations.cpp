@@ -4,6 +4,7 @@
 
 #include "shell/Console.h"
 #include "sights/SightSeries.h"
+#include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
 #include "startools/PrintingNews.h"
 #include "startools/StarList.h"
@@ -34,40 +35,11 @@ int PrintWithNews(Navigator& n, const StarList& list) {
   });
 }
 
-// The almanac's report on the one row the header has for it, whole: with
-// the indentation of the screen's messages where it fits, else without. A
-// planet file's report longer than the row (a damaged file's, which says
-// what is wrong in detail) is said in short: which file keeps Jupiter and
-// Saturn away, and that it cannot be used or read.
-std::string HeaderProblemLine(const AlmanacMessages& messages, std::int16_t year) {
-  constexpr std::size_t kWidth = Screen::kColumns - 1;
-  const bool planets = !messages.planetFile;
-  const std::string problem = ProblemLine(planets ? messages.planetFile : messages.starCache);
-  if (problem.empty()) return problem;
-  const std::string indented = "     " + problem;
-  if (indented.size() <= kWidth) return indented;
-  if (!planets) return problem.substr(0, kWidth);
-  const std::string file = PlanetFileName(year);
-  std::string reason;
-  switch (messages.planetFile.fault()) {
-    case FileFault::kMissing:
-      reason = "no planet file " + file;
-      break;
-    case FileFault::kUnreadable:
-      reason = file + " cannot be read";
-      break;
-    default:
-      reason = file + " cannot be used";
-      break;
-  }
-  return ("     " + PlanetsNotAvailableText(year) + reason).substr(0, kWidth);
-}
-
 void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
   // A year without planet data (or a star cache that could not be written):
   // the almanac's own line, once, on the empty row under the title.
-  const std::string problem = HeaderProblemLine(n.almanac.messages, list.year);
+  const std::string problem = HeaderProblemLine(n.almanac.messages, list.year, "     ");
   if (!problem.empty()) {
     screen.locate(2, 1);
     screen.write(problem);

@@ -11,6 +11,7 @@
 
 #include "PlannerTestSupport.h"
 #include "Program.h"
+#include "TestFiles.h"
 #include "planner/PlannerText.h"
 #include "support/FixtureFiles.h"
 
@@ -210,6 +211,16 @@ TEST(PlannerScreen, AYearWithoutPlanetDataSaysSoUnderTheTitle) {
   EXPECT_EQ(c.printer.jobs()[0].find("JUPITER"), std::string::npos);
   EXPECT_EQ(c.printer.jobs()[0].find("SATURN"), std::string::npos);
   EXPECT_NE(c.printer.jobs()[0].find("CAPELLA"), std::string::npos);
+}
+
+// A damaged planet file's long report is said in short on that row, whole.
+TEST(PlannerScreen, ADamagedPlanetFileIsSaidInShortUnderTheTitle) {
+  PlannerConsole c;
+  testing::WriteFile(c.directory.path() / "yr-2025.dat", "");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(2),
+            "  Jupiter and Saturn are not available for 2026: yr-2025.dat cannot be used");
+  EXPECT_EQ(c.row(3).substr(0, 41), "  Evening twilight, local date 12/25/2026");
 }
 
 TEST(PlannerScreen, XGoesBackToTheMainMenu) {
