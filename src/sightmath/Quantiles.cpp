@@ -57,4 +57,52 @@ double FQuantileTwoAnd(double probability, int degrees) {
   return nu / 2 * (std::pow(1 - probability, -2 / nu) - 1);
 }
 
+double StudentTWithinProbability(double t, int degrees) {
+  if (!(t > 0)) return 0;
+  const double theta = std::atan(t / std::sqrt(static_cast<double>(degrees)));
+  const double sine = std::sin(theta);
+  const double cosine2 = std::cos(theta) * std::cos(theta);
+  // Each term of the sum is the one before times cos^2 theta (k - 1) / k,
+  // k = 2, 4, ... (even degrees) or 3, 5, ... (odd), up to the degrees.
+  if (degrees % 2 == 0) {
+    double term = 1;
+    double sum = 0;
+    for (int k = 2; k <= degrees; k += 2) {
+      sum += term;
+      term *= cosine2 * (k - 1) / k;
+    }
+    return sine * sum;
+  }
+  double term = std::cos(theta);
+  double sum = 0;
+  for (int k = 3; k <= degrees; k += 2) {
+    sum += term;
+    term *= cosine2 * (k - 1) / k;
+  }
+  return 2 / std::numbers::pi * (theta + sine * sum);
+}
+
+double StudentTQuantile(double probability, int degrees) {
+  if (!(probability > 0)) return -std::numeric_limits<double>::infinity();
+  if (!(probability < 1)) return std::numeric_limits<double>::infinity();
+  if (probability < 0.5) return -StudentTQuantile(1 - probability, degrees);
+  // P(T <= t) = (1 + P(|T| <= t)) / 2 for t of 0 or more.
+  const double within = 2 * probability - 1;
+  double low = 0;
+  double high = 10;
+  while (StudentTWithinProbability(high, degrees) < within) {
+    low = high;
+    high *= 2;
+  }
+  while (high - low > 1e-13 * high) {
+    const double middle = (low + high) / 2;
+    if (StudentTWithinProbability(middle, degrees) < within) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return (low + high) / 2;
+}
+
 }  // namespace sextavo
