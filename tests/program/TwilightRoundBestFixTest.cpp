@@ -96,14 +96,14 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
   ASSERT_FALSE(c.run(RunProgram)) << c.screen.dump();
 
   EXPECT_EQ(c.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
-  EXPECT_EQ(c.row(7 + 6 + spoiled).substr(44, 10), "<- suspect");
-  EXPECT_EQ(c.row(21).substr(0, 21), At(3, "Sight #" + std::to_string(spoiled) + " is suspect"));
+  EXPECT_EQ(c.row(14 + spoiled).substr(44, 10), "<- suspect");
+  EXPECT_EQ(c.row(22).substr(0, 21), At(3, "Sight #" + std::to_string(spoiled) + " is suspect"));
   EXPECT_EQ(c.row(3).substr(52), "Without sight #" + std::to_string(spoiled));
   // As shown, to a tenth of a minute.
   EXPECT_LT(MilesFromTruth(ShownAngle(c, 4, 52), ShownAngle(c, 5, 52)), kHalfAMile);
   // Its line lies 5 nm toward the star from the fix of the others.
-  EXPECT_NEAR(std::stod(c.row(13 + spoiled).substr(60, 6)), 5.0, 0.2);
-  EXPECT_EQ(c.row(13 + spoiled).substr(67), "t");
+  EXPECT_NEAR(std::stod(c.row(14 + spoiled).substr(60, 6)), 5.0, 0.2);
+  EXPECT_EQ(c.row(14 + spoiled).substr(67, 1), "t");
 
   // The same from the stored register, in full precision.
   Navigator navigator{c.platform};
