@@ -38,6 +38,14 @@ std::string SignedMinutes(double value) {
   return (negative ? "-" : "+") + magnitude + "'";
 }
 
+// A bound or standard error of c in the sentence of its test: to a tenth,
+// or "less than 0.1" where it would show as 0.0 (lines that agree within
+// hundredths once c is allowed for).
+std::string MinutesOfTest(double value) {
+  const std::string text = Tenths(value);
+  return text == "0.0" ? "less than 0.1" : text;
+}
+
 std::vector<std::string> CommonErrorTest(const BestFix& best, SecondFix second) {
   const CommonError& c = best.commonError;
   const char* where = c.beyondBound ? "beyond" : "within";
@@ -45,8 +53,8 @@ std::vector<std::string> CommonErrorTest(const BestFix& best, SecondFix second) 
     return Paragraph("Common error c " + SignedMinutes(c.nm) + " (" + where +
                      " its 95 % bound): press <C> for its fix.");
   }
-  return Paragraph("c is " + std::string(where) + " its 95 % bound of " + Tenths(c.boundNm) +
-                   "' (standard error " + Tenths(c.standardErrorNm) +
+  return Paragraph("c is " + std::string(where) + " its 95 % bound of " + MinutesOfTest(c.boundNm) +
+                   "' (standard error " + MinutesOfTest(c.standardErrorNm) +
                    (c.beyondBound ? "'): a common error." : "'): maybe chance."));
 }
 
