@@ -17,11 +17,9 @@ of latitude north and 7' of longitude east of the DR position 40 00.0 N,
              longitude; its reading is 4.0' too high, and no other line
              can show it
 
-Each reading is the star's apparent altitude from python3-ephem (libastro:
-its own star catalogue, precession, nutation, aberration and refraction for
-10 C and 1010 mb, the program's default air) plus the dip of the horizon
-for a height of eye of 8 ft, 0.97' sqrt(h ft), plus the error added,
-rounded to a whole second of arc.
+Each reading is made as tools/make_twilight_round.py makes its readings
+(star_reading: python3-ephem's apparent altitude plus the dip for 8 ft),
+plus the error added, rounded to a whole second of arc.
 
 Columns: round, sight, UT as typed (hh.mmss), body number (the program's
 catalogue slot), ephem's star name, sextant reading as typed (dd.mmss),
@@ -32,19 +30,13 @@ Development-time only, no network. Needs the Debian package python3-ephem
   /usr/bin/python3 tools/make_common_error_rounds.py
 """
 
-import math
 import os
 
-import ephem
-
+from make_twilight_round import star_reading
 from reference_helpers import packed
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(REPO, "tests", "program", "fixtures", "common_error_rounds.csv")
-
-TRUE_LATITUDE = "40:04:00"    # north
-TRUE_LONGITUDE = "-29:53:00"  # ephem counts east positive: 29 53.0 W
-HEIGHT_OF_EYE_FT = 8.0
 
 # (round, UT of the sight, body number in the program's catalogue, ephem's
 # name, error added to the reading in minutes of arc)
@@ -60,24 +52,11 @@ ROUNDS = [
 
 
 def main():
-    observer = ephem.Observer()
-    observer.lat = TRUE_LATITUDE
-    observer.lon = TRUE_LONGITUDE
-    observer.elevation = 0
-    observer.temp = 10
-    observer.pressure = 1010
-    dip = 0.97 * math.sqrt(HEIGHT_OF_EYE_FT) / 60  # degrees
     rows = []
     sight = {}
     for name, (h, m, s), body, star_name, added in ROUNDS:
         sight[name] = sight.get(name, 0) + 1
-        observer.date = "2024/3/7 %02d:%02d:%02d" % (h, m, s)
-        sun = ephem.Sun(observer)
-        if not -12 <= math.degrees(sun.alt) <= -6:
-            raise SystemExit("%s sight %d is not in nautical twilight" % (name, sight[name]))
-        star = ephem.star(star_name)
-        star.compute(observer)
-        sextant = math.degrees(star.alt) + dip + added / 60
+        sextant = star_reading(star_name, (h, m, s), added)
         rows.append("%s,%d,%02d.%02d%02d,%d,%s,%s,%.1f" %
                     (name, sight[name], h, m, s, body, star_name, packed(sextant), added))
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
