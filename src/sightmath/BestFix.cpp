@@ -65,9 +65,14 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     best.smallestRevealedErrorNm.push_back(SmallestRevealedErrorNm(r));
   CommonErrorFit common = FitLinesWithCommonError(lines);
   if (common.solvable) {
-    best.hasCommonError = true;
-    best.commonError = common.error;
-    best.commonErrorFix = PlaceOnChart(std::move(common.fit), reference);
+    LinesFix fix = PlaceOnChart(std::move(common.fit), reference);
+    if (std::fabs(fix.position.latitude) <= 90) {
+      best.hasCommonError = true;
+      best.commonError = common.error;
+      best.commonErrorFix = std::move(fix);
+    } else {
+      best.commonErrorOffTheEarth = true;
+    }
   }
 
   if (lines.size() == 3) {

@@ -64,6 +64,9 @@ struct BestFix {
   bool hasCommonError = false;
   LinesFix commonErrorFix;
   CommonError commonError;
+  // The lines give that fix, but it lies beyond a pole (lines hundreds of
+  // miles apart, a typed slip): hasCommonError is false.
+  bool commonErrorOffTheEarth = false;
 };
 
 // The best fix of the register: every sight of the series is a line of

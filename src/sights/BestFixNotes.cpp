@@ -1,5 +1,6 @@
 #include "sights/BestFixNotes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -116,8 +117,9 @@ SecondFix SecondFixShown(const BestFix& best, bool commonErrorAsked) {
 bool CanSwitchSecondFix(const BestFix& best) { return best.suspect != 0 && best.hasCommonError; }
 
 std::string NumberField(std::string_view picture, double value) {
-  const std::size_t dot = picture.find('.');
-  const int before = static_cast<int>(dot);
+  // The digits before the point: a "+" of the sign is none.
+  const std::string_view whole = picture.substr(0, picture.find('.'));
+  const auto before = static_cast<int>(std::count(whole.begin(), whole.end(), '#'));
   const int after = PictureDecimals(picture);
   const double largest = std::pow(10.0, before) - std::pow(10.0, -after);
   const double half = std::pow(10.0, -after) / 2;
@@ -134,7 +136,11 @@ std::vector<std::vector<std::string>> BestFixNotePages(const BestFix& best, Seco
   if (n >= 4 && best.hasCommonError) paragraphs.push_back(CommonErrorTest(best, second));
   paragraphs.push_back(FixNote(best, second));
   const bool noSuspect = n >= 4 && best.suspect == 0;
-  if (n >= 3 && !best.hasCommonError) {
+  if (best.commonErrorOffTheEarth) {
+    paragraphs.push_back(
+        Paragraph("Allowing for a common error would put the fix beyond a pole: the lines lie "
+                  "too far apart."));
+  } else if (n >= 3 && !best.hasCommonError) {
     paragraphs.push_back(
         Paragraph("The lines lie on two azimuths: they cannot tell a common error from the fix."));
   }

@@ -470,6 +470,7 @@ TEST(BestFixScreen, AnEllipseTooLargeForItsPictureIsShownAsMoreThanItHolds) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(std::regex_search(f.console.row(row), std::regex("%[-+0-9]")), false)
         << f.console.row(row);
+    EXPECT_EQ(f.console.row(row).find('*'), std::string::npos) << f.console.row(row);
   }
   EXPECT_EQ(f.console.row(10).substr(0, 44),
             Placed({{3, "95 % ellipse, semi-major"}, {34, ">9999.9 nm"}}));
@@ -478,6 +479,28 @@ TEST(BestFixScreen, AnEllipseTooLargeForItsPictureIsShownAsMoreThanItHolds) {
   // The spread of 808.3 nm on one degree of freedom: 2 F(2, 1) = 399, so
   // the circle is sqrt(399 x 2 / 3) x 808.3 = 13190 nm.
   EXPECT_EQ(f.console.row(9).substr(0, 44), Placed({{3, "Sigma of a line"}, {36, "808.3 nm"}}));
+  // Lines 120 degrees apart share the mean of their intercepts toward (by
+  // hand): (3000 - 2500 + 900) / 3 = 466.7', and 2800' in the second round,
+  // more than its picture holds.
+  EXPECT_EQ(f.console.row(8),
+            Placed({{3, "Common error c (+: altitudes too high)"}, {61, "+466.7'"}}));
+  BestFixScreen farther({{-3000.0f, 0, 1}, {-2500.0f, 120, 2}, {-2900.0f, 240, 3}});
+  ASSERT_FALSE(farther.run());
+  EXPECT_EQ(farther.console.row(8),
+            Placed({{3, "Common error c (+: altitudes too high)"}, {60, ">+999.9'"}}));
+  // Lines whose shared error would put the fix beyond a pole: 40 N and
+  // 7000 nm north, by the rows of 138, 198 and 161 degrees (a Sun, another
+  // Sun and a star 877' off).
+  BestFixScreen beyond({{8.9f, 138.3f, 200}, {2.4f, 197.8f, 200}, {876.7f, 161.3f, 37}});
+  ASSERT_FALSE(beyond.run());
+  EXPECT_EQ(beyond.console.row(3), At(28, "All 3 sights"));
+  EXPECT_EQ(beyond.console.row(8), "");
+  EXPECT_NE(beyond.console.find("Allowing for a common error would put the fix beyond a pole: "
+                                "the lines lie"),
+            0);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(beyond.console.row(row).find('*'), std::string::npos) << beyond.console.row(row);
+  }
 }
 
 TEST(BestFixScreen, LinesCrossingAtSmallAnglesAreShownWithACaution) {
