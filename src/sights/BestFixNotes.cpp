@@ -124,7 +124,9 @@ std::string NumberField(std::string_view picture, double value) {
   const double largest = std::pow(10.0, before) - std::pow(10.0, -after);
   const double half = std::pow(10.0, -after) / 2;
   if (std::fabs(value) >= largest + half || !std::isfinite(value)) {
-    return ">" + FormatPicture(picture, {std::copysign(largest, value)});
+    std::string text = FormatPicture(picture, {std::copysign(largest, value)});
+    text.insert(text.begin(), '>');
+    return text;
   }
   return FormatPicture(picture, {value});
 }

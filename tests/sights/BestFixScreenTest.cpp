@@ -306,6 +306,18 @@ TEST(BestFixScreen, ThreeSightsNameTheSightTheOthersDoNotCheck) {
   });
 }
 
+// A line and its reciprocal fix the latitude twice; the third alone fixes
+// the longitude (r = 0): an error of any size in it would not show.
+TEST(BestFixScreen, ALineThatAloneFixesThePositionAcrossItCanHideAnyError) {
+  BestFixScreen f({{-1.0f, 0, 1}, {2.0f, 180, 2}, {0.5f, 90, 3}});
+  ASSERT_FALSE(f.run());
+  EXPECT_EQ(f.console.row(17).substr(69), " >9999.9");
+  EXPECT_EQ(f.console.row(21), At(3, "Two of its lines are parallel: the hat is open."));
+  EXPECT_EQ(f.console.row(22),
+            At(3, "Sight 3 is not checked by the others: an error of any size in it would not"));
+  EXPECT_EQ(f.console.row(23), At(3, "show."));
+}
+
 // Five lines on one side of the sky, each 2' too high: the plain fix is
 // pulled 2.9 nm off; the fix allowing for c lies at the truth (3.0 nm north
 // and 2.0 nm west of the DR, 3.6 nm from it) within 0.1 nm, and c is beyond
