@@ -2,11 +2,12 @@
 // sheet's surface: the horizon circle, the dotted circles of 15 and 70
 // degrees, the azimuth ticks every 30 degrees, a dot per body larger for
 // brighter ones, the Moon's ring, north up and east to the right, and the
-// names of the best four.
+// names of the best three and four.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -44,8 +45,9 @@ TwilightPlan HandMadeSky() {
 }
 
 struct DrawnSky {
-  explicit DrawnSky(CanvasMode mode)
+  explicit DrawnSky(CanvasMode mode, const std::function<void(TwilightPlan&)>& change = {})
       : layout(SheetLayoutFor(mode)), sky(SkyGeometryFor(mode)), text(layout.textRows) {
+    if (change) change(plan);
     raster = DrawSky(layout, plan, text);
   }
   std::uint8_t at(int column, int row) const {
@@ -253,6 +255,12 @@ TEST(SkyDrawing, TheBestThreeAndFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) 
     EXPECT_EQ(d.text.cell(tall ? 15 : 13, tall ? 68 : 64), U'E');
     EXPECT_EQ(d.text.trimmedRow(1).substr(0, 27), "Evening twilight 12/25/2026");
     EXPECT_EQ(d.text.trimmedRow(2), "Sun at -9 deg 17:17 UTC");
+    // A twilight planned at the Sun's lowest says so.
+    DrawnSky lowest(mode, [](TwilightPlan& p) {
+      p.moments.atLowest = true;
+      p.moments.lowestAltitude = -8.57;
+    });
+    EXPECT_EQ(lowest.text.trimmedRow(2), "Sun lowest (-8.6 deg) 17:17 UTC");
     EXPECT_EQ(d.text.trimmedRow(3).substr(0, 23), "DR 50 30.0 N   4 00.0 W");
     EXPECT_EQ(Find(d.text, "<S> to save"), std::make_pair(d.layout.closingRow - 1, 69));
     EXPECT_EQ(Find(d.text, "Named: best three (3)").first, d.layout.textRows - 2);
