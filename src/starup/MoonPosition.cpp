@@ -22,7 +22,7 @@ struct MoonMeanElements {
 };
 
 // Given the context's fundamental arguments (radians) and T1, Julian
-// centuries from 1900 January 0.5 on UT, returns the Moon's mean longitude
+// centuries of dynamical time from 1900 January 0.5, returns the Moon's mean longitude
 // and the arguments in degrees after the four long-period corrections (the
 // planetary terms in A and G, and the two node terms), applied in order.
 MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
@@ -65,13 +65,8 @@ MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
 
 void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QueryScope scope,
                  AlmanacResults& results) {
-  // Mixed scales, kept as the program has always had them. The Moon's mean
-  // longitude runs on UT, with no allowance for delta T = TT - UT, so the
-  // Moon stands where it was delta T earlier: 0.55" of longitude per second
-  // of delta T, about 0.6' (and as much of SHA) in 2025, when delta T is
-  // about 69 s. The arguments M, M', D and F come from the context, on the
-  // series' time JD - 0.0007, 60.5 s earlier still: that moves the periodic
-  // terms by up to 0.1' of SHA.
+  // The mean longitude and the arguments M, M', D and F all run on dynamical
+  // time: each second of delta T moves the Moon 0.55" along its orbit.
   const double T1 = centuriesFromJ2000 + 1;
   const MoonMeanElements mean = CorrectedMeanElements(context, T1);
 
@@ -82,8 +77,9 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
   elements.F = Radians(mean.F);
   elements.E = 1 - 0.002495 * T1 - 0.00000752 * T1 * T1;
 
-  // Degrees; the longitude is not reduced, it may stray a little outside
-  // [0, 360) and only its sine and cosine are used.
+  // Degrees, referred to the mean equinox of date; the longitude is not
+  // reduced, it may stray a little outside [0, 360) and only its sine and
+  // cosine are used.
   const double longitudeDegrees = mean.Lp + MoonLongitudeTerms(elements);
   const double W = mean.omega + 275.05 - 2.3 * T1;
   const double latitudeDegrees =
@@ -92,8 +88,10 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
   const double longitude = Radians(longitudeDegrees);
   const double latitude = Radians(latitudeDegrees);
 
-  const EquatorialPlace place =
-      EclipticToEquatorial(longitude, latitude, context.sinTrueObliquity, context.cosTrueObliquity);
+  // The nutation in longitude (up to 17") carries the place to the true
+  // equinox of date, as for the Sun.
+  const EquatorialPlace place = EclipticToEquatorial(
+      longitude + context.deltaPsi, latitude, context.sinTrueObliquity, context.cosTrueObliquity);
   results.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
   results.bodies.declination[kMoon] = Degrees(place.declination);
   if (scope == QueryScope::kEventPass) return;

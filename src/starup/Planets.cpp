@@ -157,9 +157,9 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
   GeocentricPlace jupiter, saturn;
   if (outer) {
     const PlanetFileCoefficients& coefficients = outer.value();
-    // The polynomials run in units of 2000 days from the file's epoch, on the
-    // almanac's approximation of dynamical time.
-    const double days = context.julianDay - kDynamicalTimeOffsetDays - coefficients.epoch;
+    // The polynomials run in units of 2000 days of dynamical time from the
+    // file's epoch.
+    const double days = context.dynamicalJulianDay - coefficients.epoch;
     HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(coefficients.jupiter, days / 2000);
     heliocentric.deltaLambda = JupiterDeltaLambda(U);
     const bool jupiterOnItsOrbit = OnItsOrbit(heliocentric, kJupiterOrbit);

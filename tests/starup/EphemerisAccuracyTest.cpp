@@ -55,7 +55,7 @@ struct ReferenceInstant {
   std::int16_t year = 0;
   double deltaT = 0;  // seconds
   double ariesGha = 0;
-  std::map<BodyNumber, std::pair<double, double>> places;  // GHA, declination, degrees
+  std::map<BodyNumber, std::pair<double, double>> places;   // GHA, declination, degrees
   double moonHorizontalParallax = 0, moonSemidiameter = 0;  // degrees
   double julianDay() const { return midnightJulianDay + utHours / 24; }
 };
@@ -96,8 +96,10 @@ struct BodyBound {
   double arcmin;
 };
 
-const BodyBound kBodyBounds[] = {{"Sun", kSun, kSunArcmin},         {"Moon", kMoon, kMoonArcmin},
-                                 {"Venus", kVenus, kVenusArcmin},   {"Mars", kMars, kMarsArcmin},
+const BodyBound kBodyBounds[] = {{"Sun", kSun, kSunArcmin},
+                                 {"Moon", kMoon, kMoonArcmin},
+                                 {"Venus", kVenus, kVenusArcmin},
+                                 {"Mars", kMars, kMarsArcmin},
                                  {"Jupiter", kJupiter, kJupiterArcmin},
                                  {"Saturn", kSaturn, kSaturnArcmin}};
 
@@ -124,8 +126,8 @@ TEST(EphemerisAccuracy, EveryBodyWithinItsBoundOfDe431From1800To2199) {
     a.query(jd, r.year);
     ASSERT_TRUE(a.almanac.results.outerPlanetsAvailable) << "no planet file for " << r.year;
 
-    const double dAries =
-        AngleDifferenceArcmin(GreenwichHourAngleOfAries(r.midnightJulianDay, r.utHours), r.ariesGha);
+    const double dAries = AngleDifferenceArcmin(
+        GreenwichHourAngleOfAries(r.midnightJulianDay, r.utHours), r.ariesGha);
     EXPECT_LE(std::fabs(dAries), kAriesArcmin) << "GHA Aries at JD " << jd;
     aries.offer(dAries, jd);
     for (const BodyBound& b : kBodyBounds) {

@@ -27,19 +27,24 @@ constexpr double kExactInDouble = 1e-15;
 // century.
 constexpr double kJulianDayRoundingCenturies = 2e-14;
 
-TEST(QueryTimeArguments, TheSeriesRunOnUtLessSevenTenThousandthsOfADay) {
-  const QueryContext atJ2000 = PrepareQueryContext(2451545.0007);
-  EXPECT_EQ(atJ2000.T, 0.0);
-  EXPECT_EQ(atJ2000.U, 0.0);
-  EXPECT_NEAR(CenturiesFromJ2000OnUt(2451545.0007), 0.0007 / 36525, kJulianDayRoundingCenturies);
-  EXPECT_NEAR(PrepareQueryContext(2451545.0 + 36525).T, 1 - 0.0007 / 36525,
-              kJulianDayRoundingCenturies);
-  EXPECT_NEAR(PrepareQueryContext(2451545.0 + 36525).U, 0.01 - 0.0007 / 3652500,
-              kJulianDayRoundingCenturies / 100);
+TEST(QueryTimeArguments, TheSeriesRunOnDynamicalTime) {
+  // 2000 January 1, 12h UT: TT ran 63.83 s ahead (the IERS's observed delta
+  // T), so the epoch J2000.0, 12h TT, came 63.83 s earlier.
+  constexpr double kObservedDeltaT = 63.83;
+  constexpr double kObservedRounding = 0.005;  // seconds
+  const QueryContext atNoon = PrepareQueryContext(2451545.0);
+  EXPECT_NEAR(atNoon.deltaT, kObservedDeltaT, kObservedRounding);
+  EXPECT_NEAR(atNoon.dynamicalJulianDay, 2451545.0 + kObservedDeltaT / 86400,
+              kObservedRounding / 86400);
+  EXPECT_NEAR(atNoon.T, kObservedDeltaT / 86400 / 36525, kObservedRounding / 86400 / 36525);
+  EXPECT_DOUBLE_EQ(atNoon.U, atNoon.T / 100);
+  // The same instant of TT gives T = 0 exactly.
+  EXPECT_EQ(CenturiesOfDynamicalTime(2451545.0), 0.0);
+  EXPECT_NEAR(CenturiesOfDynamicalTime(2451545.0 + 36525), 1.0, kJulianDayRoundingCenturies);
 }
 
 TEST(PrecessionMatrix, IsTheIdentityAtJ2000AndARotationElsewhere) {
-  const Matrix3 identity = PrecessionMatrix(PrepareQueryContext(2451545.0007).T);
+  const Matrix3 identity = PrecessionMatrix(0.0);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) EXPECT_EQ(identity[i][j], i == j ? 1.0 : 0.0) << i << j;
   }

@@ -9,6 +9,7 @@
 #include "AlmanacTestSupport.h"
 #include "core/Angles.h"
 #include "starup/AlmanacDataTable.h"
+#include "starup/DeltaT.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/MoonPosition.h"
 #include "starup/QueryContextSetup.h"
@@ -175,11 +176,10 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
   }
 }
 
-// The Sun's and the Moon's series, given the reference's dynamical time
-// instead of UT less 0.0007 day, and compared with the reference Moon taken
-// back to the almanac's model (no nutation in longitude): what remains is
-// the series' own truncation, so a wrong coefficient, argument or sign shows
-// far below the bounds of the test above.
+// The Sun's and the Moon's series, given the reference's own dynamical time
+// (from the leap seconds, not the almanac's delta T): what remains is the
+// series' own truncation, so a wrong coefficient, argument or sign shows far
+// below the bounds of the test above.
 TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
   const std::vector<ReferenceInstant> reference = ReadReference();
   ASSERT_GE(reference.size(), 50u) << "reference file missing or short";
@@ -188,30 +188,20 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
   for (const ReferenceInstant& r : reference) {
     const double jdUt = r.midnightJulianDay + r.utHours / 24;
     const double jdTt = jdUt + r.deltaT / 86400;
-    QueryContext context =
-        PrepareQueryContext(jdTt + static_cast<double>(kDynamicalTimeOffsetDays));
+    // The instant of UT whose dynamical time in the almanac is the
+    // reference's (delta T changes by far less than a second in a minute).
+    QueryContext context = PrepareQueryContext(jdTt - DeltaTSeconds(jdTt) / 86400);
     AlmanacResults results;
     ComputeSun(QueryScope::kFull, context, results);
-    ComputeMoon(context, CenturiesFromJ2000OnUt(jdTt), QueryScope::kFull, results);
-
-    // The reference Moon on the true ecliptic, less the nutation in longitude.
-    const double alpha = Radians(360 - r.moonSha), delta = Radians(r.moonDeclination);
-    const double sinE = context.sinTrueObliquity, cosE = context.cosTrueObliquity;
-    const double longitude =
-        std::atan2(std::sin(alpha) * cosE + std::tan(delta) * sinE, std::cos(alpha)) -
-        context.deltaPsi;
-    const double latitude =
-        std::asin(std::sin(delta) * cosE - std::cos(delta) * sinE * std::sin(alpha));
-    const EquatorialPlace moon = EclipticToEquatorial(longitude, latitude, sinE, cosE);
+    ComputeMoon(context, context.T, QueryScope::kFull, results);
 
     const BodyTable& b = results.bodies;
     const double dSunSha =
         testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
     const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
-    const double dMoonSha =
-        testing::AngleDifferenceArcmin(b.sha[kMoon], ShaFromRightAscension(moon.rightAscension)) *
-        std::cos(moon.declination);
-    const double dMoonDec = (b.declination[kMoon] - Degrees(moon.declination)) * 60;
+    const double dMoonSha = testing::AngleDifferenceArcmin(b.sha[kMoon], r.moonSha) *
+                            std::cos(Radians(r.moonDeclination));
+    const double dMoonDec = (b.declination[kMoon] - r.moonDeclination) * 60;
     EXPECT_LE(std::fabs(dSunSha), kSunSeriesArcmin) << "Sun SHA at JD " << jdUt;
     EXPECT_LE(std::fabs(dSunDec), kSunSeriesArcmin) << "Sun declination at JD " << jdUt;
     EXPECT_LE(std::fabs(dMoonSha), kMoonSeriesArcmin) << "Moon SHA at JD " << jdUt;
@@ -224,7 +214,7 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
   std::printf("Series on the reference's dynamical time, largest differences, arcminutes:\n");
   std::printf("  Sun SHA x cos dec %+.4f, Sun declination %+.4f\n", sunSha.arcmin,
               sunDeclination.arcmin);
-  std::printf("  Moon SHA x cos dec %+.4f, Moon declination %+.4f (no nutation)\n", moonSha.arcmin,
+  std::printf("  Moon SHA x cos dec %+.4f, Moon declination %+.4f\n", moonSha.arcmin,
               moonDeclination.arcmin);
 }
 
