@@ -14,8 +14,9 @@
 // script stops without writing.
 //
 // Usage, in this folder after npm ci:  node make_delta_t_table.mjs
-// Every number is written as the source's own decimal text.
+// The two files are laid out by clang-format. Every number is written as the source's own decimal text.
 
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -106,4 +107,8 @@ ${rows.join('\n')}
 
 }  // namespace sextavo
 `);
+// In the project's layout, as every source of the tree.
+if (spawnSync('clang-format', ['-i', header, source], { stdio: 'inherit' }).status !== 0) {
+  fail('clang-format did not run');
+}
 console.log(`wrote ${count} yearly values, ${FIRST_YEAR} to ${LAST_YEAR}, to ${path.relative(repo, source)}`);
