@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "starup/FurtherPlanetTerms.h"
 
 namespace sextavo {
 
@@ -24,6 +25,15 @@ double CosineSum(const std::array<PlanetTerm, N>& terms, double U) {
   double sum = 0;
   for (const PlanetTerm& term : terms) sum += term.a * std::cos(term.nu * U + term.phi);
   return sum;
+}
+
+// Adds to a place the further terms of VSOP87D that its planet's series lacks.
+template <std::size_t L, std::size_t B, std::size_t R>
+void AddFurtherTerms(const FurtherPlanetTerms<L, B, R>& further, double U,
+                     HeliocentricPlace& place) {
+  place.longitude = NormalizeTwoPi(place.longitude + 1e-7 * SineSum(further.longitude, U));
+  place.latitude += 1e-7 * SineSum(further.latitude, U);
+  place.radius += 1e-7 * CosineSum(further.radius, U);
 }
 
 }  // namespace
@@ -74,6 +84,7 @@ HeliocentricPlace VenusHeliocentric(const VenusSeries& series, double U) {
       1e-7 * (-1304 + 1016 * std::cos(39302.097 * U + 1.423) + 224 * std::cos(78604.19 * U + 2.85) +
               98 * std::cos(117906.29 * U + 4.27));
   place.deltaBeta = 0;
+  AddFurtherTerms(kVenusFurtherTerms, U, place);
   return place;
 }
 
@@ -109,6 +120,7 @@ HeliocentricPlace MarsHeliocentric(const MarsSeries& series, double U) {
       1e-7 * (-1052 + 877 * std::cos(29424.634 * U + 1.834) + 187 * std::cos(58849.27 * U + 3.67) +
               84 * std::cos(33405.34 * U + 3.49));
   place.deltaBeta = 0;
+  AddFurtherTerms(kMarsFurtherTerms, U, place);
   return place;
 }
 

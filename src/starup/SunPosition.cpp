@@ -4,6 +4,7 @@
 
 #include "core/Angles.h"
 #include "starup/EclipticToEquatorial.h"
+#include "starup/FurtherPlanetTerms.h"
 
 namespace sextavo {
 namespace {
@@ -19,11 +20,23 @@ double SunGeometricLongitudeFromSum(double T, double sum) {
   return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
+// Adds a block of rows to the sums of l_i sin(nu_i T + alpha_i) and of
+// r_i cos(nu_i T + alpha_i), one sine and cosine per row.
+template <std::size_t N>
+void AddSums(const std::array<SunTerm, N>& terms, double T, double& sumL, double& sumR) {
+  for (const SunTerm& term : terms) {
+    const double argument = term.nu * T + term.alpha;
+    sumR += term.r * std::cos(argument);
+    sumL += term.l * std::sin(argument);
+  }
+}
+
 }  // namespace
 
 double SunGeometricLongitude(const SunSeries& series, double T) {
   double sum = 0;
   for (const SunTerm& term : series) sum += term.l * std::sin(term.nu * T + term.alpha);
+  for (const SunTerm& term : kSunFurtherTerms) sum += term.l * std::sin(term.nu * T + term.alpha);
   return SunGeometricLongitudeFromSum(T, sum);
 }
 
@@ -36,11 +49,8 @@ void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results
     // The radius vector R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i)
     // and the longitude from one sine and cosine per term.
     double sumR = 0, sumL = 0;
-    for (const SunTerm& term : kSunSeries) {
-      const double argument = term.nu * T + term.alpha;
-      sumR += term.r * std::cos(argument);
-      sumL += term.l * std::sin(argument);
-    }
+    AddSums(kSunSeries, T, sumL, sumR);
+    AddSums(kSunFurtherTerms, T, sumL, sumR);
     const double R = 1.0001026 + 1e-7 * sumR;
     context.sunDistance = R;
     results.sunDistance = static_cast<float>(R);
