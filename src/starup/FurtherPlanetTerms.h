@@ -9,7 +9,7 @@
 namespace sextavo {
 
 // The terms of VSOP87D (Bretagnon and Francou 1988) of 0.1" (5e-7 rad or au)
-// or more and periods under 600 years that the series of the Sun, Venus and
+// or more and periods under 2000 years that the series of the Sun, Venus and
 // Mars lack, in the form of the rows they join (AlmanacDataRows.h): for the
 // Sun, rows of l or r; for Venus and Mars, the further rows of the
 // heliocentric longitude, latitude and radius vector.
@@ -21,7 +21,7 @@ struct FurtherPlanetTerms {
 };
 
 extern const std::array<SunTerm, 22> kSunFurtherTerms;
-extern const FurtherPlanetTerms<16, 7, 8> kVenusFurtherTerms;
-extern const FurtherPlanetTerms<40, 14, 40> kMarsFurtherTerms;
+extern const FurtherPlanetTerms<17, 7, 8> kVenusFurtherTerms;
+extern const FurtherPlanetTerms<41, 14, 40> kMarsFurtherTerms;
 
 }  // namespace sextavo

@@ -31,6 +31,8 @@ struct QueryContext {
   // Filled by the Sun for the rest of the query.
   double sunGeometricLongitude = 0;  // radians [0, 2 pi), mean equinox of date
   double sunDistance = 0;            // this query's R, astronomical units
+  double sunLongitudeRate = 0;       // dL/dt of the geometric longitude, radians per day
+  double sunDistanceRate = 0;        // dR/dt, astronomical units per day
 };
 
 }  // namespace sextavo

@@ -11,7 +11,7 @@
 // A cos(B + C tau) of the series of tau^0 (tau in Julian millennia) is a
 // further term when
 //   - A is 5e-7 rad (or au) or more (0.1"),
-//   - its period is shorter than 600 years: the theory's longer terms stand,
+//   - its period is shorter than 2000 years: the theory's longer terms stand,
 //     over its six thousand years, for what the book's own long-period terms
 //     and mean motions fit, and
 //   - no row of the book's series, nor one of the theory's polynomial-
@@ -41,7 +41,7 @@ const header = path.join(repo, 'src', 'starup', 'FurtherPlanetTerms.h');
 const source = path.join(repo, 'src', 'starup', 'generated', 'FurtherPlanetTerms.cpp');
 
 const THRESHOLD = 5e-7;
-const SHORTEST_LONG_PERIOD_YEARS = 600;
+const SHORTEST_LONG_PERIOD_YEARS = 2000;
 // rad per 10,000 Julian years: 0.25 rad a century, a turn of phase in 25
 // centuries, so that two terms this close cannot be told apart within four.
 const SAME_FREQUENCY = 25;
@@ -127,7 +127,7 @@ fs.writeFileSync(header, `${generatedBy}#pragma once
 namespace sextavo {
 
 // The terms of VSOP87D (Bretagnon and Francou 1988) of 0.1" (5e-7 rad or au)
-// or more and periods under 600 years that the series of the Sun, Venus and
+// or more and periods under 2000 years that the series of the Sun, Venus and
 // Mars lack, in the form of the rows they join (AlmanacDataRows.h): for the
 // Sun, rows of l or r; for Venus and Mars, the further rows of the
 // heliocentric longitude, latitude and radius vector.
