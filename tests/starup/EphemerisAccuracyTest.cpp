@@ -28,22 +28,33 @@ using testing::AngleDifferenceArcmin;
 // with a little room, and never more than the goal.
 
 // Aries: mean sidereal time (IAU 1982) plus the equation of the equinoxes
-// from the 13-term nutation, against the IAU 2006/2000A apparent sidereal time.
-constexpr double kAriesArcmin = 0.01;
-// The 50-term solar series with aberration and the 13-term nutation.
-constexpr double kSunArcmin = 0.05;
-// The Moon's series with the further terms of ELP/MPP02.
-constexpr double kMoonArcmin = 0.1;
-constexpr double kMoonHorizontalParallaxArcmin = 0.05;
-constexpr double kMoonSemidiameterArcmin = 0.05;
-// Venus and Mars from their series, Jupiter and Saturn from the planet files.
+// from the 13-term nutation, against the IAU 2006/2000A apparent sidereal
+// time: the worst seen is 0.0098', in 2190, where the two expressions of
+// the mean sidereal time part.
+constexpr double kAriesArcmin = 0.015;
+// The 50-term solar series and its further rows of VSOP87D, with aberration
+// and the 13-term nutation: 0.019' in GHA, 0.022' in declination.
+constexpr double kSunArcmin = 0.03;
+// The Moon from ELP/MPP02 truncated at 0.1": 0.045' and 0.028'; its HP and SD
+// from the low-precision series: 0.011' and 0.008'.
+constexpr double kMoonArcmin = 0.06;
+constexpr double kMoonHorizontalParallaxArcmin = 0.02;
+constexpr double kMoonSemidiameterArcmin = 0.02;
+// Venus and Mars from their series and the further rows of VSOP87D, seen at
+// their closest, where every error of their and the Earth's places is
+// magnified up to four times: 0.078' and 0.096'.
 constexpr double kVenusArcmin = 0.1;
 constexpr double kMarsArcmin = 0.1;
-constexpr double kJupiterArcmin = 0.1;
-constexpr double kSaturnArcmin = 0.1;
+// Jupiter and Saturn from the planet files: 0.066' and 0.019'.
+constexpr double kJupiterArcmin = 0.08;
+constexpr double kSaturnArcmin = 0.03;
 // The 57 navigational stars: the catalogue carried by first-order parallax
-// and aberration, precession and the 13-term nutation.
-constexpr double kStarArcmin = 0.05;
+// and aberration, precession and the 13-term nutation. An hour angle near
+// the pole stretches an error on the sky: Kochab (74 degrees north) is
+// 0.094' off in GHA in 1800, 0.026' on the sky; the worst declination is Rigil
+// Kentaurus's in 2199, 0.055', whose proper motion the catalogue carries in a
+// straight line of right ascension and declination.
+constexpr double kStarArcmin = 0.1;
 // The fixtures carry the almanac's delta T to 1e-6 s: a reference written
 // for another delta T model fails here, not as a place.
 constexpr double kDeltaTSeconds = 2e-6;

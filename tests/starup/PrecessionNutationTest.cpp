@@ -195,9 +195,23 @@ TEST(SiderealHourAngle, LiesInTheHalfOpenCircleZeroExcluded) {
   EXPECT_EQ(ShaFromRightAscension(equinox.rightAscension), 360.0);
 }
 
-TEST(GreenwichHourAngleOfAries, MeanSiderealTime) {
+// The apparent sidereal time: the mean sidereal time of 2000 January 1, 12h
+// UT, 280.46062 degrees, plus that day's equation of the equinoxes, -12.8"
+// (ERFA's gst06a gives 280.4570724); and the 0h values of two daily pages of
+// the printed almanac, to its rounding of 0.1'.
+TEST(GreenwichHourAngleOfAries, ApparentSiderealTime) {
   constexpr double kTenThousandthDegree = 1e-4;
-  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.46062, kTenThousandthDegree);
+  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.4570724, kTenThousandthDegree);
+  const struct {
+    const char* day;
+    double midnight;
+    double printedArcmin;  // degrees and minutes, as minutes
+  } pages[] = {{"2008-01-01", 2454466.5, 100 * 60 + 1.9},
+               {"2027-03-15", 2461479.5, 172 * 60 + 22.6}};
+  for (const auto& page : pages) {
+    EXPECT_NEAR(GreenwichHourAngleOfAries(page.midnight, 0) * 60, page.printedArcmin, 0.05)
+        << page.day;
+  }
   // 24 hours of UT on from one midnight is the next midnight's 0h.
   EXPECT_NEAR(GreenwichHourAngleOfAries(2460000.5, 24), GreenwichHourAngleOfAries(2460001.5, 0),
               1e-6);
