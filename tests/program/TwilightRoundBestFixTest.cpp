@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,11 @@ TEST(CommonErrorRound, TheBestFixNamesTheCommonErrorAndTheFixAllowingForItLiesAt
   EXPECT_TRUE(best.commonError.beyondBound);
   const Position& p = best.commonErrorFix.position;
   EXPECT_LT(MilesFromTruth(p.latitude, p.longitude), 0.3) << p.latitude << " " << p.longitude;
+  std::printf(
+      "common error %.2f', the fix allowing for it %.2f nm from the truth, the plain fix "
+      "%.2f nm\n",
+      best.commonError.nm, MilesFromTruth(p.latitude, p.longitude),
+      MilesFromTruth(best.all.position.latitude, best.all.position.longitude));
 }
 
 // Polaris and Sirius fix the latitude, Regulus alone the longitude: its 4'
