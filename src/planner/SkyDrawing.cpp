@@ -117,7 +117,7 @@ bool Overlaps(const std::vector<TakenCells>& taken, int row, int first, int last
 }
 
 // The text of the sky: what it shows at the top left, the legend at the
-// bottom left, the cardinal points outside the horizon, "<S> to save".
+// bottom left, the cardinal points outside the horizon.
 // Returns the cells written on.
 std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const SheetLayout& layout,
                                        const SkyGeometry& sky, const TwilightPlan& plan) {
@@ -144,8 +144,8 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   put(legend + 2, 1, "Larger dot: brighter");
   put(legend + 3, 1, "Named: best three (3)");
   put(legend + 4, 1, "and best four (4)");
-  put(layout.closingRow - 1, kClosingColumn, "<S> to save");
-  // The closing, which the showing writes.
+  // The closing with its hint ("<S> to save"), which the showing writes.
+  taken.push_back({layout.closingRow - 1, kClosingColumn, Screen::kColumns});
   taken.push_back({layout.closingRow, kClosingColumn, Screen::kColumns});
   taken.push_back({layout.closingRow + 1, kClosingColumn, Screen::kColumns});
 

@@ -117,6 +117,7 @@ void ShowSky(Platform& platform, const TwilightPlan& plan) {
   drawing.windowTitle = kSkyWindowTitle;
   drawing.cannotShow = "The sky cannot be shown on this display. Press any key.";
   drawing.inItsWindow = "The sky is drawn in its own window: Enter there or here closes it.";
+  drawing.closingHint = "<S> to save";
   drawing.draw = [&plan](const SheetLayout& layout, Screen& text) {
     return DrawSky(layout, plan, text);
   };

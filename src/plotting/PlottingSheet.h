@@ -27,7 +27,9 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
 // A drawing shown on the sheet's canvas as the plotting sheet is: in the
 // 640 x 480 mode (a window) where it can be set, else in the 640 x 200 one
 // (Braille in the terminal); the closing "Press ENTER" (a line typed) or
-// "Press <C>" on the layout's closing rows; "s" and "S" write its picture.
+// "Press <C>" on the layout's closing rows; "s" and "S" write its picture,
+// which holds the drawing alone: neither the closing nor the line that says
+// where a picture went.
 struct CanvasDrawing {
   PictureKind pictures = kSheetPictures;
   // The title of its window, where the display has windows.
@@ -39,6 +41,9 @@ struct CanvasDrawing {
   // stand blank else, as if the program hung).
   std::string_view inItsWindow =
       "The plotting sheet is in its own window: Enter there or here closes it.";
+  // A line of the closing above its "Press", at the closing's column (the
+  // sky's "<S> to save"); none when empty. Not in the picture.
+  std::string_view closingHint;
   // The raster of the layout of the mode set (its size and window) and the
   // text over it on the grid given (all but the closing rows), in the
   // layout's colour.

@@ -274,15 +274,14 @@ TEST(RunDrawingShown, SWritesTheRunPictureAndSaysWhere) {
   const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Picture saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;
-  // The drawing as it was seen, each of its 200 rows twice.
+  // The drawing with its text, without the closing, each of its 200 rows
+  // twice.
   const testing::PngPicture picture = testing::ReadPng(pictures[0]);
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 400);
   const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x200);
   Screen text(layout.textRows);
-  Raster expected = DrawRun(layout, text, plot);
-  WriteOverSheet(text, expected, 22, 69, "Press <C>");
-  WriteOverSheet(text, expected, 23, 69, "to continue ");
+  const Raster expected = DrawRun(layout, text, plot);
   const Raster seen = ComposeTextOverRaster(expected, text, layout.colour);
   EXPECT_EQ(testing::PixelsUnlike(picture, seen, 2), 0);
   t.keyboard.key("S").key("c");
