@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Angles.h"
+#include "core/PositionText.h"
 #include "planner/DateShift.h"
 #include "shell/Picture.h"
 #include "sightmath/JulianDay.h"
@@ -36,18 +37,6 @@ std::string Trimmed(std::string line) {
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
 }
-
-}  // namespace
-
-std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative) {
-  const DegreesMinutes split = SplitDegreesForDisplay(std::fabs(angle), 1);
-  char text[24];
-  std::snprintf(text, sizeof text, "%*d %04.1f %c", degreeDigits, static_cast<int>(split.degrees),
-                split.minutes, angle < 0 ? negative : positive);
-  return text;
-}
-
-namespace {
 
 // Whole minutes from midnight (a Julian date ending in .5) to the instant
 // on the shifted clock, rounded.

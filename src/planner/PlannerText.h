@@ -52,9 +52,4 @@ std::string ClockText(double julianDay, double offsetHours);
 // of it).
 std::string ClockDateText(const TwilightPlanRequest& request, double julianDay, double offsetHours);
 
-// An angle as whole degrees (in degreeDigits places) and minutes to 0.1
-// with its side, the positive one first: (50.5, 2, 'N', 'S') -> "50 30.0 N",
-// (-4, 3, 'W', 'E') -> "  4 00.0 E".
-std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative);
-
 }  // namespace sextavo

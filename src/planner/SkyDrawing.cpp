@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/PositionText.h"
 #include "planner/PlannerText.h"
 #include "platform/CellFont.h"
 #include "plotting/SheetDrawing.h"
@@ -135,9 +136,7 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
       (m.atLowest ? "Sun lowest (" + FormatPicture("+#.#", {m.lowestAltitude}) + " deg) "
                   : std::string("Sun at -9 deg ")) +
           ClockText(m.sightTime, 0) + " UTC");
-  put(3, 1,
-      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + " " +
-          SidedAngleText(r.longitude, 3, 'W', 'E'));
+  put(3, 1, "DR " + PositionText({r.latitude, r.longitude}));
   const int legend = layout.textRows - 5;
   put(legend, 1, "Horizon, and 15 and");
   put(legend + 1, 1, "70 deg dotted");

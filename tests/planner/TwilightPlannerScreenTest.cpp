@@ -380,9 +380,6 @@ TEST(PlannerText, ClocksRoundToTheMinuteAndCarryTheDate) {
   EXPECT_EQ(ClockDateText(r, midnight + (23 + 59.6 / 60) / 24, 0), " 1/ 1/2027");
   EXPECT_EQ(ClockText(midnight + 0.2 / 24, -4.0 / 15), "23:56");
   EXPECT_EQ(ClockDateText(r, midnight + 0.2 / 24, -4.0 / 15), "12/30/2026");
-  EXPECT_EQ(SidedAngleText(-33.5, 2, 'N', 'S'), "33 30.0 S");
-  EXPECT_EQ(SidedAngleText(-151.2, 3, 'W', 'E'), "151 12.0 E");
-  EXPECT_EQ(SidedAngleText(4.99999, 3, 'W', 'E'), "  5 00.0 W");
 }
 
 }  // namespace
