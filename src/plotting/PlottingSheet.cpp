@@ -92,14 +92,14 @@ void SayCannotShow(Platform& platform, const CanvasDrawing& drawing) {
 }  // namespace
 
 void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
-                       std::int16_t sightNumber, const SheetOverlay* overlay) {
+                       std::int16_t sightNumber, const SheetOverlay* overlay, const SheetFix* fix) {
   CanvasDrawing drawing;
   drawing.draw = [&](const SheetLayout& layout, Screen& text) {
     const SheetSights sights{slots, sightNumber};
     WorldRaster raster = NewSheetRaster(layout);
     DrawSheet(raster, layout, sights);
     if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
-    WriteSheetText(text, raster.raster(), layout, sights);
+    WriteSheetText(text, raster, layout, sights, fix);
     if (overlay != nullptr) DrawMarkLegend(text, raster, layout, *overlay);
     return std::move(raster.raster());
   };

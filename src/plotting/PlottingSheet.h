@@ -19,10 +19,12 @@ inline constexpr const char* kSheetWindowTitle = "Sextavo plotting sheet";
 // The plotting sheet of the lines of position of a series: `slots` are the
 // register's slots (slot 0 unused, sights from slot 1), `sightNumber` the
 // current sight n, whose DR position is the sheet's reference; the lines of
-// sights 1 to n are drawn, and the overlay when one is given (the best fix).
+// sights 1 to n are drawn, each with its number, the overlay when one is
+// given (the marks of the best fix) and the fix written when one is given.
 // Returns when the navigator leaves the sheet.
 void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
-                       std::int16_t sightNumber, const SheetOverlay* overlay = nullptr);
+                       std::int16_t sightNumber, const SheetOverlay* overlay = nullptr,
+                       const SheetFix* fix = nullptr);
 
 // A drawing shown on the sheet's canvas as the plotting sheet is: in the
 // 640 x 480 mode (a window) where it can be set, else in the 640 x 200 one

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "plotting/PlottingSheet.h"
@@ -21,6 +22,13 @@ int AzimuthColumn(int slot) { return 15 + 8 * slot; }
 int DirectionColumn(int slot) { return 18 + 8 * slot; }
 
 }  // namespace
+
+std::optional<SheetFix> SeriesFix(const SightRegister& sights) {
+  if (sights.previousSightNumber == 0) return std::nullopt;
+  const BestFix best = ComputeBestFix(sights);
+  if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel) return std::nullopt;
+  return SheetFix{best.sightNumbers.size() == 2 ? "Fix" : "Best fix", best.all.position};
+}
 
 std::string DirectionLetter(float intercept) {
   if (intercept > 0) return "a";
@@ -75,7 +83,9 @@ void RunSightTable(Navigator& navigator) {
       if (RunBestFix(navigator) == FixOutcome::kMainMenu) return;
     } else {
       navigator.screen.clear();
-      ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber);
+      const std::optional<SheetFix> fix = SeriesFix(navigator.sights);
+      ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber,
+                        nullptr, fix ? &*fix : nullptr);
     }
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "plotting/SheetOverlay.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
@@ -16,9 +18,15 @@ std::string DirectionLetter(float intercept);
 // cursor ends at row 22, column 1.
 void DrawSightTable(Navigator& navigator);
 
+// The fix the plotting sheet of the table writes: of two sights their
+// crossing ("Fix"), of more the best fix from all of them ("Best fix"), as
+// the fix screens lay the lines off from the DR of the last sight. None for
+// a single sight or lines that give no fix.
+std::optional<SheetFix> SeriesFix(const SightRegister& sights);
+
 // The table and its keys until "x"/"X" or the fix's way to the main menu:
 // "c"/"C" the fix, "a"/"A" the best fix from all sights, "p"/"P" the
-// plotting sheet, then the table again.
+// plotting sheet with the series' fix written on it, then the table again.
 void RunSightTable(Navigator& navigator);
 
 // The table of the series of a full register, after its message: the last

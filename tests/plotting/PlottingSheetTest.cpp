@@ -58,7 +58,7 @@ struct ExpectedFlatSheet {
   explicit ExpectedFlatSheet(const std::array<SightRecord, 8>& slots, int n) {
     const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x200);
     DrawSheet(raster, layout, {slots, n});
-    WriteSheetText(text, raster.raster(), layout, {slots, n});
+    WriteSheetText(text, raster, layout, {slots, n});
     drawing = ComposeTextOverRaster(raster.raster(), text, layout.colour);
     WriteOverSheet(text, raster.raster(), 22, 69, "Press <C>");
     WriteOverSheet(text, raster.raster(), 23, 69, "to continue ");
@@ -272,7 +272,10 @@ TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
   EXPECT_EQ(text.trimmedRow(2), At(27, "DR Long   +4 Deg  0 min"));
   EXPECT_EQ(text.trimmedRow(15), At(15, "West") + std::string(44, ' ') + "East  +50 Deg");
   EXPECT_EQ(text.trimmedRow(28), At(69, "Press ENTER"));
-  EXPECT_EQ(text.trimmedRow(29), At(69, "to continue"));
+  // Sight 1's line enters the frame from the south 111.7 units west of the
+  // middle (y = -50.4 + 1.698 x at y = -240): its number in column 28, a
+  // row inside the frame.
+  EXPECT_EQ(text.trimmedRow(29), At(28, "1") + std::string(40, ' ') + "to continue");
   EXPECT_TRUE(text.trimmedRow(30).starts_with("Sheet saved: ")) << text.trimmedRow(30);
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 1);
   // The 640 x 480 sheet is written as it is: each row once.
