@@ -35,7 +35,7 @@ struct SheetLayout {
   double longitudeTickHalf;  // longitude ticks reach this far above and below the axis
   // The dotted 10-minute grid has a point every this many minutes along it.
   int gridDotMinutes;
-  double slopeDivisor;       // a line of position rises by x tan Z / this
+  double slopeDivisor;  // a line of position rises by x tan Z / this
   std::array<double, kStyledSights> legendY;
   // Text rows.
   int legendRow;
