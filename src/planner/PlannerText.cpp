@@ -228,6 +228,12 @@ std::string CandidateHeading() {
   return line;
 }
 
+std::string MagnitudeText(double magnitude) {
+  // What shows as 0.0 has no side: neither "+0.0" nor "-0.0".
+  if (std::fabs(magnitude) < 0.05) return " 0.0";
+  return FormatPicture("+#.#", {magnitude});
+}
+
 std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   const Candidate& c = plan.candidates[index];
   std::string line;
@@ -235,7 +241,7 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   Put(line, 9, c.name);
   Put(line, 31,
       c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent})
-               : FormatPicture("+#.#", {c.magnitude}));
+               : MagnitudeText(c.magnitude));
   Put(line, 40, FormatPicture("##.#", {c.altitude}));
   Put(line, 51, FormatPicture("###", {c.azimuth}));
   std::string marks;

@@ -40,6 +40,9 @@ std::vector<std::string> OwnSetLines(const TwilightPlan& plan);
 // magnitude to 0.1 (the Moon: its illuminated percentage), altitude to 0.1
 // degree and true azimuth to 1 degree, then the best sets it is in ("3 4").
 std::string CandidateHeading();
+// A magnitude to 0.1 with its sign, "+2.0", "-1.4", and " 0.0" for one that
+// rounds to zero.
+std::string MagnitudeText(double magnitude);
 std::string CandidateRow(const TwilightPlan& plan, std::size_t index);
 
 // The clock of an instant (Julian date, UT) shifted by offsetHours (0 for

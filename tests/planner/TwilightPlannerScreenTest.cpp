@@ -372,6 +372,16 @@ TEST(PlannerScreen, APrinterThatFailsGetsTheStarListsScreenAndRecovery) {
   EXPECT_EQ(quit.row(4), At(28, "An ERROR occurred."));
 }
 
+TEST(PlannerText, AMagnitudeThatShowsAsZeroHasNoSign) {
+  EXPECT_EQ(MagnitudeText(0.03), " 0.0");  // Vega
+  EXPECT_EQ(MagnitudeText(-0.04), " 0.0");
+  EXPECT_EQ(MagnitudeText(0.0), " 0.0");
+  EXPECT_EQ(MagnitudeText(0.05), "+0.1");
+  EXPECT_EQ(MagnitudeText(-0.05), "-0.1");
+  EXPECT_EQ(MagnitudeText(-1.46), "-1.5");  // Sirius
+  EXPECT_EQ(MagnitudeText(2.02), "+2.0");   // Polaris
+}
+
 TEST(PlannerText, ClocksRoundToTheMinuteAndCarryTheDate) {
   const TwilightPlanRequest r{12, 31, 2026, 50, 4, Twilight::kEvening};
   const double midnight = 2461405.5;  // 31 December 2026, 0h UT
