@@ -292,4 +292,12 @@ std::string RoundedMagnitudeText(double value, int decimals) {
   return result;
 }
 
+std::string SignedRoundedText(double value, int decimals) {
+  std::string digits = RoundedMagnitudeText(value, decimals);
+  if (digits.empty() || digits.front() == '.') digits.insert(0, "0");
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  if (zero) return digits;
+  return (value < 0 ? "-" : "+") + digits;
+}
+
 }  // namespace sextavo

@@ -231,6 +231,18 @@ struct TerminalRun : ScriptedConsole {
   TerminalRun() { platform.canvas = &braille; }
 };
 
+// A rate that rounds to zero is written without a sign, either way.
+TEST(RunDrawing, ARateThatRoundsToZeroHasNoSign) {
+  for (double rate : {0.004, -0.004, 0.0}) {
+    RunPlot plot = FiveReadings();
+    plot.rateArcminPerMinute = rate;
+    const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x480);
+    Screen text(layout.textRows);
+    DrawRun(layout, text, plot);
+    EXPECT_EQ(text.trimmedRow(12).substr(67), "Rate 0.00'") << rate;
+  }
+}
+
 TEST(RunDrawingShown, InTheTerminalEveryCellIsItsTextOrTheBrailleOfItsPixels) {
   const RunPlot plot = FiveReadings();
   TerminalRun t;

@@ -125,7 +125,7 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
   const double shownHours = std::stod(shown.substr(0, 2)) + std::stod(shown.substr(3, 2)) / 60 +
                             std::stod(shown.substr(6, 2)) / 3600;
   EXPECT_NEAR(shownHours, regulus.meanUt, 0.51 / 3600) << shown;
-  EXPECT_EQ(c.row(15).substr(33), "Course and speed explain  +0.00'/min")
+  EXPECT_EQ(c.row(15).substr(33), "Course and speed explain   0.00'/min")
       << "the ship lies stopped";
   EXPECT_EQ(c.row(18).substr(0, 35), At(20, "The intercept is"));
   EXPECT_NEAR(std::stod(c.row(18).substr(36, 11)), std::fabs(regulus.interceptNm),
