@@ -1,14 +1,13 @@
 #include "sights/RunOfSightsScreen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/ShipsTime.h"
 #include "plotting/RunDrawing.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
@@ -21,18 +20,6 @@
 namespace sextavo {
 
 namespace {
-
-// A time of day as the run's screen shows it, "15:02:32": hours rounded to
-// the whole second, within the day.
-std::string ClockText(double utHours) {
-  const long day = 24 * 3600;
-  long seconds = std::lround(utHours * 3600) % day;
-  if (seconds < 0) seconds += day;
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text.data();
-}
 
 // The row of a reading: "Reading n" from column 1, its time and its sextant
 // reading behind it.
@@ -196,7 +183,7 @@ void DrawReadings(Screen& screen, std::span<const RunReading> typed, const Worke
     const int row = kFirstReadingRow + static_cast<int>(i);
     screen.locate(row, 2);
     WritePicture(screen, "##", {static_cast<int>(i + 1)});
-    PutText(screen, row, 6, ClockText(w.instant.utHours));
+    PutText(screen, row, 6, SecondsClockText(w.instant.utHours));
     PutAngle(screen, row, 15, typed[i].sextantAltitude);
     PutAngle(screen, row, 26, w.observedAltitude);
     PutAngle(screen, row, 37, w.computedAltitude);
@@ -223,8 +210,8 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
   const int kept = run.fit.line.readings;
   screen.locate(kMeanTimeRow, 3);
   screen.write("Mean time of the " + std::to_string(kept) + " readings" +
-               (run.fit.dropped >= 0 ? " kept" : "") + "  " + ClockText(run.meanInstant.utHours) +
-               " UTC");
+               (run.fit.dropped >= 0 ? " kept" : "") + "  " +
+               SecondsClockText(run.meanInstant.utHours) + " UTC");
   screen.endLine();
   ResultLines(n);
   LineAt(screen, 20, "Press <V> to see the run drawn.");
@@ -241,7 +228,8 @@ RunPlot PlotOf(const Navigator& n, const WorkedRun& run) {
   plot.rateArcminPerMinute = run.fit.line.rateArcminPerMinute;
   plot.sigmaArcmin = run.fit.line.sigma.spreadNm;
   plot.body = n.almanac.results.bodies.name[n.sights.current().bodyNumber];
-  if (!run.readings.empty()) plot.firstTime = ClockText(run.readings.front().instant.utHours);
+  if (!run.readings.empty())
+    plot.firstTime = SecondsClockText(run.readings.front().instant.utHours);
   return plot;
 }
 
