@@ -4,6 +4,7 @@
 #include "pages/AlmanacPages.h"
 #include "planner/TwilightPlanner.h"
 #include "sailings/Sailings.h"
+#include "sights/CompassCheckScreen.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
 #include "sights/RunOfSightsScreen.h"
@@ -28,6 +29,7 @@ constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & S
 constexpr HeadingLine kRunOfSightsHeading[] = {{28, "RUN OF SIGHTS"}};
 constexpr HeadingLine kAlmanacPagesHeading[] = {{34, "ALMANAC PAGES"}};
 constexpr HeadingLine kTwilightPlannerHeading[] = {{30, "TWILIGHT STAR PLANNER"}};
+constexpr HeadingLine kCompassCheckHeading[] = {{34, "COMPASS CHECK"}};
 
 // The activities of the sight series: the register is asked for, and their
 // sights are numbered.
@@ -104,6 +106,11 @@ constexpr ActivityEntry kActivities[] = {
     {{"Aa", {24, 60, "(A) Almanac Pages"}},
      PlainActivity(activity::kSunEvents, kAlmanacPagesHeading),
      RunAlmanacPages},
+    // Row 23: the compass check at column 17 (the date, time and DR as
+    // choice 9 takes them; every body, so full almanac queries).
+    {{"Cc", {23, 17, "(C) Compass Check"}},
+     PlainActivity(activity::kSunEvents, kCompassCheckHeading),
+     ThenMainMenu<RunCompassCheck>},
 };
 
 }  // namespace

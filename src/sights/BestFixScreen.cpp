@@ -46,11 +46,6 @@ constexpr int kRevealedPoint = 76;  // the smallest error the test reveals
 constexpr std::string_view kMiles = "####.# nm";
 constexpr std::string_view kDegrees = "###.# Deg";
 
-void PutText(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.write(text);
-}
-
 // A number through picture, placed so that its decimal point is in column
 // point (NumberField: ">" in front of a value too large for it).
 void PutNumber(Screen& screen, int row, int point, std::string_view picture, double value) {

@@ -130,11 +130,6 @@ std::optional<double> ExplainedRate(const Navigator& n, const WorkedRun& run) {
   return RateOfShipsRun(*speed, n.work.trueCourse, run.azimuth);
 }
 
-void PutText(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.write(text);
-}
-
 void PutAngle(Screen& screen, int row, int column, double degrees) {
   screen.locate(row, column);
   WriteSplitAnglePicture(screen, "### ##.#", degrees);
