@@ -221,7 +221,9 @@ TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone)
   for (int r = 1; r <= 23; ++r) {
     EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
     // The program's row 23 holds its compass check.
-    if (r != 23) EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
+    if (r != 23) {
+      EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
+    }
   }
   EXPECT_EQ(before[23], "");
   std::string row24 = At(17, "(T) Twilight Planner");
