@@ -467,5 +467,46 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
   EXPECT_EQ(good.screen.dump(), Screen().dump()) << "a reduced sight goes on without a word";
 }
 
+// The ship's zone after the DR: Enter takes the nautical zone of the DR
+// longitude, which the prompt offers; a zone typed replaces it; what is no
+// whole zone from -12 to +12 is told and asked again.
+TEST(ZoneStep, EnterTakesTheDrsZoneOrOneIsTyped) {
+  const struct {
+    double longitude;
+    const char* typed;
+    const char* prompt;
+    int zone;
+  } cases[] = {
+      {4, "", "Zone description     (Enter: 0): ", 0},
+      {50.5, "", "Zone description    (Enter: +3): ", 3},
+      {-151.2, "", "Zone description   (Enter: -10): ", -10},
+      {175, "", "Zone description   (Enter: +12): ", 12},
+      {50.5, "0", "Zone description    (Enter: +3): ", 0},
+      {50.5, " +4 ", "Zone description    (Enter: +3): ", 4},
+      {-151.2, "-11", "Zone description   (Enter: -10): ", -11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    NavigatorConsole n(activity::kSunEvents);
+    n.navigator.work.drLongitude = c.longitude;
+    n.keyboard.line(c.typed);
+    ASSERT_TRUE(n.runSteps(ZoneStep));
+    std::string shown = At(20, std::string(c.prompt) + c.typed);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(n.row(1), shown);
+    EXPECT_EQ(n.navigator.work.zoneDescription, c.zone);
+  }
+  for (const char* refused : {"13", "-12.5", "3.5", "abc", "+3 W"}) {
+    SCOPED_TRACE(refused);
+    NavigatorConsole n(activity::kSunEvents);
+    n.navigator.work.drLongitude = 50.5;
+    n.keyboard.line(refused).line("-12");
+    ASSERT_TRUE(n.runSteps(ZoneStep));
+    EXPECT_EQ(n.row(2), "     A zone is a whole number of hours from -12 to +12, west positive.");
+    EXPECT_EQ(n.row(3), At(20, "Zone description    (Enter: +3): -12"));
+    EXPECT_EQ(n.navigator.work.zoneDescription, -12);
+  }
+}
+
 }  // namespace
 }  // namespace sextavo
