@@ -5,7 +5,7 @@
 
 #include "core/Angles.h"
 #include "core/PositionText.h"
-#include "planner/DateShift.h"
+#include "core/ShipsTime.h"
 #include "shell/Picture.h"
 #include "sightmath/JulianDay.h"
 
@@ -15,8 +15,11 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 constexpr int kLabelColumn = 3;
-constexpr int kValueColumn = 37;  // the moments' UTC values
-constexpr int kLmtColumn = 61;    // and their local mean times
+// The moments' clocks: UTC, local mean time and zone time, each at most
+// "00:02 +1 day".
+constexpr int kUtcColumn = 37;
+constexpr int kLmtColumn = 53;
+constexpr int kZoneColumn = 69;
 constexpr int kDrColumn = 52;
 constexpr int kMembersColumn = 15;  // the bodies of a set
 // The figures of a set: the spread of its azimuths, and its two ellipses
@@ -99,11 +102,11 @@ std::string ClockText(double julianDay, double offsetHours) {
   return text;
 }
 
-std::string ClockDateText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
-  const long minutes = MinutesFrom(LocalMidnight(r), julianDay, offsetHours);
-  const auto days = static_cast<int>(std::floor(static_cast<double>(minutes) / 1440));
-  const PlanDate date = DateAfterDays({r.month, r.day, r.year}, days);
-  return FormatPicture("##/##/####", {date.month, date.day, date.year});
+std::string MomentClockText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
+  const ClockReading reading = ClockAt((julianDay - LocalMidnight(r)) * 1440 + offsetHours * 60);
+  std::string text = ClockReadingText(reading);
+  if (reading.days != 0) text += " " + DayMarkText(reading.days);
+  return text;
 }
 
 std::string TwilightLine(const TwilightPlan& plan) {
@@ -125,28 +128,30 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
     Put(line, kLabelColumn, WhyNoSightTime(plan));
     return {Trimmed(line)};
   }
-  const double lmt = LocalMeanTimeOffset(plan.request);
-  std::string sight;
-  Put(sight, kLabelColumn,
+  const TwilightPlanRequest& r = plan.request;
+  // The clocks: UTC, local mean time of the DR meridian, the ship's zone time.
+  const double offsets[] = {0, LocalMeanTimeOffset(r), -static_cast<double>(r.zoneDescription)};
+  const int columns[] = {kUtcColumn, kLmtColumn, kZoneColumn};
+  const auto row = [&](const std::string& label, double julianDay) {
+    std::string line;
+    Put(line, kLabelColumn, label);
+    for (int k = 0; k < 3; ++k) Put(line, columns[k], MomentClockText(r, julianDay, offsets[k]));
+    return Trimmed(line);
+  };
+  std::string heading;
+  Put(heading, kUtcColumn, "UTC");
+  Put(heading, kLmtColumn, "LMT");
+  Put(heading, kZoneColumn, "ZT " + ZoneDescriptionText(r.zoneDescription));
+
+  const bool morning = r.twilight == Twilight::kMorning;
+  const std::string sightLabel =
       m.atLowest
           ? "Sight time (Sun lowest " + Trim(FormatPicture("+##.#", {m.lowestAltitude})) + " deg):"
-          : std::string("Sight time (Sun at -9 deg):"));
-  Put(sight, kValueColumn,
-      ClockText(m.sightTime, 0) + " UTC " + Trim(ClockDateText(plan.request, m.sightTime, 0)));
-  Put(sight, kLmtColumn, ClockText(m.sightTime, lmt) + " LMT");
-
-  const bool morning = plan.request.twilight == Twilight::kMorning;
-  std::string window;
-  Put(window, kLabelColumn,
-      "Window (Sun " + EndName(m.windowStart, !morning) + " to " + EndName(m.windowEnd, morning) +
-          "):");
-  Put(window, kValueColumn,
-      ClockText(m.windowStart.julianDay, 0) + " to " + ClockText(m.windowEnd.julianDay, 0) +
-          " UTC");
-  Put(window, kLmtColumn,
-      ClockText(m.windowStart.julianDay, lmt) + " to " + ClockText(m.windowEnd.julianDay, lmt) +
-          " LMT");
-  return {Trimmed(sight), Trimmed(window)};
+          : std::string("Sight time (Sun at -9 deg):");
+  return {
+      Trimmed(heading), row(sightLabel, m.sightTime),
+      row("Window opens (Sun " + EndName(m.windowStart, !morning) + "):", m.windowStart.julianDay),
+      row("Window closes (Sun " + EndName(m.windowEnd, morning) + "):", m.windowEnd.julianDay)};
 }
 
 std::string SetFiguresHeading() {
@@ -240,8 +245,7 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   Put(line, 4, FormatPicture("###", {c.body}));
   Put(line, 9, c.name);
   Put(line, 31,
-      c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent})
-               : MagnitudeText(c.magnitude));
+      c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent}) : MagnitudeText(c.magnitude));
   Put(line, 40, FormatPicture("##.#", {c.altitude}));
   Put(line, 51, FormatPicture("###", {c.azimuth}));
   std::string marks;

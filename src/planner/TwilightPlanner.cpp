@@ -24,13 +24,13 @@ namespace {
 constexpr int kTitleColumn = 30;
 constexpr int kProblemRow = 2;
 constexpr int kTwilightRow = 3;
-constexpr int kMomentsRow = 4;
-constexpr int kFiguresHeadingRow = 6;
-constexpr int kBestThreeRow = 7;
-constexpr int kBestFourRow = 9;
-constexpr int kOwnSetRow = 11;  // its figures, or what was wrong with it, on the row below
-constexpr int kHeadingRow = 13;
-constexpr int kViewportTop = 14;
+constexpr int kMomentsRow = 4;  // the clocks' heading, the sight time and the window's ends
+constexpr int kFiguresHeadingRow = 8;
+constexpr int kBestThreeRow = 9;
+constexpr int kBestFourRow = 11;
+constexpr int kOwnSetRow = 13;  // its figures, or what was wrong with it, on the row below
+constexpr int kHeadingRow = 15;
+constexpr int kViewportTop = 16;
 constexpr int kViewportBottom = 24;
 // One row of the viewport stays free for the line ended after the last.
 constexpr int kRowsPerPage = kViewportBottom - kViewportTop;
@@ -194,6 +194,7 @@ bool RunTwilightPlanner(Navigator& n) {
   SightHeader(n);
   DateStep(n, DateScale::kLocalAtDr);
   DrEntryStep(n);
+  ZoneStep(n);
   LineAt(n.screen, 20, "Morning or evening twilight?   (m/e): ");
   const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
   TwilightPlanRequest request;
@@ -203,6 +204,7 @@ bool RunTwilightPlanner(Navigator& n) {
   request.latitude = n.work.drLatitude;
   request.longitude = n.work.drLongitude;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
+  request.zoneDescription = n.work.zoneDescription;
   TwilightPlan plan = PlanTwilight(request, n.almanac);
   const bool found = plan.moments.course == SightTimeCourse::kFound;
 
