@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EventsTestSupport.h"
 #include "ScriptedConsole.h"
 #include "events/EventsBlock.h"
 
@@ -9,6 +10,7 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::EventRow;
 
 // An events block with every event at the given local hours.
 RiseSetEvents AllAt(float rise, float set) {
@@ -30,24 +32,6 @@ std::string SunriseLine(float rise, float set) {
   Screen screen;
   WriteEventsBlock(screen, AllAt(rise, set), kGreenwich);
   return screen.rowText(2).substr(21, 36);
-}
-
-// A row of the block: the rising's UTC and zone time, from column 22 the
-// local mean times (the picture's), the setting's UTC and zone time.
-std::string EventRow(const std::string& riseUtc, const std::string& riseZone,
-                     const std::string& local, const std::string& setUtc,
-                     const std::string& setZone) {
-  std::string row = At(2, riseUtc);
-  row.resize(9, ' ');
-  row += riseZone;
-  row.resize(21, ' ');
-  row += local;
-  row.resize(59, ' ');
-  row += setUtc;
-  row.resize(67, ' ');
-  row += setZone;
-  row.erase(row.find_last_not_of(' ') + 1);
-  return row;
 }
 
 // Minutes round to the whole minute; those that would show as 60 carry into

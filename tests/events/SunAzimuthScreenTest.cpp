@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "EventsTestSupport.h"
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
@@ -23,6 +24,7 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::EventRow;
 using testing::ScriptedConsole;
 
 // Two texts on one row, the second from column c2.
@@ -30,19 +32,6 @@ std::string Two(int c1, const std::string& first, int c2, const std::string& sec
   std::string row = At(c1, first);
   row.resize(c2 - 1, ' ');
   return row + second;
-}
-
-// A row of the events block: the rising's UTC and zone time, from column 22
-// the local mean times, the setting's UTC and zone time.
-std::string EventRow(const std::string& riseClocks, const std::string& local,
-                     const std::string& setClocks) {
-  std::string row = At(2, riseClocks);
-  row.resize(21, ' ');
-  row += local;
-  row.resize(59, ' ');
-  row += setClocks;
-  row.erase(row.find_last_not_of(' ') + 1);
-  return row;
 }
 
 // The note under the block.
@@ -92,12 +81,12 @@ TEST(SunAzimuthScreen, WholeScreenRowByRow) {
       {13, ""},
       {14, ""},
       // 4 W: UTC 16 minutes after local mean time, the zone 0.
-      {15, EventRow("UTC     ZT 0", "  Rise                         Set", "UTC     ZT 0")},
-      {16, EventRow("06:46   06:46", " 6 : 30    Sunrise/Sunset    17 : 53", "18:09   18:09")},
-      {17, EventRow("06:14   06:14", " 5 : 58    Civil Twilight    18 : 25", "18:41   18:41")},
-      {18, EventRow("05:36   05:36", " 5 : 20    Naut. Twilight    19 :  3", "19:19   19:19")},
-      {19, EventRow("04:59   04:59", " 4 : 43    Astr. Twilight    19 : 41", "19:57   19:57")},
-      {20, EventRow("05:53   05:53", " 5 : 37     Moonrise/Set     13 : 42", "13:58   13:58")},
+      {15, EventRow("UTC", "ZT 0", "  Rise                         Set", "UTC", "ZT 0")},
+      {16, EventRow("06:46", "06:46", " 6 : 30    Sunrise/Sunset    17 : 53", "18:09", "18:09")},
+      {17, EventRow("06:14", "06:14", " 5 : 58    Civil Twilight    18 : 25", "18:41", "18:41")},
+      {18, EventRow("05:36", "05:36", " 5 : 20    Naut. Twilight    19 :  3", "19:19", "19:19")},
+      {19, EventRow("04:59", "04:59", " 4 : 43    Astr. Twilight    19 : 41", "19:57", "19:57")},
+      {20, EventRow("05:53", "05:53", " 5 : 37     Moonrise/Set     13 : 42", "13:58", "13:58")},
       {21, At(18, "Illuminated fraction of Moon is 12 %, waning")},
       {22, ""},
       {23, kTimesNote},

@@ -46,13 +46,7 @@ std::string Row(const char* bn, const char* name, const char* magnitude, const c
 // the zone time.
 std::string MomentRow(const std::string& label, const std::string& utc, const std::string& lmt,
                       const std::string& zone) {
-  std::string row = At(3, label);
-  row.resize(36, ' ');
-  row += utc;
-  row.resize(52, ' ');
-  row += lmt;
-  row.resize(68, ' ');
-  return row + zone;
+  return testing::Placed({{3, label}, {37, utc}, {53, lmt}, {69, zone}});
 }
 
 // The rows above the list for tonight's evening in the western Channel

@@ -18,6 +18,7 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::Placed;
 using testing::ScriptedConsole;
 
 struct Line {
@@ -25,13 +26,6 @@ struct Line {
   float azimuth;    // degrees true
   std::int16_t body;
 };
-
-// Texts at columns of one row, trailing blanks removed.
-std::string Placed(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::string row(80, ' ');
-  for (const auto& [column, text] : pieces) row.replace(column - 1, text.size(), text);
-  return row.substr(0, row.find_last_not_of(' ') + 1);
-}
 
 // One call of the plotting sheet, as the stand-in saw it.
 struct SheetCall {

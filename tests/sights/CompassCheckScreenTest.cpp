@@ -24,6 +24,13 @@ std::string Two(int c1, const std::string& first, int c2, const std::string& sec
   return row + second;
 }
 
+// The keys of the sunrise check below, up to its result: the date and time
+// typed, 50 N 4 W, the Sun, the compass bearing 054.4 and the variation.
+void TypeChannelSunrise(ScriptedKeyboard& keys, const char* variation = "2 W") {
+  keys.key("n").line("6,21,2026").line("4.1122").line("50").line("4");
+  keys.line("").line("54.4").line(variation);
+}
+
 struct CompassConsole : testing::NavigatorConsole {
   CompassConsole() { navigator.begin(FindActivity(ProgramActivities(), "c")->activity); }
   // Runs the check up to a key it waits for (false) or through "x" (true).
@@ -42,8 +49,7 @@ struct CompassConsole : testing::NavigatorConsole {
 // deviation is 1.0 W.
 TEST(CompassCheckScreen, ASunriseInTheChannelWithItsErrorAndDeviation) {
   CompassConsole c;
-  c.keyboard.key("n").line("6,21,2026").line("4.1122").line("50").line("4");
-  c.keyboard.line("").line("54.4").line("2 W");
+  TypeChannelSunrise(c.keyboard);
   EXPECT_FALSE(c.runCheck());
   c.expectRows({
       {3, At(34, "COMPASS CHECK")},
@@ -71,8 +77,7 @@ TEST(CompassCheckScreen, ASunriseInTheChannelWithItsErrorAndDeviation) {
 // deviation of 1.9 E. Keys other than Enter and "x" are passed over.
 TEST(CompassCheckScreen, EnterTakesAnotherBearingAtANewTime) {
   const auto firstAndNext = [](CompassConsole& c) {
-    c.keyboard.key("n").line("6,21,2026").line("4.1122").line("50").line("4");
-    c.keyboard.line("").line("54.4").line("2W");
+    TypeChannelSunrise(c.keyboard, "2W");
     c.keyboard.key("q").key(keys::kEnter).key("n").line("6,21,2026").line("4.30");
   };
   CompassConsole prompt;
