@@ -66,9 +66,7 @@ void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEv
 }
 
 void RunSunAzimuth(Navigator& n, RiseSetEvents& events) {
-  // The Sun's events: the almanac is asked for the Sun and the Moon only.
   n.work.currentBody = kSun;
-  n.sunAndMoonOnly = 1;
   SightHeader(n);
   DateTimeStep(n);
   DrEntryStep(n);

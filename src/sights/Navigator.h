@@ -59,18 +59,24 @@ struct Navigator {
   Screen& screen;
 
   // The activity being run, from the program's table (none at the main
-  // menu), and the main-menu choice 1 to 9 whose steps it takes.
+  // menu), and its main-menu choice 1 to 9.
   const Activity* activity = nullptr;
   std::int16_t activityChoice = 0;
-  void begin(const Activity& a) {
-    activity = &a;
-    activityChoice = a.choice;
-  }
 
   // Almanac flags.
   std::int16_t almanacPrepared = 0;
   std::int16_t eventPass = 0;
   std::int16_t sunAndMoonOnly = 0;
+
+  // Starts the activity: its description, its choice, and the almanac call
+  // flags as it begins (no event pass; Sun and Moon only as its entry says),
+  // whatever the activity before left in them.
+  void begin(const Activity& a) {
+    activity = &a;
+    activityChoice = a.choice;
+    eventPass = 0;
+    sunAndMoonOnly = a.sunAndMoonOnly ? 1 : 0;
+  }
 
   SightRegister sights;
   SightWork work;

@@ -111,7 +111,6 @@ void LongitudeByEqualAltitudes(Navigator& n) {
 
 void RunNoonSights(Navigator& n) {
   n.work.currentBody = kSun;
-  n.sunAndMoonOnly = 1;
   SightHeader(n);
   n.work.noonMode = ModeQuestion(n);
   SightRecord& sight = n.sights.current();
@@ -120,11 +119,12 @@ void RunNoonSights(Navigator& n) {
   LogStep(n);
   // The almanac is asked for the Sun at local mean noon of the DR meridian.
   n.work.utHours = ApproximateNoonHours(sight.drLongitude);
-  DateTimeStep(n);
+  DateStep(n, DateScale::kUtc);
+  AlmanacStep(n);
   GhaAriesStep(n);
   ExpectedTransitBox(n, ExpectedTransitHours(sight.drLongitude, n.almanac.results.equationOfTime));
-  SextantStep(n);
   if (n.work.noonMode == kLatitudeMode) {
+    SextantStep(n);
     LatitudeByTransit(n);
   } else {
     LongitudeByEqualAltitudes(n);

@@ -148,7 +148,7 @@ void SightHeader(Navigator& n) {
   LineAt(screen, 14, "Enter negative Longitudes for East Longitudes");
   LineAt(screen, 14, "Observe the special input format for times & angles");
   LineAt(screen, 14, "If Default Values are correct, press RETURN to continue");
-  if (n.activity->numbersSights) {
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     screen.endLine();
     WriteAt(screen, 15, "     This is Sight # ");
     screen.write(PlainWhole(n.sights.sightNumber));
@@ -175,7 +175,7 @@ void DateStep(Navigator& n, DateScale scale) {
 
 void DateTimeStep(Navigator& n) {
   DateStep(n, DateScale::kUtc);
-  if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
+  TimeEntry(n);
   AlmanacStep(n);
 }
 
@@ -186,7 +186,8 @@ void AlmanacStep(Navigator& n) {
   LineAt(screen, 30, "Please wait!");
   n.work.midnightJulianDay = MidnightJulianDay(n.work.month, n.work.day, n.work.year);
   n.work.julianDay = n.work.midnightJulianDay + n.work.utHours / 24;
-  if (n.activityChoice == activity::kSunMoonStar || n.activityChoice == activity::kNoonSights) {
+  // A sight of the series is timed in its slot.
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     n.sights.current().julianDay = n.work.julianDay;
   }
   AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,

@@ -26,15 +26,14 @@ std::string SextantReadingProblem(double degrees) {
 }
 
 void SextantStep(Navigator& n) {
-  const std::int16_t choice = n.activityChoice;
-  if (choice < activity::kExternalAlmanac || choice > activity::kStarIdentification) return;
-  const bool noon = choice == activity::kNoonSights;
-  if (noon && n.work.noonMode == 2) return;
+  const SextantReading reading = n.activity->sextantReading;
+  if (reading == SextantReading::kNone) return;
+  const bool atTransit = reading == SextantReading::kAtTransit;
   Screen& screen = n.screen;
   screen.endLine();
   for (;;) {
     WriteAt(screen, 20, "Sextant reading   (dd.mmss)");
-    if (noon) WriteAt(screen, 47, " at transit");
+    if (atTransit) WriteAt(screen, 47, " at transit");
     screen.tab(24);
     n.work.sextantAltitude = InputDms(n.platform, "(corrected for index error): ");
     const std::string problem = SextantReadingProblem(n.work.sextantAltitude);
@@ -42,7 +41,7 @@ void SextantStep(Navigator& n) {
     LineAt(screen, 1, problem);
   }
   ConditionsStep(n, n.work.sextantAltitude);
-  if (noon && n.work.currentBody == kSun) {
+  if (atTransit && n.work.currentBody == kSun) {
     LineAt(screen, 20, "Which Limb?...............(u/l): ");
     n.work.limb = WaitForKey(n.platform, {"u", "U", "l", "L"});
     screen.endLine();
@@ -76,7 +75,7 @@ void ConditionsStep(Navigator& n, double lowestReading) {
 }
 
 void AltitudeCorrectionsStep(Navigator& n) {
-  if (n.activityChoice == activity::kStarList) return;
+  if (n.activity->sextantReading == SextantReading::kNone) return;
   // A sight of the series is of the body of its slot.
   if (n.activity->registerStart == RegisterStart::kSeries) {
     n.work.currentBody = n.sights.current().bodyNumber;
@@ -96,13 +95,12 @@ void GhaAriesStep(Navigator& n) {
 }
 
 void ComputedAltitudeStep(Navigator& n) {
-  const std::int16_t choice = n.activityChoice;
-  if (choice == activity::kNoonSights) return;
-  if (choice == activity::kExternalAlmanac || choice == activity::kSunMoonStar) {
+  // A sight of the series is worked from the DR of its slot.
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     n.work.drLatitude = n.sights.current().drLatitude;
     n.work.drLongitude = n.sights.current().drLongitude;
   }
-  const bool typed = choice == activity::kExternalAlmanac;
+  const bool typed = n.activity->typedAlmanac;
   const BodyNumber body = n.work.currentBody;
   double declination = typed ? n.work.typedDeclination : n.almanac.results.bodies.declination[body];
   n.work.latitudeRadians = Radians(n.work.drLatitude);

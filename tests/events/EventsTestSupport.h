@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "../ScriptedConsole.h"
+#include "ActivityTable.h"
 #include "events/RiseSetEvents.h"
 #include "events/SunAzimuth.h"
 #include "sightmath/JulianDay.h"
@@ -15,9 +16,8 @@ namespace sextavo::testing {
 // moment (Sun and Moon only), in a scratch working directory.
 struct EventsNavigator : ScriptedConsole {
   EventsNavigator() : navigator(platform) {
-    navigator.activityChoice = activity::kSunEvents;
+    navigator.begin(FindActivity(ProgramActivities(), "9")->activity);
     navigator.work.currentBody = kSun;
-    navigator.sunAndMoonOnly = 1;
   }
 
   // latitude north positive, longitude west positive, degrees; UT hours.

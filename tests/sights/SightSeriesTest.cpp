@@ -191,10 +191,15 @@ TEST(SextantStep, NoonSightAsksTheLimbByKey) {
   EXPECT_EQ(c.row(2), At(20, "Sextant reading   (dd.mmss) at transit"));
   EXPECT_EQ(c.row(5), At(20, "Which Limb?...............(u/l):"));
   EXPECT_EQ(c.navigator.work.limb, "U");
-  NavigatorConsole longitude(activity::kNoonSights);
-  longitude.navigator.work.noonMode = 2;
-  ASSERT_TRUE(longitude.runSteps(SextantStep));
-  EXPECT_EQ(longitude.screen.row(), 1);
+}
+
+// An activity that reads no sextant is asked nothing (the longitude mode of
+// the noon sights asks no reading either: NoonSights.LongitudeByEqualAltitudes).
+TEST(SextantStep, AnActivityWithoutAReadingIsAskedNothing) {
+  NavigatorConsole c(activity::kStarList);
+  ASSERT_TRUE(c.runSteps(SextantStep));
+  EXPECT_EQ(c.screen.row(), 1);
+  EXPECT_EQ(c.screen.dump(), Screen().dump());
 }
 
 // A typed date the calendar does not have is named and asked again; the
