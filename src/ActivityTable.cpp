@@ -97,9 +97,11 @@ constexpr ActivityEntry kActivities[] = {
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
      {.choice = activity::kSunEvents, .heading = kSunEventsHeading, .sunAndMoonOnly = true},
      ThenMainMenu<RunSunAzimuth>},
-    // The letter activities of row 24: the twilight planner at column 17
+    // The letter activities stand at columns 17, 40 and 60 (at most 23, 20
+    // and 21 characters), row 24 first: the twilight planner at column 17
     // (it takes the date and DR as choice 9 does, without its time), the run
-    // of sights at column 40, the almanac pages at column 60.
+    // of sights at column 40, the almanac pages at column 60. Row 24 is
+    // full: the letter activities to come go on row 23, at the same columns.
     {{"Tt", {24, 17, "(T) Twilight Planner"}},
      {.choice = activity::kSunEvents, .heading = kTwilightPlannerHeading},
      RunTwilightPlanner},

@@ -321,5 +321,97 @@ TEST(ActivityTable, TheAlmanacFlagsAreThoseOfTheEntryWhateverTheActivityBeforeLe
   EXPECT_EQ(twilight.sunAndMoonOnly, 0);
 }
 
+// Where the letter activities stand: at columns 17, 40 and 60 of row 24,
+// which is full, or of row 23 for those to come; each within the room of
+// its column, no two at one place.
+TEST(ActivityTable, LetterActivitiesStandAtColumnsSeventeenFortyAndSixty) {
+  const std::map<int, std::size_t> room = {{17, 23}, {40, 20}, {60, 21}};
+  std::map<std::pair<int, int>, std::string> taken;
+  for (const ActivityEntry& entry : ProgramActivities()) {
+    if (std::isdigit(static_cast<unsigned char>(entry.menu.keys[0]))) continue;
+    const MenuLine& line = entry.menu.line;
+    SCOPED_TRACE(std::string(line.text));
+    EXPECT_TRUE(line.row == 23 || line.row == 24);
+    ASSERT_TRUE(room.count(line.column)) << line.column;
+    EXPECT_LE(line.text.size(), room.at(line.column));
+    EXPECT_TRUE(taken.emplace(std::pair{line.row, line.column}, line.text).second)
+        << "the place of " << taken[{line.row, line.column}];
+  }
+  for (int column : {17, 40, 60}) EXPECT_TRUE(taken.count({24, column})) << "row 24 is full";
+}
+
+constexpr HeadingLine kCompassHeading[] = {{32, "COMPASS CHECK"}};
+
+// What the imaginary activity found when it ran.
+struct CompassSeen {
+  Seen seen;
+  std::string heading;  // row 3 of its sight header
+  double sunSha = 0;
+  double firstStarSha = -1;
+};
+CompassSeen compass;
+
+// An activity of its own files: the date, time and DR by the steps the
+// others take, then back to the menu.
+bool RunCompassTestEntry(Navigator& n) {
+  Note(compass.seen, n);
+  SightHeader(n);
+  compass.heading = n.screen.trimmedRow(3);
+  DateTimeStep(n);
+  DrEntryStep(n);
+  compass.sunSha = n.almanac.results.bodies.sha[kSun];
+  compass.firstStarSha = n.almanac.results.bodies.sha[1];
+  return true;
+}
+
+// The program's table and one more entry, on row 23: all that adding an
+// activity takes beside its own files.
+std::vector<ActivityEntry> WithACompassCheck() {
+  std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
+  table.push_back({.menu = {"Cc", {23, 17, "(C) Compass Check"}},
+                   .activity = {.choice = activity::kSunEvents,
+                                .heading = kCompassHeading,
+                                .sunAndMoonOnly = true},
+                   .run = RunCompassTestEntry});
+  return table;
+}
+
+// An imaginary activity on row 23, an entry of the table and a run function
+// of its own: the menu gains its line on row 23 and nothing else, its keys
+// start it, and the steps it takes do what its entry says (its heading, no
+// series, the almanac of the Sun and the Moon alone).
+TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
+  const std::vector<ActivityEntry> table = WithACompassCheck();
+  const std::vector<std::string> program = MenuRows(ProgramActivities());
+  const std::vector<std::string> added = MenuRows(table);
+  for (int r = 1; r <= 25; ++r) {
+    if (r != 23) {
+      EXPECT_EQ(added[r - 1], program[r - 1]) << "row " << r;
+    }
+  }
+  EXPECT_EQ(program[22], "");
+  EXPECT_EQ(added[22], At(17, "(C) Compass Check"));
+
+  compass = {};
+  ScriptedConsole c;
+  const auto file = c.platform.files.workingDirectory / kRegisterFileName;
+  testing::WriteFile(file, ThreeStoredSights());
+  c.keyboard.key("c").key("y").line("12").line("40").line("30");
+  c.keyboard.key("C").key("y").line("12").line("40").line("30");
+  EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
+  EXPECT_EQ(c.row(23), At(17, "(C) Compass Check"));
+  EXPECT_EQ(c.screen.row(), 23) << "the prompt leaves the cursor where it always did";
+  EXPECT_EQ(c.screen.column(), 1);
+  EXPECT_EQ(compass.seen.runs, 2);
+  EXPECT_EQ(compass.seen.activity, &table.back().activity);
+  EXPECT_NE(compass.seen.row5, At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(compass.seen.sightNumber, 1);
+  EXPECT_EQ(compass.heading, At(32, "COMPASS CHECK"));
+  EXPECT_EQ(compass.seen.sunAndMoonOnly, 1);
+  EXPECT_GT(compass.sunSha, 0) << "the Sun is placed";
+  EXPECT_EQ(compass.firstStarSha, 0) << "a query of the Sun and the Moon alone places no star";
+  EXPECT_EQ(FileText(file), ThreeStoredSights());
+}
+
 }  // namespace
 }  // namespace sextavo
