@@ -10,6 +10,7 @@
 #include "pages/PageCsv.h"
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
+#include "sightmath/JulianDay.h"
 
 namespace sextavo {
 namespace {
@@ -21,7 +22,7 @@ PageAlmanac Pages() { return {{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA
 void OneDaysNumbers(benchmark::State& state) {
   PageAlmanac almanac = Pages();
   for (auto _ : state) {
-    PageDay day = ComputePageDay({2031, 3, 1}, almanac);
+    PageDay day = ComputePageDay(DateOfNumbers(2031, 3, 1), almanac);
     benchmark::DoNotOptimize(day);
   }
 }
@@ -29,7 +30,7 @@ void OneDaysNumbers(benchmark::State& state) {
 // The day's three pages as text, and its rows of CSV.
 void OneDaysText(benchmark::State& state) {
   PageAlmanac almanac = Pages();
-  const PageDay day = ComputePageDay({2031, 3, 1}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2031, 3, 1), almanac);
   for (auto _ : state) {
     std::string text;
     AppendPagesText(day, true, text);
@@ -38,7 +39,7 @@ void OneDaysText(benchmark::State& state) {
 }
 void OneDaysCsv(benchmark::State& state) {
   PageAlmanac almanac = Pages();
-  const PageDay day = ComputePageDay({2031, 3, 1}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2031, 3, 1), almanac);
   for (auto _ : state) {
     std::string csv;
     AppendPagesCsv(day, csv);
@@ -51,7 +52,7 @@ void OneDaysCsv(benchmark::State& state) {
 // asks, times 31), moonrise and moonset.
 void SearchAtThirtyOneLatitudes(benchmark::State& state, const TruePlaceAt& body,
                                 const EventAltitude& altitude) {
-  const double midnight = MidnightJulianDayOf({2031, 3, 1});
+  const double midnight = MidnightJulianDay(DateOfNumbers(2031, 3, 1));
   const BodyTrack track = SampleTrack(body, midnight - 1.0 / 24, midnight + 25.0 / 24, 1.0 / 24);
   for (auto _ : state) {
     auto crossings =

@@ -35,9 +35,7 @@ struct BenchFolder {
 struct StarListNavigator {
   explicit StarListNavigator(const std::filesystem::path& folder)
       : platform(screen, keyboard, calendar, {folder, SEXTAVO_SOURCE_DATA_DIR}), n(platform) {
-    n.work.month = 3;
-    n.work.day = 7;
-    n.work.year = 2024;
+    n.work.date = DateOfNumbers(2024, 3, 7);
     n.work.utHours = 14 + 59.0 / 60 + 59.0 / 3600;
     n.work.midnightJulianDay = 2460376.5;
     n.work.julianDay = n.work.midnightJulianDay + n.work.utHours / 24;
@@ -51,14 +49,15 @@ struct StarListNavigator {
   StarList list(bool fromAngles) {
     static const StarDirections notCurrent{};
     n.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
-    AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
+    std::int16_t year = 2024;
+    AlmanacQuery(n.work.julianDay, year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
                  n.almanac);
     return ComputeStarList(StarListMomentOf(n.work), n.almanac.results,
                            fromAngles ? notCurrent : n.almanac.caches.starDirections);
   }
   Screen screen;
   ScriptedKeyboard keyboard;
-  FixedCalendar calendar{{3, 7, 2024}};
+  FixedCalendar calendar{DateOfNumbers(2024, 3, 7)};
   Platform platform;
   Navigator n;
 };

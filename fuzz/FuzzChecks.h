@@ -160,7 +160,7 @@ inline std::string CheckLineEntryText(std::string_view text) {
   ScriptedKeyboard keyboard;
   for (char byte : text.substr(1)) keyboard.key(LineEntryKey(byte));
   Screen screen;
-  FixedCalendar calendar({1, 1, 2000});
+  FixedCalendar calendar(DateOfNumbers(2000, 1, 1));
   Platform platform(screen, keyboard, calendar);
   std::string problem;
   auto expect = [&](bool holds, const char* what) {

@@ -27,8 +27,10 @@ SunAtMoment SunNow(Navigator& n) {
 
 RiseSetEvents EventsOfTheDay(Navigator& n) {
   const SightWork& w = n.work;
-  return ComputeRiseSetEvents({w.midnightJulianDay, w.drLatitude, w.drLongitude},
-                              PositionsOnlyQueries(n.almanac, w.year), n.almanac.results);
+  return ComputeRiseSetEvents(
+      {w.midnightJulianDay, w.drLatitude, w.drLongitude},
+      PositionsOnlyQueries(n.almanac, static_cast<std::int16_t>(YearNumber(w.date))),
+      n.almanac.results);
 }
 
 void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEvents& events) {
@@ -41,8 +43,7 @@ void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEv
   LineAt(screen, 31, "RISE & SET EVENTS");
   screen.endLine();
 
-  screen.tab(10);
-  WritePicture(screen, "UTC Date: ##/##/####", {w.month, w.day, w.year});
+  WriteAt(screen, 10, "UTC Date: " + DatePicture(w.date));
   PictureLine(screen, 50, "DR Latitude:  +##.# Deg", {w.drLatitude});
   const DegreesMinutes time = SplitDegreesForDisplay(w.utHours, 0);
   screen.tab(10);

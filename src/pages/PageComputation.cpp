@@ -8,7 +8,7 @@
 #include "events/AlmanacTruePlaces.h"
 #include "events/AltitudeCrossings.h"
 #include "pages/NavigationalStars.h"
-#include "pages/PageDates.h"
+#include "sightmath/JulianDay.h"
 #include "starup/Almanac.h"
 #include "starup/SiderealTime.h"
 
@@ -106,11 +106,11 @@ double WithinPi(double radians) {
 
 }  // namespace
 
-PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
+PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
   PageDay day;
   day.date = date;
-  const double midnight = MidnightJulianDayOf(date);
-  const auto year = static_cast<std::int16_t>(date.year);
+  const double midnight = MidnightJulianDay(date);
+  const auto year = static_cast<std::int16_t>(YearNumber(date));
 
   Almanac almanac;
   almanac.files = pages.files;

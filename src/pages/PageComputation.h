@@ -25,6 +25,6 @@ struct PageAlmanac {
 // the Greenwich meridian, the meridian passages, and the new Moon before 12h
 // for the Moon's age. The same date gives the same numbers whatever was
 // computed before.
-PageDay ComputePageDay(const PageDate& date, PageAlmanac& almanac);
+PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& almanac);
 
 }  // namespace sextavo

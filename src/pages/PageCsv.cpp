@@ -18,10 +18,10 @@ void AppendNumber(std::optional<double> value, std::string& csv) {
   csv.append(text, result.ptr);
 }
 
-std::string Instant(const PageDate& date, int hour) {
+std::string Instant(const CalendarDate& date, int hour) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:00:00Z", date.year, date.month, date.day,
-                hour);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:00:00Z", YearNumber(date),
+                MonthNumber(date), DayNumber(date), hour);
   return text;
 }
 

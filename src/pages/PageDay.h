@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "starup/AlmanacResults.h"
 
 namespace sextavo {
@@ -14,13 +15,6 @@ namespace sextavo {
 // command line (PageText.h, PageCsv.h). Every number comes from the
 // program's own almanac; angles are degrees, times hours of UT of the day
 // (local mean time at the Greenwich meridian), unrounded: the writers round.
-
-// A calendar date of the pages (Gregorian, 1800 to 2199).
-struct PageDate {
-  int year = 2000;
-  int month = 1;  // 1 to 12
-  int day = 1;    // 1 to 31
-};
 
 // A body's numbers at one whole hour of UT.
 struct HourPlace {
@@ -97,7 +91,7 @@ inline constexpr std::array<double, 31> kPageLatitudes = {
     20, 10, 0,  -10, -20, -30, -35, -40, -45, -50, -52, -54, -56, -58, -60};
 
 struct PageDay {
-  PageDate date;
+  CalendarDate date{};  // the UT date of the pages, 1800 to 2199
   std::array<PageHour, 24> hours{};
 
   // The planet file's report for the day's year: "" when Jupiter and Saturn

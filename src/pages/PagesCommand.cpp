@@ -8,7 +8,6 @@
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
 #include "pages/PagesJob.h"
-#include "shell/PackedEntry.h"
 
 namespace sextavo {
 
@@ -16,8 +15,8 @@ namespace {
 
 // One line on err for a request the pages do not make; "" when they do.
 std::string RequestProblem(const PagesRequest& request) {
-  const PageDate& first = request.first;
-  if (first.day > DaysInMonth(first.month, first.year)) {
+  const CalendarDate& first = request.first;
+  if (!first.ok()) {
     return "there is no date " + IsoDateText(first);
   }
   if (!IsPageDate(first)) {
@@ -35,7 +34,7 @@ std::string RequestProblem(const PagesRequest& request) {
 
 int WritePagesCommand(const PagesArguments& arguments, const FileLocations& files,
                       std::ostream& out, std::ostream& err, bool progress) {
-  const PagesRequest request{{arguments.year, arguments.month, arguments.day}, arguments.days};
+  const PagesRequest request{arguments.date, arguments.days};
   const std::string problem = RequestProblem(request);
   if (!problem.empty()) {
     err << "sextavo: " << problem << "\n";

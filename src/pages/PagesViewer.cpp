@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "pages/AlmanacPages.h"
-#include "pages/PageDates.h"
 #include "pages/PageText.h"
 #include "shell/Console.h"
 
@@ -25,9 +24,7 @@ class DayPagesCache {
   const std::vector<PrintedPage>& pages(int day) {
     auto found = pages_.find(day);
     if (found != pages_.end()) return found->second;
-    PageDate date = request_.first;
-    for (int k = 0; k < day; ++k) date = NextDate(date);
-    return pages_[day] = DayPages(ComputePageDay(date, almanac_));
+    return pages_[day] = DayPages(ComputePageDay(DaysAfter(request_.first, day), almanac_));
   }
 
  private:

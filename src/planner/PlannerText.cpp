@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/Angles.h"
-#include "planner/DateShift.h"
 #include "shell/Picture.h"
 #include "sightmath/JulianDay.h"
 
@@ -50,9 +49,7 @@ long MinutesFrom(double midnight, double julianDay, double offsetHours) {
   return std::lround((julianDay - midnight) * 1440 + offsetHours * 60);
 }
 
-double LocalMidnight(const TwilightPlanRequest& r) {
-  return MidnightJulianDay(r.month, r.day, r.year);
-}
+double LocalMidnight(const TwilightPlanRequest& r) { return MidnightJulianDay(r.date); }
 
 std::string EndName(const WindowEnd& end, bool civil) {
   if (end.atPassage) return civil ? "highest" : "lowest";
@@ -108,8 +105,7 @@ std::string ClockText(double julianDay, double offsetHours) {
 std::string ClockDateText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
   const long minutes = MinutesFrom(LocalMidnight(r), julianDay, offsetHours);
   const auto days = static_cast<int>(std::floor(static_cast<double>(minutes) / 1440));
-  const PlanDate date = DateAfterDays({r.month, r.day, r.year}, days);
-  return FormatPicture("##/##/####", {date.month, date.day, date.year});
+  return DatePicture(DaysAfter(r.date, days));
 }
 
 std::string TwilightLine(const TwilightPlan& plan) {
@@ -117,7 +113,7 @@ std::string TwilightLine(const TwilightPlan& plan) {
   std::string line;
   Put(line, kLabelColumn,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") +
-          " twilight, local date " + FormatPicture("##/##/####", {r.month, r.day, r.year}));
+          " twilight, local date " + DatePicture(r.date));
   Put(line, kDrColumn,
       "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + "  " +
           SidedAngleText(r.longitude, 3, 'W', 'E'));

@@ -129,7 +129,7 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   const TwilightPlanRequest& r = plan.request;
   put(1, 1,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") + " twilight " +
-          FormatPicture("##/##/####", {r.month, r.day, r.year}));
+          DatePicture(r.date));
   put(2, 1, "Sun at -9 deg " + ClockText(plan.moments.sightTime, 0) + " UTC");
   put(3, 1,
       "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + " " +

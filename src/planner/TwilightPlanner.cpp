@@ -76,7 +76,10 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   screen.locate(1, kTitleColumn);
   screen.write("TWILIGHT STAR PLANNER");
   const bool found = plan.moments.course == SightTimeCourse::kFound;
-  if (found) WriteAlmanacProblem(screen, n.almanac.messages, plan.at.year);
+  if (found) {
+    WriteAlmanacProblem(screen, n.almanac.messages,
+                        static_cast<std::int16_t>(YearNumber(plan.at.date)));
+  }
   screen.locate(kTwilightRow, 1);
   screen.write(TwilightLine(plan));
   WriteRows(screen, kMomentsRow, MomentLines(plan));
@@ -123,9 +126,7 @@ bool RunTwilightPlanner(Navigator& n) {
   LineAt(n.screen, 20, "Morning or evening twilight?   (m/e): ");
   const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
   TwilightPlanRequest request;
-  request.month = n.work.month;
-  request.day = n.work.day;
-  request.year = n.work.year;
+  request.date = n.work.date;
   request.latitude = n.work.drLatitude;
   request.longitude = n.work.drLongitude;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;

@@ -67,9 +67,8 @@ bool ReadPagesArguments(const std::vector<std::string_view>& arguments, std::ost
     err << "sextavo: '" << date << "' is not a date YYYY-MM-DD; usage: " << kPagesSynopsis << "\n";
     return false;
   }
-  pages.year = Number(date.substr(0, 4));
-  pages.month = Number(date.substr(5, 2));
-  pages.day = Number(date.substr(8, 2));
+  pages.date = DateOfNumbers(Number(date.substr(0, 4)), Number(date.substr(5, 2)),
+                             Number(date.substr(8, 2)));
   bool daysGiven = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];

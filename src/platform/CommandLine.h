@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "platform/FileLocations.h"
 
 namespace sextavo {
@@ -17,9 +18,7 @@ std::string_view ProgramVersion();
 // within the pages' years the pages check), the number of days (1 to 366,
 // 1 when not given) and whether the CSV is wanted instead of the pages.
 struct PagesArguments {
-  int year = 0;
-  int month = 0;
-  int day = 0;
+  CalendarDate date{};
   int days = 1;
   bool csv = false;
 };

@@ -15,9 +15,7 @@ constexpr double kMinutesPerDay = 1440;
 
 // The calendar year of the day `offset` days (-1, 0 or 1) from the run's date.
 std::int16_t YearOfDay(const RunObservation& o, double offset) {
-  if (offset > 0 && o.month == 12 && o.day == 31) return static_cast<std::int16_t>(o.year + 1);
-  if (offset < 0 && o.month == 1 && o.day == 1) return static_cast<std::int16_t>(o.year - 1);
-  return o.year;
+  return static_cast<std::int16_t>(YearNumber(DaysAfter(o.date, static_cast<int>(offset))));
 }
 
 // The computed altitude and azimuth of the body from the DR, with the

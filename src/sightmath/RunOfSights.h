@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "core/SightRecord.h"
 #include "sightmath/AltitudeCorrections.h"
 #include "sightmath/LineErrorModel.h"
@@ -97,7 +98,7 @@ double MinutesFromFirstReading(double firstUtHours, double utHours);
 // What is typed of a run besides its readings.
 struct RunObservation {
   // The UTC date of the first reading, and its Julian day at 0h.
-  std::int16_t month = 0, day = 0, year = 0;
+  CalendarDate date{};
   double midnightJulianDay = 0;
   double drLatitude = 0;   // degrees, north positive
   double drLongitude = 0;  // degrees, west positive

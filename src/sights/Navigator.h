@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CalendarDate.h"
 #include "platform/Platform.h"
 #include "sightmath/SightRegister.h"
 #include "sights/Activity.h"
@@ -13,8 +14,8 @@ namespace sextavo {
 // The working values of the sight being worked (or of the position, date and
 // time of activities 7 to 9). They keep their values until entered again.
 struct SightWork {
-  // Date (UT) and time of the sight.
-  std::int16_t month = 0, day = 0, year = 0;
+  // Date (UT) and time of the sight; no date before one is taken.
+  CalendarDate date{};
   double utHours = 0;            // decimal hours UT
   double midnightJulianDay = 0;  // Julian day at 0h UT of the date (ends in .5)
   double julianDay = 0;          // midnightJulianDay + utHours / 24

@@ -117,9 +117,7 @@ void TakeFirstReading(Navigator& n, const RunReading& first) {
 RunObservation ObservationOf(const Navigator& n) {
   const SightRecord& sight = n.sights.current();
   RunObservation o;
-  o.month = n.work.month;
-  o.day = n.work.day;
-  o.year = n.work.year;
+  o.date = n.work.date;
   o.midnightJulianDay = n.work.midnightJulianDay;
   o.drLatitude = sight.drLatitude;
   o.drLongitude = sight.drLongitude;

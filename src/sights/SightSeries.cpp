@@ -27,16 +27,14 @@ void TypedDate(Navigator& n, DateScale scale) {
                                                 : "Local date           (mm,dd,yy): ";
   for (;;) {
     n.screen.tab(20);
-    auto date = InputNumbers(n.platform, prompt,
-                             {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
-    auto month = static_cast<std::int16_t>(date[0]);
-    auto day = static_cast<std::int16_t>(date[1]);
-    auto year = FourDigitYear(static_cast<std::int16_t>(date[2]));
-    if (day >= 1 && day <= DaysInMonth(month, year)) {
-      n.work.month = month;
-      n.work.day = day;
-      n.work.year = year;
-      PictureLine(n.screen, 20, "The date used is ##/##/####", {month, day, year});
+    auto typed = InputNumbers(n.platform, prompt,
+                              {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
+    const CalendarDate date =
+        DateOfNumbers(FourDigitYear(static_cast<std::int16_t>(typed[2])),
+                      static_cast<std::int16_t>(typed[0]), static_cast<std::int16_t>(typed[1]));
+    if (date.ok()) {
+      n.work.date = date;
+      LineAt(n.screen, 20, "The date used is " + DatePicture(date));
       return;
     }
     LineAt(n.screen, 1, "     There is no such date.");
@@ -161,13 +159,11 @@ void SightHeader(Navigator& n) {
 void DateStep(Navigator& n, DateScale scale) {
   Screen& screen = n.screen;
   screen.endLine();
-  CalendarDate today = n.platform.calendar.today();
-  PictureLine(screen, 20, "The present date is ##/##/####", {today.month, today.day, today.year});
+  const CalendarDate today = n.platform.calendar.today();
+  LineAt(screen, 20, "The present date is " + DatePicture(today));
   LineAt(screen, 20, "Is this the date to use?  (y/n): ");
   if (WaitForKey(n.platform, {"y", "n"}) == "y") {
-    n.work.month = today.month;
-    n.work.day = today.day;
-    n.work.year = today.year;
+    n.work.date = today;
   } else {
     TypedDate(n, scale);
   }
@@ -184,14 +180,14 @@ void AlmanacStep(Navigator& n) {
   EndLines(screen, 2);
   LineAt(screen, 20, "Updating Earth & Star Coordinates.");
   LineAt(screen, 30, "Please wait!");
-  n.work.midnightJulianDay = MidnightJulianDay(n.work.month, n.work.day, n.work.year);
+  n.work.midnightJulianDay = MidnightJulianDay(n.work.date);
   n.work.julianDay = n.work.midnightJulianDay + n.work.utHours / 24;
   // A sight of the series is timed in its slot.
   if (n.activity->registerStart == RegisterStart::kSeries) {
     n.sights.current().julianDay = n.work.julianDay;
   }
-  AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
-               n.almanac);
+  auto year = static_cast<std::int16_t>(YearNumber(n.work.date));
+  AlmanacQuery(n.work.julianDay, year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared, n.almanac);
   screen.endLine();
   AlmanacReports(n);
 }

@@ -17,7 +17,7 @@ enum class DateScale {
   kLocalAtDr,  // the local date at the DR (the twilight planner's evening or morning)
 };
 
-// The date alone, into work.month, day and year: the computer's (its UTC
+// The date alone, into work.date: the computer's (its UTC
 // date) when the navigator takes it, or typed, a date the calendar does not
 // have asked again and the one taken shown ("The date used is").
 void DateStep(Navigator& navigator, DateScale scale);

@@ -50,9 +50,7 @@ std::string DegreesMinutesText(double angle) {
 StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results,
                          const StarDirections& stars) {
   StarList list;
-  list.month = at.month;
-  list.day = at.day;
-  list.year = at.year;
+  list.date = at.date;
   list.utHours = at.utHours;
   list.drLatitude = at.drLatitude;
   list.drLongitude = at.drLongitude;
@@ -98,7 +96,8 @@ StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results
 }
 
 std::string DateText(const StarList& list) {
-  return "Date: " + PlainWhole(list.month) + PlainWhole(list.day) + PlainWhole(list.year);
+  return "Date: " + PlainWhole(MonthNumber(list.date)) + PlainWhole(DayNumber(list.date)) +
+         PlainWhole(YearNumber(list.date));
 }
 
 std::string UtcTimeText(const StarList& list) {

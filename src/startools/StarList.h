@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CalendarDate.h"
 #include "starup/AlmanacResults.h"
 #include "starup/StarUpdate.h"
 
@@ -21,7 +22,7 @@ struct StarListEntry {
 // Everything the list's pages and its printout show: the moment and the DR
 // position it was computed for, and one entry per body number 1 to 200.
 struct StarList {
-  std::int16_t month = 0, day = 0, year = 0;
+  CalendarDate date{};     // UT date
   double utHours = 0;      // decimal hours UT
   double drLatitude = 0;   // degrees, north positive
   double drLongitude = 0;  // degrees, west positive
@@ -30,11 +31,11 @@ struct StarList {
 
 // The moment and the observer a list is worked for.
 struct StarListMoment {
-  std::int16_t month = 0, day = 0, year = 0;  // UT date
-  double utHours = 0;                         // decimal hours UT
-  double midnightJulianDay = 0;               // Julian date at 0h UT of the date
-  double drLatitude = 0;                      // degrees, north positive
-  double drLongitude = 0;                     // degrees, west positive
+  CalendarDate date{};           // UT date
+  double utHours = 0;            // decimal hours UT
+  double midnightJulianDay = 0;  // Julian date at 0h UT of the date
+  double drLatitude = 0;         // degrees, north positive
+  double drLongitude = 0;        // degrees, west positive
 };
 
 // The list for a moment and DR position, from the almanac's results of a

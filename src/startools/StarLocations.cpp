@@ -39,7 +39,8 @@ void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
   // A year without planet data (or a star cache that could not be written):
   // the almanac's own line, once, on the empty row under the title.
-  const std::string problem = HeaderProblemLine(n.almanac.messages, list.year, "     ");
+  const std::string problem = HeaderProblemLine(
+      n.almanac.messages, static_cast<std::int16_t>(YearNumber(list.date)), "     ");
   if (!problem.empty()) {
     screen.locate(2, 1);
     screen.write(problem);
@@ -116,7 +117,7 @@ ListEnd ShowList(Navigator& n) {
 }  // namespace
 
 StarListMoment StarListMomentOf(const SightWork& w) {
-  return {w.month, w.day, w.year, w.utHours, w.midnightJulianDay, w.drLatitude, w.drLongitude};
+  return {w.date, w.utHours, w.midnightJulianDay, w.drLatitude, w.drLongitude};
 }
 
 bool RunStarLocations(Navigator& n) {

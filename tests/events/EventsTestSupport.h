@@ -24,15 +24,13 @@ struct EventsNavigator : ScriptedConsole {
   void at(std::int16_t month, std::int16_t day, std::int16_t year, double utHours, double latitude,
           double longitude) {
     SightWork& w = navigator.work;
-    w.month = month;
-    w.day = day;
-    w.year = year;
+    w.date = DateOfNumbers(year, month, day);
     w.utHours = utHours;
     w.midnightJulianDay = MidnightJulianDay(month, day, year);
     w.julianDay = w.midnightJulianDay + utHours / 24;
     w.drLatitude = latitude;
     w.drLongitude = longitude;
-    AlmanacQuery(w.julianDay, w.year, navigator.eventPass, navigator.sunAndMoonOnly,
+    AlmanacQuery(w.julianDay, year, navigator.eventPass, navigator.sunAndMoonOnly,
                  navigator.almanacPrepared, navigator.almanac);
   }
 

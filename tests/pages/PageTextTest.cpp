@@ -26,8 +26,8 @@ PageAlmanac Pages() { return {{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA
 
 TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
   PageAlmanac almanac = Pages();
-  for (const PageDate& date : {PageDate{1800, 1, 1}, PageDate{2024, 6, 21}, PageDate{2031, 12, 22},
-                               PageDate{2199, 12, 31}}) {
+  for (const CalendarDate& date : {DateOfNumbers(1800, 1, 1), DateOfNumbers(2024, 6, 21),
+                                   DateOfNumbers(2031, 12, 22), DateOfNumbers(2199, 12, 31)}) {
     const std::vector<PrintedPage> pages = DayPages(ComputePageDay(date, almanac));
     ASSERT_EQ(pages.size(), 3u);
     for (const PrintedPage& page : pages) {
@@ -48,7 +48,7 @@ TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
 
 TEST(PageText, AFormFeedStandsBetweenThePrintedPagesAndNoneAtTheEnd) {
   PageAlmanac almanac = Pages();
-  const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2024, 3, 7), almanac);
   std::string text;
   AppendPagesText(day, true, text);
   AppendPagesText(day, false, text);
@@ -96,7 +96,7 @@ std::vector<std::string> TableRow(const PrintedPage& page, double latitude) {
 
 TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
   PageAlmanac almanac = Pages();
-  const PrintedPage june = DayPages(ComputePageDay({2024, 6, 21}, almanac))[2];
+  const PrintedPage june = DayPages(ComputePageDay(DateOfNumbers(2024, 6, 21), almanac))[2];
   const std::string above(kAboveAllDayMark), below(kBelowAllDayMark), night(kTwilightAllNightMark);
   // 72 N at midsummer: the Sun above the horizon all day, every Sun column.
   const std::vector<std::string> n72 = TableRow(june, 72);
@@ -111,7 +111,7 @@ TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
   const std::vector<std::string> n50 = TableRow(june, 50);
   for (int e = 0; e < 6; ++e) EXPECT_TRUE(testing::ReadTime(n50[e]).has_value()) << n50[e];
   // 72 N at midwinter: no sunrise, but civil twilight at noon.
-  const PrintedPage december = DayPages(ComputePageDay({2024, 12, 21}, almanac))[2];
+  const PrintedPage december = DayPages(ComputePageDay(DateOfNumbers(2024, 12, 21), almanac))[2];
   const std::vector<std::string> winter = TableRow(december, 72);
   EXPECT_EQ(winter[2], below);
   EXPECT_EQ(winter[3], below);
@@ -135,7 +135,7 @@ TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
 TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) {
   testing::ScratchDirectory empty;  // neither working nor data directory holds a planet file
   PageAlmanac almanac{{empty.path(), empty.path()}, {}};
-  const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2024, 3, 7), almanac);
   EXPECT_FALSE(day.planets[2].placed);
   EXPECT_FALSE(day.planets[3].placed);
   EXPECT_TRUE(day.planets[0].placed && day.planets[1].placed);

@@ -21,6 +21,7 @@
 #include "pages/PageComputation.h"
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
+#include "sightmath/JulianDay.h"
 #include "starup/Almanac.h"
 #include "starup/SiderealTime.h"
 
@@ -41,19 +42,22 @@ namespace layout = testing::layout;
 // search's own 0.1 minute.
 constexpr double kMinuteSlackDays = 0.6 / 1440;
 
-const PageDate kDates[] = {
-    {1800, 1, 1},  {1821, 7, 14}, {1842, 12, 25}, {1863, 3, 21},  {1885, 6, 21},
-    {1903, 9, 23}, {1927, 11, 5}, {1946, 2, 14},  {1969, 7, 20},  {1988, 12, 21},
-    {2000, 1, 1},  {2012, 6, 20}, {2024, 2, 29},  {2038, 1, 19},  {2061, 8, 31},
-    {2083, 4, 10}, {2106, 10, 3}, {2131, 5, 17},  {2164, 12, 31}, {2199, 12, 31},
+const CalendarDate kDates[] = {
+    DateOfNumbers(1800, 1, 1),   DateOfNumbers(1821, 7, 14),  DateOfNumbers(1842, 12, 25),
+    DateOfNumbers(1863, 3, 21),  DateOfNumbers(1885, 6, 21),  DateOfNumbers(1903, 9, 23),
+    DateOfNumbers(1927, 11, 5),  DateOfNumbers(1946, 2, 14),  DateOfNumbers(1969, 7, 20),
+    DateOfNumbers(1988, 12, 21), DateOfNumbers(2000, 1, 1),   DateOfNumbers(2012, 6, 20),
+    DateOfNumbers(2024, 2, 29),  DateOfNumbers(2038, 1, 19),  DateOfNumbers(2061, 8, 31),
+    DateOfNumbers(2083, 4, 10),  DateOfNumbers(2106, 10, 3),  DateOfNumbers(2131, 5, 17),
+    DateOfNumbers(2164, 12, 31), DateOfNumbers(2199, 12, 31),
 };
 
 // The almanac as any activity asks it, for one day: a fresh one per day, so
 // that the first full query (12h) brings the stars up to date.
 class DayAlmanac {
  public:
-  explicit DayAlmanac(const PageDate& date)
-      : midnight_(MidnightJulianDayOf(date)), year_(static_cast<std::int16_t>(date.year)) {
+  explicit DayAlmanac(const CalendarDate& date)
+      : midnight_(MidnightJulianDay(date)), year_(static_cast<std::int16_t>(YearNumber(date))) {
     almanac_.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
     almanac_.writesStarCache = false;
     full(midnight_ + 0.5);
@@ -125,7 +129,7 @@ void ExpectPassageAt(const std::function<double(double)>& gha, double jd, double
 TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
   PageAlmanac pages{{".", SEXTAVO_SOURCE_DATA_DIR}, {}};
   pages.files.workingDirectory = "/nonexistent-sextavo-pages";  // no planet file here
-  for (const PageDate& date : kDates) {
+  for (const CalendarDate& date : kDates) {
     const std::string day = LongDateText(date);
     SCOPED_TRACE(day);
     const std::vector<PrintedPage> text = DayPages(ComputePageDay(date, pages));

@@ -56,11 +56,11 @@ Ended RunPages(const std::string& arguments, const std::string& stdoutPath = "")
   return ended;
 }
 
-std::string Expected(const PageDate& first, int days, bool csv) {
+std::string Expected(const CalendarDate& first, int days, bool csv) {
   PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
   std::string text = csv ? std::string(kPagesCsvHeader) : "";
-  PageDate date = first;
-  for (int k = 0; k < days; ++k, date = NextDate(date)) {
+  CalendarDate date = first;
+  for (int k = 0; k < days; ++k, date = DaysAfter(date, 1)) {
     const PageDay day = ComputePageDay(date, almanac);
     csv ? AppendPagesCsv(day, text) : AppendPagesText(day, k == 0, text);
   }
@@ -70,16 +70,16 @@ std::string Expected(const PageDate& first, int days, bool csv) {
 TEST(PagesCommand, WritesThePagesOrTheCsvToStandardOutputAndNothingElse) {
   Ended pages = RunPages("--pages 2031-03-01 2");
   EXPECT_EQ(pages.status, 0);
-  EXPECT_EQ(pages.out, Expected({2031, 3, 1}, 2, false));
+  EXPECT_EQ(pages.out, Expected(DateOfNumbers(2031, 3, 1), 2, false));
   EXPECT_EQ(pages.err, "") << "standard error is no terminal: no progress";
   EXPECT_TRUE(pages.files.empty()) << "no star cache, no other file";
 
   Ended one = RunPages("--pages 2031-03-01");
-  EXPECT_EQ(one.out, Expected({2031, 3, 1}, 1, false));
+  EXPECT_EQ(one.out, Expected(DateOfNumbers(2031, 3, 1), 1, false));
 
   Ended csv = RunPages("--pages 2031-03-01 --csv 2");
   EXPECT_EQ(csv.status, 0);
-  EXPECT_EQ(csv.out, Expected({2031, 3, 1}, 2, true));
+  EXPECT_EQ(csv.out, Expected(DateOfNumbers(2031, 3, 1), 2, true));
   EXPECT_TRUE(csv.files.empty());
 }
 
@@ -137,7 +137,7 @@ TEST(PagesCommand, ShowsTheDaysDoneOnStandardErrorWhenItIsATerminal) {
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(terminal.output(), "\rDay 1 of 3\rDay 2 of 3\rDay 3 of 3\r          \r");
-  EXPECT_EQ(FileText(out), Expected({2031, 3, 1}, 3, false));
+  EXPECT_EQ(FileText(out), Expected(DateOfNumbers(2031, 3, 1), 3, false));
 }
 
 }  // namespace

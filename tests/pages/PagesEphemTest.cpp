@@ -51,7 +51,7 @@ struct ReferencePlace {
 };
 
 struct ReferenceDay {
-  PageDate date;
+  CalendarDate date;
   std::vector<double> gmst, eqeq;                             // hours 0 to 24, degrees
   std::map<std::string, std::vector<ReferencePlace>> places;  // by body, hours 0 to 24
   std::map<int, ReferencePlace> stars;
@@ -66,7 +66,7 @@ std::vector<ReferenceDay> ReadReference() {
     const std::string& kind = row[0];
     if (kind == "D") {
       ReferenceDay d;
-      d.date = {std::stoi(row[2]), std::stoi(row[3]), std::stoi(row[4])};
+      d.date = DateOfNumbers(std::stoi(row[2]), std::stoi(row[3]), std::stoi(row[4]));
       days.push_back(d);
       continue;
     }
@@ -152,8 +152,9 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
   int times = 0, marks = 0;
   for (const ReferenceDay& ref : reference) {
     const PageDay day = ComputePageDay(ref.date, almanac);
-    const std::string date = std::to_string(ref.date.year) + "-" + std::to_string(ref.date.month) +
-                             "-" + std::to_string(ref.date.day);
+    const std::string date = std::to_string(YearNumber(ref.date)) + "-" +
+                             std::to_string(MonthNumber(ref.date)) + "-" +
+                             std::to_string(DayNumber(ref.date));
     SCOPED_TRACE(date);
     const char* planetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
     for (int h = 0; h < 24; ++h) {

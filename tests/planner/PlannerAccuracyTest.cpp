@@ -51,12 +51,11 @@ std::vector<ReferenceCase> ReadReference() {
       if (row.size() != 12) throw std::invalid_argument("a case row holds twelve cells");
       ReferenceCase c;
       c.id = row[1];
-      c.request = {static_cast<std::int16_t>(CsvNumber(row[2])),
-                   static_cast<std::int16_t>(CsvNumber(row[3])),
-                   static_cast<std::int16_t>(CsvNumber(row[4])),
-                   CsvNumber(row[5]),
-                   CsvNumber(row[6]),
-                   row[7] == "m" ? Twilight::kMorning : Twilight::kEvening};
+      c.request = {
+          DateOfNumbers(static_cast<int>(CsvNumber(row[4])), static_cast<int>(CsvNumber(row[2])),
+                        static_cast<int>(CsvNumber(row[3]))),
+          CsvNumber(row[5]), CsvNumber(row[6]),
+          row[7] == "m" ? Twilight::kMorning : Twilight::kEvening};
       c.course = row[8];
       c.t6 = row[9];
       c.t9 = row[10];
@@ -161,7 +160,7 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
     StarListMoment at = plan.at;
     at.midnightJulianDay = std::floor(t9 - 0.5) + 0.5;
     at.utHours = (t9 - at.midnightJulianDay) * 24;
-    QueryAlmanac(t9, at.year, QueryScope::kFull, a.almanac);
+    QueryAlmanac(t9, static_cast<std::int16_t>(YearNumber(at.date)), QueryScope::kFull, a.almanac);
     const StarList list = ComputeStarList(at, a.almanac.results, a.almanac.caches.starDirections);
     for (const ReferenceBody& b : c.bodies) {
       const StarListEntry& entry = list.entries[b.body];

@@ -31,7 +31,7 @@ Candidate Body(BodyNumber body, const char* name, double altitude, double azimut
 // star north-east low, the Moon north high; the first four the best four.
 TwilightPlan HandMadeSky() {
   TwilightPlan plan;
-  plan.request = {12, 25, 2026, 50.5, 4, Twilight::kEvening};
+  plan.request = {DateOfNumbers(2026, 12, 25), 50.5, 4, Twilight::kEvening};
   plan.moments.sightTime = 2461400.2199;
   plan.candidates = {Body(1, "ALP AND  ALPHERATZ", 45, 90, 2.5),
                      Body(59, "ALP CMA  SIRIUS", 45, 270, -1.46), Body(192, "VENUS", 30, 180, -4.4),

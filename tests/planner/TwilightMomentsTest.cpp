@@ -68,9 +68,7 @@ TEST(TwilightMoments, AnEveningWestOfGreenwichIsThatOfItsLocalDate) {
   const TwilightPlan plan = PlanFor(11, 2, 2028, -13.8, 171.8, Twilight::kEvening);
   ASSERT_EQ(plan.moments.course, SightTimeCourse::kFound);
   EXPECT_GT(plan.moments.sightTime, MidnightJulianDay(11, 3, 2028));
-  EXPECT_EQ(plan.at.month, 11);
-  EXPECT_EQ(plan.at.day, 3);
-  EXPECT_EQ(plan.at.year, 2028);
+  EXPECT_EQ(plan.at.date, DateOfNumbers(2028, 11, 3));
   EXPECT_NEAR(plan.at.utHours, (plan.moments.sightTime - MidnightJulianDay(11, 3, 2028)) * 24,
               1e-9);
   // Local mean time 18:35 or so: UT less the longitude in time.
@@ -78,8 +76,7 @@ TEST(TwilightMoments, AnEveningWestOfGreenwichIsThatOfItsLocalDate) {
   EXPECT_NEAR(lmtHours, 18.6, 0.3);
   // And the morning at 179.5 E, on the UTC date before.
   const TwilightPlan fiji = PlanFor(8, 10, 2026, -17.8, -179.5, Twilight::kMorning);
-  EXPECT_EQ(fiji.at.day, 9);
-  EXPECT_EQ(fiji.at.month, 8);
+  EXPECT_EQ(fiji.at.date, DateOfNumbers(2026, 8, 9));
 }
 
 TEST(TwilightMoments, NoSightTimeAtMidsummerAt65NorthNorInThePolarNight) {

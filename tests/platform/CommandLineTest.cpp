@@ -100,9 +100,7 @@ TEST(CommandLine, PagesTakeADateThenDaysAndCsvInEitherOrder) {
     Answer answer = Answered(c.arguments);
     ASSERT_FALSE(answer.status.has_value()) << answer.err;
     ASSERT_TRUE(answer.pages.has_value());
-    EXPECT_EQ(answer.pages->year, c.year);
-    EXPECT_EQ(answer.pages->month, c.month);
-    EXPECT_EQ(answer.pages->day, c.day);
+    EXPECT_EQ(answer.pages->date, DateOfNumbers(c.year, c.month, c.day));
     EXPECT_EQ(answer.pages->days, c.days);
     EXPECT_EQ(answer.pages->csv, c.csv);
     EXPECT_EQ(answer.out, "");

@@ -201,9 +201,7 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   almanac.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   almanac.writesStarCache = false;
   RunObservation o;
-  o.month = 3;
-  o.day = 7;
-  o.year = 2024;
+  o.date = DateOfNumbers(2024, 3, 7);
   o.midnightJulianDay = 2460376.5;
   o.drLatitude = 40;
   o.drLongitude = 30;

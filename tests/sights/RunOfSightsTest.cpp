@@ -273,10 +273,8 @@ TEST(RunTime, MinutesFromTheFirstReadingCrossMidnight) {
 
 TEST(RunTime, AnInstantPastMidnightIsOnTheNextDayAndYear) {
   RunObservation o;
-  o.month = 12;
-  o.day = 31;
-  o.year = 2026;
-  o.midnightJulianDay = MidnightJulianDay(12, 31, 2026);
+  o.date = DateOfNumbers(2026, 12, 31);
+  o.midnightJulianDay = MidnightJulianDay(o.date);
   const RunInstant before = InstantOfRun(o, 23.9, 3);  // 23:57
   EXPECT_EQ(before.year, 2026);
   EXPECT_NEAR(before.utHours, 23.95, 1e-12);
@@ -285,10 +283,8 @@ TEST(RunTime, AnInstantPastMidnightIsOnTheNextDayAndYear) {
   EXPECT_EQ(after.midnightJulianDay, MidnightJulianDay(1, 1, 2027));
   EXPECT_NEAR(after.utHours, 0.05, 1e-12);
   EXPECT_NEAR((after.julianDay() - before.julianDay()) * 1440, 6, 1e-6);
-  o.month = 1;
-  o.day = 1;
-  o.year = 2027;
-  o.midnightJulianDay = MidnightJulianDay(1, 1, 2027);
+  o.date = DateOfNumbers(2027, 1, 1);
+  o.midnightJulianDay = MidnightJulianDay(o.date);
   const RunInstant earlier = InstantOfRun(o, 0.05, -6);
   EXPECT_EQ(earlier.year, 2026);
   EXPECT_EQ(earlier.midnightJulianDay, MidnightJulianDay(12, 31, 2026));
@@ -360,10 +356,8 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
   for (const Case& c : cases) {
     Almanac almanac = TestAlmanac();
     RunObservation o;
-    o.month = 3;
-    o.day = 7;
-    o.year = 2024;
-    o.midnightJulianDay = MidnightJulianDay(3, 7, 2024);
+    o.date = DateOfNumbers(2024, 3, 7);
+    o.midnightJulianDay = MidnightJulianDay(o.date);
     o.drLatitude = 40;
     o.drLongitude = 30;
     o.conditions.body = c.body;

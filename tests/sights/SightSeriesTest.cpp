@@ -63,9 +63,7 @@ TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
   EXPECT_EQ(c.row(8), At(20, "Updating Earth & Star Coordinates."));
   EXPECT_EQ(c.row(9), At(30, "Please wait!"));
   const SightWork& w = c.navigator.work;
-  EXPECT_EQ(w.month, 3);
-  EXPECT_EQ(w.day, 7);
-  EXPECT_EQ(w.year, 2024);
+  EXPECT_EQ(w.date, DateOfNumbers(2024, 3, 7));
   EXPECT_DOUBLE_EQ(w.utHours, 8.5);
   EXPECT_DOUBLE_EQ(w.julianDay, 2460376.5 + 8.5 / 24);
   EXPECT_DOUBLE_EQ(c.navigator.sights.current().julianDay, w.julianDay);
@@ -81,7 +79,7 @@ TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
   EXPECT_EQ(c.row(6), "     There is no such date.");
   EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 2,29,24"));
   EXPECT_EQ(c.row(8), At(20, "The date used is  2/29/2024"));
-  EXPECT_EQ(c.navigator.work.year, 2024);
+  EXPECT_EQ(c.navigator.work.date, DateOfNumbers(2024, 2, 29));
   EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, 2460369.5);
 }
 
@@ -215,7 +213,7 @@ TEST(DateTimeStep, ImpossibleDatesAreNamedAndAskedAgain) {
     EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 6,15,25")) << refused;
     EXPECT_EQ(c.row(8), At(20, "The date used is  6/15/2025")) << refused;
     EXPECT_EQ(c.row(9), "                   UTC Time              (hh.mmss): 12") << refused;
-    EXPECT_EQ(c.navigator.work.year, 2025) << refused;
+    EXPECT_EQ(c.navigator.work.date, DateOfNumbers(2025, 6, 15)) << refused;
   }
 }
 
