@@ -73,16 +73,17 @@ TruePlaceAt SunTruePlacesOfTheWholeQuery() {
   return [almanac](double julianDay) {
     QueryAlmanac(julianDay, 2000, QueryScope::kSunAndMoon, *almanac);
     TruePlace sun;  // no parallax
-    sun.gha = Normalize360(almanac->results.bodies.sha[kSun] + GhaAriesAt(julianDay));
-    sun.declination = almanac->results.bodies.declination[kSun];
-    sun.semidiameter = Degrees(almanac->results.sunSemidiameter);
+    sun.ghaDegrees = Normalize360(almanac->results.bodies.shaDegrees[kSun] + GhaAriesAt(julianDay));
+    sun.declinationDegrees = almanac->results.bodies.declinationDegrees[kSun];
+    sun.semidiameterDegrees = Degrees(almanac->results.sunSemidiameterRadians);
     return sun;
   };
 }
 
 bool SamePlace(const TruePlace& a, const TruePlace& b) {
-  return a.gha == b.gha && a.declination == b.declination &&
-         a.horizontalParallax == b.horizontalParallax && a.semidiameter == b.semidiameter;
+  return a.ghaDegrees == b.ghaDegrees && a.declinationDegrees == b.declinationDegrees &&
+         a.horizontalParallaxDegrees == b.horizontalParallaxDegrees &&
+         a.semidiameterDegrees == b.semidiameterDegrees;
 }
 
 // The true places alone, one of each; the Sun's also by the whole query.

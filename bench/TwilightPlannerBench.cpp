@@ -21,7 +21,7 @@ void TwilightPlannerWork(benchmark::State& state, bool drawSky) {
   const TwilightPlanRequest request{DateOfNumbers(2026, 12, 25), 50.5, 4, Twilight::kEvening};
   std::size_t candidates = 0;
   for (auto _ : state) {
-    almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
+    almanac.results.bodies.shaDegrees[kStarUpdateSlot] = 0;  // the stars are due
     TwilightPlan plan = PlanTwilight(request, almanac);
     benchmark::DoNotOptimize(plan.bestFour);
     candidates = plan.candidates.size();

@@ -21,8 +21,9 @@ TruePlaceAt SunTruePlaces() {
   return [results](double julianDay) {
     QueryContext context = PrepareQueryContext(julianDay);
     ComputeSun(QueryScope::kSunAndMoon, context, *results);
-    return TruePlace{Normalize360(results->bodies.sha[kSun] + GhaAriesAt(julianDay)),
-                     results->bodies.declination[kSun], 0, Degrees(results->sunSemidiameter)};
+    return TruePlace{Normalize360(results->bodies.shaDegrees[kSun] + GhaAriesAt(julianDay)),
+                     results->bodies.declinationDegrees[kSun], 0,
+                     Degrees(results->sunSemidiameterRadians)};
   };
 }
 
@@ -32,8 +33,9 @@ TruePlaceAt MoonTruePlaces() {
   return [almanac](double julianDay) {
     QueryAlmanac(julianDay, 2000, QueryScope::kSunAndMoon, *almanac);
     const AlmanacResults& r = almanac->results;
-    return TruePlace{Normalize360(r.bodies.sha[kMoon] + GhaAriesAt(julianDay)),
-                     r.bodies.declination[kMoon], r.moonHorizontalParallax, r.moonSemidiameter};
+    return TruePlace{Normalize360(r.bodies.shaDegrees[kMoon] + GhaAriesAt(julianDay)),
+                     r.bodies.declinationDegrees[kMoon], r.moonHorizontalParallaxDegrees,
+                     r.moonSemidiameterDegrees};
   };
 }
 

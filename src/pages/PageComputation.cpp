@@ -37,13 +37,13 @@ struct RawHour {
 void TakeHour(const AlmanacResults& r, double ghaAries, RawHour& raw) {
   raw.ghaAries = ghaAries;
   for (BodyNumber b : {kVenus, kMars, kJupiter, kSaturn, kSun, kMoon}) {
-    raw.sha[b] = r.bodies.sha[b];
-    raw.declination[b] = r.bodies.declination[b];
+    raw.sha[b] = r.bodies.shaDegrees[b];
+    raw.declination[b] = r.bodies.declinationDegrees[b];
   }
-  raw.moonHorizontalParallax = r.moonHorizontalParallax;
-  raw.moonSemidiameter = r.moonSemidiameter;
-  raw.sunSemidiameter = Degrees(r.sunSemidiameter);
-  raw.equationOfTime = r.equationOfTime;
+  raw.moonHorizontalParallax = r.moonHorizontalParallaxDegrees;
+  raw.moonSemidiameter = r.moonSemidiameterDegrees;
+  raw.sunSemidiameter = Degrees(r.sunSemidiameterRadians);
+  raw.equationOfTime = r.equationOfTimeMinutes;
 }
 
 double GhaOf(const RawHour& raw, BodyNumber body) {
@@ -53,21 +53,21 @@ double GhaOf(const RawHour& raw, BodyNumber body) {
 // A body's numbers at hour h, v and d to the hour after.
 HourPlace HourPlaceOf(const RawHour& now, const RawHour& next, BodyNumber body, double hourlyGha) {
   HourPlace p;
-  p.gha = GhaOf(now, body);
-  p.sha = now.sha[body];
-  p.declination = now.declination[body];
-  if (hourlyGha > 0) p.v = (Normalize360(GhaOf(next, body) - p.gha) - hourlyGha) * 60;
-  p.d = (next.declination[body] - p.declination) * 60;
+  p.ghaDegrees = GhaOf(now, body);
+  p.shaDegrees = now.sha[body];
+  p.declinationDegrees = now.declination[body];
+  if (hourlyGha > 0) p.vArcmin = (Normalize360(GhaOf(next, body) - p.ghaDegrees) - hourlyGha) * 60;
+  p.dArcmin = (next.declination[body] - p.declinationDegrees) * 60;
   return p;
 }
 
 TruePlace TrackPlace(const RawHour& raw, BodyNumber body) {
   TruePlace p{GhaOf(raw, body), raw.declination[body], 0, 0};
   if (body == kMoon) {
-    p.horizontalParallax = raw.moonHorizontalParallax;
-    p.semidiameter = raw.moonSemidiameter;
+    p.horizontalParallaxDegrees = raw.moonHorizontalParallax;
+    p.semidiameterDegrees = raw.moonSemidiameter;
   } else if (body == kSun) {
-    p.semidiameter = raw.sunSemidiameter;
+    p.semidiameterDegrees = raw.sunSemidiameter;
   }
   return p;
 }
@@ -126,18 +126,18 @@ PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
   day.planetMessage = ProblemLine(almanac.messages.planetFile);
   const bool outerPlaced = r.outerPlanetsAvailable;
   for (const NavigationalStar& star : kNavigationalStars) {
-    day.stars.push_back({star.body, std::string(star.name), r.bodies.sha[star.body],
-                         r.bodies.declination[star.body]});
+    day.stars.push_back({star.body, std::string(star.name), r.bodies.shaDegrees[star.body],
+                         r.bodies.declinationDegrees[star.body]});
   }
   for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
     const BodyNumber planet = kPagePlanets[k];
     day.planets[k].placed = outerPlaced || (planet != kJupiter && planet != kSaturn);
     day.planets[k].magnitude = r.planetMagnitude[planet - 190];
   }
-  day.sunSemidiameter = Degrees(r.sunSemidiameter);
-  day.moonSemidiameter = r.moonSemidiameter;
+  day.sunSemidiameterDegrees = Degrees(r.sunSemidiameterRadians);
+  day.moonSemidiameterDegrees = r.moonSemidiameterDegrees;
   day.moonIlluminatedPercent = r.moonIlluminatedPercent;
-  const double elongationAtNoon = r.moonSunElongation;
+  const double elongationAtNoon = r.moonSunElongationRadians;
 
   for (int h = 0; h <= 24; ++h) {
     if (h == 12) continue;
@@ -145,24 +145,24 @@ PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
     TakeHour(r, GreenwichHourAngleOfAries(midnight, h), raw[h]);
   }
   pages.planetFile = almanac.caches.planetFile;
-  day.equationOfTime0h = raw[0].equationOfTime;
-  day.equationOfTime12h = raw[12].equationOfTime;
+  day.equationOfTime0hMinutes = raw[0].equationOfTime;
+  day.equationOfTime12hMinutes = raw[12].equationOfTime;
 
   for (int h = 0; h < 24; ++h) {
     PageHour& hour = day.hours[h];
-    hour.ghaAries = raw[h].ghaAries;
+    hour.ghaAriesDegrees = raw[h].ghaAries;
     for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
       if (!day.planets[k].placed) continue;
       hour.planets[k] = HourPlaceOf(raw[h], raw[h + 1], kPagePlanets[k], kPlanetHourlyGha);
-      day.planets[k].v += hour.planets[k].v / 24;
-      day.planets[k].d += hour.planets[k].d / 24;
+      day.planets[k].vArcmin += hour.planets[k].vArcmin / 24;
+      day.planets[k].dArcmin += hour.planets[k].dArcmin / 24;
     }
     hour.sun = HourPlaceOf(raw[h], raw[h + 1], kSun, 0);
-    hour.sun.semidiameter = raw[h].sunSemidiameter;
-    day.sunD += hour.sun.d / 24;
+    hour.sun.semidiameterDegrees = raw[h].sunSemidiameter;
+    day.sunDArcmin += hour.sun.dArcmin / 24;
     hour.moon = HourPlaceOf(raw[h], raw[h + 1], kMoon, kMoonHourlyGha);
-    hour.moon.horizontalParallax = raw[h].moonHorizontalParallax;
-    hour.moon.semidiameter = raw[h].moonSemidiameter;
+    hour.moon.horizontalParallaxDegrees = raw[h].moonHorizontalParallax;
+    hour.moon.semidiameterDegrees = raw[h].moonSemidiameter;
   }
 
   // The Sun's and the Moon's tracks, hourly from an hour before the day to
@@ -199,7 +199,7 @@ PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
                                           kMoonriseMoonsetAltitude);
   for (std::size_t k = 0; k < kPageLatitudes.size(); ++k) {
     LatitudeEvents events;
-    events.latitude = kPageLatitudes[k];
+    events.latitudeDegrees = kPageLatitudes[k];
     events.times = {TableTime(nautical[k], horizon[k], true, true, midnight),
                     TableTime(civil[k], horizon[k], true, true, midnight),
                     TableTime(horizon[k], horizon[k], true, false, midnight),
@@ -233,8 +233,8 @@ PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
     // Full queries within a day of the stars' update: they update nothing.
     const TruePlaceAt planetAt = [&almanac, planet, year](double t) {
       QueryAlmanac(t, year, QueryScope::kFull, almanac);
-      return TruePlace{Normalize360(almanac.results.bodies.sha[planet] + GhaAriesAt(t)),
-                       almanac.results.bodies.declination[planet], 0, 0};
+      return TruePlace{Normalize360(almanac.results.bodies.shaDegrees[planet] + GhaAriesAt(t)),
+                       almanac.results.bodies.declinationDegrees[planet], 0, 0};
     };
     day.planets[k].meridianPassage =
         FirstOf(FindMeridianPassages(BodyTrack(midnight, kHour, std::move(samples)), planetAt,
@@ -250,7 +250,7 @@ PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
   double previousT = 0, previousG = 0;
   for (int pass = 0; pass < 10; ++pass) {
     QueryAlmanac(t, year, QueryScope::kSunAndMoon, almanac);
-    const double g = WithinPi(r.moonSunElongation);
+    const double g = WithinPi(r.moonSunElongationRadians);
     double rate = meanRate;
     if (pass > 0 && t != previousT) rate = (g - previousG) / (t - previousT);
     if (!(rate > 0)) rate = meanRate;
@@ -260,7 +260,7 @@ PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
     t += step;
     if (std::fabs(step) < kNewMoonToleranceDays) break;
   }
-  day.moonAge = noon - t;
+  day.moonAgeDays = noon - t;
   return day;
 }
 

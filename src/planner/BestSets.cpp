@@ -64,7 +64,8 @@ std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int si
   }
   // The terms of each candidate's line in A'A, worked out once for all sets.
   std::vector<NormalMatrix> lines(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) lines[i].addLine(candidates[i].azimuth);
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    lines[i].addLine(candidates[i].azimuthDegrees);
   const auto determinant = [&](std::span<const std::size_t> set) {
     NormalMatrix normal;
     for (std::size_t i : set) {
@@ -91,7 +92,7 @@ std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int si
     best = BestSet{{set.begin(), set.end()}, det, {}};
   });
   std::vector<double> azimuths;
-  for (std::size_t i : best->members) azimuths.push_back(candidates[i].azimuth);
+  for (std::size_t i : best->members) azimuths.push_back(candidates[i].azimuthDegrees);
   best->ellipse = AssumedErrorEllipse(azimuths);
   return best;
 }

@@ -89,7 +89,7 @@ std::string Bearing(double degrees) {
 }
 
 // The hours local mean time of the DR meridian is ahead of UTC.
-double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitude / 15; }
+double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitudeDegrees / 15; }
 
 }  // namespace
 
@@ -115,8 +115,8 @@ std::string TwilightLine(const TwilightPlan& plan) {
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") +
           " twilight, local date " + DatePicture(r.date));
   Put(line, kDrColumn,
-      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + "  " +
-          SidedAngleText(r.longitude, 3, 'W', 'E'));
+      "DR " + SidedAngleText(r.latitudeDegrees, 2, 'N', 'S') + "  " +
+          SidedAngleText(r.longitudeDegrees, 3, 'W', 'E'));
   return Trimmed(line);
 }
 
@@ -131,8 +131,9 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
   std::string sight;
   Put(sight, kLabelColumn, "Sight time (Sun at -9 deg):");
   Put(sight, kValueColumn,
-      ClockText(m.sightTime, 0) + " UTC " + Trim(ClockDateText(plan.request, m.sightTime, 0)));
-  Put(sight, kLmtColumn, ClockText(m.sightTime, lmt) + " LMT");
+      ClockText(m.sightJulianDay, 0) + " UTC " +
+          Trim(ClockDateText(plan.request, m.sightJulianDay, 0)));
+  Put(sight, kLmtColumn, ClockText(m.sightJulianDay, lmt) + " LMT");
 
   const bool morning = plan.request.twilight == Twilight::kMorning;
   std::string window;
@@ -200,8 +201,8 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   Put(line, 31,
       c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent})
                : FormatPicture("+#.#", {c.magnitude}));
-  Put(line, 40, FormatPicture("##.#", {c.altitude}));
-  Put(line, 51, FormatPicture("###", {c.azimuth}));
+  Put(line, 40, FormatPicture("##.#", {c.altitudeDegrees}));
+  Put(line, 51, FormatPicture("###", {c.azimuthDegrees}));
   std::string marks;
   for (int size : {3, 4}) {
     const std::optional<BestSet>& set = size == 3 ? plan.bestThree : plan.bestFour;

@@ -130,10 +130,10 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   put(1, 1,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") + " twilight " +
           DatePicture(r.date));
-  put(2, 1, "Sun at -9 deg " + ClockText(plan.moments.sightTime, 0) + " UTC");
+  put(2, 1, "Sun at -9 deg " + ClockText(plan.moments.sightJulianDay, 0) + " UTC");
   put(3, 1,
-      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + " " +
-          SidedAngleText(r.longitude, 3, 'W', 'E'));
+      "DR " + SidedAngleText(r.latitudeDegrees, 2, 'N', 'S') + " " +
+          SidedAngleText(r.longitudeDegrees, 3, 'W', 'E'));
   const int legend = layout.textRows - 4;
   put(legend, 1, "Horizon, and 15 and");
   put(legend + 1, 1, "70 deg dotted");
@@ -182,7 +182,7 @@ void WriteBestNames(Screen& text, Raster& raster, const SheetLayout& layout, con
     const Candidate& c = plan.candidates[i];
     const std::string name = ShortName(c.name);
     const auto width = static_cast<int>(name.size());
-    const SkyPixel p = SkyPixelOf(sky, c.altitude, c.azimuth);
+    const SkyPixel p = SkyPixelOf(sky, c.altitudeDegrees, c.azimuthDegrees);
     const int dotRow = CellRow(layout, p.row);
     const int dotColumn = CellColumn(p.column);
     const int right = dotColumn + 2;
@@ -236,8 +236,8 @@ Raster DrawSky(const SheetLayout& layout, const TwilightPlan& plan, Screen& text
   world.setColour(colourOf(sky_colour::kCircles));
   Circle(world, 1);
   const double spacing = colours ? 6 : 10;
-  DottedCircle(world, sky, RadiusOf(kLowestAltitude), spacing);
-  DottedCircle(world, sky, RadiusOf(kHighestAltitude), spacing);
+  DottedCircle(world, sky, RadiusOf(kLowestAltitudeDegrees), spacing);
+  DottedCircle(world, sky, RadiusOf(kHighestAltitudeDegrees), spacing);
   const double inner = 1 - TickLengthAcross(layout.mode) / sky.radiusAcross;
   for (int azimuth = 0; azimuth < 360; azimuth += 30) {
     const double z = Radians(azimuth);
@@ -247,7 +247,7 @@ Raster DrawSky(const SheetLayout& layout, const TwilightPlan& plan, Screen& text
   Raster& raster = world.raster();
   const double downShare = sky.radiusDown / sky.radiusAcross;
   for (const Candidate& c : plan.candidates) {
-    const SkyPixel p = SkyPixelOf(sky, c.altitude, c.azimuth);
+    const SkyPixel p = SkyPixelOf(sky, c.altitudeDegrees, c.azimuthDegrees);
     if (c.isMoon) {
       const double r = colours ? 7 : 12;
       Ring(raster, p, r, r * downShare, colourOf(sky_colour::kMoon));

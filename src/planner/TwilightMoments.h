@@ -33,7 +33,7 @@ struct TwilightMoments {
   SightTimeCourse course = SightTimeCourse::kFound;
   // The time of star sights: the Sun's centre 9 degrees below the horizon,
   // halfway between civil and nautical twilight. Julian date, UT.
-  double sightTime = 0;
+  double sightJulianDay = 0;
   // The window, in the order of time: in the morning from -12 to -6
   // degrees, in the evening from -6 to -12. Only with kFound.
   WindowEnd windowStart;

@@ -15,8 +15,8 @@ StarListMoment MomentOf(const TwilightPlanRequest& r, double localMidnight, doub
   at.midnightJulianDay = std::floor(julianDay - 0.5) + 0.5;
   at.utHours = (julianDay - at.midnightJulianDay) * 24;
   at.date = DaysAfter(r.date, static_cast<int>(std::lround(at.midnightJulianDay - localMidnight)));
-  at.drLatitude = r.latitude;
-  at.drLongitude = r.longitude;
+  at.drLatitudeDegrees = r.latitudeDegrees;
+  at.drLongitudeDegrees = r.longitudeDegrees;
   return at;
 }
 
@@ -26,12 +26,12 @@ TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac) 
   TwilightPlan plan;
   plan.request = request;
   const double localMidnight = MidnightJulianDay(request.date);
-  plan.moments = FindTwilightMoments(SunTruePlaces(), localMidnight, request.latitude,
-                                     request.longitude, request.twilight);
+  plan.moments = FindTwilightMoments(SunTruePlaces(), localMidnight, request.latitudeDegrees,
+                                     request.longitudeDegrees, request.twilight);
   if (plan.moments.course != SightTimeCourse::kFound) return plan;
 
-  plan.at = MomentOf(request, localMidnight, plan.moments.sightTime);
-  QueryAlmanac(plan.moments.sightTime, static_cast<std::int16_t>(YearNumber(plan.at.date)),
+  plan.at = MomentOf(request, localMidnight, plan.moments.sightJulianDay);
+  QueryAlmanac(plan.moments.sightJulianDay, static_cast<std::int16_t>(YearNumber(plan.at.date)),
                QueryScope::kFull, almanac);
   const StarList list = ComputeStarList(plan.at, almanac.results, almanac.caches.starDirections);
   plan.candidates = SelectCandidates(list, almanac.results);

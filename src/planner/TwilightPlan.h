@@ -18,8 +18,8 @@ struct TwilightPlanRequest {
   // The local date at the DR of the twilight: an evening at 170 W is the
   // evening of this date, although it falls on the next date in UT.
   CalendarDate date{};
-  double latitude = 0;   // DR, degrees, north positive
-  double longitude = 0;  // DR, degrees, west positive
+  double latitudeDegrees = 0;   // DR, degrees, north positive
+  double longitudeDegrees = 0;  // DR, degrees, west positive
   Twilight twilight = Twilight::kEvening;
 };
 

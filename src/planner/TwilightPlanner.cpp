@@ -127,8 +127,8 @@ bool RunTwilightPlanner(Navigator& n) {
   const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
   TwilightPlanRequest request;
   request.date = n.work.date;
-  request.latitude = n.work.drLatitude;
-  request.longitude = n.work.drLongitude;
+  request.latitudeDegrees = n.work.drLatitudeDegrees;
+  request.longitudeDegrees = n.work.drLongitudeDegrees;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
   const TwilightPlan plan = PlanTwilight(request, n.almanac);
   const bool found = plan.moments.course == SightTimeCourse::kFound;

@@ -14,7 +14,7 @@ constexpr double kMilesPerDegree = 60;
 }  // namespace
 
 PositionLine LineOfSight(const SightRecord& sight) {
-  return {-static_cast<double>(sight.intercept), sight.azimuth};
+  return {-static_cast<double>(sight.interceptNm), sight.azimuthDegrees};
 }
 
 int LastSightOfSeries(const SightRegister& sights) {
@@ -34,14 +34,14 @@ std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionL
 
 Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset) {
   Position p;
-  p.latitude = reference.drLatitude + offset.northNm / kMilesPerDegree;
+  p.latitudeDegrees = reference.drLatitudeDegrees + offset.northNm / kMilesPerDegree;
   // At a pole every longitude is the same place: the DR longitude stands.
-  const double cosLatitude = std::cos(Radians(p.latitude));
+  const double cosLatitude = std::cos(Radians(p.latitudeDegrees));
   double eastward = 0;  // degrees
   if (std::fabs(cosLatitude) > kParallelLinesSine) {
     eastward = offset.eastNm / (kMilesPerDegree * cosLatitude);
   }
-  p.longitude = reference.drLongitude - eastward;
+  p.longitudeDegrees = reference.drLongitudeDegrees - eastward;
   return p;
 }
 
@@ -64,8 +64,8 @@ Fix ComputeFix(const SightRegister& sights, int first, int second) {
     return fix;
   }
   const Position p = OffsetPosition(sights.slots[LastSightOfSeries(sights)], *crossing);
-  fix.latitude = p.latitude;
-  fix.longitude = p.longitude;
+  fix.latitudeDegrees = p.latitudeDegrees;
+  fix.longitudeDegrees = p.longitudeDegrees;
   return fix;
 }
 

@@ -14,10 +14,10 @@ inline constexpr double kParallelLinesSine = 1e-9;
 // The crossing of two lines of position, both laid off from the DR position
 // of the current sight (so an earlier line is carried forward with the run).
 struct Fix {
-  bool parallel = false;  // no crossing: latitude and longitude are not set
-  bool acute = false;     // the lines cross at less than 20 degrees
-  double latitude = 0;    // degrees, north positive
-  double longitude = 0;   // degrees, west positive; not reduced into +/-180
+  bool parallel = false;        // no crossing: latitude and longitude are not set
+  bool acute = false;           // the lines cross at less than 20 degrees
+  double latitudeDegrees = 0;   // degrees, north positive
+  double longitudeDegrees = 0;  // degrees, west positive; not reduced into +/-180
 };
 
 // A line of position as every fix of the series lays it off from the
@@ -47,7 +47,7 @@ int LastSightOfSeries(const SightRegister& sights);
 std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionLine& second);
 
 // The position offset.northNm and offset.eastNm from the reference position
-// (drLatitude, drLongitude of `reference`): 60 nautical miles to a degree of
+// (drLatitudeDegrees, drLongitudeDegrees of `reference`): 60 nautical miles to a degree of
 // latitude, the easting turned into longitude at the new latitude (at a pole
 // the longitude of the reference stands), not reduced into +/-180.
 Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset);

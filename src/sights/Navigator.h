@@ -21,31 +21,31 @@ struct SightWork {
   double julianDay = 0;          // midnightJulianDay + utHours / 24
 
   // The DR position typed for a first sight (or for activities 7 to 9).
-  double drLatitude = 0;   // degrees, north positive
-  double drLongitude = 0;  // degrees, west positive
+  double drLatitudeDegrees = 0;   // degrees, north positive
+  double drLongitudeDegrees = 0;  // degrees, west positive
   // The true course typed at the log step of a later sight, from the
   // previous sight to this one, degrees.
-  double trueCourse = 0;
+  double trueCourseDegrees = 0;
 
   // Sextant reading and the conditions of the observation.
-  double sextantAltitude = 0;        // degrees, corrected for index error
-  std::int16_t airTemperature = 10;  // degrees Celsius
-  std::int16_t airPressure = 1010;   // millibars
-  float heightOfEye = 8;             // feet
-  std::string limb;                  // "u" or "U" upper limb, anything else lower
+  double sextantAltitudeDegrees = 0;         // degrees, corrected for index error
+  std::int16_t airTemperatureCelsius = 10;   // degrees Celsius
+  std::int16_t airPressureMillibars = 1010;  // millibars
+  float heightOfEyeFeet = 8;                 // feet
+  std::string limb;                          // "u" or "U" upper limb, anything else lower
 
   std::int16_t currentBody = 0;
-  double ghaAries = 0;          // degrees, 0 to 360
-  double observedAltitude = 0;  // degrees
-  double computedAltitude = 0;  // degrees
-  double computedAzimuth = 0;   // degrees true, 0 to 360
+  double ghaAriesDegrees = 0;          // degrees, 0 to 360
+  double observedAltitudeDegrees = 0;  // degrees
+  double computedAltitudeDegrees = 0;  // degrees
+  double computedAzimuthDegrees = 0;   // degrees true, 0 to 360
   // Latitude of the last computed altitude, radians.
   double latitudeRadians = 0;
 
   // Almanac data typed from a printed almanac, degrees.
-  double typedGhaAries = 0;
-  double typedSha = 0;
-  double typedDeclination = 0;
+  double typedGhaAriesDegrees = 0;
+  double typedShaDegrees = 0;
+  double typedDeclinationDegrees = 0;
 
   // Noon sights: 1 latitude, 2 longitude.
   std::int16_t noonMode = 0;

@@ -102,19 +102,20 @@ void CarryDrForward(Navigator& n, double run) {
     double course = InputNumber(n.platform, "True Course (use 360 for north): ");
     if (course == 0) {
       LineAt(n.screen, 1, kNoDefault);
-    } else if (DeadReckoningStep(previous.drLatitude, previous.drLongitude, run, course, reached)) {
-      n.work.trueCourse = course;
+    } else if (DeadReckoningStep(previous.drLatitudeDegrees, previous.drLongitudeDegrees, run,
+                                 course, reached)) {
+      n.work.trueCourseDegrees = course;
       break;
     } else {
       LineAt(n.screen, 1, kTrackOverPoleMessage);
     }
   }
   SightRecord& sight = n.sights.current();
-  sight.drLatitude = reached.latitude;
+  sight.drLatitudeDegrees = reached.latitudeDegrees;
   n.screen.endLine();
-  DrLine(n.screen, "The new DR Lat is           +##", reached.latitude);
-  sight.drLongitude = reached.longitude;
-  DrLine(n.screen, "The new DR Long is         +###", reached.longitude);
+  DrLine(n.screen, "The new DR Lat is           +##", reached.latitudeDegrees);
+  sight.drLongitudeDegrees = reached.longitudeDegrees;
+  DrLine(n.screen, "The new DR Long is         +###", reached.longitudeDegrees);
 }
 
 // Whether the last query of the date and time step was a full one, whose
@@ -194,11 +195,13 @@ void AlmanacStep(Navigator& n) {
 
 void DrEntryStep(Navigator& n) {
   n.screen.tab(20);
-  n.work.drLatitude = InputDms(n.platform, "DR latitude        (+/-dd.mmss): ", kLargestLatitude);
+  n.work.drLatitudeDegrees =
+      InputDms(n.platform, "DR latitude        (+/-dd.mmss): ", kLargestLatitudeDegrees);
   n.screen.tab(20);
-  n.work.drLongitude = InputDms(n.platform, "DR longitude       (+/-dd.mmss): ", kLargestLongitude);
-  n.sights.current().drLongitude = n.work.drLongitude;
-  n.sights.current().drLatitude = n.work.drLatitude;
+  n.work.drLongitudeDegrees =
+      InputDms(n.platform, "DR longitude       (+/-dd.mmss): ", kLargestLongitudeDegrees);
+  n.sights.current().drLongitudeDegrees = n.work.drLongitudeDegrees;
+  n.sights.current().drLatitudeDegrees = n.work.drLatitudeDegrees;
 }
 
 void LogStep(Navigator& n) {
@@ -206,12 +209,12 @@ void LogStep(Navigator& n) {
   SightRecord& sight = n.sights.current();
   for (;;) {
     EndLines(screen, 2);
-    sight.logReading = LogReading(n);
+    sight.logReadingNm = LogReading(n);
     if (n.sights.sightNumber == 1) {
       DrEntryStep(n);
       return;
     }
-    double run = static_cast<double>(sight.logReading) - n.sights.previous().logReading;
+    double run = static_cast<double>(sight.logReadingNm) - n.sights.previous().logReadingNm;
     if (run >= 0) {
       CarryDrForward(n, run);
       return;

@@ -11,7 +11,7 @@ namespace sextavo {
 // minutes past 90 (a limb of the Sun or Moon at the zenith) is kept: its line
 // of position is the tangent of its small circle beyond the body's
 // geographical position, as the circle itself lies.
-inline constexpr double kLargestSextantReading = 90;
+inline constexpr double kLargestSextantReadingDegrees = 90;
 
 // The sextant reading and the conditions of the observation (ConditionsStep),
 // as the activity's sextantReading says: at transit, " at transit" stands
@@ -21,7 +21,7 @@ inline constexpr double kLargestSextantReading = 90;
 void SextantStep(Navigator& navigator);
 
 // The line that refuses a sextant reading (degrees) of 0, below 0 or above
-// kLargestSextantReading; "" for a reading that is taken.
+// kLargestSextantReadingDegrees; "" for a reading that is taken.
 std::string SextantReadingProblem(double degrees);
 
 // The conditions of the observation, for readings whose lowest is given
@@ -30,7 +30,7 @@ std::string SextantReadingProblem(double degrees);
 // asked again).
 void ConditionsStep(Navigator& navigator, double lowestReading);
 
-// The observed altitude of the current body into work.observedAltitude.
+// The observed altitude of the current body into work.observedAltitudeDegrees.
 // An activity of the series takes the body of the current sight; the others
 // keep the one their caller set; an activity without a sextant reading
 // corrects nothing.

@@ -26,9 +26,11 @@ std::vector<StarMatch> SearchMatches(Navigator& n) {
   GhaAriesStep(n);
   AltitudeCorrectionsStep(n);
   const SightRecord& sight = n.sights.current();
-  const ImpliedPlace implied = ImpliedPlaceOfObservation(
-      n.work.observedAltitude, azimuth, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
-  return MatchingBodies(n.almanac, implied, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
+  const ImpliedPlace implied =
+      ImpliedPlaceOfObservation(n.work.observedAltitudeDegrees, azimuth, sight.drLatitudeDegrees,
+                                sight.drLongitudeDegrees, n.work.ghaAriesDegrees);
+  return MatchingBodies(n.almanac, implied, sight.drLatitudeDegrees, sight.drLongitudeDegrees,
+                        n.work.ghaAriesDegrees);
 }
 
 // The choice of the options after the list, "1" or "2", asked at column 16.
@@ -62,8 +64,8 @@ std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches, Mat
     WriteAt(screen, 18, PlainWhole(table.catalogueNumber[m.body]));
     WriteAt(screen, 28, table.name[m.body]);
     screen.tab(51);
-    WritePicture(screen, "##.##", {m.place.altitude});
-    PictureLine(screen, 62, "###.##", {m.place.azimuth});
+    WritePicture(screen, "##.##", {m.place.altitudeDegrees});
+    PictureLine(screen, 62, "###.##", {m.place.azimuthDegrees});
   }
   if (matches.empty()) LineAt(screen, 28, "Sorry, no Stars found.");
   screen.endLine();

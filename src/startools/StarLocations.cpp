@@ -117,7 +117,7 @@ ListEnd ShowList(Navigator& n) {
 }  // namespace
 
 StarListMoment StarListMomentOf(const SightWork& w) {
-  return {w.date, w.utHours, w.midnightJulianDay, w.drLatitude, w.drLongitude};
+  return {w.date, w.utHours, w.midnightJulianDay, w.drLatitudeDegrees, w.drLongitudeDegrees};
 }
 
 bool RunStarLocations(Navigator& n) {

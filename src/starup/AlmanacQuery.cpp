@@ -44,9 +44,9 @@ void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass
                   std::int16_t& sunAndMoonOnly, std::int16_t& almanacPrepared, Almanac& almanac) {
   if (almanacPrepared != 1) {
     almanac.results.bodies = BodyTable{};
-    almanac.results.planetDistance = {};
-    almanac.results.planetHeliocentricDistance = {};
-    almanac.results.planetPhaseAngle = {};
+    almanac.results.planetDistanceAu = {};
+    almanac.results.planetHeliocentricDistanceAu = {};
+    almanac.results.planetPhaseAngleDegrees = {};
     almanac.results.planetMagnitude = {};
     almanac.caches.starDirections.current = false;
   }

@@ -23,8 +23,8 @@ inline constexpr int kBodySlots = 201;
 
 // The almanac's result by body number, slots 0 to 200.
 struct BodyTable {
-  std::array<double, kBodySlots> sha{};          // sidereal hour angle, degrees, (0, 360]
-  std::array<double, kBodySlots> declination{};  // degrees, north positive
+  std::array<double, kBodySlots> shaDegrees{};          // sidereal hour angle, degrees, (0, 360]
+  std::array<double, kBodySlots> declinationDegrees{};  // degrees, north positive
   std::array<std::int16_t, kBodySlots> catalogueNumber{};
   std::array<std::string, kBodySlots> name{};
 };
@@ -34,22 +34,22 @@ struct BodyTable {
 struct AlmanacResults {
   BodyTable bodies;
   // Geocentric distance, astronomical units, by body number - 190 (1 Mercury .. 5 Saturn).
-  std::array<float, 6> planetDistance{};
+  std::array<float, 6> planetDistanceAu{};
   // By body number - 190 likewise, from the same step (0 for a planet
   // without a place): the heliocentric distance r, astronomical units; the
   // phase angle Sun - planet - Earth, degrees; and the visual magnitude V
   // (PlanetMagnitude.h, Mallama and Hilton 2018).
-  std::array<double, 6> planetHeliocentricDistance{};
-  std::array<double, 6> planetPhaseAngle{};
+  std::array<double, 6> planetHeliocentricDistanceAu{};
+  std::array<double, 6> planetPhaseAngleDegrees{};
   std::array<double, 6> planetMagnitude{};
-  float sunSemidiameter = 0;         // radians
-  float equationOfTime = 0;          // minutes of time
-  float sunDistance = 0;             // astronomical units
-  float moonSemidiameter = 0;        // degrees
-  float moonHorizontalParallax = 0;  // degrees
-  float moonIlluminatedPercent = 0;  // whole percent, 0 to 100
-  float moonSunElongation = 0;       // radians, Moon's longitude minus the Sun's
-  double centuriesFromJ2000 = 0;     // Julian centuries from JD 2451545.0, UT scale
+  float sunSemidiameterRadians = 0;         // radians
+  float equationOfTimeMinutes = 0;          // minutes of time
+  float sunDistanceAu = 0;                  // astronomical units
+  float moonSemidiameterDegrees = 0;        // degrees
+  float moonHorizontalParallaxDegrees = 0;  // degrees
+  float moonIlluminatedPercent = 0;         // whole percent, 0 to 100
+  float moonSunElongationRadians = 0;       // radians, Moon's longitude minus the Sun's
+  double centuriesFromJ2000 = 0;            // Julian centuries from JD 2451545.0, UT scale
   // True when Jupiter (194) and Saturn (195) hold positions from the planet
   // file of the last full query's year; false before any full query and when
   // that file was missing, short or malformed.

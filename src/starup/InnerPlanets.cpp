@@ -33,18 +33,18 @@ HeliocentricPlace MercuryHeliocentric(const MercurySeries& series, double U) {
   const auto C = [&](int i) { return series.constants[static_cast<std::size_t>(i - 1)]; };
   const double U2 = U * U, U3 = U2 * U, U4 = U3 * U, U5 = U4 * U;
   HeliocentricPlace place;
-  place.longitude = NormalizeTwoPi(
+  place.longitudeRadians = NormalizeTwoPi(
       C(1) + C(2) * U + 1e-7 * SineSum(series.longitude, U) +
       1e-6 * (C(3) + C(4) * U - C(5) * U2 + C(6) * U3 + C(7) * U4 - C(8) * U5) *
           std::sin(C(9) + C(10) * U - C(11) * U2 - C(12) * U3 + C(13) * U4 + C(14) * U5));
-  place.latitude = 1e-7 * SineSum(series.latitude, U);
-  place.radius = 0.395202 + 1e-7 * CosineSum(series.radius, U);
-  place.deltaLambda =
+  place.latitudeRadians = 1e-7 * SineSum(series.latitude, U);
+  place.radiusAu = 0.395202 + 1e-7 * CosineSum(series.radius, U);
+  place.deltaLambdaRadians =
       1e-7 * (-1261 + 1485 * std::cos(198048.273 * U + 2.649) +
               305 * std::cos(458927.03 * U + 5.71) + 230 * std::cos(396096.55 * U + 5.3));
   // Amplitude 1e-7 rad, as this almanac has always had it; the printed tables
   // give 190e-7 (up to 3.9" in latitude).
-  place.deltaBeta = 1e-7 * std::cos(260879.41 * U + 0.42);
+  place.deltaBetaRadians = 1e-7 * std::cos(260879.41 * U + 0.42);
   return place;
 }
 
@@ -52,28 +52,28 @@ HeliocentricPlace VenusHeliocentric(const VenusSeries& series, double U) {
   const auto V = [&](int i) { return series.constants[static_cast<std::size_t>(i - 1)]; };
   const double U2 = U * U, U3 = U2 * U, U4 = U3 * U, U5 = U4 * U, U6 = U5 * U;
   HeliocentricPlace place;
-  place.longitude = NormalizeTwoPi(
+  place.longitudeRadians = NormalizeTwoPi(
       V(1) + V(2) * U + 1e-7 * SineSum(series.longitude, U) +
       1e-6 * (V(3) - V(4) * U + V(5) * U2 + V(6) * U3 + V(7) * U4 - V(8) * U5 + V(9) * U6) *
           std::sin(V(10) + V(11) * U + V(12) * U2 + V(13) * U3 + V(14) * U4 - V(15) * U5 -
                    V(16) * U6) +
       1e-6 * (V(17) + V(18) * U - V(19) * U2 + V(20) * U3 + V(21) * U4 - V(22) * U5 + V(23) * U6) *
           std::sin(V(24) + V(25) * U + V(26) * U2 + V(27) * U3 - V(28) * U4 + V(29) * U5));
-  place.latitude =
+  place.latitudeRadians =
       1e-7 * SineSum(series.latitude, U) +
       1e-7 * (V(30) - V(31) * U + V(32) * U2 + V(33) * U3 + V(34) * U4) *
           std::sin(V(35) + V(36) * U + V(37) * U2 + V(38) * U3 + V(39) * U4) +
       1e-7 * (V(40) + V(41) * U - V(42) * U2) * std::sin(V(43) + V(44) * U + V(45) * U2);
-  place.radius = V(46) + 1e-7 * CosineSum(series.radius, U) +
-                 1e-7 * (V(47) - V(48) * U + V(49) * U2 + V(50) * U3 + V(51) * U4 - V(52) * U5) *
-                     std::cos(V(53) + V(54) * U + V(55) * U2 + V(56) * U3 + V(57) * U4 -
-                              V(58) * U5 - V(59) * U6) +
-                 1e-7 * (V(60) - V(61) * U + V(62) * U2) *
-                     std::cos(V(63) + V(64) * U + V(65) * U2 + V(66) * U3);
-  place.deltaLambda =
+  place.radiusAu = V(46) + 1e-7 * CosineSum(series.radius, U) +
+                   1e-7 * (V(47) - V(48) * U + V(49) * U2 + V(50) * U3 + V(51) * U4 - V(52) * U5) *
+                       std::cos(V(53) + V(54) * U + V(55) * U2 + V(56) * U3 + V(57) * U4 -
+                                V(58) * U5 - V(59) * U6) +
+                   1e-7 * (V(60) - V(61) * U + V(62) * U2) *
+                       std::cos(V(63) + V(64) * U + V(65) * U2 + V(66) * U3);
+  place.deltaLambdaRadians =
       1e-7 * (-1304 + 1016 * std::cos(39302.097 * U + 1.423) + 224 * std::cos(78604.19 * U + 2.85) +
               98 * std::cos(117906.29 * U + 4.27));
-  place.deltaBeta = 0;
+  place.deltaBetaRadians = 0;
   return place;
 }
 
@@ -81,12 +81,12 @@ HeliocentricPlace MarsHeliocentric(const MarsSeries& series, double U) {
   const auto M = [&](int i) { return series.constants[static_cast<std::size_t>(i - 1)]; };
   const double U2 = U * U, U3 = U2 * U, U4 = U3 * U, U5 = U4 * U, U6 = U5 * U, U7 = U6 * U;
   HeliocentricPlace place;
-  place.longitude =
+  place.longitudeRadians =
       NormalizeTwoPi(M(1) + M(2) * U + 1e-7 * SineSum(series.longitude, U) +
                      1e-6 * (M(3) + M(4) * U - M(5) * U2 - M(6) * U3 - M(7) * U4 - M(8) * U5) *
                          std::sin(M(9) + M(10) * U + M(11) * U2 - M(12) * U3 + M(13) * U4 -
                                   M(14) * U5 - M(15) * U6));
-  place.latitude =
+  place.latitudeRadians =
       1e-7 * SineSum(series.latitude, U) +
       1e-7 *
           (M(16) - M(17) * U + M(18) * U2 - M(19) * U3 - M(20) * U4 + M(21) * U5 + M(22) * U6 -
@@ -97,7 +97,7 @@ HeliocentricPlace MarsHeliocentric(const MarsSeries& series, double U) {
           std::sin(M(39) + M(40) * U + M(41) * U2 - M(42) * U3 + M(43) * U4 + M(44) * U5) +
       1e-7 * (M(45) + M(46) * U + M(47) * U2 + M(48) * U3) *
           std::sin(M(49) + M(50) * U + M(51) * U2 - M(52) * U3 + M(53) * U4);
-  place.radius =
+  place.radiusAu =
       M(54) + 1e-7 * CosineSum(series.radius, U) +
       1e-6 * (M(55) + M(56) * U - M(57) * U2 - M(58) * U3 + M(59) * U4 - M(60) * U5 - M(61) * U6) *
           std::cos(M(62) + M(63) * U + M(64) * U2 - M(65) * U3 + M(66) * U4 + M(67) * U5 -
@@ -105,10 +105,10 @@ HeliocentricPlace MarsHeliocentric(const MarsSeries& series, double U) {
       1e-6 * (M(69) + M(70) * U - M(71) * U2 - M(72) * U3 + M(73) * U4 - M(74) * U5 + M(75) * U6) *
           std::cos(M(76) + M(77) * U + M(78) * U2 - M(79) * U3 + M(80) * U4 + M(81) * U5 +
                    M(82) * U6);
-  place.deltaLambda =
+  place.deltaLambdaRadians =
       1e-7 * (-1052 + 877 * std::cos(29424.634 * U + 1.834) + 187 * std::cos(58849.27 * U + 3.67) +
               84 * std::cos(33405.34 * U + 3.49));
-  place.deltaBeta = 0;
+  place.deltaBetaRadians = 0;
   return place;
 }
 

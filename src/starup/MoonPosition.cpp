@@ -94,12 +94,13 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
 
   const EquatorialPlace place =
       EclipticToEquatorial(longitude, latitude, context.sinTrueObliquity, context.cosTrueObliquity);
-  results.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
-  results.bodies.declination[kMoon] = Degrees(place.declination);
+  results.bodies.shaDegrees[kMoon] = ShaFromRightAscension(place.rightAscensionRadians);
+  results.bodies.declinationDegrees[kMoon] = Degrees(place.declinationRadians);
   if (scope == QueryScope::kEventPass) return;
 
-  results.moonSunElongation = static_cast<float>(longitude - context.sunGeometricLongitude);
-  const double elongation = ArcCos(std::cos(static_cast<double>(results.moonSunElongation)) *
+  results.moonSunElongationRadians =
+      static_cast<float>(longitude - context.sunGeometricLongitudeRadians);
+  const double elongation = ArcCos(std::cos(static_cast<double>(results.moonSunElongationRadians)) *
                                    std::cos(std::fabs(latitude)));
   // Phase angle (Sun-Moon-Earth), degrees; the small term allows for the Sun
   // being at a finite distance, about 389 times the Moon's.
@@ -110,8 +111,8 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
       static_cast<float>(std::floor(100 * (1 + std::cos(Radians(phaseAngle))) / 2));
 
   const double parallax = MoonHorizontalParallaxSeries(elements);
-  results.moonHorizontalParallax = static_cast<float>(parallax);
-  results.moonSemidiameter = static_cast<float>(0.272476 * parallax);
+  results.moonHorizontalParallaxDegrees = static_cast<float>(parallax);
+  results.moonSemidiameterDegrees = static_cast<float>(0.272476 * parallax);
   results.bodies.catalogueNumber[kMoon] = 2006;
   results.bodies.name[kMoon] = "MOON";
 }

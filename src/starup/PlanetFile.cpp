@@ -155,7 +155,7 @@ FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text) {
     }
   }
   PlanetFileCoefficients coefficients;
-  coefficients.epoch = values[0];
+  coefficients.epochJulianDay = values[0];
   std::size_t next = 1;
   for (PlanetFileCoefficients::Planet* planet : {&coefficients.jupiter, &coefficients.saturn}) {
     for (std::array<double, 7>* polynomial :
@@ -174,9 +174,9 @@ HeliocentricPlace EvaluatePlanetPolynomials(const PlanetFileCoefficients::Planet
     return sum;
   };
   HeliocentricPlace place;
-  place.longitude = evaluate(planet.longitude);
-  place.latitude = evaluate(planet.latitude);
-  place.radius = evaluate(planet.radius);
+  place.longitudeRadians = evaluate(planet.longitude);
+  place.latitudeRadians = evaluate(planet.latitude);
+  place.radiusAu = evaluate(planet.radius);
   return place;
 }
 

@@ -51,7 +51,7 @@ double SaturnDeltaLambda(double U) {
 struct OrbitBounds {
   double nearestAu;
   double farthestAu;
-  double largestLatitude;  // radians
+  double largestLatitudeRadians;
 };
 // Jupiter: 4.95 to 5.46 au, inclination 1.3 degrees.
 constexpr OrbitBounds kJupiterOrbit = {4.90, 5.51, 0.030};
@@ -59,20 +59,20 @@ constexpr OrbitBounds kJupiterOrbit = {4.90, 5.51, 0.030};
 constexpr OrbitBounds kSaturnOrbit = {8.90, 10.20, 0.050};
 
 bool OnItsOrbit(const HeliocentricPlace& place, const OrbitBounds& orbit) {
-  return place.radius >= orbit.nearestAu && place.radius <= orbit.farthestAu &&
-         std::fabs(place.latitude) <= orbit.largestLatitude;
+  return place.radiusAu >= orbit.nearestAu && place.radiusAu <= orbit.farthestAu &&
+         std::fabs(place.latitudeRadians) <= orbit.largestLatitudeRadians;
 }
 
 // A planet's place as the body table holds it, with what its magnitude needs.
 struct GeocentricPlace {
-  double sha = 0;                   // degrees, (0, 360], true equator and equinox of date
-  double declination = 0;           // degrees
-  double distance = 0;              // astronomical units
-  double heliocentricDistance = 0;  // r, astronomical units
-  double phaseAngle = 0;            // Sun - planet - Earth, degrees
+  double shaDegrees = 0;  // (0, 360], true equator and equinox of date
+  double declinationDegrees = 0;
+  double distanceAu = 0;
+  double heliocentricDistanceAu = 0;  // r
+  double phaseAngleDegrees = 0;       // Sun - planet - Earth
   // Saturnicentric latitudes of the Earth and of the Sun above the plane of
-  // Saturn's rings, degrees (Saturn only).
-  double earthRingLatitude = 0, sunRingLatitude = 0;
+  // Saturn's rings (Saturn only).
+  double earthRingLatitudeDegrees = 0, sunRingLatitudeDegrees = 0;
 };
 
 // Given a planet's heliocentric place of date and, from the same query, the
@@ -82,52 +82,54 @@ struct GeocentricPlace {
 // heliocentric distances, its phase angle and the ring latitudes of Saturn
 // (worked out for every planet, used for Saturn alone).
 GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryContext& context) {
-  const double R = context.sunDistance;
-  const double sunLongitude = context.sunGeometricLongitude;
-  const double L = planet.longitude, B = planet.latitude, r = planet.radius;
+  const double R = context.sunDistanceAu;
+  const double sunLongitude = context.sunGeometricLongitudeRadians;
+  const double L = planet.longitudeRadians, B = planet.latitudeRadians, r = planet.radiusAu;
   // Geocentric ecliptic rectangular coordinates, au.
   const double X = R * std::cos(sunLongitude) + r * std::cos(B) * std::cos(L);
   const double Y = R * std::sin(sunLongitude) + r * std::cos(B) * std::sin(L);
   const double Z = r * std::sin(B);
-  const double lambda = FullCircleArcTan(Y, X) + context.deltaPsi + planet.deltaLambda;
-  double beta = FullCircleArcTan(Z, std::sqrt(X * X + Y * Y)) + planet.deltaBeta;
+  const double lambda =
+      FullCircleArcTan(Y, X) + context.deltaPsiRadians + planet.deltaLambdaRadians;
+  double beta = FullCircleArcTan(Z, std::sqrt(X * X + Y * Y)) + planet.deltaBetaRadians;
   if (beta > kPi) beta -= kTwoPi;  // south of the ecliptic
   const EquatorialPlace place =
       EclipticToEquatorial(lambda, beta, context.sinTrueObliquity, context.cosTrueObliquity);
   GeocentricPlace result;
-  result.sha = ShaFromRightAscension(place.rightAscension);
-  result.declination = Degrees(place.declination);
-  result.distance =
+  result.shaDegrees = ShaFromRightAscension(place.rightAscensionRadians);
+  result.declinationDegrees = Degrees(place.declinationRadians);
+  result.distanceAu =
       std::sqrt(R * R + r * r - 2 * R * r * std::cos(B) * std::cos(L - sunLongitude - kPi));
-  result.heliocentricDistance = r;
+  result.heliocentricDistanceAu = r;
   // The triangle Sun - planet - Earth with sides r, Delta and R.
-  const double Delta = result.distance;
-  result.phaseAngle = Degrees(ArcCos((r * r + Delta * Delta - R * R) / (2 * r * Delta)));
+  const double Delta = result.distanceAu;
+  result.phaseAngleDegrees = Degrees(ArcCos((r * r + Delta * Delta - R * R) / (2 * r * Delta)));
   // The ring latitudes from the geometric directions, mean ecliptic of date.
-  result.earthRingLatitude = SaturnRingLatitude(FullCircleArcTan(Y, X),
-                                                std::atan2(Z, std::sqrt(X * X + Y * Y)), context.T);
-  result.sunRingLatitude = SaturnRingLatitude(L, B, context.T);
+  result.earthRingLatitudeDegrees = SaturnRingLatitude(
+      FullCircleArcTan(Y, X), std::atan2(Z, std::sqrt(X * X + Y * Y)), context.T);
+  result.sunRingLatitudeDegrees = SaturnRingLatitude(L, B, context.T);
   return result;
 }
 
 void StorePlace(const GeocentricPlace& place, BodyNumber body, AlmanacResults& results) {
-  results.bodies.sha[body] = place.sha;
-  results.bodies.declination[body] = place.declination;
+  results.bodies.shaDegrees[body] = place.shaDegrees;
+  results.bodies.declinationDegrees[body] = place.declinationDegrees;
   const int k = body - 190;
-  results.planetDistance[k] = static_cast<float>(place.distance);
-  results.planetHeliocentricDistance[k] = place.heliocentricDistance;
-  results.planetPhaseAngle[k] = place.phaseAngle;
+  results.planetDistanceAu[k] = static_cast<float>(place.distanceAu);
+  results.planetHeliocentricDistanceAu[k] = place.heliocentricDistanceAu;
+  results.planetPhaseAngleDegrees[k] = place.phaseAngleDegrees;
   // No place, no magnitude.
   results.planetMagnitude[k] =
-      place.distance > 0
-          ? PlanetMagnitude(body, place.heliocentricDistance, place.distance, place.phaseAngle,
-                            SaturnRingTilt(place.earthRingLatitude, place.sunRingLatitude))
+      place.distanceAu > 0
+          ? PlanetMagnitude(
+                body, place.heliocentricDistanceAu, place.distanceAu, place.phaseAngleDegrees,
+                SaturnRingTilt(place.earthRingLatitudeDegrees, place.sunRingLatitudeDegrees))
           : 0;
 }
 
 bool IsFinite(const GeocentricPlace& place) {
-  return std::isfinite(place.sha) && std::isfinite(place.declination) &&
-         std::isfinite(place.distance);
+  return std::isfinite(place.shaDegrees) && std::isfinite(place.declinationDegrees) &&
+         std::isfinite(place.distanceAu);
 }
 
 void NameSlot(const PlanetSlot& slot, BodyTable& bodies) {
@@ -159,13 +161,13 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
     const PlanetFileCoefficients& coefficients = outer.value();
     // The polynomials run in units of 2000 days from the file's epoch, on the
     // almanac's approximation of dynamical time.
-    const double days = context.julianDay - kDynamicalTimeOffsetDays - coefficients.epoch;
+    const double days = context.julianDay - kDynamicalTimeOffsetDays - coefficients.epochJulianDay;
     HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(coefficients.jupiter, days / 2000);
-    heliocentric.deltaLambda = JupiterDeltaLambda(U);
+    heliocentric.deltaLambdaRadians = JupiterDeltaLambda(U);
     const bool jupiterOnItsOrbit = OnItsOrbit(heliocentric, kJupiterOrbit);
     jupiter = GeocentricPlaceOf(heliocentric, context);
     heliocentric = EvaluatePlanetPolynomials(coefficients.saturn, days / 2000);
-    heliocentric.deltaLambda = SaturnDeltaLambda(U);
+    heliocentric.deltaLambdaRadians = SaturnDeltaLambda(U);
     const bool saturnOnItsOrbit = OnItsOrbit(heliocentric, kSaturnOrbit);
     saturn = GeocentricPlaceOf(heliocentric, context);
     // A degree-6 polynomial serves a few years about its epoch; a file whose

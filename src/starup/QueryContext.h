@@ -20,15 +20,15 @@ struct QueryContext {
   double lPrime = 0;  // mean anomaly of the Sun
   double l = 0;       // mean anomaly of the Moon
 
-  double deltaPsi = 0;                                // nutation in longitude, radians
-  double deltaEpsilon = 0;                            // nutation in obliquity, radians
+  double deltaPsiRadians = 0;                         // nutation in longitude, radians
+  double deltaEpsilonRadians = 0;                     // nutation in obliquity, radians
   double sinMeanObliquity = 0, cosMeanObliquity = 0;  // mean obliquity of date
   double sinTrueObliquity = 0, cosTrueObliquity = 0;  // mean obliquity + nutation
   Matrix3 precession{};  // J2000.0 mean equator and equinox to those of date
 
   // Filled by the Sun for the rest of the query.
-  double sunGeometricLongitude = 0;  // radians [0, 2 pi), mean equinox of date
-  double sunDistance = 0;            // this query's R, astronomical units
+  double sunGeometricLongitudeRadians = 0;  // radians [0, 2 pi), mean equinox of date
+  double sunDistanceAu = 0;                 // this query's R, astronomical units
 };
 
 }  // namespace sextavo

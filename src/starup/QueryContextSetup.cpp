@@ -33,11 +33,11 @@ QueryContext PrepareQueryContext(double julianDay) {
   context.l = arguments.l;
 
   const NutationAngles nutation = ComputeNutation(arguments);
-  context.deltaPsi = nutation.deltaPsi;
-  context.deltaEpsilon = nutation.deltaEpsilon;
+  context.deltaPsiRadians = nutation.deltaPsiRadians;
+  context.deltaEpsilonRadians = nutation.deltaEpsilonRadians;
 
   const double meanObliquity = MeanObliquity(context.T);
-  const double trueObliquity = meanObliquity + nutation.deltaEpsilon;
+  const double trueObliquity = meanObliquity + nutation.deltaEpsilonRadians;
   context.sinMeanObliquity = std::sin(meanObliquity);
   context.cosMeanObliquity = std::cos(meanObliquity);
   context.sinTrueObliquity = std::sin(trueObliquity);

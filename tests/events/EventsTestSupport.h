@@ -28,8 +28,8 @@ struct EventsNavigator : ScriptedConsole {
     w.utHours = utHours;
     w.midnightJulianDay = MidnightJulianDay(month, day, year);
     w.julianDay = w.midnightJulianDay + utHours / 24;
-    w.drLatitude = latitude;
-    w.drLongitude = longitude;
+    w.drLatitudeDegrees = latitude;
+    w.drLongitudeDegrees = longitude;
     AlmanacQuery(w.julianDay, year, navigator.eventPass, navigator.sunAndMoonOnly,
                  navigator.almanacPrepared, navigator.almanac);
   }

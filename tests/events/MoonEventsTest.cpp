@@ -31,7 +31,7 @@ struct SteadyMoon {
                                  (std::cos(delta) * std::cos(phi))));
     if (rising) h = 360 - h;
     const double noon = (longitude / 15 + 12) / 24;
-    const double lhaAtNoon = Normalize360((*this)(kMidnight + noon).sha +
+    const double lhaAtNoon = Normalize360((*this)(kMidnight + noon).shaDegrees +
                                           GreenwichHourAngleOfAries(kMidnight, 24 * noon)) -
                              longitude;
     double angle = std::fmod(h - lhaAtNoon, 360.0);
@@ -98,8 +98,8 @@ TEST(MoonEventHour, PoleOrDeclinationOfNinetyGivesNoEvent) {
     std::int16_t year = 2024;
     AlmanacQuery(jd, year, n.navigator.eventPass = 1, n.navigator.sunAndMoonOnly,
                  n.navigator.almanacPrepared, n.navigator.almanac);
-    return BodyPlace{n.navigator.almanac.results.bodies.sha[kMoon],
-                     n.navigator.almanac.results.bodies.declination[kMoon]};
+    return BodyPlace{n.navigator.almanac.results.bodies.shaDegrees[kMoon],
+                     n.navigator.almanac.results.bodies.declinationDegrees[kMoon]};
   };
   SteadyMoon polarMoon;
   polarMoon.declination = 90;

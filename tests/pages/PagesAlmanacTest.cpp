@@ -75,7 +75,7 @@ class DayAlmanac {
     return GreenwichHourAngleOfAries(midnight_, (jd - midnight_) * 24);
   }
   double gha(const AlmanacResults& r, BodyNumber body, double jd) const {
-    return Normalize360(r.bodies.sha[body] + aries(jd));
+    return Normalize360(r.bodies.shaDegrees[body] + aries(jd));
   }
   double midnight() const { return midnight_; }
   const Almanac& almanac() const { return almanac_; }
@@ -91,13 +91,13 @@ class DayAlmanac {
 double AboveEvent(DayAlmanac& a, bool moon, double eventDegrees, double latitude, double jd) {
   const AlmanacResults& r = a.sunAndMoon(jd);
   const BodyNumber body = moon ? kMoon : kSun;
-  const double phi = Radians(latitude), delta = Radians(r.bodies.declination[body]);
+  const double phi = Radians(latitude), delta = Radians(r.bodies.declinationDegrees[body]);
   const double h =
       Degrees(std::asin(std::sin(phi) * std::sin(delta) +
                         std::cos(phi) * std::cos(delta) * std::cos(Radians(a.gha(r, body, jd)))));
   // The Moon's upper limb on the horizon: refraction 34', its HP and SD now.
-  const double h0 =
-      moon ? -34.0 / 60 + r.moonHorizontalParallax - r.moonSemidiameter : eventDegrees;
+  const double h0 = moon ? -34.0 / 60 + r.moonHorizontalParallaxDegrees - r.moonSemidiameterDegrees
+                         : eventDegrees;
   return h - h0;
 }
 
@@ -158,21 +158,21 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
         const std::string number = Cut(line, offset + 1, 3);
         if (number.empty()) continue;
         const int body = std::stoi(number);
-        EXPECT_NEAR(
-            AngleDifference(ReadHourAngle(Cut(line, offset + 21, 8)), atNoon.bodies.sha[body]), 0,
-            kHalfTenthArcmin)
+        EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(line, offset + 21, 8)),
+                                    atNoon.bodies.shaDegrees[body]),
+                    0, kHalfTenthArcmin)
             << "SHA of star " << body;
-        EXPECT_NEAR(ReadDeclination(Cut(line, offset + 30, 8)), atNoon.bodies.declination[body],
-                    kHalfTenthArcmin)
+        EXPECT_NEAR(ReadDeclination(Cut(line, offset + 30, 8)),
+                    atNoon.bodies.declinationDegrees[body], kHalfTenthArcmin)
             << "declination of star " << body;
         ++starsSeen;
       }
     }
     EXPECT_EQ(starsSeen, 57);
-    const double sunSd = Degrees(atNoon.sunSemidiameter) * 60;
-    const double moonSd = atNoon.moonSemidiameter * 60;
+    const double sunSd = Degrees(atNoon.sunSemidiameterRadians) * 60;
+    const double moonSd = atNoon.moonSemidiameterDegrees * 60;
     const double illuminated = atNoon.moonIlluminatedPercent;
-    const double equationOfTimeNoon = atNoon.equationOfTime;
+    const double equationOfTimeNoon = atNoon.equationOfTimeMinutes;
 
     // The hours: every place, the Moon's v, d and HP.
     struct Hour {
@@ -188,14 +188,14 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
       x.aries = a.aries(jd);
       for (int g = 0; g < 4; ++g) {
         x.gha[g] = a.gha(r, planetBodies[g], jd);
-        x.dec[g] = r.bodies.declination[planetBodies[g]];
+        x.dec[g] = r.bodies.declinationDegrees[planetBodies[g]];
       }
       x.sunGha = a.gha(r, kSun, jd);
-      x.sunDec = r.bodies.declination[kSun];
+      x.sunDec = r.bodies.declinationDegrees[kSun];
       x.moonGha = a.gha(r, kMoon, jd);
-      x.moonDec = r.bodies.declination[kMoon];
-      x.moonHp = r.moonHorizontalParallax;
-      x.eot = r.equationOfTime;
+      x.moonDec = r.bodies.declinationDegrees[kMoon];
+      x.moonHp = r.moonHorizontalParallaxDegrees;
+      x.eot = r.equationOfTimeMinutes;
     }
     for (int h = 0; h < 24; ++h) {
       SCOPED_TRACE("hour " + std::to_string(h));
@@ -266,7 +266,7 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
     // The age: the elongation from the Sun passes 0 within the 0.1 day shown.
     const double newMoon = noon - std::stod(m[2]);
     const auto elongation = [&](double jd) {
-      double e = NormalizeTwoPi(a.sunAndMoon(jd).moonSunElongation);
+      double e = NormalizeTwoPi(a.sunAndMoon(jd).moonSunElongationRadians);
       return e > kPi ? e - kTwoPi : e;
     };
     EXPECT_LT(elongation(newMoon - 0.05 - 1e-4), 0) << "age";

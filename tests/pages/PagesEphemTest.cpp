@@ -159,31 +159,32 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     const char* planetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
     for (int h = 0; h < 24; ++h) {
       const PageHour& hour = day.hours[h];
-      const double aries = AngleDifference(hour.ghaAries, ref.gmst[h]) * 60;
+      const double aries = AngleDifference(hour.ghaAriesDegrees, ref.gmst[h]) * 60;
       EXPECT_LT(std::fabs(aries), kAriesArcmin) << "GHA Aries, hour " << h;
       worst.note("GHA Aries against GMST, arcmin", aries);
       worst.note("GHA Aries against apparent sidereal time, arcmin",
-                 AngleDifference(hour.ghaAries, ref.gmst[h] + ref.eqeq[h]) * 60);
+                 AngleDifference(hour.ghaAriesDegrees, ref.gmst[h] + ref.eqeq[h]) * 60);
       const auto place = [&](const std::string& body, const HourPlace& p) {
         const ReferencePlace& r = ref.places.at(body)[static_cast<std::size_t>(h)];
         const ReferencePlace& next = ref.places.at(body)[static_cast<std::size_t>(h + 1)];
         const Bound& bound = kBounds.at(body);
         // The reference's GHA as the program forms it: SHA + GMST.
         const double gha = r.sha + ref.gmst[h];
-        const double dGha = AngleDifference(p.gha, gha) * 60 * std::cos(Radians(r.dec));
-        const double dDec = (p.declination - r.dec) * 60;
+        const double dGha = AngleDifference(p.ghaDegrees, gha) * 60 * std::cos(Radians(r.dec));
+        const double dDec = (p.declinationDegrees - r.dec) * 60;
         EXPECT_LE(std::fabs(dGha), bound.hourAngle) << body << " GHA, hour " << h;
         EXPECT_LE(std::fabs(dDec), bound.declination) << body << " declination, hour " << h;
         const std::string at = date + " " + std::to_string(h) + "h";
         worst.note(body + " GHA, arcmin", dGha, at);
         worst.note(body + " declination, arcmin", dDec, at);
-        worst.note(body + " GHA against the apparent GHA (with the equation of the equinoxes)",
-                   AngleDifference(p.gha, gha + ref.eqeq[h]) * 60 * std::cos(Radians(r.dec)));
+        worst.note(
+            body + " GHA against the apparent GHA (with the equation of the equinoxes)",
+            AngleDifference(p.ghaDegrees, gha + ref.eqeq[h]) * 60 * std::cos(Radians(r.dec)));
         if (body == "MOON") {
           const double v =
-              (Normalize360(next.sha + ref.gmst[h + 1] - gha) - (14 + 19.0 / 60)) * 60 - p.v;
-          const double d = (next.dec - r.dec) * 60 - p.d;
-          const double hp = (r.hp - p.horizontalParallax) * 60;
+              (Normalize360(next.sha + ref.gmst[h + 1] - gha) - (14 + 19.0 / 60)) * 60 - p.vArcmin;
+          const double d = (next.dec - r.dec) * 60 - p.dArcmin;
+          const double hp = (r.hp - p.horizontalParallaxDegrees) * 60;
           EXPECT_LE(std::fabs(v), kTenthArcmin) << "v, hour " << h;
           EXPECT_LE(std::fabs(d), kTenthArcmin) << "d, hour " << h;
           EXPECT_LE(std::fabs(hp), kTenthArcmin) << "HP, hour " << h;
@@ -205,8 +206,8 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
       for (int h = 0; h < 24; ++h) {
         advance += Normalize360(r[h + 1].sha + ref.gmst[h + 1] - r[h].sha - ref.gmst[h]);
       }
-      const double v = (advance / 24 - 15) * 60 - day.planets[g].v;
-      const double d = (r[24].dec - r[0].dec) / 24 * 60 - day.planets[g].d;
+      const double v = (advance / 24 - 15) * 60 - day.planets[g].vArcmin;
+      const double d = (r[24].dec - r[0].dec) / 24 * 60 - day.planets[g].dArcmin;
       EXPECT_LE(std::fabs(v), kTenthArcmin) << planetNames[g] << " v";
       EXPECT_LE(std::fabs(d), kTenthArcmin) << planetNames[g] << " d";
       worst.note("planets' v, arcmin", v);
@@ -214,9 +215,9 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     }
     const std::vector<ReferencePlace>& sun = ref.places.at("SUN");
     const std::vector<ReferencePlace>& moon = ref.places.at("MOON");
-    const double sunD = (sun[24].dec - sun[0].dec) / 24 * 60 - day.sunD;
-    const double sunSd = (sun[12].sd - day.sunSemidiameter) * 60;
-    const double moonSd = (moon[12].sd - day.moonSemidiameter) * 60;
+    const double sunD = (sun[24].dec - sun[0].dec) / 24 * 60 - day.sunDArcmin;
+    const double sunSd = (sun[12].sd - day.sunSemidiameterDegrees) * 60;
+    const double moonSd = (moon[12].sd - day.moonSemidiameterDegrees) * 60;
     EXPECT_LE(std::fabs(sunD), kTenthArcmin);
     EXPECT_LE(std::fabs(sunSd), kTenthArcmin);
     EXPECT_LE(std::fabs(moonSd), kTenthArcmin);
@@ -226,8 +227,8 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
 
     for (const PageStar& star : day.stars) {
       const ReferencePlace& r = ref.stars.at(star.body);
-      const double dSha = AngleDifference(star.sha, r.sha) * 60 * std::cos(Radians(r.dec));
-      const double dDec = (star.declination - r.dec) * 60;
+      const double dSha = AngleDifference(star.shaDegrees, r.sha) * 60 * std::cos(Radians(r.dec));
+      const double dDec = (star.declinationDegrees - r.dec) * 60;
       EXPECT_LE(std::fabs(dSha), kBounds.at("STARS").hourAngle) << "star " << star.body;
       EXPECT_LE(std::fabs(dDec), kBounds.at("STARS").declination) << "star " << star.body;
       worst.note("stars' SHA, arcmin", dSha);
@@ -257,11 +258,12 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     const char* columns[] = {"nautical", "civil",    "sunrise",  "sunset",
                              "civil",    "nautical", "moonrise", "moonset"};
     for (const LatitudeEvents& events : day.latitudes) {
-      const std::vector<std::string>& cells = ref.events.at(static_cast<int>(events.latitude));
+      const std::vector<std::string>& cells =
+          ref.events.at(static_cast<int>(events.latitudeDegrees));
       for (int e = 0; e < kLatitudeEvents; ++e) {
         const std::string what = std::string(columns[e]) +
                                  (e < 3 || e == 6 ? " rising" : " setting") + " at " +
-                                 std::to_string(events.latitude) + " on " + date;
+                                 std::to_string(events.latitudeDegrees) + " on " + date;
         const PageTime& t = events.times[static_cast<std::size_t>(e)];
         if (std::isdigit(static_cast<unsigned char>(cells[e][0]))) {
           ExpectTime(t, testing::CsvNumber(cells[e]), what,

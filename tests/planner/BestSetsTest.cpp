@@ -41,7 +41,8 @@ std::vector<BodyNumber> BruteForceBest(const std::vector<Candidate>& c, int size
     }
     for (std::size_t a = 0; a < t.members.size(); ++a) {
       for (std::size_t b = a + 1; b < t.members.size(); ++b) {
-        const double s = std::sin((c[t.members[a]].azimuth - c[t.members[b]].azimuth) * kPi / 180);
+        const double s =
+            std::sin((c[t.members[a]].azimuthDegrees - c[t.members[b]].azimuthDegrees) * kPi / 180);
         t.det += s * s;
       }
     }
@@ -82,9 +83,9 @@ std::vector<BodyNumber> BodiesOf(const std::vector<Candidate>& c, const std::opt
 Candidate Body(BodyNumber body, double azimuth, double magnitude) {
   Candidate c;
   c.body = body;
-  c.azimuth = azimuth;
+  c.azimuthDegrees = azimuth;
   c.magnitude = magnitude;
-  c.altitude = 40;
+  c.altitudeDegrees = 40;
   return c;
 }
 
@@ -130,8 +131,9 @@ TEST(BestSets, TheRulesAfterTheLargestDetDecideAsTheBruteForceDoes) {
   for (std::size_t k = 0; k < tables.size(); ++k) {
     SCOPED_TRACE("table " + std::to_string(k));
     std::vector<Candidate> c = tables[k];
-    std::stable_sort(c.begin(), c.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.azimuth < b.azimuth; });
+    std::stable_sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) {
+      return a.azimuthDegrees < b.azimuthDegrees;
+    });
     for (int size : {3, 4}) {
       EXPECT_EQ(BodiesOf(c, FindBestSet(c, size)), BruteForceBest(c, size)) << size;
     }

@@ -93,8 +93,8 @@ TEST(PlannerCandidates, ByAzimuthAndByBodyNumberAtTheSameAzimuth) {
   const std::vector<Candidate> c = SelectCandidates(sky.list, sky.results);
   EXPECT_EQ(c[0].name, "BODY 38");
   EXPECT_EQ(c[0].magnitude, kStarMagnitudes[37]);
-  EXPECT_FLOAT_EQ(static_cast<float>(c[0].altitude), 40);
-  EXPECT_FLOAT_EQ(static_cast<float>(c[0].azimuth), 0.25f);
+  EXPECT_FLOAT_EQ(static_cast<float>(c[0].altitudeDegrees), 40);
+  EXPECT_FLOAT_EQ(static_cast<float>(c[0].azimuthDegrees), 0.25f);
 }
 
 TEST(PlannerCandidates, ShortNamesAreTheProperNameOrTheDesignation) {

@@ -21,8 +21,8 @@ Candidate Body(BodyNumber body, const char* name, double altitude, double azimut
   Candidate c;
   c.body = body;
   c.name = name;
-  c.altitude = altitude;
-  c.azimuth = azimuth;
+  c.altitudeDegrees = altitude;
+  c.azimuthDegrees = azimuth;
   c.magnitude = magnitude;
   return c;
 }
@@ -32,7 +32,7 @@ Candidate Body(BodyNumber body, const char* name, double altitude, double azimut
 TwilightPlan HandMadeSky() {
   TwilightPlan plan;
   plan.request = {DateOfNumbers(2026, 12, 25), 50.5, 4, Twilight::kEvening};
-  plan.moments.sightTime = 2461400.2199;
+  plan.moments.sightJulianDay = 2461400.2199;
   plan.candidates = {Body(1, "ALP AND  ALPHERATZ", 45, 90, 2.5),
                      Body(59, "ALP CMA  SIRIUS", 45, 270, -1.46), Body(192, "VENUS", 30, 180, -4.4),
                      Body(38, "ALP AUR  CAPELLA", 20, 45, 0.1), Body(196, "MOON", 60, 0, -12)};
@@ -85,7 +85,7 @@ struct DrawnSky {
   // Whether p lies within 15 pixels across of a body.
   bool nearABody(const SkyPixel& p) const {
     for (const Candidate& c : plan.candidates) {
-      const SkyPixel b = SkyPixelOf(sky, c.altitude, c.azimuth);
+      const SkyPixel b = SkyPixelOf(sky, c.altitudeDegrees, c.azimuthDegrees);
       const double dx = p.column - b.column;
       const double dy = (p.row - b.row) * sky.radiusAcross / sky.radiusDown;
       if (dx * dx + dy * dy < 15 * 15) return true;
@@ -231,7 +231,7 @@ TEST(SkyDrawing, TheBestFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) {
         continue;
       }
       ASSERT_NE(row, 0) << name;
-      const SkyPixel p = SkyPixelOf(d.sky, c.altitude, c.azimuth);
+      const SkyPixel p = SkyPixelOf(d.sky, c.altitudeDegrees, c.azimuthDegrees);
       const int dotRow = static_cast<int>(std::lround(p.row)) / cellHeight + 1;
       const int dotColumn = static_cast<int>(std::lround(p.column)) / 8 + 1;
       EXPECT_LE(std::abs(row - dotRow), 1) << name;

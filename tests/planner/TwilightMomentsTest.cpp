@@ -46,20 +46,20 @@ TEST(TwilightMoments, TheSunStandsAtMinusSixNineAndTwelveInTheOrderOfTheTwilight
     ASSERT_EQ(m.course, SightTimeCourse::kFound);
     const bool morning = c.twilight == Twilight::kMorning;
     // 0.1 minute of time moves the Sun by 0.025 degree at the most.
-    EXPECT_NEAR(SunAltitude(m.sightTime, c.latitude, c.longitude), -9, 0.025);
+    EXPECT_NEAR(SunAltitude(m.sightJulianDay, c.latitude, c.longitude), -9, 0.025);
     EXPECT_NEAR(SunAltitude(m.windowStart.julianDay, c.latitude, c.longitude), morning ? -12 : -6,
                 0.025);
     EXPECT_NEAR(SunAltitude(m.windowEnd.julianDay, c.latitude, c.longitude), morning ? -6 : -12,
                 0.025);
     EXPECT_FALSE(m.windowStart.atPassage);
     EXPECT_FALSE(m.windowEnd.atPassage);
-    EXPECT_LT(m.windowStart.julianDay, m.sightTime);
-    EXPECT_LT(m.sightTime, m.windowEnd.julianDay);
+    EXPECT_LT(m.windowStart.julianDay, m.sightJulianDay);
+    EXPECT_LT(m.sightJulianDay, m.windowEnd.julianDay);
     // The sight time lies in the local day, morning in its first half.
     const SearchInterval day = LocalDay(MidnightJulianDay(c.month, c.day, c.year), c.longitude);
-    EXPECT_GE(m.sightTime, day.start);
-    EXPECT_LT(m.sightTime, day.end);
-    EXPECT_EQ(m.sightTime < day.start + 0.5, morning);
+    EXPECT_GE(m.sightJulianDay, day.startJulianDay);
+    EXPECT_LT(m.sightJulianDay, day.endJulianDay);
+    EXPECT_EQ(m.sightJulianDay < day.startJulianDay + 0.5, morning);
   }
 }
 
@@ -67,9 +67,9 @@ TEST(TwilightMoments, TheSunStandsAtMinusSixNineAndTwelveInTheOrderOfTheTwilight
 TEST(TwilightMoments, AnEveningWestOfGreenwichIsThatOfItsLocalDate) {
   const TwilightPlan plan = PlanFor(11, 2, 2028, -13.8, 171.8, Twilight::kEvening);
   ASSERT_EQ(plan.moments.course, SightTimeCourse::kFound);
-  EXPECT_GT(plan.moments.sightTime, MidnightJulianDay(11, 3, 2028));
+  EXPECT_GT(plan.moments.sightJulianDay, MidnightJulianDay(11, 3, 2028));
   EXPECT_EQ(plan.at.date, DateOfNumbers(2028, 11, 3));
-  EXPECT_NEAR(plan.at.utHours, (plan.moments.sightTime - MidnightJulianDay(11, 3, 2028)) * 24,
+  EXPECT_NEAR(plan.at.utHours, (plan.moments.sightJulianDay - MidnightJulianDay(11, 3, 2028)) * 24,
               1e-9);
   // Local mean time 18:35 or so: UT less the longitude in time.
   const double lmtHours = plan.at.utHours - 171.8 / 15 + 24;
@@ -142,7 +142,7 @@ TEST(TwilightMoments, ASunThatOnlySetsOnTheLocalDateGivesNoMorning) {
   const TwilightMoments evening = FindTwilightMoments(setting, midnight, 0, 0, Twilight::kEvening);
   ASSERT_EQ(evening.course, SightTimeCourse::kFound);
   // The hour angle of -9 degrees at the equator with the Sun on it: 99.
-  EXPECT_NEAR(evening.sightTime, midnight + 39.0 / 60, 1e-4);
+  EXPECT_NEAR(evening.sightJulianDay, midnight + 39.0 / 60, 1e-4);
 }
 
 }  // namespace

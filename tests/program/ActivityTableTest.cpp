@@ -186,7 +186,7 @@ void Note(Seen& seen, const Navigator& n) {
   seen.activity = n.activity;
   seen.choice = n.activityChoice;
   seen.sightNumber = n.sights.sightNumber;
-  seen.firstLogReading = n.sights.slots[1].logReading;
+  seen.firstLogReading = n.sights.slots[1].logReadingNm;
   seen.row5 = n.screen.trimmedRow(5);
   seen.eventPass = n.eventPass;
   seen.sunAndMoonOnly = n.sunAndMoonOnly;
@@ -359,8 +359,8 @@ bool RunCompassTestEntry(Navigator& n) {
   compass.heading = n.screen.trimmedRow(3);
   DateTimeStep(n);
   DrEntryStep(n);
-  compass.sunSha = n.almanac.results.bodies.sha[kSun];
-  compass.firstStarSha = n.almanac.results.bodies.sha[1];
+  compass.sunSha = n.almanac.results.bodies.shaDegrees[kSun];
+  compass.firstStarSha = n.almanac.results.bodies.shaDegrees[1];
   return true;
 }
 

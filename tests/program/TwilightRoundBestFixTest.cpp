@@ -113,9 +113,10 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
   const BestFix best = ComputeBestFix(navigator.sights);
   EXPECT_EQ(best.suspect, spoiled);
   const Position& p = best.withoutSuspect.position;
-  EXPECT_LT(MilesFromTruth(p.latitude, p.longitude), kHalfAMile)
-      << p.latitude << " " << p.longitude;
-  EXPECT_GT(MilesFromTruth(best.all.position.latitude, best.all.position.longitude), 1.0)
+  EXPECT_LT(MilesFromTruth(p.latitudeDegrees, p.longitudeDegrees), kHalfAMile)
+      << p.latitudeDegrees << " " << p.longitudeDegrees;
+  EXPECT_GT(MilesFromTruth(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees),
+            1.0)
       << "the spoiled sight pulls the fix of all four away";
   // Both 95 % regions hold the truth: the four lines spread more than lines
   // of 1' explain, and their region is widened for it; the other three agree
@@ -124,8 +125,8 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
   EXPECT_FALSE(best.withoutSuspect.fit.sigma.fromSpread);
   for (const LinesFix* fix : {&best.all, &best.withoutSuspect}) {
     const PlaneOffset truth{
-        (kTrueLatitude - fix->position.latitude) * 60,
-        (fix->position.longitude - kTrueLongitude) * 60 * std::cos(Radians(kTrueLatitude))};
+        (kTrueLatitude - fix->position.latitudeDegrees) * 60,
+        (fix->position.longitudeDegrees - kTrueLongitude) * 60 * std::cos(Radians(kTrueLatitude))};
     EXPECT_TRUE(EllipseHolds(fix->fit.ellipse, truth))
         << truth.northNm << " " << truth.eastNm << " in " << fix->fit.ellipse.semiMajorNm;
   }

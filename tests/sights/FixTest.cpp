@@ -50,8 +50,8 @@ TEST(ComputeFix, CrossesTheTwoLinesFromTheCurrentDrPosition) {
       Fix fix = ComputeFix(c.sights, first, second);
       EXPECT_FALSE(fix.parallel) << c.what;
       EXPECT_FALSE(fix.acute) << c.what;
-      EXPECT_NEAR(fix.latitude, c.latitude, kHundredthOfAMinute) << c.what << first;
-      EXPECT_NEAR(fix.longitude, c.longitude, kHundredthOfAMinute) << c.what << first;
+      EXPECT_NEAR(fix.latitudeDegrees, c.latitude, kHundredthOfAMinute) << c.what << first;
+      EXPECT_NEAR(fix.longitudeDegrees, c.longitude, kHundredthOfAMinute) << c.what << first;
     }
   }
 }
@@ -61,7 +61,7 @@ TEST(ComputeFix, UsesTheDrOfTheCurrentSightNotOfTheEarlierOnes) {
   sights.slots[3] = {130, 41, 31, 0, 200, 1.0f, 200};
   sights.sightNumber = 3;
   Fix fix = ComputeFix(sights, 1, 2);
-  EXPECT_NEAR(fix.latitude, 41 + 5.0 / 60, kHundredthOfAMinute);
+  EXPECT_NEAR(fix.latitudeDegrees, 41 + 5.0 / 60, kHundredthOfAMinute);
 }
 
 TEST(ComputeFix, WarnsOfAnAcuteCrossingUnderTwentyDegrees) {

@@ -156,7 +156,7 @@ TEST(RunOfSightsEntry, TenReadingsEndTheRunByThemselves) {
   EXPECT_FALSE(c.runRun());
   EXPECT_EQ(c.row(1), At(32, "SUN"));
   EXPECT_EQ(c.row(13).substr(0, 13), " 10  16:09:00");
-  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 12);
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEyeFeet, 12);
   EXPECT_EQ(c.row(16), At(3, "Mean time of the 10 readings  16:04:30 UTC"));
 }
 
@@ -180,7 +180,7 @@ TEST(RunOfSightsEntry, LowReadingsAskTheTemperatureAndPressure) {
     EXPECT_EQ(run.find("Temperature 10 Deg C ?") != 0, c.air) << c.second;
     EXPECT_EQ(run.find("Barometer 1010 millibar ?") != 0, c.air) << c.second;
     EXPECT_NE(run.find("Height of eye 8 ft ?"), 0) << c.second;
-    EXPECT_EQ(run.navigator.work.airTemperature, c.air ? -5 : 10) << c.second;
+    EXPECT_EQ(run.navigator.work.airTemperatureCelsius, c.air ? -5 : 10) << c.second;
     EXPECT_EQ(run.row(run.find("Height of eye") + 3), At(20, "Selection of celestial Body:"));
   }
 }
@@ -203,8 +203,8 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   RunObservation o;
   o.date = DateOfNumbers(2024, 3, 7);
   o.midnightJulianDay = 2460376.5;
-  o.drLatitude = 40;
-  o.drLongitude = 30;
+  o.drLatitudeDegrees = 40;
+  o.drLongitudeDegrees = 30;
   o.conditions.body = kSun;
   std::vector<RunReading> readings;
   for (const Typed& t : kSunRun) {
@@ -227,8 +227,8 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   EXPECT_EQ(c.row(24), At(20, "Do you want to store these data? (y/n)"));
   // The sight in memory is the one at the mean time.
   const SightRecord& sight = c.navigator.sights.current();
-  EXPECT_FLOAT_EQ(sight.intercept, static_cast<float>(run.interceptNm));
-  EXPECT_FLOAT_EQ(sight.azimuth, static_cast<float>(run.azimuth));
+  EXPECT_FLOAT_EQ(sight.interceptNm, static_cast<float>(run.interceptNm));
+  EXPECT_FLOAT_EQ(sight.azimuthDegrees, static_cast<float>(run.azimuthDegrees));
   EXPECT_DOUBLE_EQ(sight.julianDay, run.meanInstant.julianDay());
   EXPECT_EQ(sight.bodyNumber, kSun);
 }
@@ -276,7 +276,7 @@ TEST(RunOfSightsStore, YesStoresTheRunAsOneSightAndTheTableFollows) {
     CopyRegisterFileValues(file.value(), read);
     const SightRecord& sight = read.slots[1];
     EXPECT_EQ(sight.bodyNumber, kSun);
-    EXPECT_NEAR(sight.intercept, 4.6, 0.05);
+    EXPECT_NEAR(sight.interceptNm, 4.6, 0.05);
     EXPECT_NEAR((sight.julianDay - 2460376.5) * 24, 16 + 2 / 60.0 + 16 / 3600.0, 1 / 3600.0);
     EXPECT_EQ(read.sightNumber, 2);
   }

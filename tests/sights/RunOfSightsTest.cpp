@@ -346,7 +346,7 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
   // 7 March 2024 from 40 N 30 W: the Sun in the morning with its fourth
   // reading spoiled by 3', Regulus and Jupiter at twilight, the Moon.
   std::vector<RunReading> sun = rising(11, 28.9, 0.15, {0, 1, 2.5, 3.2, 4});
-  sun[3].sextantAltitude += 3.0 / 60;
+  sun[3].sextantAltitudeDegrees += 3.0 / 60;
   const Case cases[] = {
       {"Sun", kSun, 11, sun, 3},
       {"Regulus", 85, 20.6, rising(20.6, 25.9, 0.108, {0, 1.2, 3, 4.2}), -1},
@@ -358,8 +358,8 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
     RunObservation o;
     o.date = DateOfNumbers(2024, 3, 7);
     o.midnightJulianDay = MidnightJulianDay(o.date);
-    o.drLatitude = 40;
-    o.drLongitude = 30;
+    o.drLatitudeDegrees = 40;
+    o.drLongitudeDegrees = 30;
     o.conditions.body = c.body;
     const WorkedRun run = WorkRun(o, c.readings, almanac);
     ASSERT_EQ(run.readings.size(), c.readings.size()) << c.what;
@@ -368,28 +368,30 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
     int kept = 0;
     for (std::size_t i = 0; i < run.readings.size(); ++i) {
       const WorkedReading& w = run.readings[i];
-      EXPECT_NEAR(w.interceptArcmin, (w.observedAltitude - w.computedAltitude) * 60, 1e-9);
+      EXPECT_NEAR(w.interceptArcmin, (w.observedAltitudeDegrees - w.computedAltitudeDegrees) * 60,
+                  1e-9);
       if (static_cast<int>(i) == run.fit.dropped) continue;
-      sumHo += w.observedAltitude;
+      sumHo += w.observedAltitudeDegrees;
       ++kept;
     }
     // One sight at the mean time, as the reduction of a single reading
     // works it.
     const RunInstant& mean = run.meanInstant;
     QueryAlmanac(mean.julianDay(), mean.year, QueryScope::kFull, almanac);
-    const double gha = almanac.results.bodies.sha[c.body] +
+    const double gha = almanac.results.bodies.shaDegrees[c.body] +
                        GreenwichHourAngleOfAries(mean.midnightJulianDay, mean.utHours);
-    const AltitudeAzimuth at = ComputeAltitudeAzimuth(40, 30, Normalize360(gha),
-                                                      almanac.results.bodies.declination[c.body]);
-    const double oneSightNm = (at.altitude - sumHo / kept) * 60;
+    const AltitudeAzimuth at = ComputeAltitudeAzimuth(
+        40, 30, Normalize360(gha), almanac.results.bodies.declinationDegrees[c.body]);
+    const double oneSightNm = (at.altitudeDegrees - sumHo / kept) * 60;
     EXPECT_NEAR(run.interceptNm, oneSightNm, 0.05) << c.what;
     double sumHc = 0;
     for (std::size_t i = 0; i < run.readings.size(); ++i) {
-      if (static_cast<int>(i) != run.fit.dropped) sumHc += run.readings[i].computedAltitude;
+      if (static_cast<int>(i) != run.fit.dropped) sumHc += run.readings[i].computedAltitudeDegrees;
     }
-    EXPECT_NEAR(oneSightNm - run.interceptNm, (at.altitude - sumHc / kept) * 60, 1e-9) << c.what;
-    EXPECT_NEAR(run.azimuth, at.azimuth, 1e-9) << c.what;
-    EXPECT_NEAR(run.computedAltitude, at.altitude, 1e-9) << c.what;
+    EXPECT_NEAR(oneSightNm - run.interceptNm, (at.altitudeDegrees - sumHc / kept) * 60, 1e-9)
+        << c.what;
+    EXPECT_NEAR(run.azimuthDegrees, at.azimuthDegrees, 1e-9) << c.what;
+    EXPECT_NEAR(run.computedAltitudeDegrees, at.altitudeDegrees, 1e-9) << c.what;
     // The mean time is that of the kept readings.
     double sumMinutes = 0;
     for (std::size_t i = 0; i < run.readings.size(); ++i) {

@@ -111,22 +111,23 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     a.query(jd, 2000, /*eventPass=*/0, /*sunAndMoonOnly=*/1);
     const BodyTable& b = a.almanac.results.bodies;
 
-    const double dSunSha =
-        testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
-    const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
-    const double dMoonSha = testing::AngleDifferenceArcmin(b.sha[kMoon], r.moonSha) *
+    const double dSunSha = testing::AngleDifferenceArcmin(b.shaDegrees[kSun], r.sunSha) *
+                           std::cos(Radians(r.sunDeclination));
+    const double dSunDec = (b.declinationDegrees[kSun] - r.sunDeclination) * 60;
+    const double dMoonSha = testing::AngleDifferenceArcmin(b.shaDegrees[kMoon], r.moonSha) *
                             std::cos(Radians(r.moonDeclination));
-    const double dMoonDec = (b.declination[kMoon] - r.moonDeclination) * 60;
+    const double dMoonDec = (b.declinationDegrees[kMoon] - r.moonDeclination) * 60;
     const double dAries = testing::AngleDifferenceArcmin(
         GreenwichHourAngleOfAries(r.midnightJulianDay, r.utHours), r.greenwichMeanSiderealTime);
 
-    const double dSunDistance = a.almanac.results.sunDistance - r.sunDistance;
+    const double dSunDistance = a.almanac.results.sunDistanceAu - r.sunDistance;
     const double dMoonParallax =
-        (a.almanac.results.moonHorizontalParallax - r.moonHorizontalParallax) * 60;
+        (a.almanac.results.moonHorizontalParallaxDegrees - r.moonHorizontalParallax) * 60;
     const double dIlluminated = a.almanac.results.moonIlluminatedPercent - r.moonIlluminatedPercent;
     const double dSunSemidiameter =
-        (Degrees(a.almanac.results.sunSemidiameter) - r.sunSemidiameter) * 60;
-    const double dMoonSemidiameter = (a.almanac.results.moonSemidiameter - r.moonSemidiameter) * 60;
+        (Degrees(a.almanac.results.sunSemidiameterRadians) - r.sunSemidiameter) * 60;
+    const double dMoonSemidiameter =
+        (a.almanac.results.moonSemidiameterDegrees - r.moonSemidiameter) * 60;
 
     EXPECT_LE(std::fabs(dSunDistance), kSunDistanceAu) << "Sun distance at JD " << jd;
     EXPECT_LE(std::fabs(dMoonParallax), kMoonParallaxArcmin) << "Moon parallax at JD " << jd;
@@ -199,19 +200,20 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
     const double sinE = context.sinTrueObliquity, cosE = context.cosTrueObliquity;
     const double longitude =
         std::atan2(std::sin(alpha) * cosE + std::tan(delta) * sinE, std::cos(alpha)) -
-        context.deltaPsi;
+        context.deltaPsiRadians;
     const double latitude =
         std::asin(std::sin(delta) * cosE - std::cos(delta) * sinE * std::sin(alpha));
     const EquatorialPlace moon = EclipticToEquatorial(longitude, latitude, sinE, cosE);
 
     const BodyTable& b = results.bodies;
-    const double dSunSha =
-        testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
-    const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
+    const double dSunSha = testing::AngleDifferenceArcmin(b.shaDegrees[kSun], r.sunSha) *
+                           std::cos(Radians(r.sunDeclination));
+    const double dSunDec = (b.declinationDegrees[kSun] - r.sunDeclination) * 60;
     const double dMoonSha =
-        testing::AngleDifferenceArcmin(b.sha[kMoon], ShaFromRightAscension(moon.rightAscension)) *
-        std::cos(moon.declination);
-    const double dMoonDec = (b.declination[kMoon] - Degrees(moon.declination)) * 60;
+        testing::AngleDifferenceArcmin(b.shaDegrees[kMoon],
+                                       ShaFromRightAscension(moon.rightAscensionRadians)) *
+        std::cos(moon.declinationRadians);
+    const double dMoonDec = (b.declinationDegrees[kMoon] - Degrees(moon.declinationRadians)) * 60;
     EXPECT_LE(std::fabs(dSunSha), kSunSeriesArcmin) << "Sun SHA at JD " << jdUt;
     EXPECT_LE(std::fabs(dSunDec), kSunSeriesArcmin) << "Sun declination at JD " << jdUt;
     EXPECT_LE(std::fabs(dMoonSha), kMoonSeriesArcmin) << "Moon SHA at JD " << jdUt;
