@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Angles.h"
-#include "events/AlmanacTruePlaces.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AlmanacTruePlaces.h"
+#include "eventmath/AltitudeCrossings.h"
 #include "pages/PageComputation.h"
 #include "pages/PageCsv.h"
 #include "pages/PageDates.h"

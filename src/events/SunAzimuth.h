@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {

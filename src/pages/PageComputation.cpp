@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Angles.h"
-#include "events/AlmanacTruePlaces.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AlmanacTruePlaces.h"
+#include "eventmath/AltitudeCrossings.h"
 #include "pages/NavigationalStars.h"
 #include "sightmath/JulianDay.h"
 #include "starup/Almanac.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AltitudeCrossings.h"
 
 namespace sextavo {
 

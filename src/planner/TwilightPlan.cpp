@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "events/AlmanacTruePlaces.h"
+#include "eventmath/AlmanacTruePlaces.h"
 #include "sightmath/JulianDay.h"
 
 namespace sextavo {

@@ -66,6 +66,7 @@ StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results
   std::array<std::array<double, 3>, kCatalogueStars> directions{};
   std::array<int, kCatalogueStars> directionBodies{};
   std::size_t fromDirections = 0;
+  const bool directionsCurrent = stars.currentFor(table);
   for (int body = 1; body <= kSun; ++body) {
     StarListEntry& entry = list.entries[body];
     if (body > kMoon && body < kSun) {
@@ -76,7 +77,7 @@ StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results
       entry = {0, 0, false};
       continue;
     }
-    if (stars.current && body <= kCatalogueStars) {
+    if (directionsCurrent && body <= kCatalogueStars) {
       directions[fromDirections] = stars.unit[body];
       directionBodies[fromDirections++] = body;
       continue;

@@ -39,7 +39,8 @@ struct StarListMoment {
 };
 
 // The list for a moment and DR position, from the almanac's results of a
-// full query at that moment and the stars' directions of its update: the
+// full query at that moment and the stars' directions (taken while they are
+// those of the update the results hold, the stars' angles otherwise): the
 // Greenwich hour angle of Aries once, then the altitude and azimuth of every
 // body number 1 to 200. 197 to 199 hold no body; they get altitude and
 // azimuth 0.

@@ -26,6 +26,7 @@ void QueryAlmanac(double julianDay, std::int16_t year, QueryScope scope, Almanac
   results.bodies.name[kExternalAlmanacBody] = "Almanac Entry";
 
   ComputeSun(scope, context, results);
+  if (scope == QueryScope::kSun) return;
   ComputeMoon(context, results.centuriesFromJ2000, scope, results);
   if (scope != QueryScope::kFull) return;
 
@@ -48,7 +49,6 @@ void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass
     almanac.results.planetHeliocentricDistanceAu = {};
     almanac.results.planetPhaseAngleDegrees = {};
     almanac.results.planetMagnitude = {};
-    almanac.caches.starDirections.current = false;
   }
   almanacPrepared = 1;
   QueryAlmanac(julianDay, year, ScopeOfFlags(eventPass, sunAndMoonOnly), almanac);

@@ -46,8 +46,8 @@ FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations
     const double inverseLength = 1 / std::sqrt(rho2 + r[2] * r[2]);
     directions.unit[slot] = {r[0] * inverseLength, r[1] * inverseLength, r[2] * inverseLength};
   }
-  directions.current = true;
   starUpdateDay = context.julianDay;
+  directions.updateJulianDay = starUpdateDay;
   if (cacheFiles == nullptr) return {};
   return WriteStarCache(*cacheFiles, bodies);
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "events/AlmanacTruePlaces.h"
+#include "eventmath/AlmanacTruePlaces.h"
 #include "starup/SiderealTime.h"
 
 namespace sextavo {

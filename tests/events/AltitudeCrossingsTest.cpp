@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Angles.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AltitudeCrossings.h"
 
 namespace sextavo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "../ScriptedConsole.h"
 #include "ActivityTable.h"
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 #include "events/SunAzimuth.h"
 #include "sightmath/JulianDay.h"
 #include "sights/SightSeries.h"

@@ -4,7 +4,7 @@
 
 #include "EventsTestSupport.h"
 #include "core/Angles.h"
-#include "events/MoonEvents.h"
+#include "eventmath/MoonEvents.h"
 #include "starup/SiderealTime.h"
 
 namespace sextavo {

@@ -2,7 +2,7 @@
 
 #include "EventsTestSupport.h"
 #include "core/Angles.h"
-#include "events/MoonPhase.h"
+#include "eventmath/MoonPhase.h"
 
 namespace sextavo {
 namespace {

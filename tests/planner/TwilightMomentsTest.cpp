@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "PlannerTestSupport.h"
-#include "events/AlmanacTruePlaces.h"
+#include "eventmath/AlmanacTruePlaces.h"
 #include "planner/TwilightMoments.h"
 #include "sightmath/JulianDay.h"
 

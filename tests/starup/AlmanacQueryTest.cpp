@@ -174,6 +174,31 @@ TEST(AlmanacQuery, FlagsAskWhatTheScopedQueryGives) {
   }
 }
 
+// A query of the Sun alone gives the Sun as a query of the Sun and the
+// Moon does, bit for bit, and leaves the Moon as the query before left it.
+TEST(AlmanacQuery, TheSunAloneIsTheSunOfASunAndMoonQueryAndLeavesTheMoon) {
+  testing::AlmanacInScratchDirectory sunOnly, both;
+  sunOnly.query(kJulianDay - 365, 2023);
+  const AlmanacResults before = sunOnly.almanac.results;
+  QueryAlmanac(kJulianDay, 2024, QueryScope::kSun, sunOnly.almanac);
+  QueryAlmanac(kJulianDay, 2024, QueryScope::kSunAndMoon, both.almanac);
+  const AlmanacResults& sun = sunOnly.almanac.results;
+  EXPECT_EQ(sun.bodies.shaDegrees[kSun], both.almanac.results.bodies.shaDegrees[kSun]);
+  EXPECT_EQ(sun.bodies.declinationDegrees[kSun],
+            both.almanac.results.bodies.declinationDegrees[kSun]);
+  EXPECT_EQ(sun.sunSemidiameterRadians, both.almanac.results.sunSemidiameterRadians);
+  EXPECT_EQ(sun.sunDistanceAu, both.almanac.results.sunDistanceAu);
+  EXPECT_EQ(sun.equationOfTimeMinutes, both.almanac.results.equationOfTimeMinutes);
+  EXPECT_NE(sun.bodies.shaDegrees[kSun], before.bodies.shaDegrees[kSun]);
+  EXPECT_EQ(sun.bodies.shaDegrees[kMoon], before.bodies.shaDegrees[kMoon]);
+  EXPECT_EQ(sun.bodies.declinationDegrees[kMoon], before.bodies.declinationDegrees[kMoon]);
+  EXPECT_EQ(sun.moonSemidiameterDegrees, before.moonSemidiameterDegrees);
+  EXPECT_EQ(sun.moonHorizontalParallaxDegrees, before.moonHorizontalParallaxDegrees);
+  EXPECT_EQ(sun.moonIlluminatedPercent, before.moonIlluminatedPercent);
+  EXPECT_EQ(sun.moonSunElongationRadians, before.moonSunElongationRadians);
+  EXPECT_EQ(sun.bodies.shaDegrees[kVenus], before.bodies.shaDegrees[kVenus]);
+}
+
 TEST(AlmanacQuery, StoresCenturiesFromJ2000WithoutTheOffset) {
   testing::AlmanacInScratchDirectory a;
   a.query(2451545.0 + 36525.0 / 4, 2025, 1, 0);

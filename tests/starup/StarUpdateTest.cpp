@@ -102,7 +102,7 @@ TEST_F(StarUpdate, AnAlmanacWithoutTheCacheUpdatesTheSameStarsAndWritesNoFile) {
     EXPECT_EQ(quiet.almanac.results.bodies.declinationDegrees,
               scratch.almanac.results.bodies.declinationDegrees);
     EXPECT_EQ(quiet.almanac.results.bodies.name, scratch.almanac.results.bodies.name);
-    EXPECT_TRUE(quiet.almanac.caches.starDirections.current);
+    EXPECT_TRUE(quiet.almanac.caches.starDirections.currentFor(quiet.almanac.results.bodies));
     EXPECT_TRUE(quiet.almanac.messages.starCache.ok());
   }
   EXPECT_TRUE(std::filesystem::is_empty(quiet.directory()));
@@ -221,13 +221,14 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
 }
 
 // The directions the star list uses stand for the table's places exactly
-// while they are current: the update sets them, the zero fill of an
-// unprepared query leaves them stale.
+// while they are current, that is while the table holds the day of the
+// update that set them: the zero fill of an unprepared query leaves them
+// stale.
 TEST_F(StarUpdate, DirectionsAreThePlacesOfTheTableWhileCurrent) {
-  EXPECT_FALSE(scratch.almanac.caches.starDirections.current);
+  EXPECT_FALSE(scratch.almanac.caches.starDirections.currentFor(scratch.almanac.results.bodies));
   scratch.query(kFirstUpdate, kYear);
   const StarDirections& directions = scratch.almanac.caches.starDirections;
-  ASSERT_TRUE(directions.current);
+  ASSERT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
   const BodyTable& bodies = scratch.almanac.results.bodies;
   for (int slot = 1; slot <= kCatalogueStars; ++slot) {
     const std::array<double, 3>& u = directions.unit[slot];
@@ -243,11 +244,32 @@ TEST_F(StarUpdate, DirectionsAreThePlacesOfTheTableWhileCurrent) {
   double jd = kFirstUpdate + 3;
   std::int16_t year = kYear, eventPass = 0, sunAndMoonOnly = 1, prepared = 1;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
-  EXPECT_TRUE(almanac.caches.starDirections.current);
+  EXPECT_TRUE(almanac.caches.starDirections.currentFor(almanac.results.bodies));
   prepared = 0;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
-  EXPECT_FALSE(almanac.caches.starDirections.current);
+  EXPECT_FALSE(almanac.caches.starDirections.currentFor(almanac.results.bodies));
   EXPECT_EQ(almanac.results.bodies.shaDegrees[1], 0);
+}
+
+// The directions are current for the table of their own update only: a
+// table whose stars another update brought to another day (as another
+// almanac's, or one written by hand) is not taken for theirs, and a day
+// later their own table's next update makes them current again.
+TEST_F(StarUpdate, DirectionsAreCurrentForTheTableOfTheirUpdateDayOnly) {
+  AlmanacInScratchDirectory other;
+  scratch.query(kFirstUpdate, kYear);
+  other.query(kFirstUpdate + 2, kYear);
+  const StarDirections& directions = scratch.almanac.caches.starDirections;
+  EXPECT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
+  EXPECT_FALSE(directions.currentFor(other.almanac.results.bodies));
+  BodyTable written = scratch.almanac.results.bodies;
+  written.shaDegrees[kStarUpdateSlot] += 0.5;
+  EXPECT_FALSE(directions.currentFor(written));
+  scratch.query(kFirstUpdate + 0.5, kYear);  // within the day: no update
+  EXPECT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
+  scratch.query(kFirstUpdate + 1.5, kYear);
+  EXPECT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
+  EXPECT_EQ(directions.updateJulianDay, kFirstUpdate + 1.5);
 }
 
 TEST_F(StarUpdate, SlotsCarryTheCatalogueNumbersAndNames) {

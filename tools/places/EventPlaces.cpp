@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 #include "starup/SiderealTime.h"
 
 int main() {

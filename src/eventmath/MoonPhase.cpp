@@ -1,4 +1,4 @@
-#include "events/MoonPhase.h"
+#include "eventmath/MoonPhase.h"
 
 #include "core/Angles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventPlace.h"
+#include "eventmath/EventPlace.h"
 
 namespace sextavo {
 

@@ -1,4 +1,4 @@
-#include "events/MoonEvents.h"
+#include "eventmath/MoonEvents.h"
 
 #include <cmath>
 #include <optional>

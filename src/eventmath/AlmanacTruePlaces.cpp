@@ -1,12 +1,10 @@
-#include "events/AlmanacTruePlaces.h"
+#include "eventmath/AlmanacTruePlaces.h"
 
 #include <cmath>
 #include <memory>
 
 #include "core/Angles.h"
-#include "starup/QueryContextSetup.h"
 #include "starup/SiderealTime.h"
-#include "starup/SunPosition.h"
 
 namespace sextavo {
 
@@ -16,14 +14,13 @@ double GhaAriesAt(double julianDay) {
 }
 
 TruePlaceAt SunTruePlaces() {
-  // The results the Sun's step writes, kept for the searches' many calls.
-  auto results = std::make_shared<AlmanacResults>();
-  return [results](double julianDay) {
-    QueryContext context = PrepareQueryContext(julianDay);
-    ComputeSun(QueryScope::kSunAndMoon, context, *results);
-    return TruePlace{Normalize360(results->bodies.shaDegrees[kSun] + GhaAriesAt(julianDay)),
-                     results->bodies.declinationDegrees[kSun], 0,
-                     Degrees(results->sunSemidiameterRadians)};
+  // A query of the Sun alone of an almanac of its own, which reads no file.
+  auto almanac = std::make_shared<Almanac>();
+  return [almanac](double julianDay) {
+    QueryAlmanac(julianDay, 2000, QueryScope::kSun, *almanac);
+    const AlmanacResults& r = almanac->results;
+    return TruePlace{Normalize360(r.bodies.shaDegrees[kSun] + GhaAriesAt(julianDay)),
+                     r.bodies.declinationDegrees[kSun], 0, Degrees(r.sunSemidiameterRadians)};
   };
 }
 

@@ -1,4 +1,4 @@
-#include "events/SunEvents.h"
+#include "eventmath/SunEvents.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "events/MoonEvents.h"
-#include "events/SunEvents.h"
+#include "eventmath/MoonEvents.h"
+#include "eventmath/SunEvents.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {

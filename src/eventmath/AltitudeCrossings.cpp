@@ -1,4 +1,4 @@
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AltitudeCrossings.h"
 
 #include <algorithm>
 #include <array>

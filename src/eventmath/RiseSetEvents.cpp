@@ -1,6 +1,6 @@
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 
-#include "events/MoonPhase.h"
+#include "eventmath/MoonPhase.h"
 
 namespace sextavo {
 
