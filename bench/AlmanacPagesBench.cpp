@@ -67,7 +67,7 @@ void MoonriseAtThirtyOneLatitudes(benchmark::State& state) {
   SearchAtThirtyOneLatitudes(state, MoonTruePlaces(), kMoonriseMoonsetAltitude);
 }
 // The Sun's true places from a query for the Sun and the Moon in full, the
-// Moon's steps taken too: the plain form of SunTruePlaces' Sun-only steps.
+// Moon's steps taken too: what SunTruePlaces' queries of the Sun alone save.
 TruePlaceAt SunTruePlacesOfTheWholeQuery() {
   auto almanac = std::make_shared<Almanac>();
   return [almanac](double julianDay) {
@@ -88,12 +88,12 @@ bool SamePlace(const TruePlace& a, const TruePlace& b) {
 
 // The true places alone, one of each; the Sun's also by the whole query.
 void SunTruePlace(benchmark::State& state, bool wholeQuery) {
-  const TruePlaceAt sunSteps = SunTruePlaces(), whole = SunTruePlacesOfTheWholeQuery();
-  if (!SamePlace(sunSteps(2462562.5), whole(2462562.5))) {
+  const TruePlaceAt sunAlone = SunTruePlaces(), whole = SunTruePlacesOfTheWholeQuery();
+  if (!SamePlace(sunAlone(2462562.5), whole(2462562.5))) {
     state.SkipWithError("the two forms give different places");
     return;
   }
-  const TruePlaceAt& sun = wholeQuery ? whole : sunSteps;
+  const TruePlaceAt& sun = wholeQuery ? whole : sunAlone;
   double t = 2462562.5;
   for (auto _ : state) benchmark::DoNotOptimize(sun(t += 1e-4));
 }
@@ -108,7 +108,7 @@ BENCHMARK(OneDaysText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OneDaysCsv)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SunriseAtThirtyOneLatitudes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonriseAtThirtyOneLatitudes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SunTruePlace, SunSteps, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SunTruePlace, SunAlone, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SunTruePlace, WholeQuery, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonTruePlace)->Unit(benchmark::kMicrosecond);
 
