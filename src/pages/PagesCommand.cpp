@@ -32,9 +32,8 @@ std::string RequestProblem(const PagesRequest& request) {
 
 }  // namespace
 
-int WritePagesCommand(const PagesArguments& arguments, const FileLocations& files,
+int WritePagesCommand(const PagesRequest& request, bool csv, const FileLocations& files,
                       std::ostream& out, std::ostream& err, bool progress) {
-  const PagesRequest request{arguments.date, arguments.days};
   const std::string problem = RequestProblem(request);
   if (!problem.empty()) {
     err << "sextavo: " << problem << "\n";
@@ -42,11 +41,11 @@ int WritePagesCommand(const PagesArguments& arguments, const FileLocations& file
   }
   PageAlmanac almanac{files, {}};
   std::string chunk;
-  if (arguments.csv) chunk = kPagesCsvHeader;
+  if (csv) chunk = kPagesCsvHeader;
   std::size_t progressWidth = 0;
   errno = 0;
   ForEachPageDay(request, almanac, [&](const PageDay& day, int done) {
-    if (arguments.csv) {
+    if (csv) {
       AppendPagesCsv(day, chunk);
     } else {
       AppendPagesText(day, done == 1, chunk);

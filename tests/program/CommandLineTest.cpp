@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "platform/CommandLine.h"
+#include "CommandLine.h"
 
 namespace sextavo {
 namespace {
@@ -100,8 +100,8 @@ TEST(CommandLine, PagesTakeADateThenDaysAndCsvInEitherOrder) {
     Answer answer = Answered(c.arguments);
     ASSERT_FALSE(answer.status.has_value()) << answer.err;
     ASSERT_TRUE(answer.pages.has_value());
-    EXPECT_EQ(answer.pages->date, DateOfNumbers(c.year, c.month, c.day));
-    EXPECT_EQ(answer.pages->days, c.days);
+    EXPECT_EQ(answer.pages->request.first, DateOfNumbers(c.year, c.month, c.day));
+    EXPECT_EQ(answer.pages->request.days, c.days);
     EXPECT_EQ(answer.pages->csv, c.csv);
     EXPECT_EQ(answer.out, "");
     EXPECT_EQ(answer.err, "");
