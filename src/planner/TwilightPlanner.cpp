@@ -1,5 +1,6 @@
 #include "planner/TwilightPlanner.h"
 
+#include <optional>
 #include <string>
 
 #include "planner/PlannerPrintout.h"
@@ -8,6 +9,7 @@
 #include "planner/TwilightPlan.h"
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
+#include "shell/Pager.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
@@ -131,31 +133,32 @@ bool RunTwilightPlanner(Navigator& n) {
   request.longitudeDegrees = n.work.drLongitudeDegrees;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
   const TwilightPlan plan = PlanTwilight(request, n.almanac);
-  const bool found = plan.moments.course == SightTimeCourse::kFound;
 
-  int page = 0;
-  ShowPlan(n, plan, page);
-  for (;;) {
-    const std::string key = WaitForAnyKey(n.platform);
-    if (key == "x" || key == "X") {
-      n.screen.resetViewport();
-      return true;
-    }
-    if (!found) continue;
-    if (key == keys::kPageUp && page > 0) {
-      ShowPage(n.screen, plan, --page);
-    } else if (key == keys::kPageDown && page < LastPage(plan)) {
-      ShowPage(n.screen, plan, ++page);
-    } else if (key == "v" || key == "V") {
-      ShowSky(n.platform, plan);
-      ShowPlan(n, plan, page);
-    } else if (key == "p" || key == "P") {
+  ShowPlan(n, plan, 0);
+  // Without a sight time there is nothing but the reason and "X".
+  Pager pager;
+  pager.hasPage = [](int) { return false; };
+  if (plan.moments.course == SightTimeCourse::kFound) {
+    pager.hasPage = [&plan](int page) { return page <= LastPage(plan); };
+    pager.showPage = [&](int page) { ShowPage(n.screen, plan, page); };
+    pager.print = [&](int page) -> std::optional<PagerEnd> {
       const int code = PrintWithNews(n, plan);
-      if (code == printer_code::kOk) continue;
-      if (!PrinterRecoveryScreen(n.platform, code)) return false;
+      if (code == printer_code::kOk) return std::nullopt;
+      if (!PrinterRecoveryScreen(n.platform, code)) return PagerEnd::kEndProgram;
       ShowPlan(n, plan, page);
-    }
+      return std::nullopt;
+    };
+    pager.otherKey = [&](const std::string& key, int& page) -> std::optional<PagerEnd> {
+      if (key == "v" || key == "V") {
+        ShowSky(n.platform, plan);
+        ShowPlan(n, plan, page);
+      }
+      return std::nullopt;
+    };
   }
+  if (RunPager(n.platform, pager) == PagerEnd::kEndProgram) return false;
+  n.screen.resetViewport();
+  return true;
 }
 
 }  // namespace sextavo
