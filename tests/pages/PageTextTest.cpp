@@ -24,15 +24,44 @@ namespace layout = testing::layout;
 
 PageAlmanac Pages() { return {{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}}; }
 
+// The heading of a day's pages names its weekday as the calendar has it
+// (Python's datetime.date.weekday): over the ends of centuries, leap days
+// and the pages' span.
+TEST(PageDates, TheLongDateNamesTheDayItsMonthAndItsWeekday) {
+  const struct {
+    CalendarDate date;
+    const char* text;
+  } cases[] = {
+      {DateOfNumbers(1800, 1, 1), "1800 JANUARY 1 (WEDNESDAY)"},
+      {DateOfNumbers(1899, 12, 31), "1899 DECEMBER 31 (SUNDAY)"},
+      {DateOfNumbers(1900, 2, 28), "1900 FEBRUARY 28 (WEDNESDAY)"},
+      {DateOfNumbers(1900, 3, 1), "1900 MARCH 1 (THURSDAY)"},
+      {DateOfNumbers(1969, 7, 20), "1969 JULY 20 (SUNDAY)"},
+      {DateOfNumbers(2000, 2, 29), "2000 FEBRUARY 29 (TUESDAY)"},
+      {DateOfNumbers(2024, 3, 7), "2024 MARCH 7 (THURSDAY)"},
+      {DateOfNumbers(2031, 3, 1), "2031 MARCH 1 (SATURDAY)"},
+      {DateOfNumbers(2100, 2, 28), "2100 FEBRUARY 28 (SUNDAY)"},
+      {DateOfNumbers(2100, 3, 1), "2100 MARCH 1 (MONDAY)"},
+      {DateOfNumbers(2199, 12, 31), "2199 DECEMBER 31 (TUESDAY)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LongDateText(c.date), c.text);
+}
+
 TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
   PageAlmanac almanac = Pages();
-  for (const CalendarDate& date : {DateOfNumbers(1800, 1, 1), DateOfNumbers(2024, 6, 21),
-                                   DateOfNumbers(2031, 12, 22), DateOfNumbers(2199, 12, 31)}) {
+  const struct {
+    CalendarDate date;
+    std::string heading;
+  } days[] = {{DateOfNumbers(1800, 1, 1), "1800 JANUARY 1 (WEDNESDAY)"},
+              {DateOfNumbers(2024, 6, 21), "2024 JUNE 21 (FRIDAY)"},
+              {DateOfNumbers(2031, 12, 22), "2031 DECEMBER 22 (MONDAY)"},
+              {DateOfNumbers(2199, 12, 31), "2199 DECEMBER 31 (TUESDAY)"}};
+  for (const auto& [date, heading] : days) {
     const std::vector<PrintedPage> pages = DayPages(ComputePageDay(date, almanac));
     ASSERT_EQ(pages.size(), 3u);
     for (const PrintedPage& page : pages) {
       EXPECT_LE(page.size(), static_cast<std::size_t>(kPrintedPageLines));
-      EXPECT_EQ(page.front().substr(0, LongDateText(date).size()), LongDateText(date));
+      EXPECT_EQ(page.front().substr(0, heading.size()), heading);
       for (const std::string& line : page) {
         EXPECT_LT(line.size(), 80u) << line;
         EXPECT_EQ(
