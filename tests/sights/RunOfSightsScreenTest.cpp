@@ -131,6 +131,33 @@ TEST(RunOfSightsEntry, RefusedEntriesAreToldAndAskedAgain) {
   }
 }
 
+// The run lies within 30 minutes of the first reading on either side: a
+// reading an hour before it, or 30 minutes and a second before, is refused
+// as one after it is; 30 minutes before is taken.
+TEST(RunOfSightsEntry, AReadingMoreThanThirtyMinutesBeforeTheFirstIsRefused) {
+  RunConsole c;
+  FirstSightStart(c.keyboard);
+  c.keyboard.line("16.0005").line("38.1552");
+  c.keyboard.line("15.0005");               // an hour before the first
+  c.keyboard.line("15.3004");               // 30 min 1 s before
+  c.keyboard.line("15.3005").line("38.5");  // 30 minutes before
+  EXPECT_FALSE(c.runRun());
+  const int first = c.find("Reading 1");
+  ASSERT_NE(first, 0);
+  const std::vector<std::string> expected = {
+      "Reading 1   UTC Time (hh.mmss): 16.0005    Sextant (dd.mmss): 38.1552",
+      "Reading 2   UTC Time (hh.mmss): 15.0005",
+      "     This reading is more than 30 minutes from the first one.",
+      "Reading 2   UTC Time (hh.mmss): 15.3004",
+      "     This reading is more than 30 minutes from the first one.",
+      "Reading 2   UTC Time (hh.mmss): 15.3005    Sextant (dd.mmss): 38.5",
+      "Reading 3   UTC Time (hh.mmss):",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(c.row(first + static_cast<int>(i)), expected[i]) << first + static_cast<int>(i);
+  }
+}
+
 // Words after a time are passed over; the sextant prompt stands behind
 // them, or on the row below when it would not fit.
 TEST(RunOfSightsEntry, TheSextantReadingStandsBehindALongTime) {
