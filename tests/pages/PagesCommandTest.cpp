@@ -108,6 +108,38 @@ TEST(PagesCommand, ABadDateOrDayCountGivesOneLineAndStatus2) {
   }
 }
 
+// The largest day counts are taken: 366 from any date that leaves room for
+// them, and to the last day of 2199. Beside them the first counts refused.
+// A request taken is worked until its first day cannot be written (into
+// /dev/full: status 1); one refused never gets so far (status 2).
+TEST(PagesCommand, TheLargestDayCountsAreTakenBesideTheFirstRefused) {
+  const char* const taken[] = {"--pages 2031-03-01 366", "--pages 1800-01-01 366 --csv",
+                               "--pages 2198-12-31 366", "--pages 2199-01-01 365",
+                               "--pages 2199-12-31 1"};
+  for (const char* arguments : taken) {
+    Ended ended = RunPages(arguments, "/dev/full");
+    EXPECT_EQ(ended.status, 1) << arguments;
+    EXPECT_EQ(ended.err,
+              "sextavo: the pages could not be written to standard output: No space left on "
+              "device\n")
+        << arguments;
+  }
+  const struct {
+    const char* arguments;
+    const char* line;
+  } refused[] = {
+      {"--pages 2031-03-01 367", "sextavo: the number of days is 1 to 366, not '367'\n"},
+      {"--pages 2199-01-01 366",
+       "sextavo: the pages end on 2199-12-31: at most 365 days from 2199-01-01\n"},
+      {"--pages 2198-12-31 367", "sextavo: the number of days is 1 to 366, not '367'\n"},
+  };
+  for (const auto& c : refused) {
+    Ended ended = RunPages(c.arguments, "/dev/full");
+    EXPECT_EQ(ended.status, 2) << c.arguments;
+    EXPECT_EQ(ended.err, c.line) << c.arguments;
+  }
+}
+
 TEST(PagesCommand, AWriteThatFailsGivesOneLineAndStatus1) {
   Ended ended = RunPages("--pages 2031-03-01 3", "/dev/full");
   EXPECT_EQ(ended.status, 1);
