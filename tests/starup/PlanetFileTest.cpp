@@ -105,6 +105,14 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
       {"another span's file",
        FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat"),
        prefix + "is for other years"},
+      // Far from their epoch the polynomials leave the planets' orbits: the
+      // file is still one for other years.
+      {"a file two centuries older",
+       FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1800.dat"),
+       prefix + "is for other years"},
+      {"the file of the last span",
+       FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-2195.dat"),
+       prefix + "is for other years"},
       // Numbers 2 to 8 are Jupiter's longitude, 9 to 15 its latitude, 16 to
       // 22 its radius vector; 23 to 43 the same of Saturn.
       {"a radius coefficient of 1e300", withNumber(16, "1E300"),
