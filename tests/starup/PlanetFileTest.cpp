@@ -115,6 +115,8 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
        prefix + "is for other years"},
       // Numbers 2 to 8 are Jupiter's longitude, 9 to 15 its latitude, 16 to
       // 22 its radius vector; 23 to 43 the same of Saturn.
+      {"Jupiter's first longitude coefficient of 1e300", withNumber(2, "1E300"),
+       prefix + "has \"1E300\" as number 2, far too large"},
       {"a radius coefficient of 1e300", withNumber(16, "1E300"),
        prefix + "has \"1E300\" as number 16, far too large"},
       {"a latitude coefficient of 1e308", withNumber(17, "1e308"),
@@ -158,6 +160,19 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
     }
     EXPECT_EQ(almanac.results.bodies.name[kJupiter], "JUPITER");
   }
+}
+
+// Every coefficient, numbers 2 to 43, is held to the series' size: one of
+// 1e300 anywhere would give a planet a place that only looks real.
+TEST_F(BrokenPlanetFile, EveryCoefficientFarTooLargeIsRefused) {
+  for (int number = 2; number <= 43; ++number) {
+    const FileResult<PlanetFileCoefficients> read =
+        ParsePlanetFileText(withNumber(number, "1E300"));
+    ASSERT_FALSE(read) << number;
+    EXPECT_EQ(read.fault(), FileFault::kDamaged) << number;
+    EXPECT_EQ(read.text(), "has \"1E300\" as number " + std::to_string(number) + ", far too large");
+  }
+  EXPECT_TRUE(ParsePlanetFileText(shipped2020())) << "the shipped file is taken";
 }
 
 TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
