@@ -18,6 +18,7 @@
 #include "PagesTestSupport.h"
 #include "core/Angles.h"
 #include "pages/PageComputation.h"
+#include "pages/PageDates.h"
 #include "pages/PageText.h"
 #include "support/FixtureFiles.h"
 
@@ -144,6 +145,32 @@ void ExpectTime(const PageTime& page, const std::optional<double>& reference,
   worst.note(worstName + ", minutes", minutes, what);
 }
 
+// The table of the day against ephem's cells by latitude: each time within
+// a minute of ephem's, each mark as ephem's altitudes have the day. times and
+// marks count what was compared.
+void ExpectTable(const PageDay& day, const std::map<int, std::vector<std::string>>& reference,
+                 const std::string& date, Worst& worst, int& times, int& marks) {
+  const char* columns[] = {"nautical", "civil",    "sunrise",  "sunset",
+                           "civil",    "nautical", "moonrise", "moonset"};
+  for (const LatitudeEvents& events : day.latitudes) {
+    const std::vector<std::string>& cells = reference.at(static_cast<int>(events.latitudeDegrees));
+    for (int e = 0; e < kLatitudeEvents; ++e) {
+      const std::string what = std::string(columns[e]) +
+                               (e < 3 || e == 6 ? " rising" : " setting") + " at " +
+                               std::to_string(events.latitudeDegrees) + " on " + date;
+      const PageTime& t = events.times[static_cast<std::size_t>(e)];
+      if (std::isdigit(static_cast<unsigned char>(cells[e][0]))) {
+        ExpectTime(t, testing::CsvNumber(cells[e]), what,
+                   e >= 6 ? "moonrise and moonset" : "sunrise, sunset and twilights", worst);
+        ++times;
+      } else {
+        EXPECT_EQ(ReferenceWord(t), cells[e]) << what;
+        ++marks;
+      }
+    }
+  }
+}
+
 TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
   const std::vector<ReferenceDay> reference = ReadReference();
   ASSERT_EQ(reference.size(), 20u);
@@ -254,30 +281,64 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     ExpectTime(day.ariesMeridianPassage, ref.passages.at("ARIES upper"), "Aries",
                "meridian passages", worst);
 
-    // The table.
-    const char* columns[] = {"nautical", "civil",    "sunrise",  "sunset",
-                             "civil",    "nautical", "moonrise", "moonset"};
-    for (const LatitudeEvents& events : day.latitudes) {
-      const std::vector<std::string>& cells =
-          ref.events.at(static_cast<int>(events.latitudeDegrees));
-      for (int e = 0; e < kLatitudeEvents; ++e) {
-        const std::string what = std::string(columns[e]) +
-                                 (e < 3 || e == 6 ? " rising" : " setting") + " at " +
-                                 std::to_string(events.latitudeDegrees) + " on " + date;
-        const PageTime& t = events.times[static_cast<std::size_t>(e)];
-        if (std::isdigit(static_cast<unsigned char>(cells[e][0]))) {
-          ExpectTime(t, testing::CsvNumber(cells[e]), what,
-                     e >= 6 ? "moonrise and moonset" : "sunrise, sunset and twilights", worst);
-          ++times;
-        } else {
-          EXPECT_EQ(ReferenceWord(t), cells[e]) << what;
-          ++marks;
-        }
-      }
-    }
+    ExpectTable(day, ref.events, date, worst, times, marks);
   }
   std::cout << times << " times and " << marks
             << " events that do not happen compared; largest differences from ephem:\n";
+  worst.print();
+}
+
+// A day of tools/make_pages_rare_days_reference.py: ephem's table, and how
+// many crossings of each column's sense the day holds, by latitude.
+struct RareDay {
+  CalendarDate date{};
+  std::map<int, std::vector<std::string>> events;
+  std::map<int, std::vector<int>> crossings;
+};
+
+std::vector<RareDay> ReadRareDays() {
+  std::vector<RareDay> days;
+  for (const testing::CsvRow& row : testing::ReadCsvFixture(
+           std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "pages_rare_days_reference.csv")) {
+    if (row[0] == "D") {
+      RareDay day;
+      day.date = DateOfNumbers(std::stoi(row[2]), std::stoi(row[3]), std::stoi(row[4]));
+      days.push_back(day);
+    } else if (row[0] == "E") {
+      days.back().events[std::stoi(row[1])] = std::vector<std::string>(row.begin() + 2, row.end());
+    } else if (row[0] == "N") {
+      std::vector<int>& counts = days.back().crossings[std::stoi(row[1])];
+      for (auto cell = row.begin() + 2; cell != row.end(); ++cell)
+        counts.push_back(std::stoi(*cell));
+    }
+  }
+  return days;
+}
+
+// Rare days on which, at some latitudes, a column's body crosses its
+// altitude twice the same way within the UT day (as ephem has them): the
+// Moon rising or setting twice at 64 to 72 N about midsummer, the Sun's
+// rising or twilight twice at 56 to 72 N and S as the twilight all night
+// comes or goes. Every time of the table is the day's first crossing,
+// within a minute of ephem's.
+TEST(PagesAgainstEphem, RareDaysWithTwoCrossingsOfAColumnShowTheFirst) {
+  const std::vector<RareDay> days = ReadRareDays();
+  ASSERT_EQ(days.size(), 6u) << "reference file missing or short";
+  PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
+  Worst worst;
+  int times = 0, marks = 0;
+  for (const RareDay& ref : days) {
+    const std::string date = IsoDateText(ref.date);
+    SCOPED_TRACE(date);
+    int twice = 0;
+    for (const auto& [latitude, counts] : ref.crossings) {
+      for (int n : counts) twice += n >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(twice, 0) << "no column crossed twice: not a rare day";
+    ExpectTable(ComputePageDay(ref.date, almanac), ref.events, date, worst, times, marks);
+  }
+  std::cout << times << " times and " << marks
+            << " events that do not happen compared on the rare days; largest differences:\n";
   worst.print();
 }
 
