@@ -15,6 +15,8 @@
 #include "pages/PageCsv.h"
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
+#include "starup/Almanac.h"
+#include "starup/SiderealTime.h"
 
 namespace sextavo {
 namespace {
@@ -179,11 +181,22 @@ TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) 
   EXPECT_EQ(pages[0].back(), message);
   const PrintedPage& planets = pages[0];
   EXPECT_EQ(Cut(planets[2], layout::PlanetColumn(2), 17), "JUPITER          ") << "no magnitude";
+  // Venus and Mars, then nothing; Mars's GHA that of the almanac's own full
+  // query at the hour (in a folder without planet files too), as printed.
+  Almanac queried;
+  queried.files = {empty.path(), empty.path()};
+  queried.writesStarCache = false;
+  const double midnight = 2460376.5;  // 2024 March 7, 0h UT
   for (int h = 0; h < 24; ++h) {
     const std::string& line = planets[static_cast<std::size_t>(layout::PlanetHourLine(h))];
-    // Venus and Mars, then nothing.
     EXPECT_EQ(line.size(), static_cast<std::size_t>(layout::PlanetColumn(1) + 16)) << line;
-    EXPECT_NO_THROW(testing::ReadHourAngle(Cut(line, layout::PlanetColumn(1), 8)));
+    QueryAlmanac(midnight + h / 24.0, 2024, QueryScope::kFull, queried);
+    const double mars =
+        queried.results.bodies.shaDegrees[kMars] + GreenwichHourAngleOfAries(midnight, h);
+    EXPECT_NEAR(testing::AngleDifference(
+                    testing::ReadHourAngle(Cut(line, layout::PlanetColumn(1), 8)), mars),
+                0, testing::kHalfTenthArcmin)
+        << "Mars at " << h << "h: " << line;
   }
   EXPECT_EQ(Cut(planets[layout::kPlanetVdLine], layout::PlanetColumn(2), 40), "");
   std::string csv;
