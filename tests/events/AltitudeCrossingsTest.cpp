@@ -136,35 +136,12 @@ TEST(AltitudeCrossings, MeetTheScanOfTheFormulasAtEveryLatitude) {
   }
 }
 
+// The rising and setting of a fixed star are where its hour angle is the
+// formula's semi-arc. The track only leads the search to its crossings: they
+// are iterated on the true places to 0.1 minute, so that a rough track (the
+// star's places half a minute of time late, its GHA 0.125 degree behind)
+// gives the formula's instants too, not the track's.
 TEST(AltitudeCrossings, AFixedStarRisesAndSetsAtTheHourAnglesOfTheFormula) {
-  struct Case {
-    double latitude, declination;
-  };
-  const Case cases[] = {{0, 0}, {50, 20}, {-33.9, -10}, {60, -25}, {71.5, 15}};
-  for (const Case& c : cases) {
-    const TruePlaceAt star = Star(c.declination);
-    const SearchInterval day{kDay0, kDay0 + 1};
-    const double h0 = Radians(kSunriseSunsetAltitude.degrees);
-    const double phi = Radians(c.latitude), delta = Radians(c.declination);
-    const double semiArc = Degrees(std::acos((std::sin(h0) - std::sin(phi) * std::sin(delta)) /
-                                             (std::cos(phi) * std::cos(delta))));
-    // The first instant of the day at which the local hour angle is h.
-    const auto instantOf = [&](double h) { return kDay0 + Normalize360(h - 100) / 360.98564736; };
-    const std::vector<double> latitude{c.latitude};
-    const AltitudeCrossings found = FindAltitudeCrossings(HourlyTrack(star, day), star, day,
-                                                          latitude, 0, kSunriseSunsetAltitude)[0];
-    const std::string what = "latitude " + std::to_string(c.latitude);
-    ExpectSameInstants(found.risings, {instantOf(360 - semiArc)}, what + " rising");
-    ExpectSameInstants(found.settings, {instantOf(semiArc)}, what + " setting");
-  }
-}
-
-// The track only leads the search to its crossings: they are iterated on the
-// true places to 0.1 minute. Here the track is a rough one, the star's places
-// half a minute of time late (its GHA 0.125 degree behind), while the true
-// places are the formula's: the crossings are the formula's instants, not
-// the track's.
-TEST(AltitudeCrossings, CrossingsAreIteratedOnTheTruePlacesNotLeftOnTheTrack) {
   struct Case {
     double latitude, declination;
   };
@@ -181,13 +158,17 @@ TEST(AltitudeCrossings, CrossingsAreIteratedOnTheTruePlacesNotLeftOnTheTrack) {
     const double phi = Radians(c.latitude), delta = Radians(c.declination);
     const double semiArc = Degrees(std::acos((std::sin(h0) - std::sin(phi) * std::sin(delta)) /
                                              (std::cos(phi) * std::cos(delta))));
+    // The first instant of the day at which the local hour angle is h.
     const auto instantOf = [&](double h) { return kDay0 + Normalize360(h - 100) / 360.98564736; };
     const std::vector<double> latitude{c.latitude};
-    const AltitudeCrossings found = FindAltitudeCrossings(HourlyTrack(late, day), star, day,
-                                                          latitude, 0, kSunriseSunsetAltitude)[0];
-    const std::string what = "latitude " + std::to_string(c.latitude);
-    ExpectSameInstants(found.risings, {instantOf(360 - semiArc)}, what + " rising");
-    ExpectSameInstants(found.settings, {instantOf(semiArc)}, what + " setting");
+    for (const auto& [track, name] :
+         {std::pair{&star, " on its track"}, std::pair{&late, " on a rough track"}}) {
+      const AltitudeCrossings found = FindAltitudeCrossings(HourlyTrack(*track, day), star, day,
+                                                            latitude, 0, kSunriseSunsetAltitude)[0];
+      const std::string what = "latitude " + std::to_string(c.latitude) + name;
+      ExpectSameInstants(found.risings, {instantOf(360 - semiArc)}, what + " rising");
+      ExpectSameInstants(found.settings, {instantOf(semiArc)}, what + " setting");
+    }
   }
 }
 
