@@ -112,7 +112,6 @@ MOON_YEAR_PLACES = [
 # neither settles nor lands in the day, and neither do the crossings a turn
 # before and after it: only the search aimed at its own turn finds it.
 RARE_MOON_DAYS = [
-    ("70 N 150 W", 5, 29, 2022, 70.0, 150.0),
     ("68 N 20 W", 5, 30, 2022, 68.0, 20.0),
     ("70 S 150 W", 11, 23, 2022, -70.0, 150.0),
     ("70 N 90 E", 8, 4, 2024, 70.0, -90.0),

@@ -126,6 +126,7 @@ DayHours QueryHours(double midnight, std::int16_t year, Almanac& almanac, PageAl
   DayHours hours{};
   QueryAlmanac(midnight + 0.5, year, QueryScope::kFull, almanac);
   TakeHour(r, GreenwichHourAngleOfAries(midnight, 12), hours[12]);
+  day.deltaTSeconds = r.deltaTSeconds;
   day.planetMessage = ProblemLine(almanac.messages.planetFile);
   for (const NavigationalStar& star : kNavigationalStars) {
     day.stars.push_back({star.body, std::string(star.name), r.bodies.shaDegrees[star.body],

@@ -30,7 +30,7 @@ struct Row {
 };
 
 void AppendRow(std::string_view body, BodyNumber number, const std::string& instant, const Row& row,
-               std::string& csv) {
+               double deltaTSeconds, std::string& csv) {
   csv += body;
   csv += ',';
   if (number != 0) csv += std::to_string(number);
@@ -40,6 +40,7 @@ void AppendRow(std::string_view body, BodyNumber number, const std::string& inst
        {row.gha, row.declination, row.sha, row.v, row.d, row.hp, row.sd}) {
     AppendNumber(value, csv);
   }
+  AppendNumber(deltaTSeconds, csv);
   csv += '\n';
 }
 
@@ -49,7 +50,8 @@ void AppendPagesCsv(const PageDay& day, std::string& csv) {
   for (int h = 0; h < 24; ++h) {
     const PageHour& hour = day.hours[h];
     const std::string instant = Instant(day.date, h);
-    AppendRow("ARIES", 0, instant, {hour.ghaAriesDegrees, {}, {}, {}, {}, {}, {}}, csv);
+    AppendRow("ARIES", 0, instant, {hour.ghaAriesDegrees, {}, {}, {}, {}, {}, {}},
+              day.deltaTSeconds, csv);
     for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
       if (!day.planets[k].placed) continue;
       const HourPlace& p = hour.planets[k];
@@ -61,7 +63,7 @@ void AppendPagesCsv(const PageDay& day, std::string& csv) {
                  p.dArcmin / 60,
                  {},
                  {}},
-                csv);
+                day.deltaTSeconds, csv);
     }
     const HourPlace& sun = hour.sun;
     AppendRow("SUN", kSun, instant,
@@ -72,17 +74,18 @@ void AppendPagesCsv(const PageDay& day, std::string& csv) {
                sun.dArcmin / 60,
                {},
                sun.semidiameterDegrees},
-              csv);
+              day.deltaTSeconds, csv);
     const HourPlace& moon = hour.moon;
     AppendRow("MOON", kMoon, instant,
               {moon.ghaDegrees, moon.declinationDegrees, moon.shaDegrees, moon.vArcmin / 60,
                moon.dArcmin / 60, moon.horizontalParallaxDegrees, moon.semidiameterDegrees},
-              csv);
+              day.deltaTSeconds, csv);
   }
   const std::string noon = Instant(day.date, 12);
   for (const PageStar& star : day.stars) {
     AppendRow(star.name, star.body, noon,
-              {{}, star.declinationDegrees, star.shaDegrees, {}, {}, {}, {}}, csv);
+              {{}, star.declinationDegrees, star.shaDegrees, {}, {}, {}, {}}, day.deltaTSeconds,
+              csv);
   }
 }
 

@@ -42,14 +42,15 @@ struct AlmanacResults {
   std::array<double, 6> planetHeliocentricDistanceAu{};
   std::array<double, 6> planetPhaseAngleDegrees{};
   std::array<double, 6> planetMagnitude{};
-  float sunSemidiameterRadians = 0;         // radians
-  float equationOfTimeMinutes = 0;          // minutes of time
-  float sunDistanceAu = 0;                  // astronomical units
-  float moonSemidiameterDegrees = 0;        // degrees
-  float moonHorizontalParallaxDegrees = 0;  // degrees
-  float moonIlluminatedPercent = 0;         // whole percent, 0 to 100
-  float moonSunElongationRadians = 0;       // radians, Moon's longitude minus the Sun's
-  double centuriesFromJ2000 = 0;            // Julian centuries from JD 2451545.0, UT scale
+  float sunSemidiameterRadians = 0;
+  float equationOfTimeMinutes = 0;  // of time
+  float sunDistanceAu = 0;
+  float moonSemidiameterDegrees = 0;
+  float moonHorizontalParallaxDegrees = 0;
+  float moonIlluminatedPercent = 0;    // whole percent, 0 to 100
+  float moonSunElongationRadians = 0;  // Moon's longitude minus the Sun's
+  double centuriesFromJ2000 = 0;       // Julian centuries of TT from JD 2451545.0
+  double deltaTSeconds = 0;            // TT - UT of the last query, seconds (DeltaT.h)
   // True when Jupiter (194) and Saturn (195) hold positions from the planet
   // file of the last full query's year; false before any full query and when
   // that file was missing, short or malformed.

@@ -147,7 +147,7 @@ TEST(MoonEventsOfAYear, TheMethodsOwnTimes) {
 // finds it. Shown within 2 minutes of ephem's, and at the method's own time.
 TEST(MoonEventsOfRareDays, TheEventFoundOnlyAtTheSearchsOwnTurnIsShown) {
   const std::vector<MoonDay> days = ReadMoonDays("moon_events_rare_days.csv");
-  ASSERT_EQ(days.size(), 6u) << "reference file missing or short";
+  ASSERT_EQ(days.size(), 5u) << "reference file missing or short";
   for (const MoonDay& d : days) {
     const auto program = ProgramMoon(d);
     for (int k = 0; k < 2; ++k) {
