@@ -7,6 +7,7 @@
 
 #include "core/Angles.h"
 #include "core/NumberText.h"
+#include "core/SightRecord.h"
 #include "sailings/DeadReckoning.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
@@ -82,8 +83,13 @@ float LogReading(Navigator& n) {
     n.screen.tab(20);
     auto reading = static_cast<float>(
         InputNumber(n.platform, "Log reading....................: ", NumberKind::kSingle));
-    if (reading != 0) return reading;
-    LineAt(n.screen, 1, kNoDefault);
+    if (reading == 0) {
+      LineAt(n.screen, 1, kNoDefault);
+    } else if (std::fabs(reading) >= kLogReadingLimit) {
+      LineAt(n.screen, 1, "     No log reads 1000000 nm or more!");
+    } else {
+      return reading;
+    }
   }
 }
 

@@ -75,7 +75,7 @@ TEST(LoadRegister, ContinuesAfterTheStoredSights) {
   EXPECT_EQ(s.navigator.sights.sightNumber, 4);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 3);
   EXPECT_EQ(s.navigator.sights.slots[3].azimuth, 135);
-  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 77) << "slots after the stop keep memory";
+  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 0) << "a sight the run held came back";
   EXPECT_EQ(s.screen.dump(), Screen().dump()) << "nothing is written";
 }
 
@@ -241,9 +241,12 @@ TEST(LoadRegister, ValuesNoRunCouldHaveStoredMakeTheFileDamaged) {
 TEST(LoadRegister, TheLargestStorableValuesShowWithoutPercent) {
   NavigatorConsole s;
   SightRegister stored;
-  stored.slots[1] = {1e38f, 90, 180, 2460370, 200, 21600, 360};
-  stored.slots[2] = {2e38f, -90, -180, 2460370, 197, -21600, 90};
-  for (int k = 3; k <= 6; ++k) stored.slots[k] = {3e38f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  // 999999.875 is the largest log reading below a million in single precision.
+  stored.slots[1] = {-999999.875f, 90, 180, 2460370, 200, 21600, 360};
+  stored.slots[2] = {999999.875f, -90, -180, 2460370, 197, -21600, 90};
+  for (int k = 3; k <= 6; ++k) {
+    stored.slots[k] = {999999.875f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  }
   WriteFile(s.registerFile(), RegisterFileText(stored));
   // The fix of sights 1 and 2 from the full register's table, the table
   // itself, then the sheet.
