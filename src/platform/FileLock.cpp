@@ -15,7 +15,10 @@ FileLock FileLock::Take(const std::filesystem::path& path) {
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   // A lock file of another user's: a lock needs no right to write.
   if (fd < 0 && errno == EACCES) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return lock;
+  if (fd < 0) {
+    lock.error_ = errno;
+    return lock;
+  }
   int locked = 0;
   do {
     locked = flock(fd, LOCK_EX | LOCK_NB);
@@ -25,7 +28,11 @@ FileLock FileLock::Take(const std::filesystem::path& path) {
     lock.state_ = State::kHeld;
     return lock;
   }
-  if (errno == EWOULDBLOCK) lock.state_ = State::kHeldByAnother;
+  if (errno == EWOULDBLOCK) {
+    lock.state_ = State::kHeldByAnother;
+  } else {
+    lock.error_ = errno;
+  }
   close(fd);
   return lock;
 }
@@ -33,13 +40,16 @@ FileLock FileLock::Take(const std::filesystem::path& path) {
 FileLock::~FileLock() { release(); }
 
 FileLock::FileLock(FileLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), state_(std::exchange(other.state_, State::kNone)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      state_(std::exchange(other.state_, State::kNone)),
+      error_(std::exchange(other.error_, 0)) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
     release();
     fd_ = std::exchange(other.fd_, -1);
     state_ = std::exchange(other.state_, State::kNone);
+    error_ = std::exchange(other.error_, 0);
   }
   return *this;
 }

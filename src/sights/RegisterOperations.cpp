@@ -1,5 +1,7 @@
 #include "sights/RegisterOperations.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -28,6 +30,19 @@ void ReportAndWait(Navigator& navigator, const std::string& problem, std::string
   ReadLine(navigator.platform, std::string(kIndent) + std::string(prompt) + "? ");
 }
 
+// What keeps the lock file from being locked, from the errno of FileLock.
+std::string LockFileProblem(int error) {
+  const std::string name = kRegisterLockFileName;
+  switch (error) {
+    case EISDIR:
+      return name + " is a directory";
+    case ELOOP:
+      return name + " is a symbolic link";
+    default:
+      return name + " cannot be opened (" + std::strerror(error) + ")";
+  }
+}
+
 void EmptyRegister(SightRegister& sights) {
   sights.slots.fill(SightRecord{});
   sights.sightNumber = 1;
@@ -52,12 +67,17 @@ void ClearRegister(Navigator& navigator) { EmptyRegister(navigator.sights); }
 
 FileLock TakeSeries(Navigator& navigator) {
   FileLock lock = FileLock::Take(navigator.platform.files.workingDirectory / kRegisterLockFileName);
+  if (lock.state() == FileLock::State::kHeld) return lock;
+  const std::string series = std::string("The series in ") + kRegisterFileName;
+  navigator.screen.endLine();
   if (lock.state() == FileLock::State::kHeldByAnother) {
-    navigator.screen.endLine();
-    navigator.screen.write(std::string(kIndent) + "The series in " + kRegisterFileName +
-                           " is in use by another run of the program.");
-    navigator.screen.endLine();
+    LineAt(navigator.screen, 1, kIndent + series + " is in use by another run of the program.");
     ReportAndWait(navigator, "Work it there, or leave it for the main menu there, then try again.",
+                  "Press return for menu");
+  } else {
+    LineAt(navigator.screen, 1, kIndent + series + " cannot be locked for this run:");
+    WrappedLines(navigator.screen, kIndent, LockFileProblem(lock.error()) + ".");
+    ReportAndWait(navigator, "Without its lock two runs could store over each other's sights.",
                   "Press return for menu");
   }
   return lock;

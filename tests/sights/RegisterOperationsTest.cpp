@@ -300,6 +300,46 @@ TEST(TakeSeries, ASeriesInUseElsewhereIsToldAndLeftAlone) {
   }
 }
 
+// A lock file that cannot be locked stops the series as a lock held
+// elsewhere does, naming the file and why: going on unlocked, two runs could
+// each store over the other's sights. For a new series as for a continued
+// one, the register and its file are left alone.
+TEST(TakeSeries, ALockThatCannotBeTakenStopsTheSeriesWithItsReason) {
+  enum class Kind { kDirectory, kLinkToAFile, kDanglingLink };
+  const struct {
+    Kind kind;
+    const char* line;
+  } cases[] = {
+      {Kind::kDirectory, "     Sightfil.e.lock is a directory."},
+      {Kind::kLinkToAFile, "     Sightfil.e.lock is a symbolic link."},
+      {Kind::kDanglingLink, "     Sightfil.e.lock is a symbolic link."},
+  };
+  for (const auto& c : cases) {
+    for (const char* answer : {"n", "y"}) {
+      NavigatorConsole s;
+      WriteFile(s.registerFile(), StoredSeries(2));
+      const fs::path lock = s.directory.path() / kRegisterLockFileName;
+      if (c.kind == Kind::kDirectory) fs::create_directory(lock);
+      if (c.kind == Kind::kLinkToAFile) {
+        WriteFile(s.directory.path() / "elsewhere", "");
+        fs::create_symlink("elsewhere", lock);
+      }
+      if (c.kind == Kind::kDanglingLink) fs::create_symlink("nowhere", lock);
+      s.keyboard.key("5").key(answer);
+      ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.line;
+      EXPECT_EQ(s.row(6), "     The series in Sightfil.e cannot be locked for this run:");
+      EXPECT_EQ(s.row(7), c.line) << answer;
+      EXPECT_EQ(s.row(8), "     Without its lock two runs could store over each other's sights.");
+      EXPECT_EQ(s.row(9), "     Press return for menu?");
+      EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << c.line << " " << answer;
+      s.keyboard.line("");
+      ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.line;
+      EXPECT_EQ(s.find("in this series"), 0) << "a sight of the series began";
+      EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << c.line << " " << answer;
+    }
+  }
+}
+
 // Each damaged register goes to a name of its own: an earlier one, or any
 // file already under that name, is never overwritten.
 TEST(LoadRegister, DamagedRegistersInARowKeepEveryBadFile) {
