@@ -70,6 +70,25 @@ wchar_t Shown(char32_t c) {
   return wcwidth(wide) == 1 ? wide : L'?';
 }
 
+// One read of curses: OK with a character, KEY_CODE_YES with a key code, or
+// ERR. In a locale of one byte a character (the C locale among them) the
+// wide read drops a byte it cannot convert, and so every character outside
+// ASCII a terminal sends in UTF-8: there each byte is read alone and kept,
+// as the locale's character or, where it has none, as the byte's own value,
+// so that nothing typed is lost.
+int ReadTerminal(wint_t& value) {
+  if (MB_CUR_MAX > 1) return wget_wch(stdscr, &value);
+  const int read = wgetch(stdscr);
+  if (read == ERR) return ERR;
+  if (read >= KEY_MIN) {
+    value = static_cast<wint_t>(read);
+    return KEY_CODE_YES;
+  }
+  const wint_t character = btowc(read);
+  value = character == WEOF ? static_cast<wint_t>(read) : character;
+  return OK;
+}
+
 void CloseAtExit() {
   if (openConsole != nullptr) {
     DisarmTerminalRestore();
@@ -216,7 +235,7 @@ void TerminalConsole::showSizeMessage() {
 
 std::string TerminalConsole::readKey() {
   wint_t value = 0;
-  int kind = wget_wch(stdscr, &value);
+  int kind = ReadTerminal(value);
   endOnPendingSignal();
   if (kind == ERR) {
     if (TerminalHungUp()) {

@@ -312,9 +312,25 @@ TEST(DateTimeStep, TimesThatAreNoTimeOfDayAreRedoneFromStart) {
     const char* typed;
     bool overflow;
   } cases[] = {
-      {"abc", false},   {"24", false},      {"24.30", false}, {"-1", false},    {"-0.0001", false},
-      {"12.60", false}, {"12.3060", false}, {"12 30", false}, {"1O.30", false}, {"12,30", false},
-      {"noon", false},  {"1e999", true},    {"300000", true},
+      {"abc", false},
+      {"24", false},
+      {"24.30", false},
+      {"-1", false},
+      {"-0.0001", false},
+      {"12.60", false},
+      {"12.3060", false},
+      {"12 30", false},
+      {"1O.30", false},
+      {"12,30", false},
+      {"noon", false},
+      {"1e999", true},
+      {"300000", true},
+      // Characters outside ASCII, in the number or in the words after it.
+      {"\uFF11\uFF12.30", false},
+      {"12.30\u00B0", false},
+      {"12.30 \u20AC", false},
+      {"12.30 \uFF15", false},
+      {"12.30 UTC\u00B0", false},
   };
   for (const auto& k : cases) {
     NavigatorConsole c(activity::kStarList);
