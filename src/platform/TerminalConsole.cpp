@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <utility>
 
 #include "platform/TerminalKeys.h"
 #include "platform/TerminalRestore.h"
@@ -172,10 +173,16 @@ std::string TerminalConsole::pollKey() {
   endOnPendingSignal();
   if (!fitsGrid()) {
     showSizeMessage();
-    readKey();
+    std::string key = readKey();
+    if (!key.empty()) keptKeys_.push_back(std::move(key));
     return "";
   }
   paintGrid();
+  if (!keptKeys_.empty()) {
+    std::string key = std::move(keptKeys_.front());
+    keptKeys_.pop_front();
+    return key;
+  }
   return readKey();
 }
 
