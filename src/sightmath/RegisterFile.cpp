@@ -220,6 +220,13 @@ FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& pat
   auto status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) {
     if (error && error != std::errc::no_such_file_or_directory) return unreadable(error.message());
+    // A symbolic link whose file is not there: the link is, and is named.
+    std::error_code linkError;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
+    if (!linkError) {
+      return Failed(FileFault::kMissing,
+                    name + " is a symbolic link to " + target.string() + ", which is not there.");
+    }
     return Failed(FileFault::kMissing, "There is no stored series (no " + name + ").");
   }
   // A directory, a device or a pipe is no register (and opening a pipe

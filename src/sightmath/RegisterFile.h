@@ -56,9 +56,11 @@ inline constexpr std::size_t kRegisterFileMaxBytes = 64 * 1024;
 
 // The whole text of the register file at path, or why it cannot be had, in
 // one plain line that names the file: kMissing "There is no stored series (no
-// Sightfil.e).", kUnreadable "Sightfil.e cannot be read (Permission
-// denied)." or, above kRegisterFileMaxBytes, "Sightfil.e is far too large to
-// be a sight register.".
+// Sightfil.e)." or, for a symbolic link whose file is missing, "Sightfil.e
+// is a symbolic link to /media/log/Sightfil.e, which is not there.";
+// kUnreadable "Sightfil.e cannot be read (Permission denied)." or, above
+// kRegisterFileMaxBytes, "Sightfil.e is far too large to be a sight
+// register.".
 FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path);
 
 // The values of the register file at path: its text read and parsed, or the

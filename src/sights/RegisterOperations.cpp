@@ -22,11 +22,11 @@ std::filesystem::path RegisterPath(const Navigator& navigator) {
   return navigator.platform.files.workingDirectory / kRegisterFileName;
 }
 
-// A problem line, then a prompt the user answers with return: the activity
+// A problem (in whole words over as many lines as it needs), then a prompt
+// the user answers with return: the activity
 // that follows clears the screen, and the line must be read first.
 void ReportAndWait(Navigator& navigator, const std::string& problem, std::string_view prompt) {
-  navigator.screen.write(kIndent + problem);
-  navigator.screen.endLine();
+  WrappedLines(navigator.screen, kIndent, problem);
   ReadLine(navigator.platform, std::string(kIndent) + std::string(prompt) + "? ");
 }
 
@@ -91,20 +91,23 @@ bool LoadRegister(Navigator& navigator) {
     // The old file stays beside the new one under a name of its own, so that
     // nothing of it (nor of an earlier damaged one) is lost; when it cannot
     // be moved aside it is not overwritten either.
+    // A symbolic link is moved as it is, its file (if any) left alone.
     std::error_code error;
+    const std::filesystem::file_status entry = std::filesystem::symlink_status(path, error);
     bool keptAside = true;
     std::string where;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    if (std::filesystem::exists(entry)) {
       FileResult<std::filesystem::path> kept =
           MoveAsideWithoutReplacing(path, path.string() + ".bad");
       keptAside = kept.ok();
-      where = keptAside ? "The old file is kept as " + kept.value().filename().string() + "."
-                        : "It cannot be moved aside (" + kept.text() + ") and is left as it is.";
+      const char* what = std::filesystem::is_symlink(entry) ? "The link" : "The old file";
+      where = keptAside
+                  ? std::string(what) + " is kept as " + kept.value().filename().string() + "."
+                  : "It cannot be moved aside (" + kept.text() + ") and is left as it is.";
     }
     navigator.screen.endLine();
     if (!where.empty()) {
-      navigator.screen.write(kIndent + problem);
-      navigator.screen.endLine();
+      WrappedLines(navigator.screen, kIndent, problem);
       problem = where;
     }
     ReportAndWait(navigator, problem, "Press return to start a new series");

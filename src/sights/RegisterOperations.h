@@ -40,7 +40,9 @@ void ClearRegister(Navigator& navigator);
 // A missing, short, unreadable or malformed file is reported in one line; when
 // it exists it is moved aside under the first free name of "Sightfil.e.bad",
 // "Sightfil.e.bad.2", ... (never over an earlier one), a second line names
-// it, and a new series is started.
+// it, and a new series is started. A symbolic link (one whose file is
+// missing among them) is moved as a link, and told so ("The link is kept as
+// Sightfil.e.bad.").
 bool LoadRegister(Navigator& navigator);
 
 // Writes the whole register (slots 1 to 7) to the file. Returns false, after

@@ -243,7 +243,7 @@ TEST(ParseRegisterFileText, TakesLineFeedsExponentsAndTrailingBlankLines) {
 TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFault) {
   testing::ScratchDirectory folder;
   const std::filesystem::path file = folder.path() / "Sightfil.e";
-  enum class Kind { kNone, kFile, kDirectory };
+  enum class Kind { kNone, kFile, kDirectory, kDanglingLink };
   struct Case {
     Kind kind;
     std::string content;
@@ -252,6 +252,8 @@ TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFau
   };
   const Case cases[] = {
       {Kind::kNone, "", FileFault::kMissing, "There is no stored series (no Sightfil.e)."},
+      {Kind::kDanglingLink, "", FileFault::kMissing,
+       "Sightfil.e is a symbolic link to nowhere/Sightfil.e, which is not there."},
       {Kind::kDirectory, "", FileFault::kUnreadable, "Sightfil.e cannot be read (Is a directory)."},
       {Kind::kFile, std::string(kRegisterFileMaxBytes + 1, '1'), FileFault::kUnreadable,
        "Sightfil.e is far too large to be a sight register."},
@@ -261,6 +263,7 @@ TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFau
     std::filesystem::remove_all(file);
     if (c.kind == Kind::kDirectory) std::filesystem::create_directory(file);
     if (c.kind == Kind::kFile) testing::WriteFile(file, c.content);
+    if (c.kind == Kind::kDanglingLink) std::filesystem::create_symlink("nowhere/Sightfil.e", file);
     FileResult<RegisterFileValues> read = ReadRegisterFile(file);
     ASSERT_FALSE(read.ok()) << c.message;
     EXPECT_EQ(read.fault(), c.fault) << c.message;

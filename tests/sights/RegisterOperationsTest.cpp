@@ -180,6 +180,34 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
   }
 }
 
+// A symbolic link whose file is not there is named with where it points,
+// and said to be kept aside as a link: not "There is no stored series"
+// beside "The old file is kept". The file it points to is not made.
+TEST(LoadRegister, ADanglingLinkIsNamedAndKeptAsALink) {
+  NavigatorConsole s;
+  fs::create_symlink("log/Sightfil.e", s.registerFile());
+  s.keyboard.line("");
+  ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.row(2), "     Sightfil.e is a symbolic link to log/Sightfil.e, which is not there.");
+  EXPECT_EQ(s.row(3), "     The link is kept as Sightfil.e.bad.");
+  EXPECT_EQ(s.row(4), "     Press return to start a new series?");
+  EXPECT_EQ(s.find("There is no stored series"), 0);
+  EXPECT_EQ(s.find("old file"), 0);
+  EXPECT_EQ(fs::read_symlink(KeptAside(s)), "log/Sightfil.e");
+  EXPECT_FALSE(fs::is_symlink(s.registerFile()));
+  EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << "the new series";
+  EXPECT_FALSE(fs::exists(s.directory.path() / "log"));
+  // A link to a damaged register: the link goes aside, its file stays.
+  NavigatorConsole damaged;
+  WriteFile(damaged.directory.path() / "old", "1\r\n");
+  fs::create_symlink("old", damaged.registerFile());
+  damaged.keyboard.line("");
+  ASSERT_TRUE(damaged.run([&](Platform&) { EXPECT_TRUE(LoadRegister(damaged.navigator)); }));
+  EXPECT_EQ(damaged.row(2), "     Sightfil.e holds only 1 of its 49 numbers.");
+  EXPECT_EQ(damaged.row(3), "     The link is kept as Sightfil.e.bad.");
+  EXPECT_EQ(FileText(damaged.directory.path() / "old"), "1\r\n");
+}
+
 // True when a row of the screen holds a "%" (a picture's overflow, as the
 // program once wrote a value too wide for its field).
 bool ShowsPercent(const Screen& screen) {
