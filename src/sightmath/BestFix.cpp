@@ -97,6 +97,13 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     lines.push_back(LineOfSight(sights.slots[k]));
   }
   if (lines.size() < 2) return best;
+  for (int k : best.sightNumbers) {
+    if (!InterceptWithinReach(sights.slots[k])) {
+      best.reach = FixReach::kInterceptBeyondReach;
+      best.sightBeyondReach = k;
+      return best;
+    }
+  }
 
   const SightRecord& reference = sights.slots[last];
   LinesFit all = FitLines(lines);
@@ -104,6 +111,8 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     best.all.fit = std::move(all);
     return best;
   }
+  best.reach = ReachOf(reference, all.offset);
+  if (best.reach != FixReach::kHolds) return best;
   best.all = PlaceOnChart(std::move(all), reference);
   best.acute = EveryPairCrossesUnder(lines, kAcuteCrossingDegrees);
 
@@ -120,7 +129,7 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     std::vector<PositionLine> others = lines;
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     LinesFit fit = FitLines(others);
-    if (fit.nearParallel) continue;
+    if (fit.nearParallel || ReachOf(reference, fit.offset) != FixReach::kHolds) continue;
     if (candidate == lines.size() || fit.sigma.spreadNm < withoutCandidate.sigma.spreadNm) {
       candidate = i;
       withoutCandidate = std::move(fit);

@@ -63,6 +63,11 @@ struct BestFix {
   std::vector<int> sightNumbers;
   LinesFix all;        // all.fit.residualsNm in the order of sightNumbers
   bool acute = false;  // every pair of lines crosses at less than 20 degrees
+  // Not kHolds: no best fix can be given (a sight's intercept, or the fix,
+  // lies beyond kLinesReachNm, or the fix beyond a pole); nothing after
+  // sightNumbers is set but all.fit.nearParallel.
+  FixReach reach = FixReach::kHolds;
+  int sightBeyondReach = 0;  // with kInterceptBeyondReach, the first such sight
 
   // Three sights: the size of the cocked hat, the largest distance between
   // the three crossings (nautical miles); open when two of its lines are
@@ -86,7 +91,9 @@ struct BestFix {
 // fix lays them off.
 //   Given: a register whose series holds at least two sights.
 //   Returns: the fit of all sights, its position, the cocked hat of three or
-//   the suspect of four or more; all.nearParallel when no fix can be given.
+//   the suspect of four or more (a fix of the others beyond the method's
+//   reach names none); all.nearParallel, or a reach other than kHolds, when
+//   no fix can be given.
 BestFix ComputeBestFix(const SightRegister& sights);
 
 }  // namespace sextavo

@@ -276,11 +276,12 @@ TEST(LoadRegister, TheLargestStorableValuesShowWithoutPercent) {
     stored.slots[k] = {999999.875f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
   }
   WriteFile(s.registerFile(), RegisterFileText(stored));
-  // The fix of sights 1 and 2 from the full register's table, the table
-  // itself, then the sheet.
+  // The fix of sights 1 and 2 from the full register's table (their lines
+  // lie too far off for the method: it says so), the table itself, then the
+  // sheet.
   s.keyboard.key("5").key("n").line("").key("c").line("1,2");
   ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); }));
-  EXPECT_NE(s.find("The Latitude is"), 0) << s.screen.dump();
+  EXPECT_NE(s.find("Sight #1's line lies over 100 nm from the DR: no fix."), 0) << s.screen.dump();
   EXPECT_FALSE(ShowsPercent(s.screen)) << s.screen.dump();
   NavigatorConsole table;
   WriteFile(table.registerFile(), RegisterFileText(stored));
