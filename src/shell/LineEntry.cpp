@@ -63,6 +63,7 @@ bool IsTypedText(std::string_view key) {
   return first == '\t' || (first >= ' ' && first != 0x7f);
 }
 
+// Characters as UTF-8 text.
 std::string Utf8Text(std::u32string_view characters) {
   std::string text;
   for (char32_t c : characters) AppendUtf8(text, c);

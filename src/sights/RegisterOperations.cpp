@@ -23,8 +23,8 @@ std::filesystem::path RegisterPath(const Navigator& navigator) {
 }
 
 // A problem (in whole words over as many lines as it needs), then a prompt
-// the user answers with return: the activity
-// that follows clears the screen, and the line must be read first.
+// the user answers with return: the activity that follows clears the
+// screen, and the problem must be read first.
 void ReportAndWait(Navigator& navigator, const std::string& problem, std::string_view prompt) {
   WrappedLines(navigator.screen, kIndent, problem);
   ReadLine(navigator.platform, std::string(kIndent) + std::string(prompt) + "? ");
