@@ -13,10 +13,16 @@ FileLock FileLock::Take(const std::filesystem::path& path) {
   FileLock lock;
   lock.state_ = State::kUnavailable;
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  // A lock file of another user's: a lock needs no right to write.
-  if (fd < 0 && errno == EACCES) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  int error = errno;
+  // A lock file of another user's, or on a read-only disk: a lock needs no
+  // right to write. Where there is none, the first reason stands (the
+  // folder may not be written), not the second (no such file).
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno != ENOENT) error = errno;
+  }
   if (fd < 0) {
-    lock.error_ = errno;
+    lock.error_ = error;
     return lock;
   }
   int locked = 0;
