@@ -227,6 +227,17 @@ SheetFixMark MarkOf(const LinesFit& fit) {
   return mark;
 }
 
+// No best fix where the lines' method does not hold: its one line, at the
+// row and column of the position.
+FixOutcome RefuseBeyondReach(Navigator& navigator, const BestFix& best) {
+  Screen& screen = navigator.screen;
+  screen.clear();
+  PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  PutText(screen, kLatitudeRow, kLabelColumn, FixReachProblem(best.reach, best.sightBeyondReach));
+  screen.endLine();
+  return AskReturnToTable(navigator);
+}
+
 FixOutcome RefuseNearParallelLines(Navigator& navigator) {
   Screen& screen = navigator.screen;
   screen.clear();
@@ -260,6 +271,7 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
     SayNoOtherSights(navigator);
     return FixOutcome::kMainMenu;
   }
+  if (best.reach != FixReach::kHolds) return RefuseBeyondReach(navigator, best);
   if (best.all.fit.nearParallel) return RefuseNearParallelLines(navigator);
   bool commonErrorAsked = false;
   std::size_t page = 0;
