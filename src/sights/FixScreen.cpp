@@ -21,7 +21,8 @@ std::string SightPairProblem(const SightRegister& sights, int first, int second)
   }
   if (first == second) return "Choose two different sights.";
   for (int s : {first, second}) {
-    if (sights.slots[s].logReading == 0) return "Sight #" + std::to_string(s) + " holds no sight.";
+    if (sights.slots[s].logReadingNm == 0)
+      return "Sight #" + std::to_string(s) + " holds no sight.";
   }
   return "";
 }
@@ -96,10 +97,10 @@ FixOutcome RunFix(Navigator& navigator) {
     LineAt(screen, 25, "Use this fix with caution!");
   }
   screen.locate(5, 20);
-  WriteFixAngle(screen, "The Latitude is        +##", fix.latitude);
+  WriteFixAngle(screen, "The Latitude is        +##", fix.latitudeDegrees);
   screen.endLine();
   screen.tab(20);
-  WriteFixAngle(screen, "The Longitude is      +###", fix.longitude);
+  WriteFixAngle(screen, "The Longitude is      +###", fix.longitudeDegrees);
   screen.endLine();
   return AskReturnToTable(navigator);
 }
