@@ -16,8 +16,8 @@ std::string SidedAngleText(double angle, int degreeDigits, char positive, char n
 }
 
 std::string PositionText(const Position& position) {
-  return SidedAngleText(position.latitude, 2, 'N', 'S') + " " +
-         SidedAngleText(position.longitude, 3, 'W', 'E');
+  return SidedAngleText(position.latitudeDegrees, 2, 'N', 'S') + " " +
+         SidedAngleText(position.longitudeDegrees, 3, 'W', 'E');
 }
 
 }  // namespace sextavo

@@ -47,9 +47,7 @@ long MinutesFrom(double midnight, double julianDay, double offsetHours) {
   return std::lround((julianDay - midnight) * 1440 + offsetHours * 60);
 }
 
-double LocalMidnight(const TwilightPlanRequest& r) {
-  return MidnightJulianDay(r.month, r.day, r.year);
-}
+double LocalMidnight(const TwilightPlanRequest& r) { return MidnightJulianDay(r.date); }
 
 std::string EndName(const WindowEnd& end, bool civil) {
   if (end.atPassage) return civil ? "highest" : "lowest";
@@ -89,7 +87,7 @@ std::string Bearing(double degrees) {
 }
 
 // The hours local mean time of the DR meridian is ahead of UTC.
-double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitude / 15; }
+double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitudeDegrees / 15; }
 
 }  // namespace
 
@@ -114,10 +112,10 @@ std::string TwilightLine(const TwilightPlan& plan) {
   std::string line;
   Put(line, kLabelColumn,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") +
-          " twilight, local date " + FormatPicture("##/##/####", {r.month, r.day, r.year}));
+          " twilight, local date " + DatePicture(r.date));
   Put(line, kDrColumn,
-      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + "  " +
-          SidedAngleText(r.longitude, 3, 'W', 'E'));
+      "DR " + SidedAngleText(r.latitudeDegrees, 2, 'N', 'S') + "  " +
+          SidedAngleText(r.longitudeDegrees, 3, 'W', 'E'));
   return Trimmed(line);
 }
 
@@ -145,11 +143,11 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
 
   const bool morning = r.twilight == Twilight::kMorning;
   const std::string sightLabel =
-      m.atLowest
-          ? "Sight time (Sun lowest " + Trim(FormatPicture("+##.#", {m.lowestAltitude})) + " deg):"
-          : std::string("Sight time (Sun at -9 deg):");
+      m.atLowest ? "Sight time (Sun lowest " +
+                       Trim(FormatPicture("+##.#", {m.lowestAltitudeDegrees})) + " deg):"
+                 : std::string("Sight time (Sun at -9 deg):");
   return {
-      Trimmed(heading), row(sightLabel, m.sightTime),
+      Trimmed(heading), row(sightLabel, m.sightJulianDay),
       row("Window opens (Sun " + EndName(m.windowStart, !morning) + "):", m.windowStart.julianDay),
       row("Window closes (Sun " + EndName(m.windowEnd, morning) + "):", m.windowEnd.julianDay)};
 }
@@ -246,8 +244,8 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   Put(line, 9, c.name);
   Put(line, 31,
       c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent}) : MagnitudeText(c.magnitude));
-  Put(line, 40, FormatPicture("##.#", {c.altitude}));
-  Put(line, 51, FormatPicture("###", {c.azimuth}));
+  Put(line, 40, FormatPicture("##.#", {c.altitudeDegrees}));
+  Put(line, 51, FormatPicture("###", {c.azimuthDegrees}));
   std::string marks;
   for (int size : {3, 4}) {
     const std::optional<BodySet>& set = size == 3 ? plan.bestThree : plan.bestFour;

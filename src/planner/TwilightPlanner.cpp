@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "shell/Pager.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
@@ -82,7 +84,10 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   screen.locate(1, kTitleColumn);
   screen.write("TWILIGHT STAR PLANNER");
   const bool found = plan.moments.course == SightTimeCourse::kFound;
-  if (found) WriteAlmanacProblem(screen, n.almanac.messages, plan.at.year);
+  if (found) {
+    WriteAlmanacProblem(screen, n.almanac.messages,
+                        static_cast<std::int16_t>(YearNumber(plan.at.date)));
+  }
   screen.locate(kTwilightRow, 1);
   screen.write(TwilightLine(plan));
   WriteRows(screen, kMomentsRow, MomentLines(plan));
@@ -198,42 +203,41 @@ bool RunTwilightPlanner(Navigator& n) {
   LineAt(n.screen, 20, "Morning or evening twilight?   (m/e): ");
   const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
   TwilightPlanRequest request;
-  request.month = n.work.month;
-  request.day = n.work.day;
-  request.year = n.work.year;
-  request.latitude = n.work.drLatitude;
-  request.longitude = n.work.drLongitude;
+  request.date = n.work.date;
+  request.latitudeDegrees = n.work.drLatitudeDegrees;
+  request.longitudeDegrees = n.work.drLongitudeDegrees;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
   request.zoneDescription = n.work.zoneDescription;
   TwilightPlan plan = PlanTwilight(request, n.almanac);
-  const bool found = plan.moments.course == SightTimeCourse::kFound;
 
-  int page = 0;
-  ShowPlan(n, plan, page);
-  for (;;) {
-    const std::string key = WaitForAnyKey(n.platform);
-    if (key == "x" || key == "X") {
-      n.screen.resetViewport();
-      return true;
-    }
-    if (!found) continue;
-    if (key == keys::kPageUp && page > 0) {
-      ShowPage(n.screen, plan, --page);
-    } else if (key == keys::kPageDown && page < LastPage(plan)) {
-      ShowPage(n.screen, plan, ++page);
-    } else if ((key == "o" || key == "O") && plan.candidates.size() >= 3) {
-      AskOwnSet(n, plan);
-      ShowPlan(n, plan, page);
-    } else if (key == "v" || key == "V") {
-      ShowSky(n.platform, plan);
-      ShowPlan(n, plan, page);
-    } else if (key == "p" || key == "P") {
+  ShowPlan(n, plan, 0);
+  // Without a sight time there is nothing but the reason and "X".
+  Pager pager;
+  pager.hasPage = [](int) { return false; };
+  if (plan.moments.course == SightTimeCourse::kFound) {
+    pager.hasPage = [&plan](int page) { return page <= LastPage(plan); };
+    pager.showPage = [&](int page) { ShowPage(n.screen, plan, page); };
+    pager.print = [&](int page) -> std::optional<PagerEnd> {
       const int code = PrintWithNews(n, plan);
-      if (code == printer_code::kOk) continue;
-      if (!PrinterRecoveryScreen(n.platform, code)) return false;
+      if (code == printer_code::kOk) return std::nullopt;
+      if (!PrinterRecoveryScreen(n.platform, code)) return PagerEnd::kEndProgram;
       ShowPlan(n, plan, page);
-    }
+      return std::nullopt;
+    };
+    pager.otherKey = [&](const std::string& key, int& page) -> std::optional<PagerEnd> {
+      if ((key == "o" || key == "O") && plan.candidates.size() >= 3) {
+        AskOwnSet(n, plan);
+        ShowPlan(n, plan, page);
+      } else if (key == "v" || key == "V") {
+        ShowSky(n.platform, plan);
+        ShowPlan(n, plan, page);
+      }
+      return std::nullopt;
+    };
   }
+  if (RunPager(n.platform, pager) == PagerEnd::kEndProgram) return false;
+  n.screen.resetViewport();
+  return true;
 }
 
 }  // namespace sextavo

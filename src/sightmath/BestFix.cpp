@@ -44,11 +44,18 @@ BestFix ComputeBestFix(const SightRegister& sights) {
   const int last = LastSightOfSeries(sights);
   std::vector<PositionLine> lines;
   for (int k = 1; k <= last; ++k) {
-    if (sights.slots[k].logReading == 0) continue;
+    if (sights.slots[k].logReadingNm == 0) continue;
     best.sightNumbers.push_back(k);
     lines.push_back(LineOfSight(sights.slots[k]));
   }
   if (lines.size() < 2) return best;
+  for (int k : best.sightNumbers) {
+    if (!InterceptWithinReach(sights.slots[k])) {
+      best.reach = FixReach::kInterceptBeyondReach;
+      best.sightBeyondReach = k;
+      return best;
+    }
+  }
 
   const SightRecord& reference = sights.slots[last];
   LinesFit all = FitLines(lines);
@@ -56,6 +63,8 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     best.all.fit = std::move(all);
     return best;
   }
+  best.reach = ReachOf(reference, all.offset);
+  if (best.reach != FixReach::kHolds) return best;
   best.all = PlaceOnChart(std::move(all), reference);
   best.acute = EveryPairCrossesUnder(lines, kAcuteCrossingDegrees);
 
@@ -65,13 +74,11 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     best.smallestRevealedErrorNm.push_back(SmallestRevealedErrorNm(r));
   CommonErrorFit common = FitLinesWithCommonError(lines);
   if (common.solvable) {
-    LinesFix fix = PlaceOnChart(std::move(common.fit), reference);
-    if (std::fabs(fix.position.latitude) <= 90) {
+    best.commonErrorReach = ReachOf(reference, common.fit.offset);
+    if (best.commonErrorReach == FixReach::kHolds) {
       best.hasCommonError = true;
       best.commonError = common.error;
-      best.commonErrorFix = std::move(fix);
-    } else {
-      best.commonErrorOffTheEarth = true;
+      best.commonErrorFix = PlaceOnChart(std::move(common.fit), reference);
     }
   }
 
@@ -88,7 +95,7 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     std::vector<PositionLine> others = lines;
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     LinesFit fit = FitLines(others);
-    if (fit.nearParallel) continue;
+    if (fit.nearParallel || ReachOf(reference, fit.offset) != FixReach::kHolds) continue;
     if (candidate == lines.size() || fit.sigma.spreadNm < withoutCandidate.sigma.spreadNm) {
       candidate = i;
       withoutCandidate = std::move(fit);

@@ -105,17 +105,17 @@ std::optional<double> VariationEntry(Navigator& n) {
 CheckResult WorkCheck(Navigator& n, const CheckEntry& entry) {
   GhaAriesStep(n);
   const AlmanacResults& r = n.almanac.results;
-  const double gha = Normalize360(r.bodies.sha[entry.body] + n.work.ghaAries);
+  const double gha = Normalize360(r.bodies.shaDegrees[entry.body] + n.work.ghaAriesDegrees);
   CheckResult result;
-  result.place = ComputeAltitudeAzimuth(n.work.drLatitude, n.work.drLongitude, gha,
-                                        r.bodies.declination[entry.body]);
-  result.nearHorizon = entry.body == kSun && NearTheVisibleHorizon(result.place.altitude);
+  result.place = ComputeAltitudeAzimuth(n.work.drLatitudeDegrees, n.work.drLongitudeDegrees, gha,
+                                        r.bodies.declinationDegrees[entry.body]);
+  result.nearHorizon = entry.body == kSun && NearTheVisibleHorizon(result.place.altitudeDegrees);
   if (result.nearHorizon) {
     // East of the meridian the Sun is rising.
     result.amplitude =
-        SunAmplitude(n.work.drLatitude, r.bodies.declination[kSun], result.place.azimuth < 180);
+        SunAmplitude(n.work.drLatitudeDegrees, r.bodies.declinationDegrees[kSun], result.place.azimuthDegrees < 180);
   }
-  result.error = CompassErrorDegrees(result.place.azimuth, entry.compassBearing);
+  result.error = CompassErrorDegrees(result.place.azimuthDegrees, entry.compassBearing);
   if (entry.variation) result.deviation = DeviationDegrees(result.error, *entry.variation);
   return result;
 }
@@ -156,17 +156,16 @@ void WriteCheck(Navigator& n, const CheckEntry& entry, const CheckResult& result
     screen.locate(3, line.column);
     screen.write(line.text);
   }
-  screen.locate(5, kValueColumn);
-  WritePicture(screen, "UTC Date: ##/##/####", {w.month, w.day, w.year});
-  PutText(screen, 5, 50, "DR Latitude:  " + SidedAngleText(w.drLatitude, 2, 'N', 'S'));
+  PutText(screen, 5, kValueColumn, "UTC Date: " + DatePicture(w.date));
+  PutText(screen, 5, 50, "DR Latitude:  " + SidedAngleText(w.drLatitudeDegrees, 2, 'N', 'S'));
   PutText(screen, 6, kValueColumn, "UTC Time: " + SecondsClockText(w.utHours));
-  PutText(screen, 6, 50, "DR Longitude: " + SidedAngleText(w.drLongitude, 3, 'W', 'E'));
+  PutText(screen, 6, 50, "DR Longitude: " + SidedAngleText(w.drLongitudeDegrees, 3, 'W', 'E'));
   PutText(screen, 8, kValueColumn, "Body:     " + n.almanac.results.bodies.name[entry.body]);
   screen.locate(9, kValueColumn);
   WritePicture(screen, "Altitude: +##.# Deg (not corrected for semidiam., refraction, etc.)",
-               {result.place.altitude});
+               {result.place.altitudeDegrees});
   PutText(screen, 11, kValueColumn,
-          "True azimuth........:  " + BearingText(result.place.azimuth) + " Deg");
+          "True azimuth........:  " + BearingText(result.place.azimuthDegrees) + " Deg");
   if (result.nearHorizon) {
     PutText(screen, 12, kValueColumn,
             "Amplitude...........:  " +
@@ -186,7 +185,7 @@ void WriteCheck(Navigator& n, const CheckEntry& entry, const CheckResult& result
           "Error = true - compass bearing, deviation = error - variation; each is");
   PutText(screen, 19, kValueColumn,
           "named E when the compass reads less than true, W when it reads more.");
-  if (result.place.altitude < kBelowTheHorizonDegrees) {
+  if (result.place.altitudeDegrees < kBelowTheHorizonDegrees) {
     PutText(screen, 21, kValueColumn, "CAUTION! The body is below the horizon.");
   }
   PutText(screen, 23, 7, "Press RETURN for another bearing, <X> for the main menu");
@@ -246,7 +245,7 @@ void RunCompassCheck(Navigator& n) {
     SightHeader(n);
     DateTimeStep(n);
     LineAt(n.screen, 20,
-           "DR " + PositionText({n.work.drLatitude, n.work.drLongitude}) + "   " +
+           "DR " + PositionText({n.work.drLatitudeDegrees, n.work.drLongitudeDegrees}) + "   " +
                n.almanac.results.bodies.name[entry.body] + "   variation " +
                (entry.variation ? EastWestText(*entry.variation) : std::string("none")));
     entry.compassBearing = BearingEntry(n);

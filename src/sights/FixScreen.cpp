@@ -21,7 +21,8 @@ std::string SightPairProblem(const SightRegister& sights, int first, int second)
   }
   if (first == second) return "Choose two different sights.";
   for (int s : {first, second}) {
-    if (sights.slots[s].logReading == 0) return "Sight #" + std::to_string(s) + " holds no sight.";
+    if (sights.slots[s].logReadingNm == 0)
+      return "Sight #" + std::to_string(s) + " holds no sight.";
   }
   return "";
 }
@@ -36,6 +37,22 @@ void SayNoOtherSights(Navigator& navigator) {
   navigator.screen.endLine();
   LineAt(navigator.screen, 10, "Sorry, no other sights available");
   ReadLine(navigator.platform, "         Press return for the main menu:   ");
+}
+
+std::string FixReachProblem(FixReach reach, int sight) {
+  const std::string reachNm = std::to_string(static_cast<int>(kLinesReachNm)) + " nm";
+  switch (reach) {
+    case FixReach::kInterceptBeyondReach:
+      return "Sight #" + std::to_string(sight) + "'s line lies over " + reachNm +
+             " from the DR: no fix.";
+    case FixReach::kCrossingBeyondReach:
+      return "The lines meet over " + reachNm + " from the DR: no fix.";
+    case FixReach::kBeyondAPole:
+      return "The lines meet beyond a pole: no place on the Earth.";
+    case FixReach::kHolds:
+      break;
+  }
+  return "";
 }
 
 FixOutcome AskReturnToTable(Navigator& navigator) {
@@ -67,9 +84,10 @@ FixOutcome RunFix(Navigator& navigator) {
 
   Fix fix = ComputeFix(sights, first, second);
   screen.clear();
-  if (fix.parallel) {
+  if (fix.parallel || fix.reach != FixReach::kHolds) {
     screen.locate(5, 20);
-    screen.write("The two lines of position are parallel: they give no fix.");
+    screen.write(fix.parallel ? "The two lines of position are parallel: they give no fix."
+                              : FixReachProblem(fix.reach, fix.sightBeyondReach));
     screen.endLine();
     return AskReturnToTable(navigator);
   }
@@ -79,10 +97,10 @@ FixOutcome RunFix(Navigator& navigator) {
     LineAt(screen, 25, "Use this fix with caution!");
   }
   screen.locate(5, 20);
-  WriteFixAngle(screen, "The Latitude is        +##", fix.latitude);
+  WriteFixAngle(screen, "The Latitude is        +##", fix.latitudeDegrees);
   screen.endLine();
   screen.tab(20);
-  WriteFixAngle(screen, "The Longitude is      +###", fix.longitude);
+  WriteFixAngle(screen, "The Longitude is      +###", fix.longitudeDegrees);
   screen.endLine();
   return AskReturnToTable(navigator);
 }

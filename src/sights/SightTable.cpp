@@ -26,7 +26,10 @@ int DirectionColumn(int slot) { return 18 + 8 * slot; }
 std::optional<SheetFix> SeriesFix(const SightRegister& sights) {
   if (sights.previousSightNumber == 0) return std::nullopt;
   const BestFix best = ComputeBestFix(sights);
-  if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel) return std::nullopt;
+  if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel ||
+      best.reach != FixReach::kHolds) {
+    return std::nullopt;
+  }
   return SheetFix{best.sightNumbers.size() == 2 ? "Fix" : "Best fix", best.all.position};
 }
 
@@ -52,18 +55,18 @@ void DrawSightTable(Navigator& navigator) {
   WriteAt(screen, 15, "Int   ");
   for (int k = 1; k <= SightRegister::kLastSight; ++k) {
     screen.tab(InterceptColumn(k));
-    WritePicture(screen, "####.#", {std::fabs(s[k].intercept)});
+    WritePicture(screen, "####.#", {std::fabs(s[k].interceptNm)});
   }
   EndLines(screen, 2);
   WriteAt(screen, 15, "Dir       ");
   for (int k = 1; k <= SightRegister::kLastSight; ++k) {
-    WriteAt(screen, DirectionColumn(k), DirectionLetter(s[k].intercept));
+    WriteAt(screen, DirectionColumn(k), DirectionLetter(s[k].interceptNm));
   }
   EndLines(screen, 2);
   WriteAt(screen, 16, "Az    ");
   for (int k = 1; k <= SightRegister::kLastSight; ++k) {
     screen.tab(AzimuthColumn(k));
-    WritePicture(screen, "###.#", {s[k].azimuth});
+    WritePicture(screen, "###.#", {s[k].azimuthDegrees});
   }
   EndLines(screen, 3);
   LineAt(screen, 10, "Press <P> for the plotting sheet, <C> to calculate a position, ");

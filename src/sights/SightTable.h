@@ -21,7 +21,8 @@ void DrawSightTable(Navigator& navigator);
 // The fix the plotting sheet of the table writes: of two sights their
 // crossing ("Fix"), of more the best fix from all of them ("Best fix"), as
 // the fix screens lay the lines off from the DR of the last sight. None for
-// a single sight or lines that give no fix.
+// a single sight, lines that give no fix, or a fix the best fix screen
+// refuses (an intercept or the crossing beyond the lines' reach).
 std::optional<SheetFix> SeriesFix(const SightRegister& sights);
 
 // The table and its keys until "x"/"X" or the fix's way to the main menu:

@@ -146,8 +146,8 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
   for (const auto& [slot, run] : runs) {
     const SightRecord& stored = navigator.sights.slots[static_cast<std::size_t>(slot)];
     EXPECT_EQ(std::to_string(stored.bodyNumber), run.body);
-    EXPECT_NEAR(stored.intercept, run.interceptNm, kInterceptAgreement) << slot;
-    EXPECT_NEAR(stored.azimuth, run.azimuth, 0.1) << slot;
+    EXPECT_NEAR(stored.interceptNm, run.interceptNm, kInterceptAgreement) << slot;
+    EXPECT_NEAR(stored.azimuthDegrees, run.azimuth, 0.1) << slot;
     // Its time is the mean time of the kept readings.
     EXPECT_NEAR((stored.julianDay - 2460376.5) * 24, run.meanUt, 0.5 / 3600) << slot;
   }
@@ -159,14 +159,15 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
     const SightRecord& stored = navigator.sights.slots[static_cast<std::size_t>(slot)];
     const std::string row = series.row(14 + slot);
     EXPECT_EQ(row.substr(4, 1), std::to_string(slot)) << row;
-    EXPECT_NEAR(std::stod(row.substr(14, 8)), std::fabs(stored.intercept), 0.051) << row;
+    EXPECT_NEAR(std::stod(row.substr(14, 8)), std::fabs(stored.interceptNm), 0.051) << row;
   }
   navigator.sights.sightNumber = 2;
   navigator.sights.previousSightNumber = 1;
   const BestFix best = ComputeBestFix(navigator.sights);
   EXPECT_EQ(best.sightNumbers, (std::vector<int>{1, 2}));
-  EXPECT_LT(MilesFromTruth(best.all.position.latitude, best.all.position.longitude), 0.3)
-      << best.all.position.latitude << " " << best.all.position.longitude;
+  EXPECT_LT(MilesFromTruth(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees),
+            0.3)
+      << best.all.position.latitudeDegrees << " " << best.all.position.longitudeDegrees;
 }
 
 // "(2) Computer Entry" identifies the star from the first reading and the
@@ -194,7 +195,7 @@ TEST(RunOfSightsRoad, ComputerEntryNamesTheStarOfTheFirstReading) {
   Navigator navigator{c.platform};
   ASSERT_TRUE(LoadRegister(navigator));
   EXPECT_EQ(navigator.sights.slots[1].bodyNumber, 85);
-  EXPECT_NEAR(navigator.sights.slots[1].intercept, regulus.interceptNm, kInterceptAgreement);
+  EXPECT_NEAR(navigator.sights.slots[1].interceptNm, regulus.interceptNm, kInterceptAgreement);
 }
 
 }  // namespace

@@ -167,15 +167,15 @@ TEST(CompassCheckAccuracy, AzimuthsAndAmplitudesHoldToEphemWithinATenthOfADegree
     almanac.query(midnight + c.utHours / 24, c.year);
     const AlmanacResults& r = almanac.almanac.results;
     const double gha =
-        Normalize360(r.bodies.sha[c.body] + GreenwichHourAngleOfAries(midnight, c.utHours));
+        Normalize360(r.bodies.shaDegrees[c.body] + GreenwichHourAngleOfAries(midnight, c.utHours));
     const AltitudeAzimuth aa =
-        ComputeAltitudeAzimuth(c.latitude, c.longitude, gha, r.bodies.declination[c.body]);
-    EXPECT_NEAR(AngleDifferenceArcmin(aa.azimuth, c.azimuth), 0, kTenthOfADegreeArcmin);
-    const bool near = c.body == kSun && NearTheVisibleHorizon(aa.altitude);
+        ComputeAltitudeAzimuth(c.latitude, c.longitude, gha, r.bodies.declinationDegrees[c.body]);
+    EXPECT_NEAR(AngleDifferenceArcmin(aa.azimuthDegrees, c.azimuth), 0, kTenthOfADegreeArcmin);
+    const bool near = c.body == kSun && NearTheVisibleHorizon(aa.altitudeDegrees);
     EXPECT_EQ(near, c.amplitudeBearing.has_value());
     if (!near || !c.amplitudeBearing) continue;
     const std::optional<Amplitude> a =
-        SunAmplitude(c.latitude, r.bodies.declination[kSun], aa.azimuth < 180);
+        SunAmplitude(c.latitude, r.bodies.declinationDegrees[kSun], aa.azimuthDegrees < 180);
     ASSERT_TRUE(a);
     EXPECT_NEAR(AngleDifferenceArcmin(a->bearingDegrees, *c.amplitudeBearing), 0,
                 kTenthOfADegreeArcmin);

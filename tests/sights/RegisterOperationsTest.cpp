@@ -43,11 +43,11 @@ fs::path KeptAside(const NavigatorConsole& s) { return s.registerFile().string()
 TEST(StartNewSeries, EmptiesTheRegisterAndItsFile) {
   NavigatorConsole s;
   WriteFile(s.registerFile(), StoredSeries(3));
-  s.navigator.sights.slots[2].logReading = 5;
+  s.navigator.sights.slots[2].logReadingNm = 5;
   s.navigator.sights.sightNumber = 3;
   ASSERT_TRUE(s.run([&](Platform&) { StartNewSeries(s.navigator); }));
   EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister);
-  EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.slots[2].logReadingNm, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 0);
   ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
@@ -57,10 +57,10 @@ TEST(StartNewSeries, EmptiesTheRegisterAndItsFile) {
 TEST(ClearRegister, LeavesTheFileAlone) {
   NavigatorConsole s;
   WriteFile(s.registerFile(), StoredSeries(3));
-  s.navigator.sights.slots[1].logReading = 5;
+  s.navigator.sights.slots[1].logReadingNm = 5;
   s.navigator.sights.sightNumber = 4;
   ClearRegister(s.navigator);
-  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReadingNm, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
   EXPECT_EQ(FileText(s.registerFile()), StoredSeries(3));
 }
@@ -68,14 +68,14 @@ TEST(ClearRegister, LeavesTheFileAlone) {
 TEST(LoadRegister, ContinuesAfterTheStoredSights) {
   NavigatorConsole s;
   WriteFile(s.registerFile(), StoredSeries(3));
-  s.navigator.sights.slots[5].logReading = 77;
+  s.navigator.sights.slots[5].logReadingNm = 77;
   bool goesOn = false;
   ASSERT_TRUE(s.run([&](Platform&) { goesOn = LoadRegister(s.navigator); }));
   EXPECT_TRUE(goesOn);
   EXPECT_EQ(s.navigator.sights.sightNumber, 4);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 3);
-  EXPECT_EQ(s.navigator.sights.slots[3].azimuth, 135);
-  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 77) << "slots after the stop keep memory";
+  EXPECT_EQ(s.navigator.sights.slots[3].azimuthDegrees, 135);
+  EXPECT_EQ(s.navigator.sights.slots[5].logReadingNm, 0) << "a sight the run held came back";
   EXPECT_EQ(s.screen.dump(), Screen().dump()) << "nothing is written";
 }
 
@@ -146,7 +146,7 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
       ASSERT_EQ(mkfifo(s.registerFile().c_str(), 0644), 0);
     }
     if (c.kind == Kind::kFile) WriteFile(s.registerFile(), c.content);
-    s.navigator.sights.slots[2].logReading = 9;
+    s.navigator.sights.slots[2].logReadingNm = 9;
     s.navigator.sights.sightNumber = 3;
     s.keyboard.line("");
     bool goesOn = false;
@@ -161,7 +161,7 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
     EXPECT_EQ(s.screen.rowText(prompt).substr(0, 41), "     Press return to start a new series? ")
         << c.what;
     EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;
-    EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0) << c.what;
+    EXPECT_EQ(s.navigator.sights.slots[2].logReadingNm, 0) << c.what;
     EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << c.what;
     switch (c.kind) {
       case Kind::kNone:
@@ -178,6 +178,34 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
         break;
     }
   }
+}
+
+// A symbolic link whose file is not there is named with where it points,
+// and said to be kept aside as a link: not "There is no stored series"
+// beside "The old file is kept". The file it points to is not made.
+TEST(LoadRegister, ADanglingLinkIsNamedAndKeptAsALink) {
+  NavigatorConsole s;
+  fs::create_symlink("log/Sightfil.e", s.registerFile());
+  s.keyboard.line("");
+  ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.row(2), "     Sightfil.e is a symbolic link to log/Sightfil.e, which is not there.");
+  EXPECT_EQ(s.row(3), "     The link is kept as Sightfil.e.bad.");
+  EXPECT_EQ(s.row(4), "     Press return to start a new series?");
+  EXPECT_EQ(s.find("There is no stored series"), 0);
+  EXPECT_EQ(s.find("old file"), 0);
+  EXPECT_EQ(fs::read_symlink(KeptAside(s)), "log/Sightfil.e");
+  EXPECT_FALSE(fs::is_symlink(s.registerFile()));
+  EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << "the new series";
+  EXPECT_FALSE(fs::exists(s.directory.path() / "log"));
+  // A link to a damaged register: the link goes aside, its file stays.
+  NavigatorConsole damaged;
+  WriteFile(damaged.directory.path() / "old", "1\r\n");
+  fs::create_symlink("old", damaged.registerFile());
+  damaged.keyboard.line("");
+  ASSERT_TRUE(damaged.run([&](Platform&) { EXPECT_TRUE(LoadRegister(damaged.navigator)); }));
+  EXPECT_EQ(damaged.row(2), "     Sightfil.e holds only 1 of its 49 numbers.");
+  EXPECT_EQ(damaged.row(3), "     The link is kept as Sightfil.e.bad.");
+  EXPECT_EQ(FileText(damaged.directory.path() / "old"), "1\r\n");
 }
 
 // True when a row of the screen holds a "%" (a picture's overflow, as the
@@ -241,15 +269,19 @@ TEST(LoadRegister, ValuesNoRunCouldHaveStoredMakeTheFileDamaged) {
 TEST(LoadRegister, TheLargestStorableValuesShowWithoutPercent) {
   NavigatorConsole s;
   SightRegister stored;
-  stored.slots[1] = {1e38f, 90, 180, 2460370, 200, 21600, 360};
-  stored.slots[2] = {2e38f, -90, -180, 2460370, 197, -21600, 90};
-  for (int k = 3; k <= 6; ++k) stored.slots[k] = {3e38f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  // 999999.875 is the largest log reading below a million in single precision.
+  stored.slots[1] = {-999999.875f, 90, 180, 2460370, 200, 21600, 360};
+  stored.slots[2] = {999999.875f, -90, -180, 2460370, 197, -21600, 90};
+  for (int k = 3; k <= 6; ++k) {
+    stored.slots[k] = {999999.875f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  }
   WriteFile(s.registerFile(), RegisterFileText(stored));
-  // The fix of sights 1 and 2 from the full register's table, the table
-  // itself, then the sheet.
+  // The fix of sights 1 and 2 from the full register's table (their lines
+  // lie too far off for the method: it says so), the table itself, then the
+  // sheet.
   s.keyboard.key("5").key("n").line("").key("c").line("1,2");
   ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); }));
-  EXPECT_NE(s.find("The Latitude is"), 0) << s.screen.dump();
+  EXPECT_NE(s.find("Sight #1's line lies over 100 nm from the DR: no fix."), 0) << s.screen.dump();
   EXPECT_FALSE(ShowsPercent(s.screen)) << s.screen.dump();
   NavigatorConsole table;
   WriteFile(table.registerFile(), RegisterFileText(stored));
@@ -294,6 +326,46 @@ TEST(TakeSeries, ASeriesInUseElsewhereIsToldAndLeftAlone) {
     free.keyboard.key("5").key("n");
     ASSERT_FALSE(free.run([&](Platform& p) { RunProgram(p); })) << answer;
     EXPECT_NE(free.find("This is Sight #  3  in this series"), 0) << free.screen.dump();
+  }
+}
+
+// A lock file that cannot be locked stops the series as a lock held
+// elsewhere does, naming the file and why: going on unlocked, two runs could
+// each store over the other's sights. For a new series as for a continued
+// one, the register and its file are left alone.
+TEST(TakeSeries, ALockThatCannotBeTakenStopsTheSeriesWithItsReason) {
+  enum class Kind { kDirectory, kLinkToAFile, kDanglingLink };
+  const struct {
+    Kind kind;
+    const char* line;
+  } cases[] = {
+      {Kind::kDirectory, "     Sightfil.e.lock is a directory."},
+      {Kind::kLinkToAFile, "     Sightfil.e.lock is a symbolic link."},
+      {Kind::kDanglingLink, "     Sightfil.e.lock is a symbolic link."},
+  };
+  for (const auto& c : cases) {
+    for (const char* answer : {"n", "y"}) {
+      NavigatorConsole s;
+      WriteFile(s.registerFile(), StoredSeries(2));
+      const fs::path lock = s.directory.path() / kRegisterLockFileName;
+      if (c.kind == Kind::kDirectory) fs::create_directory(lock);
+      if (c.kind == Kind::kLinkToAFile) {
+        WriteFile(s.directory.path() / "elsewhere", "");
+        fs::create_symlink("elsewhere", lock);
+      }
+      if (c.kind == Kind::kDanglingLink) fs::create_symlink("nowhere", lock);
+      s.keyboard.key("5").key(answer);
+      ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.line;
+      EXPECT_EQ(s.row(6), "     The series in Sightfil.e cannot be locked for this run:");
+      EXPECT_EQ(s.row(7), c.line) << answer;
+      EXPECT_EQ(s.row(8), "     Without its lock two runs could store over each other's sights.");
+      EXPECT_EQ(s.row(9), "     Press return for menu?");
+      EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << c.line << " " << answer;
+      s.keyboard.line("");
+      ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.line;
+      EXPECT_EQ(s.find("in this series"), 0) << "a sight of the series began";
+      EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << c.line << " " << answer;
+    }
   }
 }
 
@@ -376,8 +448,8 @@ TEST(StoreRegister, AFailedWriteKeepsTheOldRegisterAndTheSightInMemory) {
   EXPECT_EQ(s.row(2), "     Not stored: Sightfil.e cannot be written (File too large).");
   EXPECT_EQ(s.row(3), "     Press return to go on?");
   EXPECT_EQ(FileText(s.registerFile()), StoredSeries(1)) << "the old register is intact";
-  EXPECT_EQ(s.navigator.sights.slots[2].logReading, 105.5f);
-  EXPECT_EQ(s.navigator.sights.slots[2].intercept, -3.5f);
+  EXPECT_EQ(s.navigator.sights.slots[2].logReadingNm, 105.5f);
+  EXPECT_EQ(s.navigator.sights.slots[2].interceptNm, -3.5f);
   EXPECT_EQ(std::distance(fs::directory_iterator(s.directory.path()), {}), 1)
       << "no temporary file is left";
 }
@@ -385,13 +457,13 @@ TEST(StoreRegister, AFailedWriteKeepsTheOldRegisterAndTheSightInMemory) {
 TEST(StoreRegister, AMissingFolderIsReportedAndNothingIsStored) {
   NavigatorConsole s;
   s.platform.files.workingDirectory = s.directory.path() / "gone";
-  s.navigator.sights.slots[1].logReading = 10;
+  s.navigator.sights.slots[1].logReadingNm = 10;
   s.keyboard.line("").line("");
   bool stored = true;
   ASSERT_TRUE(s.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
   EXPECT_FALSE(stored);
   EXPECT_EQ(s.row(2), "     Not stored: Sightfil.e cannot be written (No such file or directory).");
-  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 10);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReadingNm, 10);
 
   ASSERT_TRUE(s.run([&](Platform& p) {
     p.screen.clear();
@@ -399,7 +471,7 @@ TEST(StoreRegister, AMissingFolderIsReportedAndNothingIsStored) {
   }));
   EXPECT_EQ(s.row(2), "     Sightfil.e cannot be written (No such file or directory).");
   EXPECT_EQ(s.row(3), "     Press return to go on with the series in memory?");
-  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReadingNm, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
 }
 
