@@ -112,8 +112,8 @@ CheckResult WorkCheck(Navigator& n, const CheckEntry& entry) {
   result.nearHorizon = entry.body == kSun && NearTheVisibleHorizon(result.place.altitudeDegrees);
   if (result.nearHorizon) {
     // East of the meridian the Sun is rising.
-    result.amplitude =
-        SunAmplitude(n.work.drLatitudeDegrees, r.bodies.declinationDegrees[kSun], result.place.azimuthDegrees < 180);
+    result.amplitude = SunAmplitude(n.work.drLatitudeDegrees, r.bodies.declinationDegrees[kSun],
+                                    result.place.azimuthDegrees < 180);
   }
   result.error = CompassErrorDegrees(result.place.azimuthDegrees, entry.compassBearing);
   if (entry.variation) result.deviation = DeviationDegrees(result.error, *entry.variation);

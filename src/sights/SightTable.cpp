@@ -26,8 +26,7 @@ int DirectionColumn(int slot) { return 18 + 8 * slot; }
 std::optional<SheetFix> SeriesFix(const SightRegister& sights) {
   if (sights.previousSightNumber == 0) return std::nullopt;
   const BestFix best = ComputeBestFix(sights);
-  if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel ||
-      best.reach != FixReach::kHolds) {
+  if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel || best.reach != FixReach::kHolds) {
     return std::nullopt;
   }
   return SheetFix{best.sightNumbers.size() == 2 ? "Fix" : "Best fix", best.all.position};
