@@ -197,6 +197,31 @@ TEST(SextantStep, AboveFifteenDegreesAsksOnlyTheHeightOfEye) {
   EXPECT_EQ(fifteen.navigator.work.airTemperatureCelsius, 5);
 }
 
+// The second sight of a series offers the height of eye typed for the
+// first, and Enter takes it: two sights from one bridge do not differ by
+// the dip of 8 ft and 9.84 ft (0.3'). A new run of the program offers 8 ft.
+TEST(SextantStep, TheHeightTypedLastIsOfferedWithinARun) {
+  NavigatorConsole c(activity::kSunMoonStar);
+  c.keyboard.line("30").line("9.84").line("31").line("").line("32").line("12.5").line("33");
+  c.keyboard.line("");
+  ASSERT_TRUE(c.runSteps([](Navigator& n) {
+    for (int sight = 0; sight < 4; ++sight) SextantStep(n);
+  }));
+  EXPECT_EQ(c.row(4), At(20, "Height of eye 8 ft ?...........: 9.84"));
+  EXPECT_EQ(c.row(8), At(20, "Height of eye 9.84 ft ?........:"));
+  EXPECT_EQ(c.row(12), At(20, "Height of eye 9.84 ft ?........: 12.5"));
+  EXPECT_EQ(c.row(16), At(20, "Height of eye 12.5 ft ?........:"));
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEyeFeet, 12.5f);
+  EXPECT_EQ(HeightOfEyePrompt(8), "Height of eye 8 ft ?...........: ");
+  EXPECT_EQ(HeightOfEyePrompt(100), "Height of eye 100 ft ?.........: ");
+  EXPECT_EQ(HeightOfEyePrompt(1234.5f), "Height of eye 1234.5 ft ?......: ");
+  NavigatorConsole next(activity::kSunMoonStar);
+  next.keyboard.line("30").line("");
+  ASSERT_TRUE(next.runSteps(SextantStep));
+  EXPECT_EQ(next.row(4), At(20, "Height of eye 8 ft ?...........:"));
+  EXPECT_FLOAT_EQ(next.navigator.work.heightOfEyeFeet, 8);
+}
+
 TEST(SextantStep, NoonSightAsksTheLimbByKey) {
   NavigatorConsole c(activity::kNoonSights);
   c.navigator.work.noonMode = 1;
