@@ -12,7 +12,7 @@ namespace sextavo {
 namespace {
 
 constexpr std::string_view kSynopsis =
-    "sextavo [--help | --version | --pages YYYY-MM-DD [DAYS] [--csv]]";
+    "sextavo [-h | --help | --version | --pages YYYY-MM-DD [DAYS] [--csv]]";
 constexpr std::string_view kPagesSynopsis = "sextavo --pages YYYY-MM-DD [DAYS] [--csv]";
 
 void WriteHelp(const FileLocations& files, std::ostream& out) {
@@ -28,7 +28,7 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "Sextavo runs full-screen in a terminal of at least 80 columns and 25 rows and\n"
          "is driven from its main menu; X at the menu ends it.\n"
          "\n"
-         "  --help     display this help and exit\n"
+         "  -h, --help display this help and exit\n"
          "  --version  output version information and exit\n"
          "  --pages YYYY-MM-DD [DAYS] [--csv]\n"
          "             write the almanac pages of DAYS days (1 to "
@@ -40,12 +40,14 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "             and 1 when standard output cannot be written\n"
          "\n"
          "Files: Sightfil.e (the current series of sights) and Star.fle (updated star\n"
-         "places) in the working directory; planet files yr-NNNN.dat in the working\n"
-         "directory or in "
+         "places) in the working directory, with the pages' almanac-*.txt and .csv and\n"
+         "the pictures sheet-*.png, run-*.png and sky-*.png; planet files yr-NNNN.dat in\n"
+         "the working directory or in "
       << files.dataDirectory.string() << ".\n"
       << "\n"
          "The day's events (choice 9) are in local mean time of the DR meridian (UT less\n"
-         "the longitude in time; the equation of time is in them):\n"
+         "the longitude in time; the equation of time is in them), with UTC and the\n"
+         "ship's zone time beside them:\n"
          "  UTC = local mean time + west longitude / 15 h (an east longitude negative)\n"
          "  zone time = UTC - zone (the zone in hours, west positive)\n"
          "\n"
@@ -143,17 +145,21 @@ bool ReadPagesArguments(const std::vector<Argument>& arguments, std::ostream& er
     err << "sextavo: --pages needs a date; usage: " << kPagesSynopsis << "\n";
     return false;
   }
+  // One line for every date refused, whether its form is wrong (3/1/2031,
+  // 2031-13-01) or the calendar has no such day (2031-02-29).
   const std::string_view date = arguments[1].text;
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
-      !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2)) ||
-      Number(date.substr(5, 2)) < 1 || Number(date.substr(5, 2)) > 12 ||
-      Number(date.substr(8, 2)) < 1 || Number(date.substr(8, 2)) > 31) {
+  const bool form = date.size() == 10 && date[4] == '-' && date[7] == '-' &&
+                    AllDigits(date.substr(0, 4)) && AllDigits(date.substr(5, 2)) &&
+                    AllDigits(date.substr(8, 2));
+  if (form) {
+    pages.request.first = DateOfNumbers(Number(date.substr(0, 4)), Number(date.substr(5, 2)),
+                                        Number(date.substr(8, 2)));
+  }
+  if (!form || !pages.request.first.ok()) {
     err << "sextavo: " << Quoted(date) << " is not a date YYYY-MM-DD; usage: " << kPagesSynopsis
         << "\n";
     return false;
   }
-  pages.request.first = DateOfNumbers(Number(date.substr(0, 4)), Number(date.substr(5, 2)),
-                                      Number(date.substr(8, 2)));
   bool daysGiven = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i].text;
@@ -195,7 +201,7 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& argume
     pages = read;
     return std::nullopt;
   }
-  const bool help = first.option && first.text == "--help";
+  const bool help = first.option && (first.text == "--help" || first.text == "-h");
   const bool version = first.option && first.text == "--version";
   if (!help && !version) {
     err << "sextavo: unrecognized argument " << Quoted(first.text) << "; usage: " << kSynopsis
