@@ -293,11 +293,13 @@ std::string RoundedMagnitudeText(double value, int decimals) {
 }
 
 std::string SignedRoundedText(double value, int decimals) {
-  std::string digits = RoundedMagnitudeText(value, decimals);
-  if (digits.empty() || digits.front() == '.') digits.insert(0, "0");
-  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-  if (zero) return digits;
-  return (value < 0 ? "-" : "+") + digits;
+  const std::string magnitude = RoundedMagnitudeText(value, decimals);
+  const bool zero = magnitude.find_first_not_of("0.") == std::string::npos;
+  // The sign first, then a 0 before a point that would open the digits.
+  std::string text;
+  if (!zero) text += value < 0 ? '-' : '+';
+  if (magnitude.empty() || magnitude.front() == '.') text += '0';
+  return text + magnitude;
 }
 
 }  // namespace sextavo

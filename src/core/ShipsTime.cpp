@@ -15,9 +15,20 @@ int NauticalZoneDescription(double longitudeWestDegrees) {
   return longitudeWestDegrees < 0 ? -bounded : bounded;
 }
 
+namespace {
+
+// "+3", "-10": a whole number with its sign.
+std::string SignedWhole(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%+d", value);
+  return text;
+}
+
+}  // namespace
+
 std::string ZoneDescriptionText(int zoneDescription) {
   if (zoneDescription == 0) return "0";
-  return (zoneDescription > 0 ? "+" : "-") + std::to_string(std::abs(zoneDescription));
+  return SignedWhole(zoneDescription);
 }
 
 ClockReading ClockAt(double minutesFromMidnight) {
@@ -49,8 +60,9 @@ std::string ClockReadingText(const ClockReading& reading) {
 
 std::string DayMarkText(int days) {
   if (days == 0) return "";
-  return (days > 0 ? "+" : "-") + std::to_string(std::abs(days)) +
-         (std::abs(days) == 1 ? " day" : " days");
+  return SignedWhole(days) + (std::abs(days) == 1 ? " day" : " days");
 }
+
+std::string ShortDayMarkText(int days) { return days == 0 ? "" : SignedWhole(days); }
 
 }  // namespace sextavo

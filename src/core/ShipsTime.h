@@ -41,7 +41,9 @@ std::string SecondsClockText(double hours);
 std::string ClockReadingText(const ClockReading& reading);
 
 // What a reading on another date says of it: "" on the date itself, "+1 day",
-// "-1 day", "+2 days".
+// "-1 day", "+2 days"; and the same where there is no room for words: "",
+// "+1", "-1".
 std::string DayMarkText(int days);
+std::string ShortDayMarkText(int days);
 
 }  // namespace sextavo

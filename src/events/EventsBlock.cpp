@@ -1,7 +1,6 @@
 #include "events/EventsBlock.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -31,10 +30,7 @@ constexpr int kSetZoneColumn = 68;
 std::string ClockOf(double localHours, bool exists, double offsetHours) {
   if (!exists) return "";
   const ClockReading reading = ClockAt((localHours + offsetHours) * 60);
-  std::string text = ClockReadingText(reading);
-  if (reading.days != 0)
-    text += (reading.days > 0 ? "+" : "-") + std::to_string(std::abs(reading.days));
-  return text;
+  return ClockReadingText(reading) + ShortDayMarkText(reading.days);
 }
 
 // One event line: the UTC and zone time of the rising, from column 22 the

@@ -103,7 +103,10 @@ std::string ClockText(double julianDay, double offsetHours) {
 std::string MomentClockText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
   const ClockReading reading = ClockAt((julianDay - LocalMidnight(r)) * 1440 + offsetHours * 60);
   std::string text = ClockReadingText(reading);
-  if (reading.days != 0) text += " " + DayMarkText(reading.days);
+  if (reading.days != 0) {
+    text += ' ';
+    text += DayMarkText(reading.days);
+  }
   return text;
 }
 

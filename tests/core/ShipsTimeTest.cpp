@@ -63,6 +63,9 @@ TEST(DayMarkText, SaysWhichDateInWords) {
   EXPECT_EQ(DayMarkText(-1), "-1 day");
   EXPECT_EQ(DayMarkText(2), "+2 days");
   EXPECT_EQ(DayMarkText(-3), "-3 days");
+  EXPECT_EQ(ShortDayMarkText(0), "");
+  EXPECT_EQ(ShortDayMarkText(1), "+1");
+  EXPECT_EQ(ShortDayMarkText(-1), "-1");
 }
 
 }  // namespace
