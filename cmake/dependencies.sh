@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs.
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 sextavo_packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libsdl2-dev libpng-dev libcups2-dev)
+  libbenchmark-dev libsdl2-dev libpng-dev libcups2-dev libsqlite3-dev)
 # What test.sh needs beyond the build: an X server of its own (Xvfb) and xwd to
 # capture it, the console fonts that tools/make_cell_font.py converts (to check
 # the tree's copy), clang with libFuzzer for the fuzz targets

@@ -17,6 +17,16 @@ double ChiSquareProbability(double x, int degrees);
 // or less, infinity for 1 or more.
 double ChiSquareQuantile(double probability, int degrees);
 
+// The probability that Student's t with `degrees` degrees of freedom (1 or
+// more) is at most t, in closed form for whole degrees (Abramowitz and
+// Stegun 26.7.3 and 26.7.4).
+double StudentTProbability(double t, int degrees);
+
+// The t below which Student's t with `degrees` degrees of freedom lies with
+// the probability given, by bisection to a relative 1e-13; minus and plus
+// infinity for probabilities of 0 and 1.
+double StudentTQuantile(double probability, int degrees);
+
 // The quantile of the F distribution with 2 and `degrees` (1 or more)
 // degrees of freedom. Its probability is 1 - (1 + 2x/degrees)^(-degrees/2),
 // so the quantile is (degrees/2) ((1 - probability)^(-2/degrees) - 1).
