@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -181,13 +183,25 @@ std::int64_t PragmaNumber(sqlite3* db, const char* pragma, int& code) {
   return statement.integer(0);
 }
 
-// Whether the file holds any table (a database of some other program).
-bool HoldsTables(sqlite3* db, int& code) {
-  SqliteStatement tables(db, "SELECT count(*) FROM sqlite_schema");
-  code = tables.step();
-  if (code != SQLITE_ROW) return false;
-  code = SQLITE_OK;
-  return tables.integer(0) > 0;
+// The program's mark, the version of the tables, and whether the file holds
+// any table at all (a database of some other program when unmarked).
+struct LogMarks {
+  std::int64_t applicationId = 0;
+  std::int64_t version = 0;
+  bool holdsTables = false;
+};
+
+// The marks as one read transaction sees them: SQLITE_OK or the error.
+int ReadMarks(sqlite3* db, LogMarks& marks) {
+  int code = ExecuteSql(db, "BEGIN");
+  if (code != SQLITE_OK) return code;
+  marks.applicationId = PragmaNumber(db, "PRAGMA application_id", code);
+  if (code == SQLITE_OK) marks.version = PragmaNumber(db, "PRAGMA user_version", code);
+  if (code == SQLITE_OK) {
+    marks.holdsTables = PragmaNumber(db, "SELECT count(*) FROM sqlite_schema", code) > 0;
+  }
+  ExecuteSql(db, code == SQLITE_OK ? "COMMIT" : "ROLLBACK");
+  return code;
 }
 
 // SQLite's quick check of every page and index of the file: "ok", or what
@@ -204,6 +218,7 @@ enum class Opening { kStore, kRead };
 struct Opened {
   sqlite3* db = nullptr;
   std::optional<FileProblem> problem;
+  bool busy = false;  // another run held the log at that moment
 };
 
 // Opens and checks the log; the database handle is handed over only when
@@ -218,20 +233,23 @@ Opened OpenChecked(const std::filesystem::path& path, Opening opening) {
     // written back into it on closing.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
-    return Opened{nullptr, std::move(problem)};
+    const int primary = code & 0xff;
+    return Opened{nullptr, std::move(problem), primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
   };
   if (code != SQLITE_OK) return fail(Problem(path, db, code, "opened"));
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kSightLogBusyMilliseconds);
   // Before anything is written: a file that is no database is refused here.
-  std::int64_t id = PragmaNumber(db, "PRAGMA application_id", code);
+  // The marks and the tables are read as one moment of the file, so that
+  // another run making a new log meanwhile is seen before or after, never
+  // half done.
+  LogMarks marks;
+  code = ReadMarks(db, marks);
   if (code != SQLITE_OK) return fail(Problem(path, db, code, "read"));
-  std::int64_t version = PragmaNumber(db, "PRAGMA user_version", code);
-  if (code != SQLITE_OK) return fail(Problem(path, db, code, "read"));
+  const std::int64_t id = marks.applicationId;
+  const std::int64_t version = marks.version;
   if (version == 0 && id == 0) {
-    const bool tables = HoldsTables(db, code);
-    if (code != SQLITE_OK) return fail(Problem(path, db, code, "read"));
-    if (tables) return fail(NotASightLog(path));
+    if (marks.holdsTables) return fail(NotASightLog(path));
     // A log whose tables were never made (its first run was stopped
     // before them) holds no sight.
     if (opening == Opening::kRead) {
@@ -258,6 +276,19 @@ Opened OpenChecked(const std::filesystem::path& path, Opening opening) {
   code = QuickCheck(db);
   if (code != SQLITE_OK) return fail(Problem(path, db, code, "read"));
   return Opened{db, std::nullopt};
+}
+
+// OpenChecked, tried again while another run holds the log in a way no
+// wait of SQLite's own covers (two runs turning a new log to the
+// write-ahead journal at once), up to kSightLogBusyMilliseconds.
+Opened OpenWaiting(const std::filesystem::path& path, Opening opening) {
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kSightLogBusyMilliseconds);
+  for (;;) {
+    Opened opened = OpenChecked(path, opening);
+    if (!opened.busy || std::chrono::steady_clock::now() >= until) return opened;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 // Moves a damaged log aside with its journal, and lets the index of the
@@ -312,7 +343,7 @@ FileResult<std::filesystem::path> SightLog::MoveDamagedAside(const std::filesyst
 }
 
 FileResult<SightLog> SightLog::Open(const std::filesystem::path& path) {
-  Opened opened = OpenChecked(path, Opening::kStore);
+  Opened opened = OpenWaiting(path, Opening::kStore);
   std::string note;
   if (opened.problem && opened.problem->fault == FileFault::kDamaged) {
     FileResult<std::filesystem::path> aside = MoveDamagedAside(path);
@@ -321,7 +352,7 @@ FileResult<SightLog> SightLog::Open(const std::filesystem::path& path) {
                     opened.problem->text + " It cannot be moved aside (" + aside.text() + ").");
     }
     note = AsideNote(path, aside.value());
-    opened = OpenChecked(path, Opening::kStore);
+    opened = OpenWaiting(path, Opening::kStore);
   }
   if (opened.problem) return *opened.problem;
   SightLog log(std::unique_ptr<sqlite3, Closer>(opened.db), path);
@@ -334,7 +365,7 @@ FileResult<SightLog> SightLog::OpenForReading(const std::filesystem::path& path)
   if (!std::filesystem::exists(path, error)) {
     return Failed(FileFault::kMissing, "There is no sight log " + FileName(path) + " yet.");
   }
-  Opened opened = OpenChecked(path, Opening::kRead);
+  Opened opened = OpenWaiting(path, Opening::kRead);
   if (opened.problem) return *opened.problem;
   return SightLog(std::unique_ptr<sqlite3, Closer>(opened.db), path);
 }

@@ -297,5 +297,16 @@ TEST_F(SightLogTest, AWriteThatWaitsTooLongForAnotherRunIsReportedNotBlocked) {
   EXPECT_TRUE(LogSight(logPath(), StarSight(1), {}).ok());
 }
 
+// docs/SIGHTLOG.md writes the tables out as the program makes them.
+TEST(SightLogSchema, IsTheOneTheDocumentShows) {
+  const std::string document =
+      FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / ".." / "docs" / "SIGHTLOG.md");
+  const std::size_t start = document.find("```sql\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = document.find("```", start + 7);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(document.substr(start + 7, end - start - 7), SightLogSchema());
+}
+
 }  // namespace
 }  // namespace sextavo::testing
