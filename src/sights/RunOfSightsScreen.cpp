@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "core/Angles.h"
 #include "plotting/RunDrawing.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "sightmath/RunOfSights.h"
+#include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 #include "sights/SunMoonStarReduction.h"
+#include "starup/SiderealTime.h"
 
 namespace sextavo {
 
@@ -235,6 +239,40 @@ RunPlot PlotOf(const Navigator& n, const WorkedRun& run) {
   return plot;
 }
 
+// The run as the log keeps it: its readings as typed, with the one
+// dropped, and its altitudes and almanac values at the mean time of the
+// readings kept (the almanac was asked for that instant last).
+LoggedSight RunEntry(const Navigator& n, std::span<const RunReading> typed, const WorkedRun& run,
+                     double lowestReading) {
+  LoggedSight entry = CurrentSightEntry(n, SightMethod::kRunOfSights);
+  entry.sextantDegrees.reset();
+  entry.airTemperatureCelsius.reset();
+  entry.airPressureMillibars.reset();
+  if (lowestReading <= 15) {
+    entry.airTemperatureCelsius = n.work.airTemperature;
+    entry.airPressureMillibars = n.work.airPressure;
+  }
+  entry.computedAltitude = run.computedAltitude;
+  entry.observedAltitude = run.computedAltitude - run.interceptNm / 60;
+  const BodyNumber body = n.sights.current().bodyNumber;
+  entry.ghaDegrees = Normalize360(
+      n.almanac.results.bodies.sha[body] +
+      GreenwichHourAngleOfAries(run.meanInstant.midnightJulianDay, run.meanInstant.utHours));
+  entry.declinationDegrees = n.almanac.results.bodies.declination[body];
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    entry.readings.push_back(
+        {typed[i].utHours, typed[i].sextantAltitude, run.fit.dropped == static_cast<int>(i)});
+  }
+  return entry;
+}
+
+// The readings with the correction of the navigator's own error, when it
+// was taken.
+std::vector<RunReading> CorrectedReadings(const Navigator& n, std::vector<RunReading> readings) {
+  for (RunReading& r : readings) r.sextantAltitude += n.work.appliedCorrectionArcmin() / 60;
+  return readings;
+}
+
 }  // namespace
 
 void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
@@ -253,8 +291,9 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   for (const RunReading& r : readings) lowest = std::min(lowest, r.sextantAltitude);
   ConditionsStep(n, lowest);
   if (!BodyStep(n, computerEntry)) return;
+  OfferPersonalCorrection(n);
 
-  const WorkedRun run = WorkRun(ObservationOf(n), readings, n.almanac);
+  const WorkedRun run = WorkRun(ObservationOf(n), CorrectedReadings(n, readings), n.almanac);
   SightRecord& sight = n.sights.current();
   sight.julianDay = run.meanInstant.julianDay();
   sight.intercept = static_cast<float>(run.interceptNm);
@@ -263,7 +302,7 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   if (!CheckSightReduced(n)) return;
   const std::optional<double> explained = ExplainedRate(n, run);
   DrawRunScreen(n, readings, run, explained);
-  StoreQuestionAndTable(n, [&] {
+  StoreQuestionAndTable(n, RunEntry(n, readings, run, lowest), [&] {
     ShowRunDrawing(n.platform, PlotOf(n, run));
     DrawRunScreen(n, readings, run, explained);
   });

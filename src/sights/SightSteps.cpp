@@ -82,7 +82,9 @@ void AltitudeCorrectionsStep(Navigator& n) {
     n.work.currentBody = n.sights.current().bodyNumber;
   }
   Observation o;
-  o.sextantAltitude = n.work.sextantAltitude;
+  // The navigator's own error, when its correction was taken, is a
+  // correction of the reading, as the index error is.
+  o.sextantAltitude = n.work.sextantAltitude + n.work.appliedCorrectionArcmin() / 60;
   o.airTemperature = n.work.airTemperature;
   o.airPressure = n.work.airPressure;
   o.heightOfEye = n.work.heightOfEye;

@@ -1,0 +1,63 @@
+#include "sights/LearnedErrors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "shell/Console.h"
+#include "sightlog/SightLog.h"
+#include "sights/SightLogging.h"
+
+namespace sextavo {
+
+std::vector<ErrorSample> ErrorSamplesOf(std::span<const LoggedSight> sights) {
+  std::vector<ErrorSample> samples;
+  for (const LoggedSight& s : sights) {
+    if (!s.known || !s.observedAltitude) continue;
+    const std::optional<SightKind> kind =
+        KindOfSight(s.record.bodyNumber, s.upperLimb.value_or(false));
+    if (!kind) continue;
+    samples.push_back(
+        {*kind, *s.observedAltitude, s.known->errorArcmin - AppliedCorrectionArcmin(s)});
+  }
+  return samples;
+}
+
+PersonalErrors PersonalErrorsInLog(const Navigator& navigator) {
+  FileResult<SightLog> log = SightLog::OpenForReading(SightLogPath(navigator));
+  if (!log) return {};
+  FileResult<std::vector<LoggedSight>> sights = log.value().sights();
+  if (!sights) return {};
+  return SummarisePersonalErrors(ErrorSamplesOf(sights.value()));
+}
+
+std::optional<SightKind> CurrentSightKind(const Navigator& navigator) {
+  const std::string& limb = navigator.work.limb;
+  return KindOfSight(navigator.sights.current().bodyNumber, limb == "u" || limb == "U");
+}
+
+void OfferPersonalCorrection(Navigator& navigator) {
+  const std::optional<SightKind> kind = CurrentSightKind(navigator);
+  if (!kind) return;
+  const PersonalErrors errors = PersonalErrorsInLog(navigator);
+  const ErrorSummary& summary = errors.of(*kind);
+  const std::optional<double> correction = OfferedCorrection(summary);
+  if (!correction) return;
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%.1f'", std::fabs(*correction));
+  char applied[32];
+  std::snprintf(applied, sizeof applied, "%+.1f'", *correction);
+  Screen& screen = navigator.screen;
+  screen.endLine();
+  LineAt(screen, 6,
+         "Your " + std::string(KindInSentence(*kind)) + " sights read " + amount +
+             (*correction < 0 ? " high (" : " low (") + std::to_string(summary.count) +
+             " sights).");
+  WriteAt(screen, 20, "Apply " + std::string(applied) + " to this sight?       (y/n): ");
+  const std::string key = WaitForKey(navigator.platform, {"y", "Y", "n", "N"});
+  screen.endLine();
+  navigator.work.offeredCorrectionArcmin = correction;
+  navigator.work.correctionApplied = key == "y" || key == "Y";
+}
+
+}  // namespace sextavo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "sightlog/LoggedSight.h"
+#include "sightmath/PersonalError.h"
+#include "sights/Navigator.h"
+
+namespace sextavo {
+
+// The errors of the logged sights that have a known position, as the
+// summaries take them: each of a kind (typed almanac data has none) at its
+// Ho, the error less the correction applied to its reading (the error of
+// the reading as it was taken).
+std::vector<ErrorSample> ErrorSamplesOf(std::span<const LoggedSight> sights);
+
+// The navigator's own errors from the log of the working directory. A log
+// that is missing or cannot be read tells nothing (the sight screens say
+// nothing of it: storing a sight reports the log's state).
+PersonalErrors PersonalErrorsInLog(const Navigator& navigator);
+
+// The kind of the current sight (its body and limb), or none.
+std::optional<SightKind> CurrentSightKind(const Navigator& navigator);
+
+// At the sextant step of a sight of a kind whose mean error is
+// significant: "Your Sun lower-limb sights read 0.8' high (24 sights)."
+// and "Apply -0.8' to this sight?" answered with y or n (either case). The
+// offer and the answer go into the working values (the altitude
+// corrections apply it to the reading; the log records both). A sight
+// with no such kind gets no question.
+void OfferPersonalCorrection(Navigator& navigator);
+
+}  // namespace sextavo
