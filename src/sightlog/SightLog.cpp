@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -313,9 +314,11 @@ std::string AsideNote(const std::filesystem::path& path, const std::filesystem::
 }
 
 // Runs work in one write transaction: committed when work answers
-// SQLITE_OK, rolled back otherwise.
+// SQLITE_OK, rolled back otherwise. Within a transaction already open
+// (SightLog::inOneTransaction) it is a part of that one.
 template <typename Work>
 int InTransaction(sqlite3* db, Work&& work) {
+  if (sqlite3_get_autocommit(db) == 0) return work();
   int code = ExecuteSql(db, "BEGIN IMMEDIATE");
   if (code != SQLITE_OK) return code;
   code = work();
@@ -368,6 +371,20 @@ FileResult<SightLog> SightLog::OpenForReading(const std::filesystem::path& path)
   Opened opened = OpenWaiting(path, Opening::kRead);
   if (opened.problem) return *opened.problem;
   return SightLog(std::unique_ptr<sqlite3, Closer>(opened.db), path);
+}
+
+FileResult<> SightLog::inOneTransaction(const std::function<FileResult<>()>& writes) {
+  sqlite3* db = db_.get();
+  std::optional<FileProblem> failed;
+  const int code = InTransaction(db, [&] {
+    FileResult<> done = writes();
+    if (done) return SQLITE_OK;
+    failed = done.problem();
+    return SQLITE_ABORT;
+  });
+  if (failed) return *failed;
+  if (code != SQLITE_OK) return Problem(path_, db, code, "written");
+  return {};
 }
 
 FileResult<std::optional<std::int64_t>> SightLog::find(int sightNumber, const SightRecord& record) {

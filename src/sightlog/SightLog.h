@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -72,6 +73,11 @@ class SightLog {
   // is that of the latest logged sight of `earlier` (the register's slots 1
   // to sightNumber - 1 as stored, in order), or a new one. Answers its id.
   FileResult<std::int64_t> add(const LoggedSight& sight, std::span<const SightRecord> earlier);
+
+  // Runs the writes of `writes` (add, addFix, ...) as one transaction, all
+  // or none: an import of many sights at once. A failed write, or a failure
+  // answered by `writes`, undoes them all.
+  FileResult<> inOneTransaction(const std::function<FileResult<>()>& writes);
 
   // The id of the latest sight logged from register slot sightNumber with
   // exactly this record, or none.
