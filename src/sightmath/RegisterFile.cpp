@@ -155,6 +155,22 @@ void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sig
   sights.previousSightNumber = static_cast<std::int16_t>(stop - 1);
 }
 
+SightRecord RecordAsStored(const SightRecord& record) {
+  auto back = [](double value) {
+    double read = 0;
+    ParseNumberText(FileNumberText(value), read);
+    return read;
+  };
+  SightRecord stored = record;
+  stored.logReading = static_cast<float>(back(record.logReading));
+  stored.drLatitude = back(record.drLatitude);
+  stored.drLongitude = back(record.drLongitude);
+  stored.julianDay = back(record.julianDay);
+  stored.intercept = static_cast<float>(back(record.intercept));
+  stored.azimuth = static_cast<float>(back(record.azimuth));
+  return stored;
+}
+
 FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   auto unreadable = [&](const std::string& reason) {

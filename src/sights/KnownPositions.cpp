@@ -5,6 +5,7 @@
 #include "sightlog/SightLog.h"
 #include "sightmath/Fix.h"
 #include "sightmath/KnownPositionError.h"
+#include "sightmath/RegisterFile.h"
 #include "sights/SightLogging.h"
 
 namespace sextavo {
@@ -32,7 +33,8 @@ void WorkErrors(const Navigator& navigator, SightLog& log, FixOnScreen& fix, boo
   fix.errorsArcmin.assign(fix.sightNumbers.size(), std::nullopt);
   for (std::size_t i = 0; i < fix.sightNumbers.size(); ++i) {
     const int number = fix.sightNumbers[i];
-    FileResult<std::optional<std::int64_t>> id = log.find(number, navigator.sights.slots[number]);
+    FileResult<std::optional<std::int64_t>> id =
+        log.find(number, RecordAsStored(navigator.sights.slots[number]));
     if (!id) {
       fix.problem = id.text();
       return;
@@ -76,7 +78,7 @@ FixOnScreen ShowFix(const Navigator& navigator, FixMethod method, std::vector<in
   std::optional<std::int64_t> series;
   for (int number : fix.sightNumbers) {
     FileResult<std::optional<std::int64_t>> id =
-        log.value().find(number, navigator.sights.slots[number]);
+        log.value().find(number, RecordAsStored(navigator.sights.slots[number]));
     if (!id || !id.value()) continue;
     FileResult<LoggedSight> sight = log.value().sight(*id.value());
     if (sight) series = sight.value().series;

@@ -1,10 +1,11 @@
 #include "sights/SightLogging.h"
 
 #include <cmath>
-#include <span>
+#include <vector>
 
 #include "core/Angles.h"
 #include "sightlog/SightLog.h"
+#include "sightmath/RegisterFile.h"
 #include "sightmath/RunOfSights.h"
 
 namespace sextavo {
@@ -71,10 +72,15 @@ LoggedSight CurrentSightEntry(const Navigator& n, SightMethod method) {
 }
 
 std::string LogStoredSight(const Navigator& navigator, const LoggedSight& entry) {
-  const auto& slots = navigator.sights.slots;
-  const std::span<const SightRecord> earlier(slots.data() + 1,
-                                             static_cast<std::size_t>(entry.sightNumber - 1));
-  FileResult<LoggedAs> logged = LogSight(SightLogPath(navigator), entry, earlier);
+  // The log keeps the register's records as the file keeps them, by which
+  // the screens of a later run find them again.
+  LoggedSight stored = entry;
+  stored.record = RecordAsStored(entry.record);
+  std::vector<SightRecord> earlier;
+  for (int k = 1; k < entry.sightNumber; ++k) {
+    earlier.push_back(RecordAsStored(navigator.sights.slots[k]));
+  }
+  FileResult<LoggedAs> logged = LogSight(SightLogPath(navigator), stored, earlier);
   if (logged) return logged.value().note;
   return logged.text() + " The sight is stored in the register only.";
 }

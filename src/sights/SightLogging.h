@@ -22,8 +22,9 @@ std::filesystem::path SightLogPath(const Navigator& navigator);
 // readings and its altitudes at their mean time itself.
 LoggedSight CurrentSightEntry(const Navigator& navigator, SightMethod method);
 
-// Adds the current sight, just stored in the register, to the log: its
-// series is found from the register's earlier slots. Answers the line the
+// Adds the current sight, just stored in the register, to the log, its
+// record as the register file keeps it (RecordAsStored): its series is
+// found from the register's earlier slots. Answers the line the
 // navigator is to be told: "" when it was logged, the log's note when a
 // damaged log was moved aside, or why it could not be logged (the sight is
 // in the register all the same).
