@@ -225,8 +225,11 @@ struct Opened {
 // Opens and checks the log; the database handle is handed over only when
 // it is a sound sight log of a version this program reads.
 Opened OpenChecked(const std::filesystem::path& path, Opening opening) {
+  // A reader opens the file for writing too where it may (and to read only
+  // where the system protects it): only then, as the last to close it, does
+  // it take away the journal's files, and the folder stays as it was.
   const int flags = opening == Opening::kStore ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                               : SQLITE_OPEN_READONLY;
+                                               : SQLITE_OPEN_READWRITE;
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   auto fail = [&](FileProblem problem) {
@@ -607,6 +610,21 @@ FileResult<std::vector<LoggedFix>> SightLog::fixes() {
 }  // namespace sextavo
 
 namespace sextavo {
+
+FileResult<SightLogContents> ReadSightLog(const std::filesystem::path& path) {
+  FileResult<SightLog> log = SightLog::OpenForReading(path);
+  if (!log) {
+    if (log.fault() == FileFault::kMissing) return SightLogContents{};
+    return log.problem();
+  }
+  FileResult<std::vector<LoggedSight>> sights = log.value().sights();
+  if (!sights) return sights.problem();
+  FileResult<std::vector<LoggedFix>> fixes = log.value().fixes();
+  if (!fixes) return fixes.problem();
+  SightLogContents contents{std::move(sights.value()), std::move(fixes.value())};
+  std::reverse(contents.sights.begin(), contents.sights.end());
+  return contents;
+}
 
 FileResult<LoggedAs> LogSight(const std::filesystem::path& path, const LoggedSight& sight,
                               std::span<const SightRecord> earlier) {

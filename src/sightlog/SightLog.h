@@ -113,6 +113,16 @@ class SightLog {
   std::string note_;
 };
 
+// Everything a log holds, in the order logged.
+struct SightLogContents {
+  std::vector<LoggedSight> sights;
+  std::vector<LoggedFix> fixes;
+};
+
+// Reads the whole log at path (opened to read only): nothing when there is
+// no log yet; a log that cannot be read is its problem.
+FileResult<SightLogContents> ReadSightLog(const std::filesystem::path& path);
+
 // A sight as LogSight logged it: its id, and what opening the log did that
 // the navigator must be told (SightLog::note()).
 struct LoggedAs {

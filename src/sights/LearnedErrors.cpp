@@ -24,11 +24,9 @@ std::vector<ErrorSample> ErrorSamplesOf(std::span<const LoggedSight> sights) {
 }
 
 PersonalErrors PersonalErrorsInLog(const Navigator& navigator) {
-  FileResult<SightLog> log = SightLog::OpenForReading(SightLogPath(navigator));
+  FileResult<SightLogContents> log = ReadSightLog(SightLogPath(navigator));
   if (!log) return {};
-  FileResult<std::vector<LoggedSight>> sights = log.value().sights();
-  if (!sights) return {};
-  return SummarisePersonalErrors(ErrorSamplesOf(sights.value()));
+  return SummarisePersonalErrors(ErrorSamplesOf(log.value().sights));
 }
 
 std::optional<SightKind> CurrentSightKind(const Navigator& navigator) {
