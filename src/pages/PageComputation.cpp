@@ -123,6 +123,7 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
   std::array<RawHour, 25> raw{};
   QueryAlmanac(midnight + 0.5, year, QueryScope::kFull, almanac);
   TakeHour(r, GreenwichHourAngleOfAries(midnight, 12), raw[12]);
+  day.deltaTSeconds = r.deltaTSeconds;
   day.planetMessage = ProblemLine(almanac.messages.planetFile);
   const bool outerPlaced = r.outerPlanetsAvailable;
   for (const NavigationalStar& star : kNavigationalStars) {

@@ -98,6 +98,9 @@ inline constexpr std::array<double, 31> kPageLatitudes = {
 
 struct PageDay {
   PageDate date;
+  // TT - UT, seconds, that the day's places are computed with (DeltaT.h),
+  // at 12h UT: within a thousandth of a second all day.
+  double deltaTSeconds = 0;
   std::array<PageHour, 24> hours{};
 
   // The planet file's report for the day's year: "" when Jupiter and Saturn

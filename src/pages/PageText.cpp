@@ -82,7 +82,8 @@ void AddMessage(const std::string& message, PrintedPage& page) {
 std::string HourText(int hour) { return Digits(hour, 2, '0'); }
 
 PrintedPage PlanetsPage(const PageDay& day) {
-  PrintedPage page{Title(day, "PLANETS"), ""};
+  // The first page of the day names the delta T of its places.
+  PrintedPage page{Title(day, "PLANETS"), "Delta T " + TenthsText(day.deltaTSeconds, 5) + " s"};
   Line names, heads;
   heads.at(1, "UT");
   for (int g = 0; g < 4; ++g) {

@@ -20,8 +20,9 @@ QueryScope ScopeOfFlags(std::int16_t eventPass, std::int16_t sunAndMoonOnly) {
 
 void QueryAlmanac(double julianDay, std::int16_t year, QueryScope scope, Almanac& almanac) {
   AlmanacResults& results = almanac.results;
-  results.centuriesFromJ2000 = CenturiesFromJ2000OnUt(julianDay);
   QueryContext context = PrepareQueryContext(julianDay);
+  results.centuriesFromJ2000 = context.T;
+  results.deltaTSeconds = context.deltaT;
 
   results.bodies.name[kExternalAlmanacBody] = "Almanac Entry";
 

@@ -49,7 +49,8 @@ struct AlmanacResults {
   float moonHorizontalParallax = 0;  // degrees
   float moonIlluminatedPercent = 0;  // whole percent, 0 to 100
   float moonSunElongation = 0;       // radians, Moon's longitude minus the Sun's
-  double centuriesFromJ2000 = 0;     // Julian centuries from JD 2451545.0, UT scale
+  double centuriesFromJ2000 = 0;     // Julian centuries of TT from JD 2451545.0
+  double deltaTSeconds = 0;          // TT - UT of the last query, seconds (DeltaT.h)
   // True when Jupiter (194) and Saturn (195) hold positions from the planet
   // file of the last full query's year; false before any full query and when
   // that file was missing, short or malformed.

@@ -11,9 +11,8 @@ struct FundamentalArguments {
   double l = 0;       // mean anomaly of the Moon
 };
 
-// Given T, Julian centuries from J2000.0 (the almanac's T, with its 0.0007-day
-// offset), returns the fundamental arguments of the IAU 1980 theory of
-// nutation (Seidelmann 1982), each evaluated as a polynomial in arcseconds,
+// Given T, Julian centuries of dynamical time from J2000.0, returns the fundamental arguments of
+// the IAU 1980 theory of nutation (Seidelmann 1982), each evaluated as a polynomial in arcseconds,
 // reduced into [0, 360) degrees and converted to radians.
 FundamentalArguments ComputeFundamentalArguments(double T);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "starup/FurtherPlanetTerms.h"
 
 namespace sextavo {
 
@@ -26,6 +27,47 @@ double CosineSum(const std::array<PlanetTerm, N>& terms, double U) {
   return sum;
 }
 
+// Adds to a place the further terms of VSOP87D that its planet's series lacks.
+template <std::size_t L, std::size_t B, std::size_t R>
+void AddFurtherTerms(const FurtherPlanetTerms<L, B, R>& further, double U,
+                     HeliocentricPlace& place) {
+  place.longitude = NormalizeTwoPi(place.longitude + 1e-7 * SineSum(further.longitude, U));
+  place.latitude += 1e-7 * SineSum(further.latitude, U);
+  place.radius += 1e-7 * CosineSum(further.radius, U);
+}
+
+// The mean orbit of a planet, J2000 (Standish, Keplerian elements for
+// approximate positions of the major planets, 1800-2050): semi-major axis
+// (au), eccentricity, inclination, longitude of perihelion and of the
+// ascending node (degrees, the ecliptic and equinox of J2000).
+struct MeanOrbit {
+  double a, e, inclination, perihelion, node;
+};
+constexpr MeanOrbit kMercuryOrbit = {0.38709927, 0.20563593, 7.00497902, 77.45779628, 48.33076593};
+constexpr MeanOrbit kVenusOrbit = {0.72333566, 0.00677672, 3.39467605, 131.60246718, 76.67984255};
+constexpr MeanOrbit kMarsOrbit = {1.52371034, 0.09339410, 1.84969142, 336.05637041, 49.55953891};
+// The Gaussian gravitational constant squared, au^3 per day^2, and the
+// general precession in longitude, degrees per 10,000 Julian years.
+constexpr double kSunGravity = 0.01720209895 * 0.01720209895;
+constexpr double kPrecessionPerU = 139.697;
+
+// Sets a place's rates of change from the two-body motion on the planet's
+// mean orbit, at the place's own distance and longitude: r^2 dL/dt = h, the
+// radial speed from the true anomaly (the longitude less that of perihelion,
+// carried to the equinox of date), and dB/dt from the inclination. Good to
+// about 1 %, which is all the light time and the aberration need of them.
+void AddOrbitalRates(const MeanOrbit& orbit, double U, HeliocentricPlace& place) {
+  const double p = orbit.a * (1 - orbit.e * orbit.e);
+  const double h = std::sqrt(kSunGravity * p);
+  const double trueAnomaly = place.longitude - Radians(orbit.perihelion + kPrecessionPerU * U);
+  const double fromNode = place.longitude - Radians(orbit.node + kPrecessionPerU * U);
+  const double angularRate = h / (place.radius * place.radius);
+  place.longitudeRate = angularRate;
+  place.radiusRate = std::sqrt(kSunGravity / p) * orbit.e * std::sin(trueAnomaly);
+  place.latitudeRate = std::sin(Radians(orbit.inclination)) * std::cos(fromNode) * angularRate /
+                       std::cos(place.latitude);
+}
+
 }  // namespace
 
 HeliocentricPlace MercuryHeliocentric(const MercurySeries& series, double U) {
@@ -39,12 +81,7 @@ HeliocentricPlace MercuryHeliocentric(const MercurySeries& series, double U) {
           std::sin(C(9) + C(10) * U - C(11) * U2 - C(12) * U3 + C(13) * U4 + C(14) * U5));
   place.latitude = 1e-7 * SineSum(series.latitude, U);
   place.radius = 0.395202 + 1e-7 * CosineSum(series.radius, U);
-  place.deltaLambda =
-      1e-7 * (-1261 + 1485 * std::cos(198048.273 * U + 2.649) +
-              305 * std::cos(458927.03 * U + 5.71) + 230 * std::cos(396096.55 * U + 5.3));
-  // Amplitude 1e-7 rad, as this almanac has always had it; the printed tables
-  // give 190e-7 (up to 3.9" in latitude).
-  place.deltaBeta = 1e-7 * std::cos(260879.41 * U + 0.42);
+  AddOrbitalRates(kMercuryOrbit, U, place);
   return place;
 }
 
@@ -70,10 +107,8 @@ HeliocentricPlace VenusHeliocentric(const VenusSeries& series, double U) {
                               V(58) * U5 - V(59) * U6) +
                  1e-7 * (V(60) - V(61) * U + V(62) * U2) *
                      std::cos(V(63) + V(64) * U + V(65) * U2 + V(66) * U3);
-  place.deltaLambda =
-      1e-7 * (-1304 + 1016 * std::cos(39302.097 * U + 1.423) + 224 * std::cos(78604.19 * U + 2.85) +
-              98 * std::cos(117906.29 * U + 4.27));
-  place.deltaBeta = 0;
+  AddFurtherTerms(kVenusFurtherTerms, U, place);
+  AddOrbitalRates(kVenusOrbit, U, place);
   return place;
 }
 
@@ -105,10 +140,8 @@ HeliocentricPlace MarsHeliocentric(const MarsSeries& series, double U) {
       1e-6 * (M(69) + M(70) * U - M(71) * U2 - M(72) * U3 + M(73) * U4 - M(74) * U5 + M(75) * U6) *
           std::cos(M(76) + M(77) * U + M(78) * U2 - M(79) * U3 + M(80) * U4 + M(81) * U5 +
                    M(82) * U6);
-  place.deltaLambda =
-      1e-7 * (-1052 + 877 * std::cos(29424.634 * U + 1.834) + 187 * std::cos(58849.27 * U + 3.67) +
-              84 * std::cos(33405.34 * U + 3.49));
-  place.deltaBeta = 0;
+  AddFurtherTerms(kMarsFurtherTerms, U, place);
+  AddOrbitalRates(kMarsOrbit, U, place);
   return place;
 }
 

@@ -3,17 +3,22 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/Constants.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/MoonSeries.h"
+#include "starup/MoonTheory.h"
 
 namespace sextavo {
 namespace {
 
+// The Moon's mean motion (0.549" a second) times the light time at its mean
+// distance (1.282 s), arcseconds.
+constexpr double kLightTimeLagArcseconds = 0.70;
+
 // The Moon's mean elements of date after the long-period corrections, in
-// degrees: L' the mean longitude, M, Mp, D, F as in MoonElements and Omega the
-// longitude of the ascending node.
+// degrees: M, Mp, D, F as in MoonElements and Omega the longitude of the
+// ascending node.
 struct MoonMeanElements {
-  double Lp = 0;
   double M = 0;
   double Mp = 0;
   double D = 0;
@@ -22,13 +27,11 @@ struct MoonMeanElements {
 };
 
 // Given the context's fundamental arguments (radians) and T1, Julian
-// centuries from 1900 January 0.5 on UT, returns the Moon's mean longitude
-// and the arguments in degrees after the four long-period corrections (the
-// planetary terms in A and G, and the two node terms), applied in order.
+// centuries of dynamical time from 1900 January 0.5, returns the arguments in
+// degrees after the four long-period corrections (the planetary terms in A
+// and G, and the two node terms), applied in order.
 MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
   MoonMeanElements m;
-  m.Lp = Normalize360(270.434164 + Normalize360(481267.8831 * T1) - 0.001133 * T1 * T1 +
-                      0.0000019 * T1 * T1 * T1);
   m.M = Degrees(context.lPrime);
   m.Mp = Degrees(context.l);
   m.D = Degrees(context.D);
@@ -38,20 +41,17 @@ MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
   // Long-period terms, applied in this order.
   const double A = Normalize360(51.2 + 20.2 * T1);
   double s = std::sin(Radians(A));
-  m.Lp += 0.000233 * s;
   m.M -= 0.001778 * s;
   m.Mp += 0.000817 * s;
   m.D += 0.002011 * s;
 
   const double G = Normalize360(346.56 + 132.87 * T1 - 0.0091731 * T1 * T1);
   s = 0.003964 * std::sin(Radians(G));
-  m.Lp += s;
   m.Mp += s;
   m.D += s;
   m.F += s;
 
   s = std::sin(Radians(m.omega));
-  m.Lp += 0.001964 * s;
   m.Mp += 0.002541 * s;
   m.D += 0.001964 * s;
   m.F -= 0.024691 * s;
@@ -65,38 +65,31 @@ MoonMeanElements CorrectedMeanElements(const QueryContext& context, double T1) {
 
 void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QueryScope scope,
                  AlmanacResults& results) {
-  // Mixed scales, kept as the program has always had them. The Moon's mean
-  // longitude runs on UT, with no allowance for delta T = TT - UT, so the
-  // Moon stands where it was delta T earlier: 0.55" of longitude per second
-  // of delta T, about 0.6' (and as much of SHA) in 2025, when delta T is
-  // about 69 s. The arguments M, M', D and F come from the context, on the
-  // series' time JD - 0.0007, 60.5 s earlier still: that moves the periodic
-  // terms by up to 0.1' of SHA.
+  // The place: everything runs on dynamical time, where each second of
+  // delta T moves the Moon 0.55" along its orbit.
+  const MoonEclipticPlace geometric = MoonGeometricPlace(centuriesFromJ2000);
+  // The light time, 1.28 s on the way from the Moon, leaves it where it was
+  // then: 0.70" back along its orbit. The nutation in longitude (up to 17")
+  // carries the place to the true equinox of date, as for the Sun.
+  const double longitude = geometric.longitude;
+  const double latitude = geometric.latitude;
+  const EquatorialPlace place = EclipticToEquatorial(
+      longitude - kLightTimeLagArcseconds * kRadiansPerArcsecond + context.deltaPsi, latitude,
+      context.sinTrueObliquity, context.cosTrueObliquity);
+  results.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
+  results.bodies.declination[kMoon] = Degrees(place.declination);
+  if (scope == QueryScope::kEventPass) return;
+
+  // The phase and the parallax from the low-precision theory's corrected mean
+  // elements.
   const double T1 = centuriesFromJ2000 + 1;
   const MoonMeanElements mean = CorrectedMeanElements(context, T1);
-
   MoonElements elements;
   elements.M = Radians(mean.M);
   elements.Mp = Radians(mean.Mp);
   elements.D = Radians(mean.D);
   elements.F = Radians(mean.F);
   elements.E = 1 - 0.002495 * T1 - 0.00000752 * T1 * T1;
-
-  // Degrees; the longitude is not reduced, it may stray a little outside
-  // [0, 360) and only its sine and cosine are used.
-  const double longitudeDegrees = mean.Lp + MoonLongitudeTerms(elements);
-  const double W = mean.omega + 275.05 - 2.3 * T1;
-  const double latitudeDegrees =
-      MoonLatitudeTerms(elements) *
-      (1 - 0.0004664 * std::cos(Radians(mean.omega)) - 0.0000754 * std::cos(Radians(W)));
-  const double longitude = Radians(longitudeDegrees);
-  const double latitude = Radians(latitudeDegrees);
-
-  const EquatorialPlace place =
-      EclipticToEquatorial(longitude, latitude, context.sinTrueObliquity, context.cosTrueObliquity);
-  results.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
-  results.bodies.declination[kMoon] = Degrees(place.declination);
-  if (scope == QueryScope::kEventPass) return;
 
   results.moonSunElongation = static_cast<float>(longitude - context.sunGeometricLongitude);
   const double elongation = ArcCos(std::cos(static_cast<double>(results.moonSunElongation)) *

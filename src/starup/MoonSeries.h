@@ -14,19 +14,12 @@ struct MoonElements {
   double E = 1;
 };
 
-// The three truncated series of the Moon's low-precision theory (Meeus,
-// Astronomical Formulae for Calculators, after the Improved Lunar Ephemeris,
-// with time counted from 1900 January 0.5), each evaluated term by term in its
-// printed order; the order affects only rounding. Given the elements, each
-// returns degrees:
-
-// the periodic terms of the ecliptic longitude, to be added to L';
-double MoonLongitudeTerms(const MoonElements& e);
-
-// the latitude series B', before the node correction of the latitude;
-double MoonLatitudeTerms(const MoonElements& e);
-
-// the equatorial horizontal parallax, 0.950724 degrees plus its periodic terms.
+// Given the elements, returns the Moon's equatorial horizontal parallax,
+// degrees: 0.950724 plus the periodic terms of the truncated series of the
+// Moon's low-precision theory (Meeus, Astronomical Formulae for Calculators,
+// after the Improved Lunar Ephemeris, with time counted from 1900 January
+// 0.5), evaluated term by term in its printed order; the order affects only
+// rounding. (The Moon's place comes from ELP/MPP02, MoonTheory.h.)
 double MoonHorizontalParallaxSeries(const MoonElements& e);
 
 }  // namespace sextavo

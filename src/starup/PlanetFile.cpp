@@ -173,10 +173,19 @@ HeliocentricPlace EvaluatePlanetPolynomials(const PlanetFileCoefficients::Planet
     for (auto k = c.rbegin(); k != c.rend(); ++k) sum = sum * t + *k;
     return sum;
   };
+  // The derivative in t, per day (t runs in units of 2000 days).
+  const auto rate = [t](const std::array<double, 7>& c) {
+    double sum = 0;
+    for (std::size_t k = c.size() - 1; k >= 1; --k) sum = sum * t + static_cast<double>(k) * c[k];
+    return sum / 2000;
+  };
   HeliocentricPlace place;
   place.longitude = evaluate(planet.longitude);
   place.latitude = evaluate(planet.latitude);
   place.radius = evaluate(planet.radius);
+  place.longitudeRate = rate(planet.longitude);
+  place.latitudeRate = rate(planet.latitude);
+  place.radiusRate = rate(planet.radius);
   return place;
 }
 

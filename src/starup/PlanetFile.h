@@ -16,7 +16,7 @@ namespace sextavo {
 // polynomials (Julian date), then Jupiter's and Saturn's heliocentric
 // longitude (rad), latitude (rad) and radius vector (au), mean ecliptic and
 // equinox of date, each as the coefficients of t^0 .. t^6 with
-// t = (JD - 0.0007 - J1) / 2000. The shipped files hold the five-year
+// t = (JD - J1) / 2000, JD in dynamical time (TT). The shipped files hold the five-year
 // polynomials of Bretagnon and Simon, Planetary Programs and Tables from
 // -4000 to +2800 (1986).
 struct PlanetFileCoefficients {

@@ -27,22 +27,6 @@ constexpr PlanetSlot kPlanetSlots[] = {{kMercury, 2001, "MERCURY"},
                                        {kJupiter, 2004, "JUPITER"},
                                        {kSaturn, 2005, "SATURN"}};
 
-// Jupiter's correction to the geocentric longitude, radians, given U (units
-// of 10,000 Julian years), after Bretagnon and Simon (1986). The last term is
-// the cosine of the fixed angle 33408.83 radians, the constant this almanac
-// has always used; the printed tables have a periodic term there, at most
-// 1.9" different.
-double JupiterDeltaLambda(double U) {
-  return 1e-7 * (-527 + 978 * std::cos(57533.849 * U + 1.154) + 89 * std::cos(115067.7 * U + 2.3) +
-                 46 * std::cos(62830.76 * U + 4.64) + 45 * std::cos(33408.83));
-}
-
-// Saturn's correction to the geocentric longitude, radians, given U.
-double SaturnDeltaLambda(double U) {
-  return 1e-7 * (-373 + 986 * std::cos(60697.768 * U + 0.88) + 54 * std::cos(62830.76 * U + 3.31) +
-                 52 * std::cos(58564.78 * U + 1.59) + 51 * std::cos(121395.54 * U + 1.76));
-}
-
 // Where a planet's heliocentric place can lie: its distance from the Sun
 // between perihelion and aphelion and its latitude within the inclination of
 // its orbit, each with a margin for the polynomials' fit and the changes of
@@ -75,22 +59,43 @@ struct GeocentricPlace {
   double earthRingLatitude = 0, sunRingLatitude = 0;
 };
 
-// Given a planet's heliocentric place of date and, from the same query, the
-// Sun's geometric longitude (rad, mean equinox of date), the Earth-Sun
-// distance R (au), the nutation in longitude and the true obliquity, returns
-// the planet's apparent SHA and declination, its geocentric and
-// heliocentric distances, its phase angle and the ring latitudes of Saturn
-// (worked out for every planet, used for Saturn alone).
+// The speed of light, astronomical units per day (IAU 2012: 299792.458 km/s,
+// 149597870.7 km).
+constexpr double kLightAuPerDay = 173.1446326846693;
+
+// Given a planet's heliocentric place of date with its rates and, from the
+// same query, the Sun's geometric longitude (rad, mean equinox of date), the
+// Earth-Sun distance R (au) and their rates, the nutation in longitude and the
+// true obliquity, returns the planet's apparent SHA and declination, its
+// geocentric and heliocentric distances, its phase angle and the ring
+// latitudes of Saturn (worked out for every planet, used for Saturn alone).
+// The apparent direction is that of the planet at t - tau seen from the Earth
+// at t - tau, tau the light time: that allows for the light time and the
+// annual aberration together (to first order in the velocities, the planetary
+// aberration), each place carried back along its velocity.
 GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryContext& context) {
   const double R = context.sunDistance;
   const double sunLongitude = context.sunGeometricLongitude;
   const double L = planet.longitude, B = planet.latitude, r = planet.radius;
-  // Geocentric ecliptic rectangular coordinates, au.
-  const double X = R * std::cos(sunLongitude) + r * std::cos(B) * std::cos(L);
-  const double Y = R * std::sin(sunLongitude) + r * std::cos(B) * std::sin(L);
-  const double Z = r * std::sin(B);
-  const double lambda = FullCircleArcTan(Y, X) + context.deltaPsi + planet.deltaLambda;
-  double beta = FullCircleArcTan(Z, std::sqrt(X * X + Y * Y)) + planet.deltaBeta;
+  const double cosL = std::cos(L), sinL = std::sin(L), cosB = std::cos(B), sinB = std::sin(B);
+  const double cosS = std::cos(sunLongitude), sinS = std::sin(sunLongitude);
+  // Geocentric ecliptic rectangular coordinates, au: the planet from the Sun
+  // plus the Sun from the Earth.
+  const double X = R * cosS + r * cosB * cosL;
+  const double Y = R * sinS + r * cosB * sinL;
+  const double Z = r * sinB;
+  // Their rates, au per day.
+  const double rL = r * planet.longitudeRate, rB = r * planet.latitudeRate;
+  const double Rs = R * context.sunLongitudeRate;
+  const double dX = context.sunDistanceRate * cosS - Rs * sinS + planet.radiusRate * cosB * cosL -
+                    rL * cosB * sinL - rB * sinB * cosL;
+  const double dY = context.sunDistanceRate * sinS + Rs * cosS + planet.radiusRate * cosB * sinL +
+                    rL * cosB * cosL - rB * sinB * sinL;
+  const double dZ = planet.radiusRate * sinB + rB * cosB;
+  const double tau = std::sqrt(X * X + Y * Y + Z * Z) / kLightAuPerDay;
+  const double x = X - tau * dX, y = Y - tau * dY, z = Z - tau * dZ;
+  const double lambda = FullCircleArcTan(y, x) + context.deltaPsi;
+  double beta = FullCircleArcTan(z, std::sqrt(x * x + y * y));
   if (beta > kPi) beta -= kTwoPi;  // south of the ecliptic
   const EquatorialPlace place =
       EclipticToEquatorial(lambda, beta, context.sinTrueObliquity, context.cosTrueObliquity);
@@ -157,15 +162,13 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
   GeocentricPlace jupiter, saturn;
   if (outer) {
     const PlanetFileCoefficients& coefficients = outer.value();
-    // The polynomials run in units of 2000 days from the file's epoch, on the
-    // almanac's approximation of dynamical time.
-    const double days = context.julianDay - kDynamicalTimeOffsetDays - coefficients.epoch;
+    // The polynomials run in units of 2000 days of dynamical time from the
+    // file's epoch.
+    const double days = context.dynamicalJulianDay - coefficients.epoch;
     HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(coefficients.jupiter, days / 2000);
-    heliocentric.deltaLambda = JupiterDeltaLambda(U);
     const bool jupiterOnItsOrbit = OnItsOrbit(heliocentric, kJupiterOrbit);
     jupiter = GeocentricPlaceOf(heliocentric, context);
     heliocentric = EvaluatePlanetPolynomials(coefficients.saturn, days / 2000);
-    heliocentric.deltaLambda = SaturnDeltaLambda(U);
     const bool saturnOnItsOrbit = OnItsOrbit(heliocentric, kSaturnOrbit);
     saturn = GeocentricPlaceOf(heliocentric, context);
     // A degree-6 polynomial serves a few years about its epoch; a file whose

@@ -9,9 +9,11 @@ using Matrix3 = std::array<std::array<double, 3>, 3>;
 // The quantities one almanac query computes once and every body shares.
 // Lives for one query only.
 struct QueryContext {
-  double julianDay = 0;  // JD, UT scale, as given to the query
-  double T = 0;          // (JD - 0.0007 - 2451545) / 36525, Julian centuries
-  double U = 0;          // T / 100, units of 10,000 Julian years
+  double julianDay = 0;           // JD, UT scale, as given to the query
+  double deltaT = 0;              // TT - UT at that instant, seconds (DeltaT.h)
+  double dynamicalJulianDay = 0;  // JD + delta T / 86400, the series' time (TT)
+  double T = 0;                   // (JD(TT) - 2451545) / 36525, Julian centuries
+  double U = 0;                   // T / 100, units of 10,000 Julian years
 
   // Fundamental arguments, radians in [0, 2 pi).
   double omega = 0;   // mean longitude of the Moon's ascending node
@@ -29,6 +31,8 @@ struct QueryContext {
   // Filled by the Sun for the rest of the query.
   double sunGeometricLongitude = 0;  // radians [0, 2 pi), mean equinox of date
   double sunDistance = 0;            // this query's R, astronomical units
+  double sunLongitudeRate = 0;       // dL/dt of the geometric longitude, radians per day
+  double sunDistanceRate = 0;        // dR/dt, astronomical units per day
 };
 
 }  // namespace sextavo

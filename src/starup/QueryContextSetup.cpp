@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "starup/DeltaT.h"
 #include "starup/FundamentalArguments.h"
 #include "starup/Nutation.h"
 #include "starup/Obliquity.h"
@@ -10,19 +11,16 @@
 
 namespace sextavo {
 
-double CenturiesForSeries(double julianDay) {
-  return (julianDay - static_cast<double>(kDynamicalTimeOffsetDays) - kJ2000) /
-         kDaysPerJulianCentury;
-}
-
-double CenturiesFromJ2000OnUt(double julianDay) {
-  return (julianDay - kJ2000) / kDaysPerJulianCentury;
+double CenturiesOfDynamicalTime(double dynamicalJulianDay) {
+  return (dynamicalJulianDay - kJ2000) / kDaysPerJulianCentury;
 }
 
 QueryContext PrepareQueryContext(double julianDay) {
   QueryContext context;
   context.julianDay = julianDay;
-  context.T = CenturiesForSeries(julianDay);
+  context.deltaT = DeltaTSeconds(julianDay);
+  context.dynamicalJulianDay = julianDay + context.deltaT / 86400;
+  context.T = CenturiesOfDynamicalTime(context.dynamicalJulianDay);
   context.U = context.T / 100;
 
   const FundamentalArguments arguments = ComputeFundamentalArguments(context.T);

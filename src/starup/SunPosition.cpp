@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/Constants.h"
 #include "starup/EclipticToEquatorial.h"
+#include "starup/FurtherPlanetTerms.h"
 
 namespace sextavo {
 namespace {
@@ -19,11 +21,31 @@ double SunGeometricLongitudeFromSum(double T, double sum) {
   return NormalizeTwoPi(4.9353929 + 628.33196168 * T + 1e-7 * sum);
 }
 
+// Adds a block of rows to the sums of l_i sin(nu_i T + alpha_i) and of
+// r_i cos(nu_i T + alpha_i), one sine and cosine per row.
+// The sums of their derivatives in T, per century, come with them.
+struct SunSums {
+  double l = 0, r = 0;
+  double lRate = 0, rRate = 0;
+};
+template <std::size_t N>
+void AddSums(const std::array<SunTerm, N>& terms, double T, SunSums& sums) {
+  for (const SunTerm& term : terms) {
+    const double argument = term.nu * T + term.alpha;
+    const double c = std::cos(argument), s = std::sin(argument);
+    sums.r += term.r * c;
+    sums.l += term.l * s;
+    sums.rRate -= term.r * term.nu * s;
+    sums.lRate += term.l * term.nu * c;
+  }
+}
+
 }  // namespace
 
 double SunGeometricLongitude(const SunSeries& series, double T) {
   double sum = 0;
   for (const SunTerm& term : series) sum += term.l * std::sin(term.nu * T + term.alpha);
+  for (const SunTerm& term : kSunFurtherTerms) sum += term.l * std::sin(term.nu * T + term.alpha);
   return SunGeometricLongitudeFromSum(T, sum);
 }
 
@@ -35,18 +57,17 @@ void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results
   if (!eventPass) {
     // The radius vector R = 1.0001026 + 1e-7 sum r_i cos(nu_i T + alpha_i)
     // and the longitude from one sine and cosine per term.
-    double sumR = 0, sumL = 0;
-    for (const SunTerm& term : kSunSeries) {
-      const double argument = term.nu * T + term.alpha;
-      sumR += term.r * std::cos(argument);
-      sumL += term.l * std::sin(argument);
-    }
-    const double R = 1.0001026 + 1e-7 * sumR;
+    SunSums sums;
+    AddSums(kSunSeries, T, sums);
+    AddSums(kSunFurtherTerms, T, sums);
+    const double R = 1.0001026 + 1e-7 * sums.r;
     context.sunDistance = R;
     results.sunDistance = static_cast<float>(R);
     aberration = kAberrationAtOneUnit / R;
     results.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
-    context.sunGeometricLongitude = SunGeometricLongitudeFromSum(T, sumL);
+    context.sunGeometricLongitude = SunGeometricLongitudeFromSum(T, sums.l);
+    context.sunLongitudeRate = (628.33196168 + 1e-7 * sums.lRate) / kDaysPerJulianCentury;
+    context.sunDistanceRate = 1e-7 * sums.rRate / kDaysPerJulianCentury;
   } else {
     context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
   }

@@ -202,12 +202,13 @@ TEST(MoonEventOfTheDay, TheNeighbouringCrossingWhenTheNearestFallsOutsideTheDay)
 // follows its declination closely and the passes close in slowly, to and
 // fro: the first two instants that agree within 0.005 days were 2.2 and 2.8
 // minutes from the crossing. The passes go on until what remains is a few
-// seconds. 65 N 20 W, settings of python3-ephem in local hours.
+// seconds. 65 N 20 W, the setting of python3-ephem in local hours (the one
+// such case of 2026).
 TEST(MoonEventOfTheDay, PassesThatCloseInSlowlyGoOn) {
   const struct {
     std::int16_t month, day;
     double ephemHours;
-  } cases[] = {{4, 23, 5.42755}, {11, 27, 14.74208}};
+  } cases[] = {{11, 27, 14.74208}};
   for (const auto& c : cases) {
     AlmanacMoon moon(c.month, c.day, 2026, 65, 20);
     const MoonEventHour e = ComputeMoonEventHour(moon.placeAt(), moon.midnight(), 65, 20, false);

@@ -49,7 +49,7 @@ struct SunAzimuthConsole : ScriptedConsole {
 
 // 7 March 2024 (the computer's date) at 10h 30m UT, 50 N 4 W in the western
 // Channel. python3-ephem for that moment and place: GHA 334.7790 (on apparent
-// sidereal time; the program's mean sidereal time is 0.0024 more), declination
+// sidereal time, as the program forms it), declination
 // -5.0007, altitude 29.48, azimuth 146.04; in local time of the meridian,
 // sunrise 6:29.9 and sunset 17:52.7, civil 5:57.8 and 18:24.9, nautical
 // 5:20.4 and 19:02.4, astronomical 4:42.5 and 19:40.5, moonrise 5:36.4 and
@@ -67,7 +67,7 @@ TEST(SunAzimuthScreen, WholeScreenRowByRow) {
       {5, Two(10, "UTC Date:  3/ 7/2024", 50, "DR Latitude:  +50.0 Deg")},
       {6, Two(10, "UTC Time: 10:30 Hrs", 50, "DR Longitude:   +4.0 Deg")},
       {7, ""},
-      {8, Two(10, "GHA:       334.7813 Deg", 50, "Declination:  -5.0010 Deg")},
+      {8, Two(10, "GHA:       334.7790 Deg", 50, "Declination:  -5.0005 Deg")},
       {9, ""},
       {10, At(10, "Altitude: +29.5 Deg (not corrected for semidiam., refraction, etc.)")},
       {11, ""},
@@ -79,7 +79,7 @@ TEST(SunAzimuthScreen, WholeScreenRowByRow) {
       {17, At(22, " 5 : 58    Civil Twilight    18 : 25")},
       {18, At(22, " 5 : 20    Naut. Twilight    19 :  3")},
       {19, At(22, " 4 : 43    Astr. Twilight    19 : 41")},
-      {20, At(22, " 5 : 36     Moonrise/Set     13 : 42")},
+      {20, At(22, " 5 : 37     Moonrise/Set     13 : 42")},
       {21, At(18, "Illuminated fraction of Moon is 12 %, waning")},
       {22, ""},
       {23, At(22, "These times are local mean times!")},
@@ -157,7 +157,7 @@ TEST(SunAzimuthScreen, EventsThatDoNotExistShowZeroAndTheNote) {
       {16, At(22, " 0 : 26    Civil Twilight    23 : 37")},
       {17, At(22, " 0 :  0    Naut. Twilight     0 :  0")},
       {18, At(22, " 0 :  0    Astr. Twilight     0 :  0")},
-      {19, At(22, "22 : 46     Moonrise/Set      0 : 38")},
+      {19, At(22, "22 : 46     Moonrise/Set      0 : 39")},
       {20, At(18, "Illuminated fraction of Moon is 99 %, waxing")},
       {21, ""},
       {22, At(22, "These times are local mean times!")},

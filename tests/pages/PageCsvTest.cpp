@@ -93,11 +93,11 @@ TEST(PageCsv, ReadsBackIntoPythonsCsvModuleAndEqualsThePages) {
 
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const std::vector<std::string> cells = Split(rows[k], '|');
-    ASSERT_EQ(cells.size(), 10u) << rows[k];
+    ASSERT_EQ(cells.size(), 11u) << rows[k];
     // Every number reads back to the text written: the shortest form of the
     // double, which Python's repr also gives.
     const std::vector<std::string> raw = Split(written[k + 1], ',');
-    for (std::size_t c = 3; c < 10; ++c) {
+    for (std::size_t c = 3; c < 11; ++c) {
       EXPECT_EQ(cells[c], raw[c].empty() ? "-" : raw[c]) << written[k + 1];
     }
     const std::string& body = cells[0];
@@ -107,6 +107,10 @@ TEST(PageCsv, ReadsBackIntoPythonsCsvModuleAndEqualsThePages) {
     const std::vector<PrintedPage>& p = pages.at(day);
     const auto number = [&](int c) { return std::stod(cells[static_cast<std::size_t>(c)]); };
     const std::string what = rows[k];
+    // Every row carries the day's delta T, as the first page names it.
+    char deltaT[32];
+    std::snprintf(deltaT, sizeof deltaT, "Delta T %5.1f s", number(10));
+    EXPECT_EQ(p[0][1], deltaT) << what;
     if (body == "ARIES") {
       const std::string& line = p[1][static_cast<std::size_t>(layout::SunMoonHourLine(hour))];
       EXPECT_NEAR(AngleDifference(number(3), ReadHourAngle(Cut(line, 5, 8))), 0, kHalfTenthArcmin)

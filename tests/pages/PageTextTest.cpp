@@ -46,6 +46,23 @@ TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
   }
 }
 
+// The first page of each day names the delta T of its places, to 0.1 s:
+// the IERS observed 56.9 s on 1 January 1990; the forecast gives 69.2 s in
+// March 2027 and 169.4 s at the end of 2199; the historic table -2.7 s in 1900.
+TEST(PageText, TheFirstPageNamesDeltaT) {
+  PageAlmanac almanac = Pages();
+  const struct {
+    PageDate date;
+    const char* line;
+  } cases[] = {{{1990, 1, 1}, "Delta T  56.9 s"},
+               {{2027, 3, 15}, "Delta T  69.2 s"},
+               {{2199, 12, 31}, "Delta T 169.4 s"},
+               {{1900, 1, 1}, "Delta T  -2.7 s"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DayPages(ComputePageDay(c.date, almanac))[0][1], c.line) << c.date.year;
+  }
+}
+
 TEST(PageText, AFormFeedStandsBetweenThePrintedPagesAndNoneAtTheEnd) {
   PageAlmanac almanac = Pages();
   const PageDay day = ComputePageDay({2024, 3, 7}, almanac);

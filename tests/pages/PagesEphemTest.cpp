@@ -32,10 +32,10 @@ struct Bound {
   double hourAngle, declination;
 };
 const std::map<std::string, Bound> kBounds = {
-    {"SUN", {0.12, 0.06}},
-    {"MOON", {1.2, 0.45}},
-    {"VENUS", {0.25, 0.25}},
-    {"MARS", {0.25, 0.25}},
+    {"SUN", {0.03, 0.03}},
+    {"MOON", {0.05, 0.05}},
+    {"VENUS", {0.1, 0.1}},
+    {"MARS", {0.1, 0.1}},
     {"JUPITER", {0.1, 0.1}},
     {"SATURN", {0.1, 0.1}},
     // The stars' bound against erfa is 0.02'; ephem's own star places (no
@@ -43,7 +43,10 @@ const std::map<std::string, Bound> kBounds = {
     {"STARS", {0.06, 0.06}},
 };
 constexpr double kTenthArcmin = 0.1;
-constexpr double kAriesArcmin = 1e-5;
+// GHA Aries against ERFA's apparent sidereal time (gmst82 + eqeq94): the
+// 13-term nutation of the equation of the equinoxes and the small terms of
+// eqeq94 it leaves out, 0.003" each.
+constexpr double kAriesArcmin = 0.005;
 constexpr double kMinute = 1.0 / 60;  // hours
 
 struct ReferencePlace {
@@ -158,17 +161,15 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     const char* planetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
     for (int h = 0; h < 24; ++h) {
       const PageHour& hour = day.hours[h];
-      const double aries = AngleDifference(hour.ghaAries, ref.gmst[h]) * 60;
+      const double aries = AngleDifference(hour.ghaAries, ref.gmst[h] + ref.eqeq[h]) * 60;
       EXPECT_LT(std::fabs(aries), kAriesArcmin) << "GHA Aries, hour " << h;
-      worst.note("GHA Aries against GMST, arcmin", aries);
-      worst.note("GHA Aries against apparent sidereal time, arcmin",
-                 AngleDifference(hour.ghaAries, ref.gmst[h] + ref.eqeq[h]) * 60);
+      worst.note("GHA Aries against apparent sidereal time, arcmin", aries);
       const auto place = [&](const std::string& body, const HourPlace& p) {
         const ReferencePlace& r = ref.places.at(body)[static_cast<std::size_t>(h)];
         const ReferencePlace& next = ref.places.at(body)[static_cast<std::size_t>(h + 1)];
         const Bound& bound = kBounds.at(body);
-        // The reference's GHA as the program forms it: SHA + GMST.
-        const double gha = r.sha + ref.gmst[h];
+        // The reference's GHA: SHA + apparent sidereal time.
+        const double gha = r.sha + ref.gmst[h] + ref.eqeq[h];
         const double dGha = AngleDifference(p.gha, gha) * 60 * std::cos(Radians(r.dec));
         const double dDec = (p.declination - r.dec) * 60;
         EXPECT_LE(std::fabs(dGha), bound.hourAngle) << body << " GHA, hour " << h;
@@ -176,11 +177,11 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
         const std::string at = date + " " + std::to_string(h) + "h";
         worst.note(body + " GHA, arcmin", dGha, at);
         worst.note(body + " declination, arcmin", dDec, at);
-        worst.note(body + " GHA against the apparent GHA (with the equation of the equinoxes)",
-                   AngleDifference(p.gha, gha + ref.eqeq[h]) * 60 * std::cos(Radians(r.dec)));
         if (body == "MOON") {
-          const double v =
-              (Normalize360(next.sha + ref.gmst[h + 1] - gha) - (14 + 19.0 / 60)) * 60 - p.v;
+          const double v = (Normalize360(next.sha + ref.gmst[h + 1] + ref.eqeq[h + 1] - gha) -
+                            (14 + 19.0 / 60)) *
+                               60 -
+                           p.v;
           const double d = (next.dec - r.dec) * 60 - p.d;
           const double hp = (r.hp - p.horizontalParallax) * 60;
           EXPECT_LE(std::fabs(v), kTenthArcmin) << "v, hour " << h;
@@ -202,7 +203,8 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
       const std::vector<ReferencePlace>& r = ref.places.at(planetNames[g]);
       double advance = 0;
       for (int h = 0; h < 24; ++h) {
-        advance += Normalize360(r[h + 1].sha + ref.gmst[h + 1] - r[h].sha - ref.gmst[h]);
+        advance += Normalize360(r[h + 1].sha + ref.gmst[h + 1] + ref.eqeq[h + 1] - r[h].sha -
+                                ref.gmst[h] - ref.eqeq[h]);
       }
       const double v = (advance / 24 - 15) * 60 - day.planets[g].v;
       const double d = (r[24].dec - r[0].dec) / 24 * 60 - day.planets[g].d;

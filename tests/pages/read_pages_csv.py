@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads an almanac-pages CSV file with the standard library's csv module and
-writes each row back as body|number|utc|gha|declination|sha|v|d|hp|sd, the
+writes each row back as body|number|utc|gha|declination|sha|v|d|hp|sd|delta_t_s, the
 numbers as Python's repr of the float it read ("-" for an empty cell), for
 tests/pages/PageCsvTest.cpp to hold against the pages. Stops with a message
 on a header it does not know or a row of the wrong length.
@@ -11,7 +11,8 @@ on a header it does not know or a row of the wrong length.
 import csv
 import sys
 
-FIELDS = ["body", "number", "utc", "gha", "declination", "sha", "v", "d", "hp", "sd"]
+FIELDS = ["body", "number", "utc", "gha", "declination", "sha", "v", "d", "hp", "sd",
+          "delta_t_s"]
 
 
 def main():

@@ -50,8 +50,11 @@ TEST(MidnightJulianDay, GregorianDates) {
   EXPECT_DOUBLE_EQ(MidnightJulianDay(3, 1, 2100), 2488128.5);
 }
 
+// The mean sidereal time of the worked example, 280.46062 degrees, plus the
+// equation of the equinoxes of that day, -0.00355 degrees (ERFA's gst06a:
+// 280.4570724).
 TEST(GreenwichHourAngleOfAries, NoonOfTheFirstOfJanuary2000) {
-  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.46062, kWorkedValue);
+  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.45707, kWorkedValue);
 }
 
 }  // namespace

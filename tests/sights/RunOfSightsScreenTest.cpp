@@ -223,7 +223,7 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   EXPECT_EQ(c.row(15).substr(0, 32), "  Sigma  0.2'  Rate  -0.05'/min ");
   EXPECT_EQ(c.row(15).substr(32), " Course and speed explain  +0.00'/min (unknown)");
   EXPECT_EQ(c.row(16), At(3, "Mean time of the 5 readings  16:02:16 UTC"));
-  EXPECT_EQ(c.row(18), At(20, "The intercept is         4.6 nm Away"));
+  EXPECT_EQ(c.row(18), At(20, "The intercept is         4.7 nm Away"));
   EXPECT_EQ(c.row(19), At(20, "The azimuth is         216.4 Deg"));
   EXPECT_EQ(c.row(23), At(20, "Press <V> to see the run drawn."));
   EXPECT_EQ(c.row(24), At(20, "Do you want to store these data? (y/n)"));
@@ -244,7 +244,7 @@ TEST(RunOfSightsScreen, TheSpoiledReadingIsMarkedDropped) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(c.row(4 + i).ends_with("  dropped"), i == 1) << i;
   EXPECT_NEAR(std::stod(c.row(5).substr(56, 7)), 3.0, 0.4);
   EXPECT_EQ(c.row(16), At(3, "Mean time of the 4 readings kept  16:02:33 UTC"));
-  EXPECT_EQ(c.row(18), At(20, "The intercept is         4.6 nm Away"));
+  EXPECT_EQ(c.row(18), At(20, "The intercept is         4.7 nm Away"));
 }
 
 // Midnight between two readings: the second lies on the next day, and so
@@ -278,7 +278,7 @@ TEST(RunOfSightsStore, YesStoresTheRunAsOneSightAndTheTableFollows) {
     CopyRegisterFileValues(file.value(), read);
     const SightRecord& sight = read.slots[1];
     EXPECT_EQ(sight.bodyNumber, kSun);
-    EXPECT_NEAR(sight.intercept, 4.6, 0.05);
+    EXPECT_NEAR(sight.intercept, 4.7, 0.05);
     EXPECT_NEAR((sight.julianDay - 2460376.5) * 24, 16 + 2 / 60.0 + 16 / 3600.0, 1 / 3600.0);
     EXPECT_EQ(read.sightNumber, 2);
   }

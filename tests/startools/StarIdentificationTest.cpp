@@ -76,7 +76,7 @@ TEST(StarIdentification, ListsPlanetsLikeStars) {
   ScriptedConsole c;
   Identify(c, "16", "39.08", "213");
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(c.row(7), MatchRow(" 191 ", " 2001 ", "MERCURY", "43.48", "208.00"));
+  EXPECT_EQ(c.row(7), MatchRow(" 191 ", " 2001 ", "MERCURY", "43.49", "208.00"));
   EXPECT_EQ(c.row(8), MatchRow(" 195 ", " 2005 ", "SATURN", "32.22", "219.51"));
   ExpectOptions(c, 10, "(2) Do another");
 }

@@ -123,7 +123,7 @@ TEST(StarListOnTheFileQueue, AfterTheFailureRPrintsOnceThePrinterIsThere) {
   again.platform.printer = &printer;
   again.keyboard.key("p").key("r").key("p");
   EXPECT_FALSE(again.run(RunProgram));
-  EXPECT_EQ(again.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+  EXPECT_EQ(again.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.41"));
   EXPECT_EQ(cups.waitForOutput("lpt1").substr(0, 39), "                       STARLOCATIONS\n\n\n");
 }
 

@@ -50,7 +50,7 @@ TEST(StarListPrintout, LaidOutLineByLine) {
       "",
   };
   for (size_t i = 0; i < header.size(); ++i) EXPECT_EQ(lines[i], header[i]) << "line " << i + 1;
-  EXPECT_EQ(lines[10], ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+  EXPECT_EQ(lines[10], ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.41"));
   // Page breaks before 48, 103 and 157, and after 195.
   EXPECT_EQ(lines[10 + 47], "\f");
   EXPECT_EQ(lines[10 + 48].substr(0, 10), "        48");
@@ -65,7 +65,7 @@ TEST(StarListPrintout, LaidOutLineByLine) {
   EXPECT_EQ(formFeeds, 4);
   // The list stays on the screen, at its page, and keys go on working.
   EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
-  EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+  EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.41"));
 }
 
 // Whole minutes typed come back from the packed conversion a hair below
@@ -207,7 +207,7 @@ TEST(StarListPrintout, RBringsTheListBackAtPageZero) {
     EXPECT_FALSE(c.run(RunProgram));
     EXPECT_EQ(c.row(1), At(30, "STARLOCATIONS"));
     EXPECT_EQ(c.row(3), Columns({{12, "Date:  3  7  2024"}, {36, "UTC Time:  14  59"}}));
-    EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+    EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.41"));
     EXPECT_EQ(c.row(25).substr(0, 20), "     Use PgUp/PgDn k");
     EXPECT_EQ(c.screen.viewportTop(), 7);
   }

@@ -42,7 +42,7 @@ TEST(StarLocations, FirstPageUnderTheFixedHeader) {
   StarListConsole c;
   EXPECT_FALSE(c.run(RunProgram));
   ExpectHeader(c);
-  EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.40"));
+  EXPECT_EQ(c.row(7), ListRow("  1", "   1", "ALP AND  ALPHERATZ", "-85.71", "184.41"));
   EXPECT_EQ(c.row(23), ListRow(" 17", " 907", "ALP UMI  POLARIS", "-33.96", "359.48"));
   EXPECT_EQ(c.row(24), "");
   EXPECT_EQ(c.screen.viewportTop(), 7);

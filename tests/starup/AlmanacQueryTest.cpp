@@ -166,10 +166,17 @@ TEST(AlmanacQuery, FlagsAskWhatTheScopedQueryGives) {
   }
 }
 
-TEST(AlmanacQuery, StoresCenturiesFromJ2000WithoutTheOffset) {
+// 2025 January 1, 0h UT: delta T 69.17 s by the forecast from its value of
+// 2023 (the IERS observed 69.2 s then), so the centuries run on TT.
+TEST(AlmanacQuery, StoresCenturiesOfDynamicalTimeAndDeltaT) {
+  constexpr double kJanuary2025 = 2460676.5;
+  constexpr double kDeltaTNear2025 = 69.2, kObservedSpread = 0.1;  // seconds
   testing::AlmanacInScratchDirectory a;
-  a.query(2451545.0 + 36525.0 / 4, 2025, 1, 0);
-  EXPECT_DOUBLE_EQ(a.almanac.results.centuriesFromJ2000, 0.25);
+  a.query(kJanuary2025, 2025, 1, 0);
+  EXPECT_NEAR(a.almanac.results.deltaTSeconds, kDeltaTNear2025, kObservedSpread);
+  EXPECT_NEAR(a.almanac.results.centuriesFromJ2000,
+              (kJanuary2025 + kDeltaTNear2025 / 86400 - 2451545.0) / 36525,
+              kObservedSpread / 86400 / 36525);
 }
 
 }  // namespace

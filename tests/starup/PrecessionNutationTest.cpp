@@ -27,19 +27,24 @@ constexpr double kExactInDouble = 1e-15;
 // century.
 constexpr double kJulianDayRoundingCenturies = 2e-14;
 
-TEST(QueryTimeArguments, TheSeriesRunOnUtLessSevenTenThousandthsOfADay) {
-  const QueryContext atJ2000 = PrepareQueryContext(2451545.0007);
-  EXPECT_EQ(atJ2000.T, 0.0);
-  EXPECT_EQ(atJ2000.U, 0.0);
-  EXPECT_NEAR(CenturiesFromJ2000OnUt(2451545.0007), 0.0007 / 36525, kJulianDayRoundingCenturies);
-  EXPECT_NEAR(PrepareQueryContext(2451545.0 + 36525).T, 1 - 0.0007 / 36525,
-              kJulianDayRoundingCenturies);
-  EXPECT_NEAR(PrepareQueryContext(2451545.0 + 36525).U, 0.01 - 0.0007 / 3652500,
-              kJulianDayRoundingCenturies / 100);
+TEST(QueryTimeArguments, TheSeriesRunOnDynamicalTime) {
+  // 2000 January 1, 12h UT: TT ran 63.83 s ahead (the IERS's observed delta
+  // T), so the epoch J2000.0, 12h TT, came 63.83 s earlier.
+  constexpr double kObservedDeltaT = 63.83;
+  constexpr double kObservedRounding = 0.005;  // seconds
+  const QueryContext atNoon = PrepareQueryContext(2451545.0);
+  EXPECT_NEAR(atNoon.deltaT, kObservedDeltaT, kObservedRounding);
+  EXPECT_NEAR(atNoon.dynamicalJulianDay, 2451545.0 + kObservedDeltaT / 86400,
+              kObservedRounding / 86400);
+  EXPECT_NEAR(atNoon.T, kObservedDeltaT / 86400 / 36525, kObservedRounding / 86400 / 36525);
+  EXPECT_DOUBLE_EQ(atNoon.U, atNoon.T / 100);
+  // The same instant of TT gives T = 0 exactly.
+  EXPECT_EQ(CenturiesOfDynamicalTime(2451545.0), 0.0);
+  EXPECT_NEAR(CenturiesOfDynamicalTime(2451545.0 + 36525), 1.0, kJulianDayRoundingCenturies);
 }
 
 TEST(PrecessionMatrix, IsTheIdentityAtJ2000AndARotationElsewhere) {
-  const Matrix3 identity = PrecessionMatrix(PrepareQueryContext(2451545.0007).T);
+  const Matrix3 identity = PrecessionMatrix(0.0);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) EXPECT_EQ(identity[i][j], i == j ? 1.0 : 0.0) << i << j;
   }
@@ -190,9 +195,23 @@ TEST(SiderealHourAngle, LiesInTheHalfOpenCircleZeroExcluded) {
   EXPECT_EQ(ShaFromRightAscension(equinox.rightAscension), 360.0);
 }
 
-TEST(GreenwichHourAngleOfAries, MeanSiderealTime) {
+// The apparent sidereal time: the mean sidereal time of 2000 January 1, 12h
+// UT, 280.46062 degrees, plus that day's equation of the equinoxes, -12.8"
+// (ERFA's gst06a gives 280.4570724); and the 0h values of two daily pages of
+// the printed almanac, to its rounding of 0.1'.
+TEST(GreenwichHourAngleOfAries, ApparentSiderealTime) {
   constexpr double kTenThousandthDegree = 1e-4;
-  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.46062, kTenThousandthDegree);
+  EXPECT_NEAR(GreenwichHourAngleOfAries(2451544.5, 12), 280.4570724, kTenThousandthDegree);
+  const struct {
+    const char* day;
+    double midnight;
+    double printedArcmin;  // degrees and minutes, as minutes
+  } pages[] = {{"2008-01-01", 2454466.5, 100 * 60 + 1.9},
+               {"2027-03-15", 2461479.5, 172 * 60 + 22.6}};
+  for (const auto& page : pages) {
+    EXPECT_NEAR(GreenwichHourAngleOfAries(page.midnight, 0) * 60, page.printedArcmin, 0.05)
+        << page.day;
+  }
   // 24 hours of UT on from one midnight is the next midnight's 0h.
   EXPECT_NEAR(GreenwichHourAngleOfAries(2460000.5, 24), GreenwichHourAngleOfAries(2460001.5, 0),
               1e-6);

@@ -9,6 +9,7 @@
 #include "AlmanacTestSupport.h"
 #include "core/Angles.h"
 #include "starup/AlmanacDataTable.h"
+#include "starup/DeltaT.h"
 #include "starup/EclipticToEquatorial.h"
 #include "starup/MoonPosition.h"
 #include "starup/QueryContextSetup.h"
@@ -19,19 +20,19 @@
 namespace sextavo {
 namespace {
 
-// Limits of the almanac's own theory against a modern ephemeris: the fixed
-// 0.0007-day offset for dynamical time, the 50-term solar series, and a Moon
-// on UT without nutation from a truncated series. Arcminutes; hour-angle
-// differences are taken on the sky (times cos dec).
-constexpr double kSunShaArcmin = 0.12;
-constexpr double kSunDeclinationArcmin = 0.06;
-constexpr double kMoonShaArcmin = 1.2;
-// The Moon's declination runs up to 0.28' a minute when it crosses the
-// equator near a major lunar standstill (2025, 2043); there the minute or two
-// by which the Moon's time and its arguments trail dynamical time reach
-// this bound.
-constexpr double kMoonDeclinationArcmin = 0.45;
-// GHA Aries against SOFA's gmst82 at the instant: the 0h polynomial advanced
+// Limits of the almanac's own theory against another modern ephemeris
+// (ephem's VSOP87 and Moshier's lunar theory), 1970-2040: the solar series
+// with its further rows of VSOP87D, the Moon from ELP/MPP02 truncated at
+// 0.1", both on the almanac's delta T, which the leap seconds of the
+// reference follow within a second (0.01' of the Moon). Arcminutes;
+// hour-angle differences are taken on the sky (times cos dec). The worst seen
+// are 0.016' for the Sun and 0.035' for the Moon.
+constexpr double kSunShaArcmin = 0.03;
+constexpr double kSunDeclinationArcmin = 0.03;
+constexpr double kMoonShaArcmin = 0.05;
+constexpr double kMoonDeclinationArcmin = 0.05;
+// GHA Aries less its equation of the equinoxes against SOFA's gmst82 at the
+// instant: the 0h polynomial advanced
 // at a fixed rate differs by less than 1e-6', and the reference is written to
 // 1e-7 degree (3e-6'); the worst seen is 3e-6'. The bound is three times
 // that, so that the T^2 term (0.002' at 1970) cannot go missing unseen.
@@ -54,12 +55,12 @@ constexpr double kMoonSemidiameterArcmin = 0.025;
 // truncated to a whole percent.
 constexpr double kMoonIlluminatedPercent = 2;
 
-// The series alone, run on the reference's own dynamical time: the 50-term
-// solar series is good to about 2 arcseconds; the truncated lunar series,
-// with the IAU 1980 fundamental arguments standing in for its own, to about
-// 12 arcseconds.
-constexpr double kSunSeriesArcmin = 0.05;
-constexpr double kMoonSeriesArcmin = 0.25;
+// The series alone, run on the reference's own dynamical time: the solar
+// series with its further rows is good to about 1 arcsecond; the Moon's
+// theory, truncated at 0.1", to about 2.5", against a reference good to
+// about 2" (the worst seen are 0.016' and 0.034').
+constexpr double kSunSeriesArcmin = 0.03;
+constexpr double kMoonSeriesArcmin = 0.05;
 
 // One line of the reference file written by tools/make_sun_moon_reference.py.
 struct ReferenceInstant {
@@ -117,8 +118,12 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     const double dMoonSha = testing::AngleDifferenceArcmin(b.sha[kMoon], r.moonSha) *
                             std::cos(Radians(r.moonDeclination));
     const double dMoonDec = (b.declination[kMoon] - r.moonDeclination) * 60;
-    const double dAries = testing::AngleDifferenceArcmin(
-        GreenwichHourAngleOfAries(r.midnightJulianDay, r.utHours), r.greenwichMeanSiderealTime);
+    // The mean sidereal time within GHA Aries: less the equation of the
+    // equinoxes that the apparent sidereal time adds.
+    const double dAries =
+        testing::AngleDifferenceArcmin(GreenwichHourAngleOfAries(r.midnightJulianDay, r.utHours) -
+                                           EquationOfTheEquinoxes(PrepareQueryContext(jd)),
+                                       r.greenwichMeanSiderealTime);
 
     const double dSunDistance = a.almanac.results.sunDistance - r.sunDistance;
     const double dMoonParallax =
@@ -175,11 +180,10 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
   }
 }
 
-// The Sun's and the Moon's series, given the reference's dynamical time
-// instead of UT less 0.0007 day, and compared with the reference Moon taken
-// back to the almanac's model (no nutation in longitude): what remains is
-// the series' own truncation, so a wrong coefficient, argument or sign shows
-// far below the bounds of the test above.
+// The Sun's and the Moon's series, given the reference's own dynamical time
+// (from the leap seconds, not the almanac's delta T): what remains is the
+// series' own truncation, so a wrong coefficient, argument or sign shows far
+// below the bounds of the test above.
 TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
   const std::vector<ReferenceInstant> reference = ReadReference();
   ASSERT_GE(reference.size(), 50u) << "reference file missing or short";
@@ -188,30 +192,20 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
   for (const ReferenceInstant& r : reference) {
     const double jdUt = r.midnightJulianDay + r.utHours / 24;
     const double jdTt = jdUt + r.deltaT / 86400;
-    QueryContext context =
-        PrepareQueryContext(jdTt + static_cast<double>(kDynamicalTimeOffsetDays));
+    // The instant of UT whose dynamical time in the almanac is the
+    // reference's (delta T changes by far less than a second in a minute).
+    QueryContext context = PrepareQueryContext(jdTt - DeltaTSeconds(jdTt) / 86400);
     AlmanacResults results;
     ComputeSun(QueryScope::kFull, context, results);
-    ComputeMoon(context, CenturiesFromJ2000OnUt(jdTt), QueryScope::kFull, results);
-
-    // The reference Moon on the true ecliptic, less the nutation in longitude.
-    const double alpha = Radians(360 - r.moonSha), delta = Radians(r.moonDeclination);
-    const double sinE = context.sinTrueObliquity, cosE = context.cosTrueObliquity;
-    const double longitude =
-        std::atan2(std::sin(alpha) * cosE + std::tan(delta) * sinE, std::cos(alpha)) -
-        context.deltaPsi;
-    const double latitude =
-        std::asin(std::sin(delta) * cosE - std::cos(delta) * sinE * std::sin(alpha));
-    const EquatorialPlace moon = EclipticToEquatorial(longitude, latitude, sinE, cosE);
+    ComputeMoon(context, context.T, QueryScope::kFull, results);
 
     const BodyTable& b = results.bodies;
     const double dSunSha =
         testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
     const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
-    const double dMoonSha =
-        testing::AngleDifferenceArcmin(b.sha[kMoon], ShaFromRightAscension(moon.rightAscension)) *
-        std::cos(moon.declination);
-    const double dMoonDec = (b.declination[kMoon] - Degrees(moon.declination)) * 60;
+    const double dMoonSha = testing::AngleDifferenceArcmin(b.sha[kMoon], r.moonSha) *
+                            std::cos(Radians(r.moonDeclination));
+    const double dMoonDec = (b.declination[kMoon] - r.moonDeclination) * 60;
     EXPECT_LE(std::fabs(dSunSha), kSunSeriesArcmin) << "Sun SHA at JD " << jdUt;
     EXPECT_LE(std::fabs(dSunDec), kSunSeriesArcmin) << "Sun declination at JD " << jdUt;
     EXPECT_LE(std::fabs(dMoonSha), kMoonSeriesArcmin) << "Moon SHA at JD " << jdUt;
@@ -224,7 +218,7 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
   std::printf("Series on the reference's dynamical time, largest differences, arcminutes:\n");
   std::printf("  Sun SHA x cos dec %+.4f, Sun declination %+.4f\n", sunSha.arcmin,
               sunDeclination.arcmin);
-  std::printf("  Moon SHA x cos dec %+.4f, Moon declination %+.4f (no nutation)\n", moonSha.arcmin,
+  std::printf("  Moon SHA x cos dec %+.4f, Moon declination %+.4f\n", moonSha.arcmin,
               moonDeclination.arcmin);
 }
 

@@ -72,6 +72,7 @@ class AlmanacRun {
     out << "outer " << r.outerPlanetsAvailable << " [" << ProblemLine(almanac_.messages.planetFile)
         << "] [" << ProblemLine(almanac_.messages.starCache) << "]\n";
     out << "gha aries " << Hex(GreenwichHourAngleOfAries(midnight, (jd - midnight) * 24)) << "\n";
+    out << "delta t " << Hex(r.deltaTSeconds) << "\n";
   }
 
  private:

@@ -7,6 +7,9 @@
 //                     of the calendar year YEAR, as the events screen asks
 //   aries JD0 HOURS   the Greenwich hour angle of Aries, degrees, HOURS of UT
 //                     after the 0h UT whose Julian date is JD0
+//   deltat JD         delta T = TT - UT, seconds, that the almanac takes at
+//                     the Julian date JD (UT), for the reference tables of
+//                     the almanac's accuracy (tools/ephemeris)
 //
 // Numbers are written with 17 significant digits (they read back exactly).
 // A line that is neither gets "error" and the next line is read.
@@ -18,6 +21,7 @@
 #include <string>
 
 #include "events/RiseSetEvents.h"
+#include "starup/DeltaT.h"
 #include "starup/SiderealTime.h"
 
 int main() {
@@ -42,6 +46,8 @@ int main() {
                     moon.sha, moon.declination);
     } else if (double jd0 = 0, hours = 0; what == "aries" && in >> jd0 >> hours) {
       std::snprintf(answer, sizeof answer, "%.17g", GreenwichHourAngleOfAries(jd0, hours));
+    } else if (double jd = 0; what == "deltat" && in >> jd) {
+      std::snprintf(answer, sizeof answer, "%.17g", DeltaTSeconds(jd));
     } else {
       std::snprintf(answer, sizeof answer, "error");
     }
