@@ -205,6 +205,8 @@ struct DamagedCase {
   std::function<void(const std::filesystem::path&)> make;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 void PlainText(const std::filesystem::path& path) { WriteFile(path, "49 lines of 0\r\n"); }
 
 void OtherDatabase(const std::filesystem::path& path) {
