@@ -19,10 +19,16 @@ For a local date at a DR, morning or evening:
   the list      the stars of V <= 2.5 (the Yale Bright Star Catalogue's, from
                 the data table), the planets of ephem's magnitude <= 2.5 and
                 the Moon, at altitudes from 15 to 70 deg, by azimuth
-  the best sets of three and four: the largest det(A'A), A the rows
-                (cos Zn, sin Zn); among the sets within 2 % of it, the one
-                whose faintest member is brightest, then the smaller sum of
+  the best sets of three and four: the largest det(B'B), B the rows
+                (cos Zn, sin Zn, 1) of a fix allowing for a common error of
+                all lines; among the sets within 2 % of it, the one whose
+                faintest member is brightest, then the smaller sum of
                 magnitudes, then the lower body numbers
+  the lowest    where the Sun goes down past -6 deg but not to -9 in the
+                local day: the sight time is its lower transit nearest the
+                end of the local day (evening) or its start (morning), the
+                window from the -6 deg crossing before it (evening) or to the
+                one after it (morning); course "lowest"
 
 Needs Debian's python3-ephem: run the scripts with /usr/bin/python3.
 """
@@ -51,16 +57,39 @@ def midnight_jd(month, day, year):
     return ephem.julian_date(ephem.Date((year, month, day)))
 
 
+def lower_transit(latitude, longitude_west, morning, start):
+    """The Sun's lower transit nearest the start of the local day (morning)
+    or its end (evening), an ephem date, and the Sun's altitude then,
+    degrees (no refraction)."""
+    o = ev.observer(latitude, longitude_west)
+    edge = ephem.Date(float(start) + (0.0 if morning else 1.0))
+    o.date = edge
+    before = float(o.previous_antitransit(ephem.Sun()))
+    o.date = edge
+    after = float(o.next_antitransit(ephem.Sun()))
+    t = before if float(edge) - before < after - float(edge) else after
+    o.date = ephem.Date(t)
+    return t, math.degrees(float(ephem.Sun(o).alt))
+
+
 def sight_moments(month, day, year, latitude, longitude_west, morning):
-    """(course, t6, t9, t12): course "found", "above", "below" or "other"
-    (as ephem_events.event_in_day); the times Julian dates (UT), t6 and t12
-    None where ephem finds no crossing of that altitude within half a day."""
+    """(course, t6, t9, t12): course "found", "lowest", "above", "below" or
+    "other" (as ephem_events.event_in_day); the times Julian dates (UT), t6
+    and t12 None where ephem finds no crossing of that altitude within half a
+    day."""
     start = ephem.Date(midnight_jd(month, day, year) - ev.DUBLIN + longitude_west / 360.0)
     o = ev.observer(latitude, longitude_west, -9.0)
     kind, t = ev.event_in_day(o, ev.BoundedSun(), morning, start, True)
-    if kind != "time":
+    course = "found"
+    if kind == "above":
+        t, altitude = lower_transit(latitude, longitude_west, morning, start)
+        if altitude >= -6.0:
+            return kind, None, None, None
+        course = "lowest"
+        t = ephem.Date(t)
+    elif kind != "time":
         return kind, None, None, None
-    if not morning:
+    if not morning and course == "found":
         # The last setting of the local day: another one after it, still in
         # the day, would be the one.
         while True:
@@ -85,12 +114,14 @@ def sight_moments(month, day, year, latitude, longitude_west, morning):
             return None
         return found if abs(found - sight) <= WINDOW_REACH else None
 
-    if morning:
+    if course == "lowest":
+        t6, t12 = nearest(-6.0, morning, not morning), None
+    elif morning:
         t12, t6 = nearest(-12.0, True, True), nearest(-6.0, True, False)
     else:
         t6, t12 = nearest(-6.0, False, True), nearest(-12.0, False, False)
     jd = lambda d: None if d is None else d + ev.DUBLIN
-    return "found", jd(t6), sight + ev.DUBLIN, jd(t12)
+    return course, jd(t6), sight + ev.DUBLIN, jd(t12)
 
 
 def star_bodies(julian_day):
@@ -153,17 +184,19 @@ def candidates(bodies):
 
 def best_set(cands, size):
     """The body numbers of the best set of `size`, or None. Each line's
-    terms of A'A are worked once; each set sums them."""
+    terms of B'B are worked once; each set sums them and takes the
+    determinant of the 3 x 3 matrix by its first row."""
     terms = []
     for c in cands:
         z = math.radians(c[3])
-        terms.append((math.cos(z) ** 2, math.cos(z) * math.sin(z), math.sin(z) ** 2))
+        terms.append((math.cos(z), math.sin(z), 1.0))
     dets = []
     for s in itertools.combinations(range(len(cands)), size):
-        nn = sum(terms[i][0] for i in s)
-        ne = sum(terms[i][1] for i in s)
-        ee = sum(terms[i][2] for i in s)
-        dets.append((nn * ee - ne * ne, s))
+        m = [[sum(terms[i][r] * terms[i][k] for i in s) for k in range(3)] for r in range(3)]
+        det = (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
+               - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+               + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))
+        dets.append((det if det > 1e-12 else 0.0, s))
     if not dets:
         return None
     largest = max(d for d, _ in dets)
@@ -179,7 +212,7 @@ def plan(month, day, year, latitude, longitude_west, morning):
     """The whole search: (moments, bodies at the sight time, candidates, best
     three, best four); no bodies without a sight time."""
     moments = sight_moments(month, day, year, latitude, longitude_west, morning)
-    if moments[0] != "found":
+    if moments[0] not in ("found", "lowest"):
         return moments, [], [], None, None
     bodies = bodies_at(moments[2], latitude, longitude_west)
     cands = candidates(bodies)

@@ -4,11 +4,12 @@ accuracy test (tests/planner/PlannerAccuracyTest.cpp), from python3-ephem
 by the planner's own rules (tools/ephem_planner.py).
 
 Writes tests/planner/fixtures/planner_reference.csv: for eight dates and DRs
-from 60 S to 65 N, morning and evening, and for the midsummer at 65 N and
-the polar night at 78 N:
+from 60 S to 65 N, morning and evening, for the midsummer at 65 N and the
+polar night at 78 N, and for the midsummer at 58 N, where the Sun goes down
+past -6 but not to -9:
 
   case,ID,MONTH,DAY,YEAR,LATITUDE,LONGITUDE_WEST,TWILIGHT,COURSE,T6,T9,T12
-      TWILIGHT m or e; COURSE found, above, below or other; the moments of
+      TWILIGHT m or e; COURSE found, lowest, above, below or other; the moments of
       the Sun's centre at -6, -9 and -12 deg as Julian dates (UT), "none"
       where ephem finds no crossing of that altitude within half a day
   body,ID,TWILIGHT,BODY,ALTITUDE,AZIMUTH,MAGNITUDE,LISTED
@@ -45,6 +46,7 @@ CASES = [
     ("fiji", 8, 10, 2026, -17.8, -179.5),
     ("iceland", 2, 28, 2029, 65.0, 20.0),
     ("midsummer-65n", 6, 21, 2026, 65.0, 20.0),
+    ("midsummer-58n", 6, 21, 2026, 58.0, -20.0),
     ("polar-night-78n", 12, 21, 2026, 78.0, -15.0),
 ]
 

@@ -47,26 +47,31 @@ ROUND = [
 SPOILED_SIGHT = 3
 
 
-def main():
+def star_reading(star_name, hms, added_arcmin=0.0):
+    """The sextant reading of a star taken at the true position at UT hms
+    (hours, minutes, seconds) on 7 March 2024, in degrees: its apparent
+    altitude, the dip of the eye added and the error added (minutes of arc).
+    Refuses a time outside nautical twilight."""
     observer = ephem.Observer()
     observer.lat = TRUE_LATITUDE
     observer.lon = TRUE_LONGITUDE
     observer.elevation = 0
     observer.temp = 10
     observer.pressure = 1010
+    observer.date = "2024/3/7 %02d:%02d:%02d" % hms
+    if not -12 <= math.degrees(ephem.Sun(observer).alt) <= -6:
+        raise SystemExit("%02d:%02d:%02d is not in nautical twilight" % hms)
+    star = ephem.star(star_name)
+    star.compute(observer)
     dip = 0.97 * math.sqrt(HEIGHT_OF_EYE_FT) / 60  # degrees
+    return math.degrees(star.alt) + dip + added_arcmin / 60
+
+
+def main():
     rows = []
     for sight, ((h, m, s), body, name) in enumerate(ROUND, start=1):
-        observer.date = "2024/3/7 %02d:%02d:%02d" % (h, m, s)
-        sun = ephem.Sun(observer)
-        if not -12 <= math.degrees(sun.alt) <= -6:
-            raise SystemExit("sight %d is not in nautical twilight" % sight)
-        star = ephem.star(name)
-        star.compute(observer)
-        sextant = math.degrees(star.alt) + dip
         spoiled = sight == SPOILED_SIGHT
-        if spoiled:
-            sextant += SPOIL_ARCMIN / 60
+        sextant = star_reading(name, (h, m, s), SPOIL_ARCMIN if spoiled else 0.0)
         rows.append("%d,%02d.%02d%02d,%d,%s,%s,%d" %
                     (sight, h, m, s, body, name, packed(sextant), int(spoiled)))
     os.makedirs(os.path.dirname(OUT), exist_ok=True)

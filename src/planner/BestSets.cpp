@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sextavo {
 
@@ -58,19 +59,50 @@ Preference PreferenceOf(std::span<const Candidate> candidates, std::span<const s
 
 }  // namespace
 
-std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int size) {
+SetFigures FiguresOf(std::span<const double> azimuthsDeg) {
+  SetFigures f;
+  std::vector<double> z;
+  for (double a : azimuthsDeg) z.push_back(std::fmod(std::fmod(a, 360.0) + 360.0, 360.0));
+  std::sort(z.begin(), z.end());
+  double widestGap = z.empty() ? 360 : z.front() + 360 - z.back();
+  for (std::size_t i = 1; i < z.size(); ++i) widestGap = std::max(widestGap, z[i] - z[i - 1]);
+  f.azimuthSpreadDeg = 360 - widestGap;
+  f.commonError = AssumedCommonErrorEllipse(azimuthsDeg);
+  f.independent = AssumedErrorEllipse(azimuthsDeg);
+  return f;
+}
+
+BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> members) {
+  std::sort(members.begin(), members.end());
+  BodySet set;
+  set.members = std::move(members);
+  CommonErrorNormalMatrix normal;
+  std::vector<double> azimuths;
+  for (std::size_t i : set.members) {
+    normal.addLine(candidates[i].azimuth);
+    azimuths.push_back(candidates[i].azimuth);
+  }
+  set.determinant = normal.determinant();
+  set.figures = FiguresOf(azimuths);
+  return set;
+}
+
+std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int size) {
   if (size < 1 || size > kLargestSet || candidates.size() < static_cast<std::size_t>(size)) {
     return std::nullopt;
   }
-  // The terms of each candidate's line in A'A, worked out once for all sets.
-  std::vector<NormalMatrix> lines(candidates.size());
+  // The terms of each candidate's line in B'B, worked out once for all sets.
+  std::vector<CommonErrorNormalMatrix> lines(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) lines[i].addLine(candidates[i].azimuth);
   const auto determinant = [&](std::span<const std::size_t> set) {
-    NormalMatrix normal;
+    CommonErrorNormalMatrix normal;
     for (std::size_t i : set) {
-      normal.northNorth += lines[i].northNorth;
-      normal.northEast += lines[i].northEast;
-      normal.eastEast += lines[i].eastEast;
+      normal.position.northNorth += lines[i].position.northNorth;
+      normal.position.northEast += lines[i].position.northEast;
+      normal.position.eastEast += lines[i].position.eastEast;
+      normal.northSum += lines[i].northSum;
+      normal.eastSum += lines[i].eastSum;
+      normal.lines += 1;
     }
     return normal.determinant();
   };
@@ -80,7 +112,7 @@ std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int si
   });
   if (!(largest > 0)) return std::nullopt;
 
-  std::optional<BestSet> best;
+  std::optional<std::vector<std::size_t>> best;
   std::optional<Preference> bestPreference;
   ForEachSet(candidates.size(), size, [&](std::span<const std::size_t> set) {
     const double det = determinant(set);
@@ -88,12 +120,9 @@ std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int si
     const Preference p = PreferenceOf(candidates, set);
     if (bestPreference && !(p < *bestPreference)) return;
     bestPreference = p;
-    best = BestSet{{set.begin(), set.end()}, det, {}};
+    best = std::vector<std::size_t>(set.begin(), set.end());
   });
-  std::vector<double> azimuths;
-  for (std::size_t i : best->members) azimuths.push_back(candidates[i].azimuth);
-  best->ellipse = AssumedErrorEllipse(azimuths);
-  return best;
+  return SetOf(candidates, std::move(*best));
 }
 
 }  // namespace sextavo

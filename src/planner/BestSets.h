@@ -9,31 +9,52 @@
 
 namespace sextavo {
 
-// How close to the largest det(A'A) a set must come to be among the best:
+// How close to the largest det(B'B) a set must come to be among the best:
 // within 2 %.
 inline constexpr double kNearBestShare = 0.98;
 
-// The best set of bodies to observe for a fix.
-struct BestSet {
+// What a set of bodies would give a fix, for lines of 1' standard error.
+struct SetFigures {
+  // The arc of the horizon the azimuths take up: 360 less the widest gap
+  // between neighbouring azimuths, degrees.
+  double azimuthSpreadDeg = 0;
+  // The 95 % ellipse of the fix allowing for a common error of all lines
+  // (AssumedCommonErrorEllipse), and that of the plain fix with independent
+  // errors only (AssumedErrorEllipse).
+  ErrorEllipse commonError;
+  ErrorEllipse independent;
+};
+
+// Given the azimuths of a set (degrees true), its figures.
+SetFigures FiguresOf(std::span<const double> azimuthsDeg);
+
+// A set of bodies to observe for a fix.
+struct BodySet {
   // Indices into the candidates, in their order (of azimuth).
   std::vector<std::size_t> members;
-  // det(A'A), A the rows (cos Zn, sin Zn) of the members' lines: the sum of
-  // sin^2 of the angles between the pairs of lines. The least-squares fix of
-  // lines with equal errors has an error ellipse whose area goes as
-  // 1 / sqrt(det), so the largest det is the smallest ellipse.
+  // det(B'B), B the rows (cos Zn, sin Zn, 1) of the members' lines, the
+  // unknowns north, east and a common error of all lines; for three bodies
+  // det(B)^2. Sets of one size compared by it are compared by the area of
+  // the ellipse of the fix allowing for a common error: det(B'B) is n times
+  // the determinant of that fix's normal matrix, and the area goes as
+  // 1 / sqrt of the latter. It is 0 for a set with fewer than three
+  // different azimuths.
   double determinant = 0;
-  // The 95 % ellipse a fix from these lines would have with lines of 1'
-  // standard error (AssumedErrorEllipse).
-  ErrorEllipse ellipse;
+  SetFigures figures;
 };
 
 // Given the candidates and the size of the set (3 or 4), returns the best
-// set: among every set of that size whose det(A'A) is at least
+// set: among every set of that size whose det(B'B) is at least
 // kNearBestShare of the largest, the one whose faintest member is brightest,
 // then the one with the smaller sum of magnitudes, then the one with the
 // lower body numbers (compared in ascending order, the lowest first).
 // Nothing when there are fewer candidates than the size, or when every set
-// has a det of 0 (all the lines parallel).
-std::optional<BestSet> FindBestSet(std::span<const Candidate> candidates, int size);
+// has a det of 0.
+std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int size);
+
+// The set of the members given (indices into the candidates, each once, in
+// any order; kept in the order of the candidates) with its det(B'B) and
+// figures.
+BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> members);
 
 }  // namespace sextavo

@@ -14,9 +14,12 @@ std::vector<PrintedLine> TwilightPlanPrintout(const TwilightPlan& plan) {
   add(TwilightLine(plan));
   for (const std::string& line : MomentLines(plan)) add(line);
   if (plan.moments.course == SightTimeCourse::kFound) {
-    add("");
+    add(SetFiguresHeading());
     for (int size : {3, 4}) {
       for (const std::string& line : BestSetLines(plan, size)) add(line);
+    }
+    if (plan.ownSet) {
+      for (const std::string& line : OwnSetLines(plan)) add(line);
     }
     add("");
     add(CandidateHeading());

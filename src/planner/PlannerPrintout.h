@@ -14,8 +14,9 @@ namespace sextavo {
 inline constexpr PrintJobName kTwilightPlanJobName = {"Sextavo twilight star plan", "twilight.txt"};
 
 // The printed plan, line by line: the title, the twilight and the DR, the
-// sight time and the window, the best three and four with their ellipses,
-// the heading and every row of the list, then a form feed.
+// sight time and the window, the best three and four with their figures
+// under their heading (and the own set, once chosen), the heading and every
+// row of the list, then a form feed.
 std::vector<PrintedLine> TwilightPlanPrintout(const TwilightPlan& plan);
 
 // Sends it to the printer as one printout: 0, or the failure code of the

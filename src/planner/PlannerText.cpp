@@ -17,8 +17,13 @@ constexpr int kLabelColumn = 3;
 constexpr int kValueColumn = 37;  // the moments' UTC values
 constexpr int kLmtColumn = 61;    // and their local mean times
 constexpr int kDrColumn = 52;
-constexpr int kMembersColumn = 15;  // the bodies of a best set
-constexpr int kEllipseColumn = 13;
+constexpr int kMembersColumn = 15;  // the bodies of a set
+// The figures of a set: the spread of its azimuths, and its two ellipses
+// under the heading's columns, each at most kEllipseWidth characters.
+constexpr int kSpreadColumn = 5;
+constexpr int kCommonErrorColumn = 29;
+constexpr int kIndependentColumn = 56;
+constexpr std::size_t kEllipseWidth = 24;
 
 // Pads line with blanks up to column (1-based), then adds text.
 void Put(std::string& line, int column, const std::string& text) {
@@ -133,7 +138,10 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
   }
   const double lmt = LocalMeanTimeOffset(plan.request);
   std::string sight;
-  Put(sight, kLabelColumn, "Sight time (Sun at -9 deg):");
+  Put(sight, kLabelColumn,
+      m.atLowest
+          ? "Sight time (Sun lowest " + Trim(FormatPicture("+##.#", {m.lowestAltitude})) + " deg):"
+          : std::string("Sight time (Sun at -9 deg):"));
   Put(sight, kValueColumn,
       ClockText(m.sightTime, 0) + " UTC " + Trim(ClockDateText(plan.request, m.sightTime, 0)));
   Put(sight, kLmtColumn, ClockText(m.sightTime, lmt) + " LMT");
@@ -152,37 +160,72 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
   return {Trimmed(sight), Trimmed(window)};
 }
 
-std::vector<std::string> BestSetLines(const TwilightPlan& plan, int size) {
-  const std::optional<BestSet>& set = size == 3 ? plan.bestThree : plan.bestFour;
+std::string SetFiguresHeading() {
   std::string line;
-  Put(line, kLabelColumn, size == 3 ? "Best three:" : "Best four:");
-  if (!set) {
-    const char* count = size == 3 ? "three" : "four";
-    if (plan.candidates.size() < static_cast<std::size_t>(size)) {
-      Put(line, kMembersColumn,
-          std::string("fewer than ") + count +
-              " bodies stand from 15 to 70 deg at the sight time.");
-    } else {
-      Put(line, kMembersColumn, "the lines of these bodies all run parallel: no fix.");
-    }
-    return {Trimmed(line)};
-  }
+  Put(line, kLabelColumn, "95 % ellipses, 1' lines:");
+  Put(line, kCommonErrorColumn, "a common error allowed");
+  Put(line, kIndependentColumn, "independent errors only");
+  return line;
+}
+
+namespace {
+
+// "2.4 x 2.0 nm, axis 148": the semi-axes and the major axis's bearing; the
+// bearing alone gives way where the axes take more room (bodies nearly in
+// line), and "no fix" stands for lines that fix no point.
+std::string EllipseText(const ErrorEllipse& e) {
+  if (!std::isfinite(e.semiMajorNm)) return "no fix";
+  if (e.semiMajorNm >= 9999.95) return "over 9999 nm";
+  const std::string axes = Miles(e.semiMajorNm) + " x " + Miles(e.semiMinorNm) + " nm";
+  const std::string withAxis = axes + ", axis " + Bearing(e.majorAxisBearingDeg);
+  return withAxis.size() <= kEllipseWidth ? withAxis : axes;
+}
+
+// The label, the members by number and name, and the figures under them.
+std::vector<std::string> SetLines(const TwilightPlan& plan, const std::string& label,
+                                  const BodySet& set) {
+  std::string line;
+  Put(line, kLabelColumn, label);
   std::string members;
-  for (std::size_t i : set->members) {
+  for (std::size_t i : set.members) {
     const Candidate& c = plan.candidates[i];
     if (!members.empty()) members += "  ";
     members += std::to_string(c.body) + " " + ShortName(c.name);
   }
   Put(line, kMembersColumn, members);
-  std::string ellipse = "95 % ellipse (1' lines): semi-axes " + Miles(set->ellipse.semiMajorNm) +
-                        " and " + Miles(set->ellipse.semiMinorNm) + " nm, major axis " +
-                        Bearing(set->ellipse.majorAxisBearingDeg);
-  // Axes of hundreds of miles (bodies nearly in one line) take more room.
-  if (ellipse.size() > kLineWidth - kEllipseColumn + 1) {
-    ellipse.replace(ellipse.find(", major axis"), 12, ", axis");
+  std::string figures;
+  Put(figures, kSpreadColumn,
+      "Zn spread " + std::to_string(std::lround(set.figures.azimuthSpreadDeg)) + " deg");
+  Put(figures, kCommonErrorColumn, EllipseText(set.figures.commonError));
+  Put(figures, kIndependentColumn, EllipseText(set.figures.independent));
+  return {Trimmed(line), Trimmed(figures)};
+}
+
+}  // namespace
+
+std::vector<std::string> BestSetLines(const TwilightPlan& plan, int size) {
+  const std::optional<BodySet>& set = size == 3 ? plan.bestThree : plan.bestFour;
+  const std::string label = size == 3 ? "Best three:" : "Best four:";
+  if (set) return SetLines(plan, label, *set);
+  std::string line;
+  Put(line, kLabelColumn, label);
+  const char* count = size == 3 ? "three" : "four";
+  if (plan.candidates.size() < static_cast<std::size_t>(size)) {
+    Put(line, kMembersColumn,
+        std::string("fewer than ") + count + " bodies stand from 15 to 70 deg at the sight time.");
+  } else {
+    Put(line, kMembersColumn, "the lines of these bodies all run parallel: no fix.");
   }
-  ellipse.insert(0, kEllipseColumn - 1, ' ');
-  return {Trimmed(line), Trimmed(ellipse)};
+  return {Trimmed(line)};
+}
+
+std::vector<std::string> OwnSetLines(const TwilightPlan& plan) {
+  if (plan.ownSet) return SetLines(plan, "Own set:", *plan.ownSet);
+  if (plan.candidates.size() < 3) return {};
+  std::string line;
+  Put(line, kLabelColumn, "Own set:");
+  Put(line, kMembersColumn, "press <O> to type three or four body numbers of the list.");
+  return {Trimmed(line)};
 }
 
 std::string CandidateHeading() {
@@ -208,7 +251,7 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   Put(line, 51, FormatPicture("###", {c.azimuth}));
   std::string marks;
   for (int size : {3, 4}) {
-    const std::optional<BestSet>& set = size == 3 ? plan.bestThree : plan.bestFour;
+    const std::optional<BodySet>& set = size == 3 ? plan.bestThree : plan.bestFour;
     bool member = false;
     if (set) {
       for (std::size_t i : set->members) member = member || i == index;

@@ -19,10 +19,22 @@ std::string TwilightLine(const TwilightPlan& plan);
 // the twilight has no time of star sights, the one line that says why.
 std::vector<std::string> MomentLines(const TwilightPlan& plan);
 
+// The heading of the figures under the sets: "95 % ellipses, 1' lines:",
+// and above their columns "a common error allowed" and "independent errors
+// only".
+std::string SetFiguresHeading();
+
 // "Best three:" or "Best four:" with the members' body numbers and names in
-// the order of azimuth, and under it their 95 % ellipse; or the one row that
-// says why there is none.
+// the order of azimuth, and under it their figures: the spread of their
+// azimuths ("Zn spread 239 deg") and the two 95 % ellipses (semi-axes and
+// major axis) under the heading's columns; or the one row that says why
+// there is none.
 std::vector<std::string> BestSetLines(const TwilightPlan& plan, int size);
+
+// "Own set:" with the navigator's own set and its figures as above; before
+// one is chosen, the row that says how ("O"); nothing with fewer than three
+// candidates.
+std::vector<std::string> OwnSetLines(const TwilightPlan& plan);
 
 // The heading of the list, and the row of one candidate: body number, name,
 // magnitude to 0.1 (the Moon: its illuminated percentage), altitude to 0.1

@@ -130,15 +130,20 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   put(1, 1,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") + " twilight " +
           FormatPicture("##/##/####", {r.month, r.day, r.year}));
-  put(2, 1, "Sun at -9 deg " + ClockText(plan.moments.sightTime, 0) + " UTC");
+  const TwilightMoments& m = plan.moments;
+  put(2, 1,
+      (m.atLowest ? "Sun lowest (" + FormatPicture("+#.#", {m.lowestAltitude}) + " deg) "
+                  : std::string("Sun at -9 deg ")) +
+          ClockText(m.sightTime, 0) + " UTC");
   put(3, 1,
       "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + " " +
           SidedAngleText(r.longitude, 3, 'W', 'E'));
-  const int legend = layout.textRows - 4;
+  const int legend = layout.textRows - 5;
   put(legend, 1, "Horizon, and 15 and");
   put(legend + 1, 1, "70 deg dotted");
   put(legend + 2, 1, "Larger dot: brighter");
-  put(legend + 3, 1, "Best four named");
+  put(legend + 3, 1, "Named: best three (3)");
+  put(legend + 4, 1, "and best four (4)");
   put(layout.closingRow - 1, kClosingColumn, "<S> to save");
   // The closing, which the showing writes.
   taken.push_back({layout.closingRow, kClosingColumn, Screen::kColumns});
@@ -170,17 +175,36 @@ int LitUnder(const Raster& raster, const SheetLayout& layout, int row, int first
   return lit;
 }
 
-// The names of the best four beside their dots, a cell clear of the dot on
-// its row: to its right or to its left, whichever hides fewer lit pixels
+// The name of a body of the best sets with the sets it is in: "VEGA (3,4)".
+std::string BestName(const TwilightPlan& plan, std::size_t index) {
+  const auto in = [index](const std::optional<BodySet>& set) {
+    return set && std::find(set->members.begin(), set->members.end(), index) != set->members.end();
+  };
+  const bool three = in(plan.bestThree);
+  const bool four = in(plan.bestFour);
+  return ShortName(plan.candidates[index].name) + " (" + (three ? "3" : "") +
+         (three && four ? "," : "") + (four ? "4" : "") + ")";
+}
+
+// The names of the bodies of the best three and four beside their dots, each
+// with the sets it is in (BestName), a cell clear of the dot on its row, in
+// the order of azimuth: to its right or to its left, whichever hides fewer lit pixels
 // (of the circles and the other bodies; the right among equals), where the
 // name stays on the grid and clear of what is written already; only where
 // neither side is clear, the same a row below or above.
 void WriteBestNames(Screen& text, Raster& raster, const SheetLayout& layout, const SkyGeometry& sky,
                     const TwilightPlan& plan, std::vector<TakenCells> taken) {
-  if (!plan.bestFour) return;
-  for (std::size_t i : plan.bestFour->members) {
+  std::vector<std::size_t> named;
+  for (const std::optional<BodySet>* set : {&plan.bestThree, &plan.bestFour}) {
+    if (!*set) continue;
+    for (std::size_t i : (*set)->members) {
+      if (std::find(named.begin(), named.end(), i) == named.end()) named.push_back(i);
+    }
+  }
+  std::sort(named.begin(), named.end());
+  for (std::size_t i : named) {
     const Candidate& c = plan.candidates[i];
-    const std::string name = ShortName(c.name);
+    const std::string name = BestName(plan, i);
     const auto width = static_cast<int>(name.size());
     const SkyPixel p = SkyPixelOf(sky, c.altitude, c.azimuth);
     const int dotRow = CellRow(layout, p.row);

@@ -1,5 +1,6 @@
 #include "planner/TwilightMoments.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,33 @@ WindowEnd EndOfWindow(const BodyTrack& track, const TruePlaceAt& sun, double sig
   return {t.value_or(before ? reach.start : reach.end), true};
 }
 
+// Where the Sun stays above -9 degrees: its lowest moment of this twilight,
+// the lower passage nearest the end of the local day (evening) or its start
+// (morning), when it is below -6 there.
+std::optional<TwilightMoments> AtLowest(const BodyTrack& track, const TruePlaceAt& sun,
+                                        const SearchInterval& day, double latitude,
+                                        double longitude, bool morning) {
+  const SearchInterval reach{day.start - kWindowReachDays, day.end + kWindowReachDays};
+  const double edge = morning ? day.start : day.end;
+  std::optional<double> lowest;
+  for (double t : FindMeridianPassages(track, sun, reach, longitude, Passage::kLower)) {
+    if (!lowest || std::fabs(t - edge) < std::fabs(*lowest - edge)) lowest = t;
+  }
+  if (!lowest) return std::nullopt;
+  const double altitude = TrueAltitudeDegrees(latitude, sun(*lowest), longitude);
+  if (!(altitude < kCivilTwilightAltitude.degrees)) return std::nullopt;
+  TwilightMoments m;
+  m.sightTime = *lowest;
+  m.atLowest = true;
+  m.lowestAltitude = altitude;
+  const WindowEnd here{*lowest, true};
+  const WindowEnd civil = EndOfWindow(track, sun, *lowest, latitude, longitude,
+                                      kCivilTwilightAltitude, morning, !morning, Passage::kUpper);
+  m.windowStart = morning ? here : civil;
+  m.windowEnd = morning ? civil : here;
+  return m;
+}
+
 }  // namespace
 
 SearchInterval LocalDay(double midnightJulianDay, double longitude) {
@@ -78,6 +106,10 @@ TwilightMoments FindTwilightMoments(const TruePlaceAt& sun, double midnightJulia
   if (wanted.empty()) {
     switch (sight.course) {
       case DayCourse::kAboveAllDay:
+        if (std::optional<TwilightMoments> lowest =
+                AtLowest(track, sun, day, latitude, longitude, morning)) {
+          return *lowest;
+        }
         moments.course = SightTimeCourse::kSunAboveAllDay;
         break;
       case DayCourse::kBelowAllDay:

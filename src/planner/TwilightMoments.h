@@ -9,8 +9,11 @@ enum class Twilight { kMorning, kEvening };
 
 // Whether the twilight has a time of star sights.
 enum class SightTimeCourse {
-  kFound,           // the Sun's centre passes 9 degrees below the horizon
-  kSunAboveAllDay,  // it stays above that all the local day: no twilight with stars
+  // The Sun's centre passes 9 degrees below the horizon, or it goes down
+  // past 6 degrees below and no further (TwilightMoments::atLowest).
+  kFound,
+  kSunAboveAllDay,  // it stays above 9 degrees below all the local day, and at
+                    // its lowest above 6 below: no twilight with stars
   kSunBelowAllDay,  // it stays below that all the local day: the polar night
   // It crosses 9 degrees below on this local date only the other way (in
   // the evening but not in the morning, or the other way round).
@@ -34,6 +37,13 @@ struct TwilightMoments {
   // The time of star sights: the Sun's centre 9 degrees below the horizon,
   // halfway between civil and nautical twilight. Julian date, UT.
   double sightTime = 0;
+  // Where the Sun goes down past 6 degrees below but never to 9: the sight
+  // time is its lowest, the lower meridian passage that ends the local date
+  // (evening) or begins it (morning), and lowestAltitude its true altitude
+  // then, degrees. The window runs from -6 to it (evening) or from it to -6
+  // (morning), the lowest end atPassage.
+  bool atLowest = false;
+  double lowestAltitude = 0;
   // The window, in the order of time: in the morning from -12 to -6
   // degrees, in the evening from -6 to -12. Only with kFound.
   WindowEnd windowStart;
@@ -53,8 +63,9 @@ SearchInterval LocalDay(double midnightJulianDay, double longitude);
 // the sight time is the first crossing of -9 degrees upward (morning) or the
 // last downward (evening) within the local day, the window's ends the
 // nearest crossings of -12 and -6 degrees on either side of it, within half
-// a day. The Sun is sampled hourly from half a day before the local day to
-// half a day after it and every crossing iterated on its true places.
+// a day; where the Sun does not reach -9 but passes -6, its lowest
+// (atLowest). The Sun is sampled hourly from half a day before the local
+// day to half a day after it and every crossing iterated on its true places.
 TwilightMoments FindTwilightMoments(const TruePlaceAt& sun, double midnightJulianDay,
                                     double latitude, double longitude, Twilight twilight);
 

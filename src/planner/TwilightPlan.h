@@ -32,8 +32,11 @@ struct TwilightPlan {
   // The candidates at the sight time, in the order of azimuth, and the best
   // three and four of them (none with too few).
   std::vector<Candidate> candidates;
-  std::optional<BestSet> bestThree;
-  std::optional<BestSet> bestFour;
+  std::optional<BodySet> bestThree;
+  std::optional<BodySet> bestFour;
+  // The navigator's own set of three or four candidates, once chosen ("O"
+  // at the planner's screen); PlanTwilight leaves it empty.
+  std::optional<BodySet> ownSet;
 };
 
 // Given the request and the program's almanac, returns the plan: the

@@ -1,6 +1,9 @@
 #include "planner/TwilightPlanner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <vector>
 
 #include "planner/PlannerPrintout.h"
 #include "planner/PlannerText.h"
@@ -8,6 +11,7 @@
 #include "planner/TwilightPlan.h"
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
+#include "shell/LineEntry.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
@@ -21,10 +25,12 @@ constexpr int kTitleColumn = 30;
 constexpr int kProblemRow = 2;
 constexpr int kTwilightRow = 3;
 constexpr int kMomentsRow = 4;
+constexpr int kFiguresHeadingRow = 6;
 constexpr int kBestThreeRow = 7;
 constexpr int kBestFourRow = 9;
-constexpr int kHeadingRow = 11;
-constexpr int kViewportTop = 12;
+constexpr int kOwnSetRow = 11;  // its figures, or what was wrong with it, on the row below
+constexpr int kHeadingRow = 13;
+constexpr int kViewportTop = 14;
 constexpr int kViewportBottom = 24;
 // One row of the viewport stays free for the line ended after the last.
 constexpr int kRowsPerPage = kViewportBottom - kViewportTop;
@@ -86,8 +92,11 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
     return;
   }
   screen.write("   Use PgUp/PgDn to scroll, <V> for the sky, <P> for hardcopy, <X> to exit.");
+  screen.locate(kFiguresHeadingRow, 1);
+  screen.write(SetFiguresHeading());
   WriteRows(screen, kBestThreeRow, BestSetLines(plan, 3));
   WriteRows(screen, kBestFourRow, BestSetLines(plan, 4));
+  WriteRows(screen, kOwnSetRow, OwnSetLines(plan));
   screen.locate(kHeadingRow, 1);
   screen.write(CandidateHeading());
   screen.setViewport(kViewportTop, kViewportBottom);
@@ -114,6 +123,70 @@ void ShowSky(Platform& platform, const TwilightPlan& plan) {
   ShowOnSheetCanvas(platform, drawing);
 }
 
+// The indices of the candidates of the body numbers typed ("59,85,163"), or
+// why they do not make a set.
+struct OwnSetEntry {
+  std::vector<std::size_t> members;
+  std::string problem;
+};
+
+OwnSetEntry ReadOwnSet(const TwilightPlan& plan, const std::string& typed) {
+  OwnSetEntry entry;
+  std::vector<std::string> fields(1);
+  for (char c : typed) {
+    if (c == ',') {
+      fields.emplace_back();
+    } else if (c != ' ') {
+      fields.back() += c;
+    }
+  }
+  const std::string count = "Type three or four body numbers of the list, commas between.";
+  if (fields.size() < 3 || fields.size() > 4) return {{}, count};
+  for (const std::string& field : fields) {
+    int body = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), body);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
+      return {{}, count};
+    }
+    std::size_t index = plan.candidates.size();
+    for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
+      if (plan.candidates[i].body == body) index = i;
+    }
+    if (index == plan.candidates.size()) {
+      return {{}, "Body " + field + " is not in the list at the sight time."};
+    }
+    if (std::find(entry.members.begin(), entry.members.end(), index) != entry.members.end()) {
+      return {{}, "Body " + field + " is typed twice."};
+    }
+    entry.members.push_back(index);
+  }
+  return entry;
+}
+
+// "O": the navigator's own set typed on the help row, asked again with what
+// was wrong on the row under "Own set:" until it is a set or the line is
+// empty (the set as it was). Returns whether a set was chosen.
+bool AskOwnSet(Navigator& n, TwilightPlan& plan) {
+  Screen& screen = n.screen;
+  for (;;) {
+    screen.locate(kHelpRow, 1);
+    screen.write(std::string(Screen::kColumns - 1, ' '));
+    screen.locate(kHelpRow, 1);
+    const std::string typed =
+        ReadLine(n.platform, "   Own set, 3 or 4 body numbers (as 59,85,163): ");
+    if (typed.find_first_not_of(' ') == std::string::npos) return false;
+    const OwnSetEntry entry = ReadOwnSet(plan, typed);
+    if (entry.problem.empty()) {
+      plan.ownSet = SetOf(plan.candidates, entry.members);
+      return true;
+    }
+    screen.locate(kOwnSetRow + 1, 1);
+    screen.write(std::string(Screen::kColumns - 1, ' '));
+    screen.locate(kOwnSetRow + 1, 5);
+    screen.write(entry.problem);
+  }
+}
+
 }  // namespace
 
 bool RunTwilightPlanner(Navigator& n) {
@@ -129,7 +202,7 @@ bool RunTwilightPlanner(Navigator& n) {
   request.latitude = n.work.drLatitude;
   request.longitude = n.work.drLongitude;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
-  const TwilightPlan plan = PlanTwilight(request, n.almanac);
+  TwilightPlan plan = PlanTwilight(request, n.almanac);
   const bool found = plan.moments.course == SightTimeCourse::kFound;
 
   int page = 0;
@@ -145,6 +218,9 @@ bool RunTwilightPlanner(Navigator& n) {
       ShowPage(n.screen, plan, --page);
     } else if (key == keys::kPageDown && page < LastPage(plan)) {
       ShowPage(n.screen, plan, ++page);
+    } else if ((key == "o" || key == "O") && plan.candidates.size() >= 3) {
+      AskOwnSet(n, plan);
+      ShowPlan(n, plan, page);
     } else if (key == "v" || key == "V") {
       ShowSky(n.platform, plan);
       ShowPlan(n, plan, page);

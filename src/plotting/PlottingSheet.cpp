@@ -91,6 +91,7 @@ void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
     DrawSheet(raster, layout, sights);
     if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
     WriteSheetText(text, raster.raster(), layout, sights);
+    if (overlay != nullptr) DrawMarkLegend(text, raster, layout, *overlay);
     return std::move(raster.raster());
   };
   ShowOnSheetCanvas(platform, drawing);

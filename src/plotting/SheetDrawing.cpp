@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/Angles.h"
 #include "core/Rounding.h"
@@ -145,32 +147,49 @@ int LastSightDrawn(const SheetSights& sights) {
 
 // How a fix is marked: the best fix with an upright cross and a solid
 // ellipse, the fix without the suspect with a diagonal cross and a dashed
-// one, so that the two are told apart on the two-colour sheet too.
-enum class MarkStyle { kUprightSolid, kDiagonalDashed };
+// one, the fix allowing for a common error with a square and a dotted one,
+// so that they are told apart on the two-colour sheet too.
+enum class MarkStyle { kUprightSolid, kDiagonalDashed, kSquareDotted };
 
-// The dashes of a dashed ellipse: on and off, pixels along it.
-constexpr double kDashPixels = 8;
-constexpr double kGapPixels = 8;
+// The dashes of a dashed ellipse and the dots of a dotted one: on and off,
+// pixels along it.
+struct Dashes {
+  double on;
+  double off;
+};
+constexpr Dashes kDashed = {8, 8};
+constexpr Dashes kDotted = {2, 4};
+
+// The mark of a fix at (x, y), world units: a mile each way.
+void DrawMarkSymbol(WorldRaster& raster, double x, double y, double mileY, MarkStyle style) {
+  switch (style) {
+    case MarkStyle::kUprightSolid:
+      raster.line(x - kUnitsPerMileX, y, x + kUnitsPerMileX, y);
+      raster.line(x, y - mileY, x, y + mileY);
+      break;
+    case MarkStyle::kDiagonalDashed:
+      raster.line(x - kUnitsPerMileX, y - mileY, x + kUnitsPerMileX, y + mileY);
+      raster.line(x - kUnitsPerMileX, y + mileY, x + kUnitsPerMileX, y - mileY);
+      break;
+    case MarkStyle::kSquareDotted:
+      raster.rectangle(x - kUnitsPerMileX, y - mileY, x + kUnitsPerMileX, y + mileY);
+      break;
+  }
+}
 
 void DrawFixMark(WorldRaster& raster, const SheetLayout& layout, const SheetFixMark& mark,
                  MarkStyle style) {
   const double mileY = layout.unitsPerMileY;
   const double x = kUnitsPerMileX * mark.eastNm;
   const double y = mileY * mark.northNm;
-  // The cross: a mile each way, upright or diagonal.
-  if (style == MarkStyle::kUprightSolid) {
-    raster.line(x - kUnitsPerMileX, y, x + kUnitsPerMileX, y);
-    raster.line(x, y - mileY, x, y + mileY);
-  } else {
-    raster.line(x - kUnitsPerMileX, y - mileY, x + kUnitsPerMileX, y + mileY);
-    raster.line(x - kUnitsPerMileX, y + mileY, x + kUnitsPerMileX, y - mileY);
-  }
+  DrawMarkSymbol(raster, x, y, mileY, style);
   if (!mark.hasEllipse) return;
   // The ellipse as a closed line of short chords. The major axis points
   // along the bearing (east sin, north cos), the minor one at right angles.
-  // A dashed one has more chords, so that its dashes, counted in pixels
-  // along it, are not cut by their length.
-  const bool dashed = style == MarkStyle::kDiagonalDashed;
+  // A dashed or dotted one has more chords, so that its dashes, counted in
+  // pixels along it, are not cut by their length.
+  const bool dashed = style != MarkStyle::kUprightSolid;
+  const Dashes dashes = style == MarkStyle::kSquareDotted ? kDotted : kDashed;
   const int chords = dashed ? 720 : 90;
   const double bearing = Radians(mark.majorAxisBearingDeg);
   const double ue = std::sin(bearing);
@@ -190,7 +209,7 @@ void DrawFixMark(WorldRaster& raster, const SheetLayout& layout, const SheetFixM
     double px1 = 0;
     double py1 = 0;
     at(i, px1, py1);
-    const bool on = !dashed || std::fmod(travelled, kDashPixels + kGapPixels) < kDashPixels;
+    const bool on = !dashed || std::fmod(travelled, dashes.on + dashes.off) < dashes.on;
     if (on) raster.line(px0, py0, px1, py1);
     travelled +=
         std::hypot(raster.column(px1) - raster.column(px0), raster.row(py1) - raster.row(py0));
@@ -274,14 +293,81 @@ void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights
   }
 }
 
+namespace {
+
+// One entry of the legend of the marks: the mark, its colour, its words a
+// row each, and the text row of its first word.
+struct MarkLegendEntry {
+  MarkStyle style;
+  std::uint8_t colour;
+  std::vector<std::string> words;
+  int row;
+};
+
+// The entries of the fixes the overlay has, best fix first.
+std::vector<MarkLegendEntry> MarkLegend(const SheetLayout& layout, const SheetOverlay& overlay) {
+  std::vector<MarkLegendEntry> entries;
+  entries.push_back({MarkStyle::kUprightSolid, layout.overlayColour, {"best fix"}, 0});
+  if (overlay.hasOthers) {
+    entries.push_back({MarkStyle::kDiagonalDashed,
+                       layout.othersColour,
+                       {"without", "sight #" + std::to_string(overlay.suspect)},
+                       0});
+  }
+  if (overlay.hasCommonError) {
+    entries.push_back({MarkStyle::kSquareDotted,
+                       layout.commonErrorColour,
+                       {"allowing", "for one", "error in", "all lines"},
+                       0});
+  }
+  int row = layout.markLegendRow;
+  for (MarkLegendEntry& e : entries) {
+    e.row = row;
+    row += static_cast<int>(e.words.size()) + layout.markLegendGap;
+  }
+  return entries;
+}
+
+// The world point at the middle of a text cell (row and column from 1); the
+// window's corners are the middles of the corner pixels.
+void CellMiddle(const WorldRaster& raster, const SheetLayout& layout, int row, int column,
+                double& x, double& y) {
+  const WorldWindow& w = raster.window();
+  const double px = (column - 1) * kCellWidth + kCellWidth / 2.0;
+  const double py = (row - 1) * CellHeight(layout) + CellHeight(layout) / 2.0;
+  x = w.left + (w.right - w.left) * px / (layout.width - 1);
+  y = w.top - (w.top - w.bottom) * py / (layout.height - 1);
+}
+
+}  // namespace
+
 void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay) {
+  if (overlay.hasCommonError) {
+    raster.setColour(layout.commonErrorColour);
+    DrawFixMark(raster, layout, overlay.commonError, MarkStyle::kSquareDotted);
+  }
   if (overlay.hasOthers) {
     raster.setColour(layout.othersColour);
     DrawFixMark(raster, layout, overlay.others, MarkStyle::kDiagonalDashed);
   }
-  // The best fix last: where the two meet, it is the one seen.
+  // The best fix last: where the marks meet, it is the one seen.
   raster.setColour(layout.overlayColour);
   DrawFixMark(raster, layout, overlay.best, MarkStyle::kUprightSolid);
+}
+
+void DrawMarkLegend(Screen& text, WorldRaster& raster, const SheetLayout& layout,
+                    const SheetOverlay& overlay) {
+  for (const MarkLegendEntry& e : MarkLegend(layout, overlay)) {
+    int row = e.row;
+    for (const std::string& word : e.words) {
+      WriteOverSheet(text, raster.raster(), row++, layout.markLegendColumn + 2, word);
+    }
+    double x = 0;
+    double y = 0;
+    CellMiddle(raster, layout, e.row, layout.markLegendColumn, x, y);
+    raster.setColour(e.colour);
+    DrawMarkSymbol(raster, x, y, layout.unitsPerMileY, e.style);
+  }
 }
 
 void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s) {

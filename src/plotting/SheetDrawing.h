@@ -48,9 +48,17 @@ void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c)
 
 // The best fix on the sheet: a small upright cross at its position and, when
 // it has one, its error ellipse, in solid lines of the layout's overlay
-// colour; with a suspect, first the fix of the others as a diagonal cross
-// and a dashed ellipse in the layout's colour for it.
+// colour; before it, with a suspect, the fix of the others as a diagonal
+// cross and a dashed ellipse, and the fix allowing for a common error as a
+// small square and a dotted ellipse, each in the layout's colour for it.
 void DrawSheetOverlay(WorldRaster& raster, const SheetLayout& layout, const SheetOverlay& overlay);
+
+// The legend of the marks of the fixes the overlay has, at the right of the
+// sheet: each mark in its colour and beside it its words, a word or two a
+// row ("best fix", "without sight #3", "allowing for one error in all
+// lines").
+void DrawMarkLegend(Screen& text, WorldRaster& raster, const SheetLayout& layout,
+                    const SheetOverlay& overlay);
 
 // Writes text on the sheet's grid at row, column, over the drawing: every
 // cell it covers, blanks included, hides what is drawn beneath (the pixels of

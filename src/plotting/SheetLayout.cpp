@@ -4,7 +4,8 @@ namespace sextavo {
 namespace {
 
 // 640 x 480, 16 colours: everything in light grey (7), the best fix in
-// yellow (14) and the fix without a suspect sight in light cyan (11).
+// yellow (14), the fix without a suspect sight in light cyan (11) and the
+// fix allowing for a common error in light green (10).
 const SheetLayout kTall = {
     .mode = CanvasMode::k640x480,
     .width = kCanvasWidth,
@@ -14,6 +15,7 @@ const SheetLayout kTall = {
     .colour = 7,
     .overlayColour = 14,
     .othersColour = 11,
+    .commonErrorColour = 10,
     .frame = {{{-240, -240, 240, 240},
                {-239, -239, 239, 239},
                {-238, -238, 238, 238},
@@ -31,6 +33,9 @@ const SheetLayout kTall = {
     .closingRow = 28,
     .offSheetRow = 3,
     .offSheetColumn = 42,
+    .markLegendRow = 18,
+    .markLegendColumn = 69,
+    .markLegendGap = 1,
 };
 
 // 640 x 200, two colours: the foreground is white; the fixes are told
@@ -44,6 +49,7 @@ const SheetLayout kFlat = {
     .colour = 15,
     .overlayColour = 15,
     .othersColour = 15,
+    .commonErrorColour = 15,
     .frame = {{{-240, -100, 240, 100},
                {-238, -99, 238, 99},
                {-239, -99, 239, 99},
@@ -62,6 +68,9 @@ const SheetLayout kFlat = {
     .closingRow = 22,
     .offSheetRow = 3,
     .offSheetColumn = 42,
+    .markLegendRow = 15,
+    .markLegendColumn = 69,
+    .markLegendGap = 0,
 };
 
 }  // namespace

@@ -25,9 +25,10 @@ struct SheetLayout {
   int height;    // pixels
   int textRows;  // rows of the 80-column text grid
   WorldWindow window;
-  std::uint8_t colour;         // colour index of the drawing and its text
-  std::uint8_t overlayColour;  // colour of the best fix's cross and ellipse
-  std::uint8_t othersColour;   // colour of the fix without the suspect sight
+  std::uint8_t colour;             // colour index of the drawing and its text
+  std::uint8_t overlayColour;      // colour of the best fix's cross and ellipse
+  std::uint8_t othersColour;       // colour of the fix without the suspect sight
+  std::uint8_t commonErrorColour;  // colour of the fix allowing for a common error
   std::array<WorldRectangle, 4> frame;
   double verticalAxisEnd;    // the north-south axis runs from +this to -this
   double unitsPerMileY;      // world y units per nautical mile (and minute of latitude)
@@ -45,6 +46,12 @@ struct SheetLayout {
   // from offSheetColumn: the upper right, clear of the other texts.
   int offSheetRow;
   int offSheetColumn;
+  // The legend of the best fix's marks: from this row down on the right,
+  // a mark in its cell of markLegendColumn and its words from two columns
+  // on, markLegendGap rows between the entries.
+  int markLegendRow;
+  int markLegendColumn;
+  int markLegendGap;
 };
 
 const SheetLayout& SheetLayoutFor(CanvasMode mode);

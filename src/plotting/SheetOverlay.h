@@ -14,13 +14,19 @@ struct SheetFixMark {
 };
 
 // What the best fix adds to the plotting sheet: its position as a small
-// cross with its 95 % error ellipse in a solid line and, when a sight is
+// cross with its 95 % error ellipse in a solid line; when a sight is
 // suspect, the fix of the other sights as a diagonal cross with its ellipse
-// dashed, in a colour of its own where the sheet has colours.
+// dashed; where the lines give it, the fix allowing for a common error of
+// all lines as a small square with its ellipse dotted; each in a colour of
+// its own where the sheet has colours, and each named in a legend of the
+// marks on the sheet.
 struct SheetOverlay {
   SheetFixMark best;
   bool hasOthers = false;
   SheetFixMark others;  // the fix without the suspect sight
+  int suspect = 0;      // the suspect's sight number, with hasOthers
+  bool hasCommonError = false;
+  SheetFixMark commonError;  // the fix allowing for a common error of all lines
 };
 
 }  // namespace sextavo

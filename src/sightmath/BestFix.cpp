@@ -6,19 +6,11 @@
 #include <utility>
 
 #include "core/Angles.h"
+#include "sightmath/LineRedundancy.h"
 
 namespace sextavo {
 
 namespace {
-
-bool EveryPairCrossesUnder(std::span<const PositionLine> lines, double degrees) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (std::size_t j = i + 1; j < lines.size(); ++j) {
-      if (CrossingAngle(lines[i].azimuthDeg, lines[j].azimuthDeg) >= degrees) return false;
-    }
-  }
-  return true;
-}
 
 double Distance(const PlaneOffset& a, const PlaneOffset& b) {
   return std::hypot(a.northNm - b.northNm, a.eastNm - b.eastNm);
@@ -35,12 +27,6 @@ bool CockedHatSize(std::span<const PositionLine> lines, double& sizeNm) {
   return true;
 }
 
-double Residual(const PlaneOffset& at, const PositionLine& line) {
-  const double reached = at.northNm * std::cos(Radians(line.azimuthDeg)) +
-                         at.eastNm * std::sin(Radians(line.azimuthDeg));
-  return reached - line.towardNm;
-}
-
 LinesFix PlaceOnChart(LinesFit fit, const SightRecord& reference) {
   LinesFix fix;
   fix.fit = std::move(fit);
@@ -52,40 +38,6 @@ LinesFix PlaceOnChart(LinesFit fit, const SightRecord& reference) {
 }
 
 }  // namespace
-
-LinesFit FitLines(std::span<const PositionLine> lines) {
-  LinesFit fit;
-  if (EveryPairCrossesUnder(lines, kNearParallelDegrees)) {
-    fit.nearParallel = true;
-    return fit;
-  }
-  // Normal equations (A'A) x = A'a with the rows (cos Z, sin Z) of A. Some
-  // pair crosses at kNearParallelDegrees or more, so the determinant (the sum
-  // of sin^2 of the crossing angles of all pairs) is at least sin^2 of it.
-  NormalMatrix normal;
-  double bn = 0, be = 0;
-  for (const PositionLine& line : lines) {
-    normal.addLine(line.azimuthDeg);
-    bn += std::cos(Radians(line.azimuthDeg)) * line.towardNm;
-    be += std::sin(Radians(line.azimuthDeg)) * line.towardNm;
-  }
-  const double det = normal.determinant();
-  fit.offset.northNm = (normal.eastEast * bn - normal.northEast * be) / det;
-  fit.offset.eastNm = (normal.northNorth * be - normal.northEast * bn) / det;
-
-  double sumOfSquares = 0;
-  for (const PositionLine& line : lines) {
-    const double residual = Residual(fit.offset, line);
-    fit.residualsNm.push_back(residual);
-    sumOfSquares += residual * residual;
-  }
-  if (lines.size() >= 3) {
-    fit.hasSpread = true;
-    fit.sigma = ModelLineSigma(sumOfSquares, static_cast<int>(lines.size()) - 2);
-    fit.ellipse = RegionEllipse(normal, fit.sigma);
-  }
-  return fit;
-}
 
 BestFix ComputeBestFix(const SightRegister& sights) {
   BestFix best;
@@ -107,11 +59,27 @@ BestFix ComputeBestFix(const SightRegister& sights) {
   best.all = PlaceOnChart(std::move(all), reference);
   best.acute = EveryPairCrossesUnder(lines, kAcuteCrossingDegrees);
 
+  if (lines.size() < 3) return best;
+  best.redundancy = RedundancyNumbers(lines);
+  for (double r : best.redundancy)
+    best.smallestRevealedErrorNm.push_back(SmallestRevealedErrorNm(r));
+  CommonErrorFit common = FitLinesWithCommonError(lines);
+  if (common.solvable) {
+    LinesFix fix = PlaceOnChart(std::move(common.fit), reference);
+    if (std::fabs(fix.position.latitude) <= 90) {
+      best.hasCommonError = true;
+      best.commonError = common.error;
+      best.commonErrorFix = std::move(fix);
+    } else {
+      best.commonErrorOffTheEarth = true;
+    }
+  }
+
   if (lines.size() == 3) {
     best.hasCockedHat = true;
     best.cockedHatOpen = !CockedHatSize(lines, best.cockedHatNm);
+    return best;
   }
-  if (lines.size() < 4) return best;
 
   // Leave each sight out in turn; the one whose removal lowers the spread most.
   std::size_t candidate = lines.size();
@@ -132,7 +100,7 @@ BestFix ComputeBestFix(const SightRegister& sights) {
   const double residual = std::fabs(best.all.fit.residualsNm[candidate]);
   if (residual > 3 * withoutCandidate.sigma.spreadNm && residual >= kSmallestSuspectResidualNm) {
     best.suspect = best.sightNumbers[candidate];
-    best.suspectResidualFromOthersNm = Residual(withoutCandidate.offset, lines[candidate]);
+    best.suspectResidualFromOthersNm = ResidualNm(withoutCandidate.offset, lines[candidate]);
     best.withoutSuspect = PlaceOnChart(std::move(withoutCandidate), reference);
   }
   return best;

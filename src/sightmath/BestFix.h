@@ -3,16 +3,12 @@
 #include <span>
 #include <vector>
 
+#include "sightmath/CommonErrorFit.h"
 #include "sightmath/Fix.h"
-#include "sightmath/LineErrorModel.h"
+#include "sightmath/LinesFit.h"
 #include "sightmath/SightRegister.h"
 
 namespace sextavo {
-
-// Lines whose azimuths all lie closer than this to one another or to their
-// reciprocals (every pair crossing at less than this angle, degrees) give no
-// best fix: along the lines it would be fixed by nothing but the errors.
-inline constexpr double kNearParallelDegrees = 5;
 
 // A line is named as suspect only when its residual is at least this far
 // (nautical miles). The spread of the others rests on one or two degrees of
@@ -22,31 +18,6 @@ inline constexpr double kNearParallelDegrees = 5;
 // are off, and far less than the blunders (a misread 5' or 10', a wrong
 // star) the navigator must be told of.
 inline constexpr double kSmallestSuspectResidualNm = 1.0;
-
-// The least-squares point of a set of lines of position, laid off from one
-// reference position.
-struct LinesFit {
-  bool nearParallel = false;  // every pair within kNearParallelDegrees: nothing else is set
-  PlaneOffset offset;         // the point, nautical miles from the reference
-  // Residual of each line, in the order given, nautical miles: the intercept
-  // of that sight worked from the point (positive when its line lies away from
-  // the body as seen from the point, negative toward).
-  std::vector<double> residualsNm;
-  // With three or more lines: the sigma of a line as the error model takes
-  // it from their spread sqrt(sum of squared residuals / (n - 2)), and the
-  // model's 95 % region of the point (LineErrorModel.h).
-  bool hasSpread = false;
-  LineSigma sigma;
-  ErrorEllipse ellipse;
-};
-
-// The point that minimises the sum of squared distances to the lines (the
-// normal equations of northing cos Z + easting sin Z = towardNm, one per
-// line). Two lines that cross give their crossing.
-//   Given: at least two lines.
-//   Returns: the point with its residuals, and the model's sigma and 95 %
-//   ellipse from three lines on; or nearParallel.
-LinesFit FitLines(std::span<const PositionLine> lines);
 
 // A least-squares point placed on the chart.
 struct LinesFix {
@@ -79,6 +50,23 @@ struct BestFix {
   // residual of the suspect's line from it, nautical miles.
   LinesFix withoutSuspect;
   double suspectResidualFromOthersNm = 0;
+
+  // Three sights or more, in the order of sightNumbers: each line's
+  // redundancy number and the smallest error the test of a line reveals in
+  // it (LineRedundancy.h).
+  std::vector<double> redundancy;
+  std::vector<double> smallestRevealedErrorNm;
+
+  // Three sights or more whose azimuths can tell a common error of all lines
+  // from the position (CommonErrorFit.h): the fix allowing for it
+  // (commonErrorFix.fit.residualsNm after c, in the order of sightNumbers)
+  // and what the lines tell of c.
+  bool hasCommonError = false;
+  LinesFix commonErrorFix;
+  CommonError commonError;
+  // The lines give that fix, but it lies beyond a pole (lines hundreds of
+  // miles apart, a typed slip): hasCommonError is false.
+  bool commonErrorOffTheEarth = false;
 };
 
 // The best fix of the register: every sight of the series is a line of
@@ -86,7 +74,9 @@ struct BestFix {
 // fix lays them off.
 //   Given: a register whose series holds at least two sights.
 //   Returns: the fit of all sights, its position, the cocked hat of three or
-//   the suspect of four or more; all.nearParallel when no fix can be given.
+//   the suspect of four or more, and from three on each line's check and the
+//   fix allowing for a common error; all.nearParallel when no fix can be
+//   given.
 BestFix ComputeBestFix(const SightRegister& sights);
 
 }  // namespace sextavo

@@ -37,6 +37,39 @@ void NormalMatrix::addLine(double azimuthDeg) {
   eastEast += s * s;
 }
 
+void CommonErrorNormalMatrix::addLine(double azimuthDeg) {
+  position.addLine(azimuthDeg);
+  northSum += std::cos(Radians(azimuthDeg));
+  eastSum += std::sin(Radians(azimuthDeg));
+  ++lines;
+}
+
+NormalMatrix CommonErrorNormalMatrix::reduced() const {
+  NormalMatrix s = position;
+  if (lines == 0) return s;
+  s.northNorth -= northSum * northSum / lines;
+  s.northEast -= northSum * eastSum / lines;
+  s.eastEast -= eastSum * eastSum / lines;
+  return s;
+}
+
+double CommonErrorNormalMatrix::determinant() const {
+  // Lines on two azimuths only leave rounding: some 1e-16. Three lines
+  // within 2.5 degrees of one another's azimuths give 7e-9.
+  constexpr double kRounding = 1e-12;
+  const double det = lines * reduced().determinant();
+  return det > kRounding ? det : 0;
+}
+
+double CommonErrorNormalMatrix::commonErrorVariance() const {
+  const NormalMatrix s = reduced();
+  const double mn = northSum / lines;
+  const double me = eastSum / lines;
+  const double quadratic =
+      (s.eastEast * mn * mn - 2 * s.northEast * mn * me + s.northNorth * me * me) / s.determinant();
+  return 1.0 / lines + quadratic;
+}
+
 ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma) {
   // The covariance sigma^2 (A'A)^-1, scaled to the region.
   const double factor = PointRegionScale(sigma) * sigma.sigmaNm * sigma.sigmaNm;
@@ -58,9 +91,11 @@ ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma) {
   return e;
 }
 
-ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg) {
-  NormalMatrix normal;
-  for (double z : azimuthsDeg) normal.addLine(z);
+namespace {
+
+// The region of lines of kLineSigmaAtSeaNm with this normal matrix of the
+// position; infinite axes where it fixes no point.
+ErrorEllipse AssumedRegion(const NormalMatrix& normal) {
   if (!(normal.determinant() > 0)) {
     ErrorEllipse open;
     open.semiMajorNm = std::numeric_limits<double>::infinity();
@@ -68,6 +103,21 @@ ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg) {
     return open;
   }
   return RegionEllipse(normal, LineSigma{});
+}
+
+}  // namespace
+
+ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg) {
+  NormalMatrix normal;
+  for (double z : azimuthsDeg) normal.addLine(z);
+  return AssumedRegion(normal);
+}
+
+ErrorEllipse AssumedCommonErrorEllipse(std::span<const double> azimuthsDeg) {
+  CommonErrorNormalMatrix normal;
+  for (double z : azimuthsDeg) normal.addLine(z);
+  if (!(normal.determinant() > 0)) return AssumedRegion(NormalMatrix{});
+  return AssumedRegion(normal.reduced());
 }
 
 bool EllipseHolds(const ErrorEllipse& ellipse, const PlaneOffset& fromCentre) {

@@ -59,6 +59,30 @@ struct NormalMatrix {
   double determinant() const { return northNorth * eastEast - northEast * northEast; }
 };
 
+// The normal matrix B'B of lines that share one unknown error c besides
+// their own (a dip or index error, unusual refraction, a personal error):
+// the rows (cos Z, sin Z, 1) of B, the unknowns north, east and c.
+struct CommonErrorNormalMatrix {
+  NormalMatrix position;  // A'A, the terms of north and east
+  double northSum = 0;    // the sum of cos Z: the term of north and c
+  double eastSum = 0;     // the sum of sin Z: the term of east and c
+  int lines = 0;          // n: the term of c and c
+  void addLine(double azimuthDeg);
+  // A'A less (A'1)(1'A) / n: the normal matrix of the position once c is
+  // solved for, that of the rows less their mean. Its inverse is the
+  // position's block of (B'B)^-1, so the region of the point allowing for c
+  // is RegionEllipse of it.
+  NormalMatrix reduced() const;
+  // det(B'B) = n det(reduced()); for three lines det(B)^2. 0 when the
+  // azimuths cannot tell c from the position (fewer than three of them
+  // differ, the rounding of that case included).
+  double determinant() const;
+  // The term of c in (B'B)^-1, the variance of c over sigma^2:
+  // 1 / n + m' reduced()^-1 m, m the mean row (cos Z, sin Z). reduced()
+  // must have a determinant above 0.
+  double commonErrorVariance() const;
+};
+
 // An error ellipse of a fix.
 struct ErrorEllipse {
   double semiMajorNm = 0;          // nautical miles
@@ -75,6 +99,12 @@ ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma);
 // would have with lines of kLineSigmaAtSeaNm, as the model takes them before
 // any sight is taken. Lines that are all parallel give infinite axes.
 ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg);
+
+// The same for a fix allowing for a common error of all lines (three
+// lines or more, two or more of them on different azimuths): the region of
+// CommonErrorNormalMatrix::reduced(). Azimuths that cannot tell c from the
+// position give infinite axes.
+ErrorEllipse AssumedCommonErrorEllipse(std::span<const double> azimuthsDeg);
 
 // Whether the point `fromCentre` (nautical miles from the ellipse's centre)
 // lies inside the ellipse or on its edge.

@@ -6,6 +6,32 @@
 
 namespace sextavo {
 
+namespace {
+
+// The x of 0 or more at which a probability rising with x from 0 reaches
+// `target` (above 0, below 1): a bound doubled from `start` until its
+// probability passes the target, then bisection to a relative 1e-13.
+template <typename Probability>
+double Inverted(const Probability& probabilityAt, double target, double start) {
+  double low = 0;
+  double high = start;
+  while (probabilityAt(high) < target) {
+    low = high;
+    high *= 2;
+  }
+  while (high - low > 1e-13 * high) {
+    const double middle = (low + high) / 2;
+    if (probabilityAt(middle) < target) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return (low + high) / 2;
+}
+
+}  // namespace
+
 double ChiSquareProbability(double x, int degrees) {
   if (!(x > 0)) return 0;
   const double half = x / 2;
@@ -34,80 +60,48 @@ double ChiSquareProbability(double x, int degrees) {
 double ChiSquareQuantile(double probability, int degrees) {
   if (!(probability > 0)) return 0;
   if (!(probability < 1)) return std::numeric_limits<double>::infinity();
-  // The mean is `degrees`; the quantile lies below a bound doubled until its
-  // probability passes the one asked.
-  double low = 0;
-  double high = degrees + 10.0;
-  while (ChiSquareProbability(high, degrees) < probability) {
-    low = high;
-    high *= 2;
-  }
-  while (high - low > 1e-13 * high) {
-    const double middle = (low + high) / 2;
-    if (ChiSquareProbability(middle, degrees) < probability) {
-      low = middle;
-    } else {
-      high = middle;
-    }
-  }
-  return (low + high) / 2;
+  // The mean is `degrees`: the search starts above it.
+  return Inverted([degrees](double x) { return ChiSquareProbability(x, degrees); }, probability,
+                  degrees + 10.0);
 }
 
-double StudentTProbability(double t, int degrees) {
-  // A(t | nu) = P(|T| <= t) with theta = atan(t / sqrt(nu)) (Abramowitz and
-  // Stegun 26.7.3 and 26.7.4): for even nu
-  //   sin theta (1 + cos^2/2 + (1 3)/(2 4) cos^4 + ... to cos^(nu-2)),
-  // for odd nu
-  //   (2/pi) (theta + sin theta (cos + (2/3) cos^3 + ... to cos^(nu-2))),
-  // the sum empty for nu = 1.
-  const double theta = std::atan(std::fabs(t) / std::sqrt(static_cast<double>(degrees)));
-  const double s = std::sin(theta);
-  const double c = std::cos(theta);
-  double both = 0;
+double FQuantileTwoAnd(double probability, int degrees) {
+  const double nu = degrees;
+  return nu / 2 * (std::pow(1 - probability, -2 / nu) - 1);
+}
+
+double StudentTWithinProbability(double t, int degrees) {
+  if (!(t > 0)) return 0;
+  const double theta = std::atan(t / std::sqrt(static_cast<double>(degrees)));
+  const double sine = std::sin(theta);
+  const double cosine2 = std::cos(theta) * std::cos(theta);
+  // Each term of the sum is the one before times cos^2 theta (k - 1) / k,
+  // k = 2, 4, ... (even degrees) or 3, 5, ... (odd), up to the degrees.
   if (degrees % 2 == 0) {
     double term = 1;
     double sum = 0;
-    for (int k = 0; k <= degrees - 2; k += 2) {
+    for (int k = 2; k <= degrees; k += 2) {
       sum += term;
-      term *= c * c * (k + 1) / (k + 2);
+      term *= cosine2 * (k - 1) / k;
     }
-    both = s * sum;
-  } else {
-    double term = c;
-    double sum = 0;
-    for (int k = 1; k <= degrees - 2; k += 2) {
-      sum += term;
-      term *= c * c * (k + 1) / (k + 2);
-    }
-    both = 2 / std::numbers::pi * (theta + s * sum);
+    return sine * sum;
   }
-  return t >= 0 ? (1 + both) / 2 : (1 - both) / 2;
+  double term = std::cos(theta);
+  double sum = 0;
+  for (int k = 3; k <= degrees; k += 2) {
+    sum += term;
+    term *= cosine2 * (k - 1) / k;
+  }
+  return 2 / std::numbers::pi * (theta + sine * sum);
 }
 
 double StudentTQuantile(double probability, int degrees) {
   if (!(probability > 0)) return -std::numeric_limits<double>::infinity();
   if (!(probability < 1)) return std::numeric_limits<double>::infinity();
   if (probability < 0.5) return -StudentTQuantile(1 - probability, degrees);
-  double low = 0;
-  double high = 1;
-  while (StudentTProbability(high, degrees) < probability) {
-    low = high;
-    high *= 2;
-  }
-  while (high - low > 1e-13 * high) {
-    const double middle = (low + high) / 2;
-    if (StudentTProbability(middle, degrees) < probability) {
-      low = middle;
-    } else {
-      high = middle;
-    }
-  }
-  return (low + high) / 2;
-}
-
-double FQuantileTwoAnd(double probability, int degrees) {
-  const double nu = degrees;
-  return nu / 2 * (std::pow(1 - probability, -2 / nu) - 1);
+  // P(T <= t) = (1 + P(|T| <= t)) / 2 for t of 0 or more.
+  return Inverted([degrees](double t) { return StudentTWithinProbability(t, degrees); },
+                  2 * probability - 1, 10);
 }
 
 }  // namespace sextavo

@@ -7,6 +7,7 @@
 
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
+#include "sights/BestFixNotes.h"
 #include "sights/SightTable.h"
 
 namespace sextavo {
@@ -21,24 +22,26 @@ constexpr int kLatitudeRow = 4;
 constexpr int kLongitudeRow = 5;
 constexpr int kDistanceRow = 6;
 constexpr int kBearingRow = 7;
-constexpr int kSigmaRow = 8;
-constexpr int kSemiMajorRow = 9;
-constexpr int kSemiMinorRow = 10;
-constexpr int kAxisRow = 11;
-constexpr int kModelRow = 12;          // the error model of sigma and the ellipse
-constexpr int kSightsHeadingRow = 13;  // the sights follow, one a row
-constexpr int kNoteRow = 21;           // and the row after it
-constexpr int kSheetKeyRow = 23;
-constexpr int kQuestionRow = 24;
+constexpr int kCommonErrorRow = 8;  // c of the fix allowing for it
+constexpr int kSigmaRow = 9;
+constexpr int kSemiMajorRow = 10;
+constexpr int kSemiMinorRow = 11;
+constexpr int kAxisRow = 12;
+constexpr int kModelRow = 13;          // the error model of sigma and the ellipse
+constexpr int kSightsHeadingRow = 14;  // the sights follow, one a row
+constexpr int kLastNoteRow = 23;       // the notes end here, above the keys
+constexpr int kSheetKeyRow = 24;
+constexpr int kQuestionRow = 25;
 
 // Columns. The labels start at kLabelColumn; the numbers of the fix with all
 // sights have their decimal point in kAllPoint (under the minutes of the
-// position), those of the fix without the suspect in kOthersPoint.
+// position), those of the second fix in kSecondPoint.
 constexpr int kLabelColumn = 3;
 constexpr int kAllPoint = 39;
-constexpr int kOthersPoint = 65;
+constexpr int kSecondPoint = 65;
 constexpr int kInterceptPoint = 20;
 constexpr int kAzimuthPoint = 29;
+constexpr int kRevealedPoint = 76;  // the smallest error the test reveals
 
 constexpr std::string_view kMiles = "####.# nm";
 constexpr std::string_view kDegrees = "###.# Deg";
@@ -48,24 +51,13 @@ void PutText(Screen& screen, int row, int column, std::string_view text) {
   screen.write(text);
 }
 
-// A number through picture, placed so that its decimal point is in column point.
-// A value too large for the picture (lines thousands of miles apart give an
-// ellipse wider than the Earth) is written as the largest it holds, with ">"
-// in front, rather than as a field of "*".
+// A number through picture, placed so that its decimal point is in column
+// point (NumberField: ">" in front of a value too large for it).
 void PutNumber(Screen& screen, int row, int point, std::string_view picture, double value) {
-  const std::size_t dot = picture.find('.');
-  const int before = static_cast<int>(dot);
-  const int after = PictureDecimals(picture);
-  const double largest = std::pow(10.0, before) - std::pow(10.0, -after);
-  const double half = std::pow(10.0, -after) / 2;
-  screen.locate(row, point - before);
-  if (std::fabs(value) >= largest + half) {
-    screen.locate(row, point - before - 1);
-    screen.write(">");
-    WritePicture(screen, picture, {std::copysign(largest, value)});
-    return;
-  }
-  WritePicture(screen, picture, {value});
+  const std::string field = NumberField(picture, value);
+  const int before = static_cast<int>(picture.find('.'));
+  const int overflow = field.size() > picture.size() ? 1 : 0;
+  PutText(screen, row, point - before - overflow, field);
 }
 
 // "a" for a line away from the body, "t" toward; blank when it shows as 0.0.
@@ -82,8 +74,8 @@ void PutDirected(Screen& screen, int row, int point, double valueNm, std::string
 
 // The rows of one fix: its position, distance and bearing from the DR, and
 // from three lines on the sigma of a line and the ellipse of the error
-// model; shift is 0 for the fix of all sights and kOthersPoint - kAllPoint
-// for the one without the suspect.
+// model; shift is 0 for the fix of all sights and kSecondPoint - kAllPoint
+// for the second fix.
 void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   const int point = kAllPoint + shift;
   if (shift == 0) {
@@ -106,9 +98,12 @@ void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   PutNumber(screen, kAxisRow, point, kDegrees, fix.fit.ellipse.majorAxisBearingDeg);
 }
 
-void DrawLabels(Screen& screen, const BestFix& best) {
+void DrawLabels(Screen& screen, const BestFix& best, SecondFix second) {
   PutText(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
   PutText(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
+  if (second == SecondFix::kAllowingForCommonError) {
+    PutText(screen, kCommonErrorRow, kLabelColumn, "Common error c (+: altitudes too high)");
+  }
   if (!best.all.fit.hasSpread) return;
   PutText(screen, kSigmaRow, kLabelColumn, "Sigma of a line");
   PutText(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
@@ -118,14 +113,45 @@ void DrawLabels(Screen& screen, const BestFix& best) {
           "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
 }
 
+// The second fix's column: its heading, its rows and, for the fix allowing
+// for a common error, c in minutes of arc with its sign.
+void DrawSecondFix(Screen& screen, const BestFix& best, SecondFix second) {
+  const int shift = kSecondPoint - kAllPoint;
+  if (second == SecondFix::kWithoutSuspect) {
+    PutText(screen, kHeadingRow, 53, "Without sight #" + std::to_string(best.suspect));
+    DrawFixColumn(screen, best.withoutSuspect, shift);
+  } else if (second == SecondFix::kAllowingForCommonError) {
+    if (best.sightNumbers.size() == 3) {
+      PutText(screen, kHeadingRow, 46, "If all three lines share one error");
+    } else {
+      PutText(screen, kHeadingRow, 53, "Allowing for c");
+    }
+    DrawFixColumn(screen, best.commonErrorFix, shift);
+    PutNumber(screen, kCommonErrorRow, kSecondPoint, "+###.#'", best.commonError.nm);
+  }
+}
+
+// The residual of each sight from the second fix, where it has its own.
+const std::vector<double>* SecondResiduals(const BestFix& best, SecondFix second) {
+  if (second == SecondFix::kWithoutSuspect) return &best.withoutSuspect.fit.residualsNm;
+  if (second == SecondFix::kAllowingForCommonError && best.sightNumbers.size() >= 4) {
+    return &best.commonErrorFix.fit.residualsNm;
+  }
+  return nullptr;
+}
+
 // One row a sight: number, body, intercept, azimuth, residual from the best
-// fix and, with a suspect, from the fix of the others.
-void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best) {
+// fix and from the second fix, and from three sights on the smallest error
+// the test of a line reveals in it.
+void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best, SecondFix second) {
   PutText(screen, kSightsHeadingRow, 4, "SN   Body Nr");
   PutText(screen, kSightsHeadingRow, kInterceptPoint - 1, "Int");
   PutText(screen, kSightsHeadingRow, kAzimuthPoint - 1, "Az");
   PutText(screen, kSightsHeadingRow, kAllPoint - 4, "Residual");
-  if (best.suspect != 0) PutText(screen, kSightsHeadingRow, kOthersPoint - 4, "Residual");
+  const std::vector<double>* others = SecondResiduals(best, second);
+  if (others != nullptr) PutText(screen, kSightsHeadingRow, kSecondPoint - 4, "Residual");
+  const bool revealed = !best.smallestRevealedErrorNm.empty();
+  if (revealed) PutText(screen, kSightsHeadingRow, kRevealedPoint - 6, "Can hide");
   std::size_t other = 0;
   for (std::size_t i = 0; i < best.sightNumbers.size(); ++i) {
     const int sight = best.sightNumbers[i];
@@ -139,47 +165,35 @@ void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best)
     PutNumber(screen, row, kAzimuthPoint, "###.#", record.azimuth);
     const double residual = best.all.fit.residualsNm[i];
     PutDirected(screen, row, kAllPoint, residual, ResidualLetter(residual));
-    if (best.suspect == 0) continue;
-    if (sight == best.suspect) {
-      PutText(screen, row, kAllPoint + 6, "<- suspect");
-      PutDirected(screen, row, kOthersPoint, best.suspectResidualFromOthersNm,
-                  ResidualLetter(best.suspectResidualFromOthersNm));
+    if (sight == best.suspect) PutText(screen, row, kAllPoint + 6, "<- suspect");
+    if (revealed) PutNumber(screen, row, kRevealedPoint, "####.#", best.smallestRevealedErrorNm[i]);
+    if (others == nullptr) continue;
+    // The fix without the suspect has no residual of its own for it: its
+    // line's distance from that fix.
+    double fromSecond = 0;
+    if (second == SecondFix::kWithoutSuspect && sight == best.suspect) {
+      fromSecond = best.suspectResidualFromOthersNm;
     } else {
-      const double fromOthers = best.withoutSuspect.fit.residualsNm[other++];
-      PutDirected(screen, row, kOthersPoint, fromOthers, ResidualLetter(fromOthers));
+      fromSecond = (*others)[other++];
     }
+    PutDirected(screen, row, kSecondPoint, fromSecond, ResidualLetter(fromSecond));
   }
 }
 
-void DrawNote(Screen& screen, const BestFix& best) {
-  const std::size_t n = best.sightNumbers.size();
-  if (n == 2) {
-    PutText(screen, kNoteRow, kLabelColumn,
-            "Two lines meet in one point: neither checks the other, so no ellipse is given.");
-  } else if (best.hasCockedHat) {
-    PutText(screen, kNoteRow, kLabelColumn,
-            "A cocked hat of three lines cannot tell which line is wrong.");
-    if (best.cockedHatOpen) {
-      PutText(screen, kNoteRow + 1, kLabelColumn,
-              "Two of its lines are parallel: the hat is open.");
-    } else {
-      PutText(screen, kNoteRow + 1, kLabelColumn, "Size of the cocked hat");
-      PutNumber(screen, kNoteRow + 1, kAllPoint, kMiles, best.cockedHatNm);
-    }
-  } else if (best.suspect != 0) {
-    PutText(screen, kNoteRow, kLabelColumn,
-            "Sight #" + std::to_string(best.suspect) +
-                " is suspect: its residual is a mile or more and over three times the");
-    PutText(screen, kNoteRow + 1, kLabelColumn,
-            "spread of the others. Their fix is on the right; check that sight.");
-  } else {
-    PutText(screen, kNoteRow, kLabelColumn,
-            "No sight is suspect: no residual is both a mile or more and over three times");
-    PutText(screen, kNoteRow + 1, kLabelColumn, "the spread of the other sights.");
-  }
+// The page of the notes shown, bottom-aligned above the keys; a blank row
+// stays under the table where there is room.
+void DrawNotes(Screen& screen, const std::vector<std::string>& page) {
+  int row = kLastNoteRow - static_cast<int>(page.size()) + 1;
+  for (const std::string& text : page) PutText(screen, row++, kLabelColumn, text);
 }
 
-void DrawBestFix(const Navigator& navigator, const BestFix& best) {
+// The rows the notes have under the table of n sights.
+int NoteRows(std::size_t sights) {
+  return kLastNoteRow - (kSightsHeadingRow + static_cast<int>(sights));
+}
+
+void DrawBestFix(const Navigator& navigator, const BestFix& best, SecondFix second,
+                 const std::vector<std::string>& notes) {
   Screen& screen = navigator.screen;
   screen.clear();
   PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
@@ -189,19 +203,16 @@ void DrawBestFix(const Navigator& navigator, const BestFix& best) {
   }
   const std::string all = "All " + std::to_string(best.sightNumbers.size()) + " sights";
   PutText(screen, kHeadingRow, 28, all);
-  DrawLabels(screen, best);
+  DrawLabels(screen, best, second);
   DrawFixColumn(screen, best.all, 0);
-  if (best.suspect != 0) {
-    PutText(screen, kHeadingRow, 53, "Without sight #" + std::to_string(best.suspect));
-    DrawFixColumn(screen, best.withoutSuspect, kOthersPoint - kAllPoint);
-  }
-  DrawSights(screen, navigator, best);
-  DrawNote(screen, best);
+  DrawSecondFix(screen, best, second);
+  DrawSights(screen, navigator, best, second);
+  DrawNotes(screen, notes);
   PutText(screen, kSheetKeyRow, 20, "Press <P> for the plotting sheet with the best fix.");
   PutText(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
 }
 
-// A fix on the sheet: its point and, from three lines on, its ellipse.
+// A fix on the sheet: its point and, where it has one, its ellipse.
 SheetFixMark MarkOf(const LinesFit& fit) {
   SheetFixMark mark;
   mark.eastNm = fit.offset.eastNm;
@@ -233,7 +244,12 @@ SheetOverlay OverlayOf(const BestFix& best) {
   SheetOverlay overlay;
   overlay.best = MarkOf(best.all.fit);
   overlay.hasOthers = best.suspect != 0;
-  if (overlay.hasOthers) overlay.others = MarkOf(best.withoutSuspect.fit);
+  if (overlay.hasOthers) {
+    overlay.others = MarkOf(best.withoutSuspect.fit);
+    overlay.suspect = best.suspect;
+  }
+  overlay.hasCommonError = best.hasCommonError;
+  if (overlay.hasCommonError) overlay.commonError = MarkOf(best.commonErrorFix.fit);
   return overlay;
 }
 
@@ -244,14 +260,35 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
     return FixOutcome::kMainMenu;
   }
   if (best.all.fit.nearParallel) return RefuseNearParallelLines(navigator);
+  bool commonErrorAsked = false;
+  std::size_t page = 0;
   for (;;) {
-    DrawBestFix(navigator, best);
-    const std::string key = WaitForKey(navigator.platform, {"y", "n", "p", "P"});
-    if (key == "y") return FixOutcome::kTable;
-    if (key == "n") return FixOutcome::kMainMenu;
-    navigator.screen.clear();
-    const SheetOverlay overlay = OverlayOf(best);
-    showSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber, &overlay);
+    const SecondFix second = SecondFixShown(best, commonErrorAsked);
+    const std::vector<std::vector<std::string>> pages =
+        BestFixNotePages(best, second, NoteRows(best.sightNumbers.size()));
+    DrawBestFix(navigator, best, second, pages[page]);
+    // Every other key is ignored, the screen as it stands.
+    for (bool redraw = false; !redraw;) {
+      const std::string key = WaitForAnyKey(navigator.platform);
+      redraw = true;
+      if (key == "y") return FixOutcome::kTable;
+      if (key == "n") return FixOutcome::kMainMenu;
+      if ((key == "c" || key == "C") && CanSwitchSecondFix(best)) {
+        commonErrorAsked = !commonErrorAsked;
+        page = 0;
+      } else if (key == keys::kPageDown && pages.size() > 1) {
+        page = (page + 1) % pages.size();
+      } else if (key == keys::kPageUp && pages.size() > 1) {
+        page = (page + pages.size() - 1) % pages.size();
+      } else if (key == "p" || key == "P") {
+        navigator.screen.clear();
+        const SheetOverlay overlay = OverlayOf(best);
+        showSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber,
+                  &overlay);
+      } else {
+        redraw = false;
+      }
+    }
   }
 }
 

@@ -1,14 +1,15 @@
 // The best three and four: the sets the planner names equal a brute-force
 // search written here in its own way (every subset of the size by its bits,
-// in the order of Gosper's next-subset step, det(A'A) as
-// the sum of sin^2 of the angles between the pairs of lines), over the
-// candidates of real twilights and over tables made to tie.
+// in the order of Gosper's next-subset step, det(B'B) of the rows
+// (cos Zn, sin Zn, 1) by the rule of Sarrus), over the candidates of real
+// twilights and over tables made to tie.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -23,9 +24,29 @@ namespace {
 
 using testing::PlanFor;
 
+// det(B'B) of the rows (cos Zn, sin Zn, 1) of the members, by the rule of
+// Sarrus; with commonError false, det(A'A) of the rows (cos Zn, sin Zn)
+// alone, as the planner ranked the sets before it allowed for a common
+// error.
+double Determinant(const std::vector<Candidate>& c, const std::vector<std::size_t>& members,
+                   bool commonError) {
+  double m[3][3] = {};
+  for (std::size_t i : members) {
+    const double row[3] = {std::cos(c[i].azimuth * kPi / 180), std::sin(c[i].azimuth * kPi / 180),
+                           1};
+    for (int r = 0; r < 3; ++r) {
+      for (int k = 0; k < 3; ++k) m[r][k] += row[r] * row[k];
+    }
+  }
+  if (!commonError) return m[0][0] * m[1][1] - m[0][1] * m[1][0];
+  return m[0][0] * m[1][1] * m[2][2] + m[0][1] * m[1][2] * m[2][0] + m[0][2] * m[1][0] * m[2][1] -
+         m[0][2] * m[1][1] * m[2][0] - m[0][0] * m[1][2] * m[2][1] - m[0][1] * m[1][0] * m[2][2];
+}
+
 // The body numbers of the best set of `size` by the rules, found by trying
 // every subset of the candidates; empty when there is none.
-std::vector<BodyNumber> BruteForceBest(const std::vector<Candidate>& c, int size) {
+std::vector<BodyNumber> BruteForceBest(const std::vector<Candidate>& c, int size,
+                                       bool commonError = true) {
   const std::size_t n = c.size();
   struct Tried {
     double det;
@@ -39,12 +60,7 @@ std::vector<BodyNumber> BruteForceBest(const std::vector<Candidate>& c, int size
     for (std::size_t i = 0; i < n; ++i) {
       if (bits >> i & 1) t.members.push_back(i);
     }
-    for (std::size_t a = 0; a < t.members.size(); ++a) {
-      for (std::size_t b = a + 1; b < t.members.size(); ++b) {
-        const double s = std::sin((c[t.members[a]].azimuth - c[t.members[b]].azimuth) * kPi / 180);
-        t.det += s * s;
-      }
-    }
+    t.det = Determinant(c, t.members, commonError);
     sets.push_back(t);
     // The next larger number with as many bits set.
     const std::uint64_t lowest = bits & (~bits + 1);
@@ -71,7 +87,7 @@ std::vector<BodyNumber> BruteForceBest(const std::vector<Candidate>& c, int size
   return std::get<2>(*best);
 }
 
-std::vector<BodyNumber> BodiesOf(const std::vector<Candidate>& c, const std::optional<BestSet>& s) {
+std::vector<BodyNumber> BodiesOf(const std::vector<Candidate>& c, const std::optional<BodySet>& s) {
   std::vector<BodyNumber> bodies;
   if (!s) return bodies;
   for (std::size_t i : s->members) bodies.push_back(c[i].body);
@@ -152,24 +168,126 @@ TEST(BestSets, NoneWithTooFewCandidatesOrLinesAllParallel) {
   EXPECT_FALSE(FindBestSet(parallel, 3));
 }
 
-// Four lines at right angles: A'A is twice the unit matrix, det 4, and the
-// 95 % region of a fix from them is a circle of radius
-// sqrt(chi-square(2, 95 %) / 2) nautical miles for lines of 1'.
-TEST(BestSets, TheEllipseIsThatOfAFixFromTheSetWithLinesOfOneMinute) {
+// Four lines at right angles: A'A is twice the unit matrix and the mean row
+// 0, so det(B'B) = 4 det(A'A) = 16, and both regions of a fix from them are
+// the circle of radius sqrt(chi-square(2, 95 %) / 2) nautical miles for
+// lines of 1'. Three at 120 degrees: det(B)^2 = (3 sqrt 3 / 2)^2 = 6.75, a
+// circle of sqrt(chi-square / 1.5).
+TEST(BestSets, TheFiguresAreThoseOfAFixFromTheSetWithLinesOfOneMinute) {
   const std::vector<Candidate> c = {Body(1, 0, 1), Body(2, 90, 1), Body(3, 180, 1),
                                     Body(4, 270, 1)};
-  const std::optional<BestSet> best = FindBestSet(c, 4);
+  const std::optional<BodySet> best = FindBestSet(c, 4);
   ASSERT_TRUE(best);
-  EXPECT_NEAR(best->determinant, 4, 1e-12);
+  EXPECT_NEAR(best->determinant, 16, 1e-12);
   const double radius = std::sqrt(ChiSquareQuantile(0.95, 2) / 2);
-  EXPECT_NEAR(best->ellipse.semiMajorNm, radius, 1e-9);
-  EXPECT_NEAR(best->ellipse.semiMinorNm, radius, 1e-9);
-  // Three at 120 degrees: det 9/4, a circle of sqrt(chi-square / 1.5).
+  for (const ErrorEllipse& e : {best->figures.independent, best->figures.commonError}) {
+    EXPECT_NEAR(e.semiMajorNm, radius, 1e-9);
+    EXPECT_NEAR(e.semiMinorNm, radius, 1e-9);
+  }
+  EXPECT_NEAR(best->figures.azimuthSpreadDeg, 270, 1e-12);
   const std::vector<Candidate> three = {Body(1, 10, 1), Body(2, 130, 1), Body(3, 250, 1)};
-  const std::optional<BestSet> triad = FindBestSet(three, 3);
+  const std::optional<BodySet> triad = FindBestSet(three, 3);
   ASSERT_TRUE(triad);
-  EXPECT_NEAR(triad->determinant, 2.25, 1e-12);
-  EXPECT_NEAR(triad->ellipse.semiMajorNm, std::sqrt(ChiSquareQuantile(0.95, 2) / 1.5), 1e-9);
+  EXPECT_NEAR(triad->determinant, 6.75, 1e-12);
+  EXPECT_NEAR(triad->figures.commonError.semiMajorNm, std::sqrt(ChiSquareQuantile(0.95, 2) / 1.5),
+              1e-9);
+  EXPECT_NEAR(triad->figures.azimuthSpreadDeg, 240, 1e-12);
+}
+
+// The spread of azimuths is the arc the set takes up, across north too.
+TEST(BestSets, TheSpreadIsTheHorizonLessTheWidestGap) {
+  const struct {
+    std::vector<double> azimuths;
+    double spread;
+  } cases[] = {{{102, 108, 173, 202}, 100},
+               {{350, 10, 30}, 40},
+               {{24, 144, 263}, 239},
+               {{0, 90, 180, 270}, 270},
+               {{300, 0.5, 120}, 180}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(FiguresOf(c.azimuths).azimuthSpreadDeg, c.spread, 1e-12) << c.azimuths[0];
+  }
+}
+
+// det(A'A) of the rows (cos Zn, sin Zn) cannot tell a set from one with a
+// body turned through 180 degrees: 000, 120 and 240 cross as 180, 120 and
+// 240 do, and by det(A'A) the brighter 180 would win. A common error of all
+// lines moves the fix of the second set, which spans 120 degrees, and not
+// that of the first: det(B'B), det(B)^2 with det(B) = sin(Z2 - Z1) +
+// sin(Z3 - Z2) + sin(Z1 - Z3), is 6.75 against 0.75 (by hand).
+TEST(BestSets, TheSetsAreRankedByTheFixAllowingForACommonError) {
+  const std::vector<Candidate> c = {Body(1, 0, 2.0), Body(2, 120, 2.0), Body(4, 180, -1.0),
+                                    Body(3, 240, 2.0)};
+  const std::optional<BodySet> best = FindBestSet(c, 3);
+  ASSERT_TRUE(best);
+  EXPECT_EQ(BodiesOf(c, best), (std::vector<BodyNumber>{1, 2, 3}));
+  EXPECT_NEAR(best->determinant, 6.75, 1e-9);
+  const BodySet oneSide = SetOf(c, {3, 1, 2});
+  EXPECT_EQ(oneSide.members, (std::vector<std::size_t>{1, 2, 3}));
+  EXPECT_NEAR(oneSide.determinant, 0.75, 1e-9);
+  EXPECT_NEAR(oneSide.figures.azimuthSpreadDeg, 120, 1e-12);
+  // The same lines, so the same ellipse with independent errors only; not
+  // the same allowing for a common error.
+  EXPECT_NEAR(oneSide.figures.independent.semiMajorNm, best->figures.independent.semiMajorNm, 1e-9);
+  EXPECT_GT(oneSide.figures.commonError.semiMajorNm, 2 * best->figures.commonError.semiMajorNm);
+}
+
+// How far a common error of 1' in every line moves the plain fix of lines
+// of these azimuths (the least squares of the rows cos Zn, sin Zn):
+// |(A'A)^-1 A'1|, nautical miles, the 2 x 2 solved by Cramer's rule.
+double CommonErrorShiftNm(const std::vector<double>& azimuths) {
+  double nn = 0, ne = 0, ee = 0, bn = 0, be = 0;
+  for (double z : azimuths) {
+    const double c = std::cos(z * kPi / 180);
+    const double s = std::sin(z * kPi / 180);
+    nn += c * c;
+    ne += c * s;
+    ee += s * s;
+    bn += c;
+    be += s;
+  }
+  const double det = nn * ee - ne * ne;
+  return std::hypot((ee * bn - ne * be) / det, (nn * be - ne * bn) / det);
+}
+
+// 40 N 70 W on the evening of 15 March 2027. Ranked by det(A'A), the best
+// four were Mars, Jupiter, Sirius and Rigel, within 100 degrees of azimuth,
+// and a common 1' error moved their fix 1.3 nm. Ranked allowing for it,
+// the best four spread over 240 degrees and more, and the best three as
+// near 240 as three bodies within 2 % of the best come (an even triangle
+// spreads over 240 exactly, and no three over more); a common 1' error
+// moves the fix of either by 0.2 nm at most.
+TEST(BestSets, AtFortyNorthSeventyWestTheBestSetsSpreadAroundTheSky) {
+  const TwilightPlan plan = PlanFor(3, 15, 2027, 40, 70, Twilight::kEvening);
+  ASSERT_GE(plan.candidates.size(), 20u);
+  const auto azimuthsOf = [&](const std::vector<BodyNumber>& bodies) {
+    std::vector<double> z;
+    for (BodyNumber b : bodies) {
+      for (const Candidate& c : plan.candidates) {
+        if (c.body == b) z.push_back(c.azimuth);
+      }
+    }
+    return z;
+  };
+  for (int size : {3, 4}) {
+    SCOPED_TRACE(size);
+    const std::optional<BodySet>& set = size == 3 ? plan.bestThree : plan.bestFour;
+    ASSERT_TRUE(set);
+    const std::vector<BodyNumber> bodies = BodiesOf(plan.candidates, set);
+    EXPECT_EQ(bodies, BruteForceBest(plan.candidates, size));
+    const std::vector<double> now = azimuthsOf(bodies);
+    const std::vector<BodyNumber> before = BruteForceBest(plan.candidates, size, false);
+    const std::vector<double> then = azimuthsOf(before);
+    const double shiftNow = CommonErrorShiftNm(now);
+    const double shiftThen = CommonErrorShiftNm(then);
+    EXPECT_LE(shiftNow, 0.2);
+    EXPECT_GT(shiftThen, 1.0) << "by det(A'A) alone, one side of the sky";
+    EXPECT_GE(set->figures.azimuthSpreadDeg, size == 3 ? 230 : 240);
+    std::printf(
+        "best %d: by det(A'A) spread %.0f deg, a common 1' moves the fix %.2f nm; "
+        "allowing for it spread %.0f deg, %.2f nm\n",
+        size, FiguresOf(then).azimuthSpreadDeg, shiftThen, set->figures.azimuthSpreadDeg, shiftNow);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // tools/make_planner_reference.py): at eight dates and DRs from 60 S to
 // 65 N, morning and evening, the moments of the Sun at -6, -9 and -12
 // degrees, the list of candidates, the bodies' altitudes and azimuths and
-// the planets' magnitudes; and the midsummer at 65 N and the polar night at
-// 78 N, where there is no twilight with stars.
+// the planets' magnitudes; the midsummer at 65 N and the polar night at
+// 78 N, where there is no twilight with stars; and the midsummer at 58 N,
+// where the Sun goes down past -6 but not to -9 and the sight time is its
+// lowest, the lower transit.
 
 #include <gtest/gtest.h>
 
@@ -73,10 +75,10 @@ std::vector<ReferenceCase> ReadReference() {
   return cases;
 }
 
-const char* CourseWord(SightTimeCourse course) {
-  switch (course) {
+const char* CourseWord(const TwilightMoments& moments) {
+  switch (moments.course) {
     case SightTimeCourse::kFound:
-      return "found";
+      return moments.atLowest ? "lowest" : "found";
     case SightTimeCourse::kSunAboveAllDay:
       return "above";
     case SightTimeCourse::kSunBelowAllDay:
@@ -113,7 +115,7 @@ void ExpectMomentWithinAMinute(const std::string& what, const std::string& expec
 
 TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
   const std::vector<ReferenceCase> cases = ReadReference();
-  ASSERT_EQ(cases.size(), 20u);
+  ASSERT_EQ(cases.size(), 22u);
   Worst worst;
   for (const ReferenceCase& c : cases) {
     const std::string what =
@@ -121,8 +123,8 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
     SCOPED_TRACE(what);
     PlannerAlmanac a;
     const TwilightPlan plan = PlanTwilight(c.request, a.almanac);
-    ASSERT_EQ(CourseWord(plan.moments.course), c.course);
-    if (c.course != "found") continue;
+    ASSERT_EQ(CourseWord(plan.moments), c.course);
+    if (c.course != "found" && c.course != "lowest") continue;
 
     // The moments, each within a minute.
     ExpectMomentWithinAMinute(what + " -9", c.t9, {plan.moments.sightTime, false}, worst);

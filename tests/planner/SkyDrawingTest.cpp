@@ -2,11 +2,12 @@
 // sheet's surface: the horizon circle, the dotted circles of 15 and 70
 // degrees, the azimuth ticks every 30 degrees, a dot per body larger for
 // brighter ones, the Moon's ring, north up and east to the right, and the
-// names of the best four.
+// names of the best three and four.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,7 +29,8 @@ Candidate Body(BodyNumber body, const char* name, double altitude, double azimut
 }
 
 // A sky made by hand: a faint star east, a bright one west, Venus south, a
-// star north-east low, the Moon north high; the first four the best four.
+// star north-east low, the Moon north high; the first four the best four,
+// the second to the fourth the best three.
 TwilightPlan HandMadeSky() {
   TwilightPlan plan;
   plan.request = {12, 25, 2026, 50.5, 4, Twilight::kEvening};
@@ -37,13 +39,15 @@ TwilightPlan HandMadeSky() {
                      Body(59, "ALP CMA  SIRIUS", 45, 270, -1.46), Body(192, "VENUS", 30, 180, -4.4),
                      Body(38, "ALP AUR  CAPELLA", 20, 45, 0.1), Body(196, "MOON", 60, 0, -12)};
   plan.candidates[4].isMoon = true;
-  plan.bestFour = BestSet{{0, 1, 2, 3}, 3.9, {}};
+  plan.bestThree = BodySet{{1, 2, 3}, 3.0, {}};
+  plan.bestFour = BodySet{{0, 1, 2, 3}, 3.9, {}};
   return plan;
 }
 
 struct DrawnSky {
-  explicit DrawnSky(CanvasMode mode)
+  explicit DrawnSky(CanvasMode mode, const std::function<void(TwilightPlan&)>& change = {})
       : layout(SheetLayoutFor(mode)), sky(SkyGeometryFor(mode)), text(layout.textRows) {
+    if (change) change(plan);
     raster = DrawSky(layout, plan, text);
   }
   std::uint8_t at(int column, int row) const {
@@ -218,16 +222,19 @@ std::pair<int, int> Find(const Screen& text, const std::string& s) {
   return {0, 0};
 }
 
-TEST(SkyDrawing, TheBestFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) {
+// Each body of the best three and four is named with the sets it is in.
+TEST(SkyDrawing, TheBestThreeAndFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) {
   for (CanvasMode mode : kModes) {
     SCOPED_TRACE(mode == CanvasMode::k640x480 ? "640 x 480" : "640 x 200");
     const DrawnSky d(mode);
     const int cellHeight = d.layout.height / d.layout.textRows;
-    for (const Candidate& c : d.plan.candidates) {
-      const std::string name = ShortName(c.name);
+    const char* sets[] = {" (4)", " (3,4)", " (3,4)", " (3,4)", ""};
+    for (std::size_t i = 0; i < d.plan.candidates.size(); ++i) {
+      const Candidate& c = d.plan.candidates[i];
+      const std::string name = ShortName(c.name) + sets[i];
       const auto [row, column] = Find(d.text, name);
       if (c.isMoon) {
-        EXPECT_EQ(row, 0) << "the Moon is not of the best four";
+        EXPECT_EQ(Find(d.text, "MOON").first, 0) << "the Moon is in neither set";
         continue;
       }
       ASSERT_NE(row, 0) << name;
@@ -248,9 +255,16 @@ TEST(SkyDrawing, TheBestFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) {
     EXPECT_EQ(d.text.cell(tall ? 15 : 13, tall ? 68 : 64), U'E');
     EXPECT_EQ(d.text.trimmedRow(1).substr(0, 27), "Evening twilight 12/25/2026");
     EXPECT_EQ(d.text.trimmedRow(2), "Sun at -9 deg 17:17 UTC");
+    // A twilight planned at the Sun's lowest says so.
+    DrawnSky lowest(mode, [](TwilightPlan& p) {
+      p.moments.atLowest = true;
+      p.moments.lowestAltitude = -8.57;
+    });
+    EXPECT_EQ(lowest.text.trimmedRow(2), "Sun lowest (-8.6 deg) 17:17 UTC");
     EXPECT_EQ(d.text.trimmedRow(3).substr(0, 23), "DR 50 30.0 N   4 00.0 W");
     EXPECT_EQ(Find(d.text, "<S> to save"), std::make_pair(d.layout.closingRow - 1, 69));
-    EXPECT_EQ(Find(d.text, "Best four named").first, d.layout.textRows - 1);
+    EXPECT_EQ(Find(d.text, "Named: best three (3)").first, d.layout.textRows - 2);
+    EXPECT_EQ(Find(d.text, "and best four (4)"), std::make_pair(d.layout.textRows - 1, 1));
     // The closing rows are the showing's.
     for (int row : {d.layout.closingRow, d.layout.closingRow + 1}) {
       EXPECT_EQ(d.text.rowText(row).substr(68), std::string(12, ' ')) << row;

@@ -145,7 +145,7 @@ TEST(SkyView, BrailleInTheScriptedConsole) {
   EXPECT_EQ(c.at(1, 1).substr(0, 27), "Evening twilight 12/25/2026");
   EXPECT_EQ(c.at(22, 69), "Press <C>");
   EXPECT_EQ(c.at(23, 69), "to continue");
-  EXPECT_GT(c.find("CAPELLA"), 3);
+  EXPECT_GT(c.find("ALTAIR (3,4)"), 3);
   // "c" closes it: the planner again.
   PlannerConsole closed;
   BrailleCanvas closedBraille(closed.screen, closed.keyboard, true);

@@ -133,6 +133,43 @@ TEST(TwilightMoments, WhereTheSunDoesNotReachAnEndTheWindowEndsAtItsLowestOrHigh
   }
 }
 
+// At 58 N at midsummer the Sun goes down past -6 but not to -9: the sight
+// time is its lowest, between -6 and -9, the window from -6 to it in the
+// evening and from it to -6 in the morning. At 65 N it stays above -6: no
+// plan (above).
+TEST(TwilightMoments, WhereTheSunNeverReachesMinusNineTheSightTimeIsItsLowest) {
+  for (Twilight twilight : {Twilight::kEvening, Twilight::kMorning}) {
+    const bool morning = twilight == Twilight::kMorning;
+    SCOPED_TRACE(morning ? "morning" : "evening");
+    const double midnight = MidnightJulianDay(6, 21, 2026);
+    const TwilightMoments m = FindTwilightMoments(SunTruePlaces(), midnight, 58, -20, twilight);
+    ASSERT_EQ(m.course, SightTimeCourse::kFound);
+    ASSERT_TRUE(m.atLowest);
+    const double lowest = SunAltitude(m.sightTime, 58, -20);
+    EXPECT_NEAR(m.lowestAltitude, lowest, 1e-9);
+    EXPECT_LT(lowest, -6);
+    EXPECT_GT(lowest, -9);
+    for (double minutes : {-10.0, 10.0}) {
+      EXPECT_GT(SunAltitude(m.sightTime + minutes / 1440, 58, -20), lowest);
+    }
+    // Near the local midnight that ends the local date (evening) or begins
+    // it (morning), give or take the equation of time: 2 minutes then.
+    const SearchInterval day = LocalDay(midnight, -20);
+    EXPECT_NEAR((m.sightTime - (morning ? day.start : day.end)) * 1440, 2, 1);
+    const WindowEnd& civil = morning ? m.windowEnd : m.windowStart;
+    const WindowEnd& atLowest = morning ? m.windowStart : m.windowEnd;
+    EXPECT_FALSE(civil.atPassage);
+    EXPECT_NEAR(SunAltitude(civil.julianDay, 58, -20), -6, 0.025);
+    EXPECT_TRUE(atLowest.atPassage);
+    EXPECT_EQ(atLowest.julianDay, m.sightTime);
+    EXPECT_LT(m.windowStart.julianDay, m.windowEnd.julianDay);
+  }
+  const TwilightMoments north = FindTwilightMoments(SunTruePlaces(), MidnightJulianDay(6, 21, 2026),
+                                                    65, 20, Twilight::kEvening);
+  EXPECT_EQ(north.course, SightTimeCourse::kSunAboveAllDay);
+  EXPECT_FALSE(north.atLowest);
+}
+
 // A model Sun whose hour angle at the DR runs from 60 to 120 degrees
 // through the local day (it only sets): there is an evening but no morning.
 TEST(TwilightMoments, ASunThatOnlySetsOnTheLocalDateGivesNoMorning) {

@@ -42,8 +42,9 @@ std::string Row(const char* bn, const char* name, const char* magnitude, const c
   return row;
 }
 
-// The rows above the list for tonight's evening in the western Channel.
-void ExpectChannelEveningHead(const ScriptedConsole& c) {
+// The rows above the list for tonight's evening in the western Channel
+// (with ownSetRows, the rows of the own set not yet chosen).
+void ExpectChannelEveningHead(const ScriptedConsole& c, bool ownSetRows = true) {
   EXPECT_EQ(c.row(1), At(30, "TWILIGHT STAR PLANNER"));
   EXPECT_EQ(c.row(2), "");
   EXPECT_EQ(c.row(3),
@@ -51,14 +52,22 @@ void ExpectChannelEveningHead(const ScriptedConsole& c) {
   EXPECT_EQ(c.row(4), "  Sight time (Sun at -9 deg):       17:17 UTC 12/25/2026    17:01 LMT");
   EXPECT_EQ(c.row(5),
             "  Window (Sun -6 deg to -12 deg):   16:55 to 17:37 UTC      16:39 to 17:21 LMT");
-  EXPECT_EQ(c.row(6), "");
-  EXPECT_EQ(c.row(7), "  Best three: 38 CAPELLA  163 VEGA  104 ALIOTH");
+  // The best sets and their figures, as python3-ephem's search by the same
+  // rules finds them (tools/ephem_planner.py), with numpy's ellipses of its
+  // azimuths.
+  EXPECT_EQ(c.row(6),
+            "  95 % ellipses, 1' lines:  a common error allowed     independent errors only");
+  EXPECT_EQ(c.row(7), "  Best three: 89 DUBHE  15 HAMAL  171 ALTAIR");
   EXPECT_EQ(c.row(8),
-            "            95 % ellipse (1' lines): semi-axes 2.1 and 1.9 nm, major axis 003");
-  EXPECT_EQ(c.row(9), "  Best four:  38 CAPELLA  29 ALDEBARAN  195 SATURN  104 ALIOTH");
+            "    Zn spread 229 deg       2.1 x 1.9 nm, axis 170     2.1 x 1.9 nm, axis 169");
+  EXPECT_EQ(c.row(9), "  Best four:  40 ELNATH  195 SATURN  171 ALTAIR  104 ALIOTH");
   EXPECT_EQ(c.row(10),
-            "            95 % ellipse (1' lines): semi-axes 1.8 and 1.7 nm, major axis 064");
-  EXPECT_EQ(c.row(11), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
+            "    Zn spread 258 deg       1.8 x 1.7 nm, axis 115     1.8 x 1.7 nm, axis 116");
+  if (ownSetRows) {
+    EXPECT_EQ(c.row(11), "  Own set:    press <O> to type three or four body numbers of the list.");
+    EXPECT_EQ(c.row(12), "");
+  }
+  EXPECT_EQ(c.row(13), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
   EXPECT_EQ(c.row(25), kHelp);
 }
 
@@ -98,12 +107,12 @@ TEST(PlannerScreen, TonightsEveningInTheChannel) {
   PlannerConsole c;
   EXPECT_FALSE(c.run(RunProgram));
   ExpectChannelEveningHead(c);
-  EXPECT_EQ(c.row(12), Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
-  EXPECT_EQ(c.row(16), Row(" 38", "ALP AUR  CAPELLA", "+0.1", "33.6", " 56", "3 4"));
-  EXPECT_EQ(c.row(20), Row(" 29", "ALP TAU  ALDEBARAN", "+0.8", "19.0", " 87", "  4"));
-  EXPECT_EQ(c.row(23), Row("  9", "BET AND  MIRACH", "+2.1", "64.8", "115"));
+  EXPECT_EQ(c.row(14), Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
+  EXPECT_EQ(c.row(15), Row(" 89", "ALP UMA  DUBHE", "+1.8", "22.1", "  2", "3"));
+  EXPECT_EQ(c.row(20), Row(" 40", "BET TAU  ELNATH", "+1.6", "20.1", " 69", "  4"));
+  EXPECT_EQ(c.row(23), Row(" 14", "GAM1AND  ALMAAK", "+2.3", "60.4", " 89"));
   EXPECT_EQ(c.row(24), "");
-  EXPECT_EQ(c.screen.viewportTop(), 12);
+  EXPECT_EQ(c.screen.viewportTop(), 14);
   EXPECT_EQ(c.screen.viewportBottom(), 24);
 }
 
@@ -111,18 +120,19 @@ TEST(PlannerScreen, TheListScrollsWithPgDnAndPgUpAndStopsAtItsEnds) {
   PlannerConsole c;
   c.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(c.row(12), Row("  1", "ALP AND  ALPHERATZ", "+2.1", "66.6", "150"));
-  EXPECT_EQ(c.row(13), Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
-  EXPECT_EQ(c.row(23), Row("157", "GAM DRA  ELTANIN", "+2.2", "42.2", "304"));
+  EXPECT_EQ(c.row(14), Row(" 15", "ALP ARI  HAMAL", "+2.0", "47.5", "113", "3"));
+  EXPECT_EQ(c.row(17), Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
+  EXPECT_EQ(c.row(22), Row("171", "ALP AQL  ALTAIR", "+0.8", "30.8", "244", "3 4"));
+  EXPECT_EQ(c.row(23), Row("177", "EPS CYG", "+2.5", "58.2", "253"));
   ExpectChannelEveningHead(c);
 
   // The last page; PgDn past it changes nothing.
   PlannerConsole last;
   last.keyboard.key(keys::kPageDown).key(keys::kPageDown);
   EXPECT_FALSE(last.run(RunProgram));
-  EXPECT_EQ(last.row(12), Row("178", "ALP CEP  ALDERAMI", "+2.4", "69.9", "319"));
-  EXPECT_EQ(last.row(15), Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "3 4"));
-  EXPECT_EQ(last.row(16), "");
+  EXPECT_EQ(last.row(14), Row("173", "GAM CYG", "+2.2", "58.3", "268"));
+  EXPECT_EQ(last.row(21), Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "  4"));
+  EXPECT_EQ(last.row(22), "");
   PlannerConsole past;
   past.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageDown);
   EXPECT_FALSE(past.run(RunProgram));
@@ -140,6 +150,74 @@ TEST(PlannerScreen, TheListScrollsWithPgDnAndPgUpAndStopsAtItsEnds) {
   ExpectChannelEveningHead(first);
 }
 
+// "O": the navigator's own set, typed as body numbers of the list, gets the
+// figures the best sets have (numpy, of python3-ephem's azimuths of Polaris,
+// Capella, Aldebaran and Saturn: the set spans 155 degrees, and allowing for
+// a common error its ellipse is twice as long). What is not a set is said
+// under "Own set:" and asked again; an empty line leaves the set as it was.
+TEST(PlannerScreen, OTakesTheNavigatorsOwnSetAndShowsItsFigures) {
+  PlannerConsole c;
+  c.keyboard.key("O");
+  const std::string prompt = "   Own set, 3 or 4 body numbers (as 59,85,163): ";
+  const struct {
+    const char* typed;
+    const char* problem;
+  } refused[] = {
+      {"38,17", "    Type three or four body numbers of the list, commas between."},
+      {"38,17,x", "    Type three or four body numbers of the list, commas between."},
+      {"38,17,29,195,1", "    Type three or four body numbers of the list, commas between."},
+      {"38,17,999", "    Body 999 is not in the list at the sight time."},
+      {"38,17,38", "    Body 38 is typed twice."},
+  };
+  for (const auto& r : refused) {
+    PlannerConsole one;
+    one.keyboard.key("o").line(r.typed);
+    EXPECT_FALSE(one.run(RunProgram));
+    EXPECT_EQ(one.row(11),
+              "  Own set:    press <O> to type three or four body numbers of the list.")
+        << r.typed;
+    EXPECT_EQ(one.row(12), r.problem) << r.typed;
+    EXPECT_EQ(one.row(25), prompt.substr(0, prompt.size() - 1)) << "asked again";
+  }
+  c.keyboard.line("38, 17,29,195");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(11), "  Own set:    17 POLARIS  38 CAPELLA  29 ALDEBARAN  195 SATURN");
+  EXPECT_EQ(c.row(12),
+            "    Zn spread 155 deg       3.3 x 1.7 nm, axis 081     1.8 x 1.6 nm, axis 114");
+  EXPECT_EQ(c.row(25), kHelp);
+  ExpectChannelEveningHead(c, false);
+
+  // An empty line: the set as it was; printed with the plan.
+  PlannerConsole printed;
+  printed.keyboard.key("O").line("38,17,29,195").key("o").line("").key("p");
+  EXPECT_FALSE(printed.run(RunProgram));
+  EXPECT_EQ(printed.row(11), c.row(11));
+  ASSERT_EQ(printed.printer.jobs().size(), 1u);
+  const std::vector<std::string> lines = testing::TextLines(printed.printer.jobs()[0]);
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[10], c.row(11));
+  EXPECT_EQ(lines[11], c.row(12));
+}
+
+// At 58 N at midsummer the Sun goes down past -6 but not to -9: the plan
+// is made for its lowest, the lower transit, as python3-ephem finds it
+// (tools/make_planner_reference.py: 22:41:55 UTC, -8.57 deg), the window
+// from -6 (21:03 UTC) to it.
+TEST(PlannerScreen, WhereTheSunNeverReachesMinusNineThePlanIsForItsLowest) {
+  ScriptedConsole c({12, 25, 2026});
+  c.keyboard.key("t").key("n").line("6,21,2026").line("58").line("-20").key("e");
+  EXPECT_FALSE(c.run(RunProgram));
+  EXPECT_EQ(c.row(3),
+            "  Evening twilight, local date  6/21/2026          DR 58 00.0 N   20 00.0 E");
+  EXPECT_EQ(c.row(4), "  Sight time (Sun lowest -8.6 deg): 22:42 UTC 6/21/2026     00:02 LMT");
+  EXPECT_EQ(c.row(5),
+            "  Window (Sun -6 deg to lowest):    21:03 to 22:42 UTC      22:23 to 00:02 LMT");
+  EXPECT_EQ(c.row(7).substr(0, 13), "  Best three:");
+  EXPECT_EQ(c.row(13), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
+  EXPECT_NE(c.row(14), "");
+  EXPECT_EQ(c.row(25), kHelp);
+}
+
 TEST(PlannerScreen, TheMorningRunsFromMinusTwelveToMinusSixAndTheMoonShowsItsPart) {
   PlannerConsole c("50.30", "4", "m");
   c.keyboard.key("p");
@@ -149,7 +227,7 @@ TEST(PlannerScreen, TheMorningRunsFromMinusTwelveToMinusSixAndTheMoonShowsItsPar
   EXPECT_EQ(c.row(4), "  Sight time (Sun at -9 deg):       07:15 UTC 12/25/2026    06:59 LMT");
   EXPECT_EQ(c.row(5),
             "  Window (Sun -12 deg to -6 deg):   06:55 to 07:37 UTC      06:39 to 07:21 LMT");
-  EXPECT_EQ(c.row(7), "  Best three: 176 DENEB  116 ARCTURUS  196 MOON");
+  EXPECT_EQ(c.row(7), "  Best three: 127 ALPHECCA  194 JUPITER  17 POLARIS");
   // The Moon's row, on paper as on its page.
   ASSERT_EQ(c.printer.jobs().size(), 1u);
   const std::string& paper = c.printer.jobs()[0];
@@ -253,14 +331,13 @@ TEST(PlannerScreen, PPrintsThePlanAndTheHelpRowSaysWhereItWent) {
   EXPECT_EQ(lines[2], c.row(3));
   EXPECT_EQ(lines[3], c.row(4));
   EXPECT_EQ(lines[4], c.row(5));
-  EXPECT_EQ(lines[5], "");
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(lines[6 + k], c.row(7 + k));
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(lines[5 + k], c.row(6 + k));
   EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], c.row(11));
+  EXPECT_EQ(lines[11], c.row(13));
   EXPECT_EQ(lines[12], "");
   EXPECT_EQ(lines[13], Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
   EXPECT_EQ(lines[13 + 13], Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
-  EXPECT_EQ(lines[13 + 27], Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "3 4"));
+  EXPECT_EQ(lines[13 + 27], Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "  4"));
   EXPECT_EQ(lines[41], "\f");
   EXPECT_TRUE(printed.printer.misuses().empty());
 }

@@ -426,7 +426,11 @@ TEST(SheetOverlayDrawing, TheFixWithoutTheSuspectIsADiagonalCrossAndADashedEllip
                               .semiMajorNm = 5,
                               .semiMinorNm = 3,
                               .majorAxisBearingDeg = 120};
-    DrawSheetOverlay(with, *layout, {.best = best, .hasOthers = true, .others = others});
+    SheetOverlay overlay;
+    overlay.best = best;
+    overlay.hasOthers = true;
+    overlay.others = others;
+    DrawSheetOverlay(with, *layout, overlay);
     const double mileY = layout->unitsPerMileY;
     // The colour drawn at the pixel of (x, y) or next to it, 0 for none
     // (beyond the sheet as it was).
@@ -460,7 +464,7 @@ TEST(SheetOverlayDrawing, TheFixWithoutTheSuspectIsADiagonalCrossAndADashedEllip
     // Around each ellipse, drawn alone: the solid one is drawn all the way,
     // the dashed one about half of it (less the ends of the gaps).
     WorldRaster alone = NewSheetRaster(*layout);
-    DrawSheetOverlay(alone, *layout, {.best = best, .hasOthers = true, .others = others});
+    DrawSheetOverlay(alone, *layout, overlay);
     auto drawnAround = [&](const SheetFixMark& m) {
       int drawn = 0;
       constexpr int kSamples = 400;

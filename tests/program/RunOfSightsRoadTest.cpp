@@ -159,7 +159,7 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
   EXPECT_EQ(series.row(3), At(28, "All 2 sights"));
   for (int slot : {1, 2}) {
     const SightRecord& stored = navigator.sights.slots[static_cast<std::size_t>(slot)];
-    const std::string row = series.row(13 + slot);
+    const std::string row = series.row(14 + slot);
     EXPECT_EQ(row.substr(4, 1), std::to_string(slot)) << row;
     EXPECT_NEAR(std::stod(row.substr(14, 8)), std::fabs(stored.intercept), 0.051) << row;
   }

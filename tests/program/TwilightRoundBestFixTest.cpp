@@ -1,12 +1,16 @@
-// A round of four stars at evening twilight typed through menu choice 5 and
-// crossed into the best fix. The sextant readings were made by
-// tools/make_twilight_round.py from an independent ephemeris (python3-ephem)
-// for a ship lying stopped 4' north and 7' east of the DR 40 N 30 W, that is
-// at 40 04.0 N, 29 53.0 W; the third reading (Sirius) is spoiled by 5'.
+// Rounds of stars at evening twilight typed through menu choice 5 and
+// crossed into the best fix. The sextant readings were made from an
+// independent ephemeris (python3-ephem) for a ship lying stopped 4' north
+// and 7' east of the DR 40 N 30 W, that is at 40 04.0 N, 29 53.0 W: by
+// tools/make_twilight_round.py four stars, the third reading (Sirius)
+// spoiled by 5'; by tools/make_common_error_rounds.py four stars on one
+// side of the sky with every reading 2' too high, and three stars of which
+// one alone fixes the longitude, its reading 4' too high.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -96,14 +100,14 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
   ASSERT_FALSE(c.run(RunProgram)) << c.screen.dump();
 
   EXPECT_EQ(c.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
-  EXPECT_EQ(c.row(7 + 6 + spoiled).substr(44, 10), "<- suspect");
-  EXPECT_EQ(c.row(21).substr(0, 21), At(3, "Sight #" + std::to_string(spoiled) + " is suspect"));
+  EXPECT_EQ(c.row(14 + spoiled).substr(44, 10), "<- suspect");
+  EXPECT_EQ(c.row(22).substr(0, 21), At(3, "Sight #" + std::to_string(spoiled) + " is suspect"));
   EXPECT_EQ(c.row(3).substr(52), "Without sight #" + std::to_string(spoiled));
   // As shown, to a tenth of a minute.
   EXPECT_LT(MilesFromTruth(ShownAngle(c, 4, 52), ShownAngle(c, 5, 52)), kHalfAMile);
   // Its line lies 5 nm toward the star from the fix of the others.
-  EXPECT_NEAR(std::stod(c.row(13 + spoiled).substr(60, 6)), 5.0, 0.2);
-  EXPECT_EQ(c.row(13 + spoiled).substr(67), "t");
+  EXPECT_NEAR(std::stod(c.row(14 + spoiled).substr(60, 6)), 5.0, 0.2);
+  EXPECT_EQ(c.row(14 + spoiled).substr(67, 1), "t");
 
   // The same from the stored register, in full precision.
   Navigator navigator{c.platform};
@@ -128,6 +132,89 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
         (fix->position.longitude - kTrueLongitude) * 60 * std::cos(Radians(kTrueLatitude))};
     EXPECT_TRUE(EllipseHolds(fix->fit.ellipse, truth))
         << truth.northNm << " " << truth.eastNm << " in " << fix->fit.ellipse.semiMajorNm;
+  }
+}
+
+// The rows of common_error_rounds.csv of one round, after its heading
+// "round,sight,ut,body,name,sextant,added".
+std::vector<RoundSight> ReadCommonErrorRound(const std::string& round) {
+  std::vector<testing::CsvRow> rows = testing::ReadCsvFixture(
+      std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "common_error_rounds.csv");
+  const testing::CsvRow heading = {"round", "sight", "ut", "body", "name", "sextant", "added"};
+  if (rows.empty() || rows[0] != heading) throw std::invalid_argument("not rounds of sights");
+  std::vector<RoundSight> sights;
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    const testing::CsvRow& r = *row;
+    if (r.size() != heading.size()) throw std::invalid_argument("a row of " + r[0]);
+    if (r[0] != round) continue;
+    sights.push_back({static_cast<int>(testing::CsvNumber(r[1])), r[2], r[3], r[5],
+                      testing::CsvNumber(r[6]) != 0});
+  }
+  return sights;
+}
+
+// The round typed as a navigator types it, then "a" at the table.
+void TypeRoundAndAskTheBestFix(ScriptedConsole& c, const std::vector<RoundSight>& round) {
+  for (const RoundSight& s : round) {
+    TypeSight(c.keyboard, s);
+    if (&s != &round.back()) c.keyboard.key("x");
+  }
+  c.keyboard.key("a");
+}
+
+// Every reading 2' too high, the stars from 037 to 164: the plain fix is
+// pulled 2.5 nm off; the fix allowing for the common error lies at the
+// truth and names it, +2.0'.
+TEST(CommonErrorRound, TheBestFixNamesTheCommonErrorAndTheFixAllowingForItLiesAtTheTruth) {
+  const std::vector<RoundSight> round = ReadCommonErrorRound("shared");
+  ASSERT_EQ(round.size(), 4u);
+  ScriptedConsole c;
+  TypeRoundAndAskTheBestFix(c, round);
+  ASSERT_FALSE(c.run(RunProgram)) << c.screen.dump();
+  EXPECT_EQ(c.row(3).substr(52), "Allowing for c");
+  EXPECT_EQ(c.row(8).substr(0, 40), At(3, "Common error c (+: altitudes too high)"));
+  EXPECT_NEAR(std::stod(c.row(8).substr(60, 6)), 2.0, 0.2) << c.row(8);
+  EXPECT_LT(MilesFromTruth(ShownAngle(c, 4, 52), ShownAngle(c, 5, 52)), 0.3);
+  EXPECT_GT(MilesFromTruth(ShownAngle(c, 4, 26), ShownAngle(c, 5, 26)), 1.5)
+      << "the plain fix is pulled off by the common error";
+  // The lines agree within hundredths of a mile once c is allowed for.
+  EXPECT_EQ(c.row(20),
+            At(3, "c is beyond its 95 % bound of less than 0.1' (standard error less than 0.1'):"));
+  EXPECT_EQ(c.row(21), At(3, "a common error."));
+
+  Navigator navigator{c.platform};
+  ASSERT_TRUE(LoadRegister(navigator));
+  navigator.sights.sightNumber = 4;
+  navigator.sights.previousSightNumber = 3;
+  const BestFix best = ComputeBestFix(navigator.sights);
+  ASSERT_TRUE(best.hasCommonError);
+  EXPECT_NEAR(best.commonError.nm, 2.0, 0.2);
+  EXPECT_TRUE(best.commonError.beyondBound);
+  const Position& p = best.commonErrorFix.position;
+  EXPECT_LT(MilesFromTruth(p.latitude, p.longitude), 0.3) << p.latitude << " " << p.longitude;
+  std::printf(
+      "common error %.2f', the fix allowing for it %.2f nm from the truth, the plain fix "
+      "%.2f nm\n",
+      best.commonError.nm, MilesFromTruth(p.latitude, p.longitude),
+      MilesFromTruth(best.all.position.latitude, best.all.position.longitude));
+}
+
+// Polaris and Sirius fix the latitude, Regulus alone the longitude: its 4'
+// moves the fix 4 nm east and shows in no residual, and the screen says that
+// no other sight checks it.
+TEST(CommonErrorRound, ThreeSightsNameTheOneTheOthersDoNotCheck) {
+  const std::vector<RoundSight> round = ReadCommonErrorRound("unchecked");
+  ASSERT_EQ(round.size(), 3u);
+  ScriptedConsole c;
+  TypeRoundAndAskTheBestFix(c, round);
+  ASSERT_FALSE(c.run(RunProgram)) << c.screen.dump();
+  EXPECT_NE(c.find("Sight 3 is not checked by the others: an error of up to "), 0)
+      << c.screen.dump();
+  EXPECT_EQ(c.find("Sight 1 is not checked"), 0);
+  EXPECT_EQ(c.find("Sight 2 is not checked"), 0);
+  EXPECT_GT(MilesFromTruth(ShownAngle(c, 4, 26), ShownAngle(c, 5, 26)), 3.0);
+  for (int row = 15; row <= 17; ++row) {
+    EXPECT_LT(std::stod(c.row(row).substr(33, 6)), 0.6) << "no residual shows it: " << c.row(row);
   }
 }
 

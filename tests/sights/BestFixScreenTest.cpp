@@ -81,6 +81,17 @@ struct BestFixScreen {
 const std::string kModelLine =
     At(3, "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
 
+// The heading of the table of sights from three sights on, with and without
+// the residuals of a second fix.
+const std::string kHeadingWithSecondResidual = Placed({{4, "SN   Body Nr"},
+                                                       {19, "Int"},
+                                                       {28, "Az"},
+                                                       {35, "Residual"},
+                                                       {61, "Residual"},
+                                                       {70, "Can hide"}});
+const std::string kHeadingOfThree =
+    Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}, {70, "Can hide"}});
+
 // A round of four stars, the third spoiled by 5': Polaris, Regulus, Sirius,
 // Aldebaran.
 const std::vector<Line> kSpoiledRound = {
@@ -99,42 +110,110 @@ TEST(BestFixScreen, ShowsBothFixesBesideEachOtherWhenASightIsSuspect) {
       {5, Placed({{3, "The Longitude is       +29 Deg    51.6 min"}, {52, "+29 Deg    53.0 min"}})},
       {6, Placed({{3, "Distance from the DR"}, {38, "6.7 nm"}, {64, "6.6 nm"}})},
       {7, Placed({{3, "True bearing from the DR"}, {37, "72.4 Deg"}, {63, "53.5 Deg"}})},
+      {8, ""},
       // All four spread more than lines of 1' explain: their spread, with
       // the region of a sigma from two degrees of freedom (2 F(2, 2) = 38).
       // The other three agree within a hundredth of a mile: the assumed 1'.
-      {8, Placed({{3, "Sigma of a line"}, {38, "2.6 nm"}, {64, "1.0 nm"}})},
-      {9, Placed({{3, "95 % ellipse, semi-major"}, {37, "13.4 nm"}, {64, "2.3 nm"}})},
-      {10, Placed({{3, "95 % ellipse, semi-minor"}, {37, "10.1 nm"}, {64, "1.8 nm"}})},
-      {11, Placed({{3, "Major axis, true bearing"}, {37, "95.3 Deg"}, {62, "126.3 Deg"}})},
-      {12, kModelLine},
-      {13,
-       Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}, {61, "Residual"}})},
-      {14,
-       Placed({{5, "1"}, {12, "17"}, {19, "3.9 t"}, {26, "359.5"}, {38, "1.9 t"}, {64, "0.0"}})},
-      {15, Placed({{5, "2"}, {12, "85"}, {19, "4.9 t"}, {27, "95.9"}, {38, "1.3 a"}, {64, "0.0"}})},
-      {16, Placed({{5, "3"},
+      {9, Placed({{3, "Sigma of a line"}, {38, "2.6 nm"}, {64, "1.0 nm"}})},
+      {10, Placed({{3, "95 % ellipse, semi-major"}, {37, "13.4 nm"}, {64, "2.3 nm"}})},
+      {11, Placed({{3, "95 % ellipse, semi-minor"}, {37, "10.1 nm"}, {64, "1.8 nm"}})},
+      {12, Placed({{3, "Major axis, true bearing"}, {37, "95.3 Deg"}, {62, "126.3 Deg"}})},
+      {13, kModelLine},
+      {14, kHeadingWithSecondResidual},
+      // The last column: 2.8016 / sqrt(r), r from numpy 0.6037, 0.3139,
+      // 0.5650 and 0.5173; 5.0002 for the second shows as 5.0, not over 5.
+      {15, Placed({{5, "1"},
+                   {12, "17"},
+                   {19, "3.9 t"},
+                   {26, "359.5"},
+                   {38, "1.9 t"},
+                   {64, "0.0"},
+                   {75, "3.6"}})},
+      {16, Placed({{5, "2"},
+                   {12, "85"},
+                   {19, "4.9 t"},
+                   {27, "95.9"},
+                   {38, "1.3 a"},
+                   {64, "0.0"},
+                   {75, "5.0"}})},
+      {17, Placed({{5, "3"},
                    {12, "59"},
                    {19, "2.7 t"},
                    {26, "163.1"},
                    {38, "2.8 t"},
                    {45, "<- suspect"},
-                   {64, "4.9 t"}})},
-      {17,
-       Placed({{5, "4"}, {12, "29"}, {19, "6.4 a"}, {26, "218.8"}, {38, "0.8 a"}, {64, "0.0"}})},
-      {18, ""},
+                   {64, "4.9 t"},
+                   {75, "3.7"}})},
+      {18, Placed({{5, "4"},
+                   {12, "29"},
+                   {19, "6.4 a"},
+                   {26, "218.8"},
+                   {38, "0.8 a"},
+                   {64, "0.0"},
+                   {75, "3.9"}})},
       {19, ""},
       {20, ""},
-      {21, At(3, "Sight #3 is suspect: its residual is a mile or more and over three times the")},
-      {22, At(3, "spread of the others. Their fix is on the right; check that sight.")},
-      {23, At(20, "Press <P> for the plotting sheet with the best fix.")},
-      {24, At(20, "Return to the table?       (y/n):")},
-      {25, ""},
+      // numpy: c 0.772' within t(97.5 %, 1) x 1.850' = 23.5'.
+      {21, At(3, "Common error c +0.8' (within its 95 % bound): press <C> for its fix.")},
+      {22, At(3, "Sight #3 is suspect: its residual is a mile or more and over three times the")},
+      {23, At(3, "spread of the others. Their fix is on the right; check that sight.")},
+      {24, At(20, "Press <P> for the plotting sheet with the best fix.")},
+      {25, At(20, "Return to the table?       (y/n):")},
   });
   // The letters sit one column after their numbers' last digit.
-  EXPECT_EQ(f.console.screen.rowText(16).substr(19, 1), ".");
-  EXPECT_EQ(f.console.screen.rowText(16).substr(38, 1), ".");
+  EXPECT_EQ(f.console.screen.rowText(17).substr(19, 1), ".");
+  EXPECT_EQ(f.console.screen.rowText(17).substr(38, 1), ".");
   EXPECT_EQ(f.console.screen.rowText(4).substr(38, 1), ".");
   EXPECT_EQ(f.console.screen.rowText(4).substr(64, 1), ".");
+  EXPECT_EQ(f.console.screen.rowText(15).substr(75, 1), ".");
+}
+
+// "C" puts the fix allowing for a common error of all four in the place of
+// the fix without the suspect, and back (numpy's least squares of the rows
+// cos Z, sin Z, 1). The spoiled line leaves them spread by 3.4 nm on one
+// degree of freedom: 2 F(2, 1) = 399 makes a wide region.
+TEST(BestFixScreen, CSwitchesToTheFixAllowingForACommonErrorAndBack) {
+  BestFixScreen f(kSpoiledRound);
+  f.console.keyboard.key("c");
+  ASSERT_FALSE(f.run());
+  f.expectRows({
+      {3, Placed({{28, "All 4 sights"}, {53, "Allowing for c"}})},
+      {4, Placed({{3, "The Latitude is        +40 Deg     2.0 min"}, {52, "+40 Deg     2.3 min"}})},
+      {5, Placed({{3, "The Longitude is       +29 Deg    51.6 min"}, {52, "+29 Deg    52.1 min"}})},
+      {6, Placed({{3, "Distance from the DR"}, {38, "6.7 nm"}, {64, "6.5 nm"}})},
+      {7, Placed({{3, "True bearing from the DR"}, {37, "72.4 Deg"}, {63, "69.2 Deg"}})},
+      {8, Placed({{3, "Common error c (+: altitudes too high)"}, {63, "+0.8'"}})},
+      {9, Placed({{3, "Sigma of a line"}, {38, "2.6 nm"}, {64, "3.4 nm"}})},
+      {10, Placed({{3, "95 % ellipse, semi-major"}, {37, "13.4 nm"}, {63, "59.6 nm"}})},
+      {11, Placed({{3, "95 % ellipse, semi-minor"}, {37, "10.1 nm"}, {63, "43.9 nm"}})},
+      {12, Placed({{3, "Major axis, true bearing"}, {37, "95.3 Deg"}, {62, "102.7 Deg"}})},
+      {14, kHeadingWithSecondResidual},
+      // Each line's residual after c.
+      {15, Placed({{5, "1"},
+                   {12, "17"},
+                   {19, "3.9 t"},
+                   {26, "359.5"},
+                   {38, "1.9 t"},
+                   {64, "0.9 t"},
+                   {75, "3.6"}})},
+      {17, Placed({{5, "3"},
+                   {12, "59"},
+                   {19, "2.7 t"},
+                   {26, "163.1"},
+                   {38, "2.8 t"},
+                   {45, "<- suspect"},
+                   {64, "2.4 t"},
+                   {75, "3.7"}})},
+      {21, At(3, "c is within its 95 % bound of 23.5' (standard error 1.9'): maybe chance.")},
+      {22, At(3, "Sight #3 is suspect: its residual is a mile or more and over three times the")},
+      {23, At(3, "spread of the others. Press <C> for their fix; check that sight.")},
+  });
+  BestFixScreen back(kSpoiledRound);
+  back.console.keyboard.key("C").key("C");
+  ASSERT_FALSE(back.run());
+  BestFixScreen first(kSpoiledRound);
+  ASSERT_FALSE(first.run());
+  EXPECT_EQ(back.console.screen.dump(), first.console.screen.dump());
 }
 
 TEST(BestFixScreen, TwoSightsShowTheTwoLineFixWithoutSpread) {
@@ -154,40 +233,139 @@ TEST(BestFixScreen, TwoSightsShowTheTwoLineFixWithoutSpread) {
       {10, ""},
       {11, ""},
       {12, ""},
-      {13, Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}})},
-      {14, Placed({{5, "1"}, {11, "200"}, {19, "5.0 t"}, {28, "0.0"}, {38, "0.0"}})},
-      {15, Placed({{5, "2"}, {11, "196"}, {19, "3.0 a"}, {27, "90.0"}, {38, "0.0"}})},
-      {16, ""},
-      {21, At(3, "Two lines meet in one point: neither checks the other, so no ellipse is given.")},
+      {13, ""},
+      {14, Placed({{4, "SN   Body Nr"}, {19, "Int"}, {28, "Az"}, {35, "Residual"}})},
+      {15, Placed({{5, "1"}, {11, "200"}, {19, "5.0 t"}, {28, "0.0"}, {38, "0.0"}})},
+      {16, Placed({{5, "2"}, {11, "196"}, {19, "3.0 a"}, {27, "90.0"}, {38, "0.0"}})},
+      {17, ""},
       {22, ""},
+      {23, At(3, "Two lines meet in one point: neither checks the other, so no ellipse is given.")},
   });
 }
 
 TEST(BestFixScreen, ThreeSightsShowTheSizeOfTheCockedHat) {
   // By hand: the lines north = 1, east = 1, north + east = 0 (see the
-  // computation's tests): the point (0.5, 0.5), corners 2.83 nm apart.
+  // computation's tests): the point (0.5, 0.5), corners 2.83 nm apart. If
+  // the three share one error c: north + c = 1, east + c = 1 and
+  // -(north + east) / sqrt 2 + c = 0 give c = sqrt 2 / (1 + sqrt 2) = 0.586
+  // and the point (0.414, 0.414).
   BestFixScreen f({{-1.0f, 0, 12}, {-1.0f, 90, 59}, {0.0f, 225, 130}});
   f.console.keyboard.key("y");
   ASSERT_TRUE(f.run());
   f.expectRows({
       {2, ""},
-      {3, At(28, "All 3 sights")},
-      {4, At(3, "The Latitude is        +40 Deg     0.5 min")},
-      {5, At(3, "The Longitude is       +29 Deg    59.3 min")},
-      {6, Placed({{3, "Distance from the DR"}, {38, "0.7 nm"}})},
-      {7, Placed({{3, "True bearing from the DR"}, {37, "45.0 Deg"}})},
+      {3, Placed({{28, "All 3 sights"}, {46, "If all three lines share one error"}})},
+      {4, Placed({{3, "The Latitude is        +40 Deg     0.5 min"}, {52, "+40 Deg     0.4 min"}})},
+      {5, Placed({{3, "The Longitude is       +29 Deg    59.3 min"}, {52, "+29 Deg    59.5 min"}})},
+      {6, Placed({{3, "Distance from the DR"}, {38, "0.7 nm"}, {64, "0.6 nm"}})},
+      {7, Placed({{3, "True bearing from the DR"}, {37, "45.0 Deg"}, {63, "45.0 Deg"}})},
+      {8, Placed({{3, "Common error c (+: altitudes too high)"}, {63, "+0.6'"}})},
       // Their spread, 1.0 nm on one degree of freedom, is within what lines
-      // of 1' explain: the ellipse of lines of 1'.
-      {8, Placed({{3, "Sigma of a line"}, {38, "1.0 nm"}})},
-      {9, Placed({{3, "95 % ellipse, semi-major"}, {38, "2.4 nm"}})},
-      {10, Placed({{3, "95 % ellipse, semi-minor"}, {38, "1.7 nm"}})},
-      {11, Placed({{3, "Major axis, true bearing"}, {36, "135.0 Deg"}})},
-      {12, kModelLine},
-      {14, Placed({{5, "1"}, {12, "12"}, {19, "1.0 t"}, {28, "0.0"}, {38, "0.5 t"}})},
-      {15, Placed({{5, "2"}, {12, "59"}, {19, "1.0 t"}, {27, "90.0"}, {38, "0.5 t"}})},
-      {16, Placed({{5, "3"}, {11, "130"}, {19, "0.0"}, {26, "225.0"}, {38, "0.7 t"}})},
-      {21, At(3, "A cocked hat of three lines cannot tell which line is wrong.")},
-      {22, Placed({{3, "Size of the cocked hat"}, {38, "2.8 nm"}})},
+      // of 1' explain: the ellipse of lines of 1'. The three lines through
+      // one point have none.
+      {9, Placed({{3, "Sigma of a line"}, {38, "1.0 nm"}})},
+      {10, Placed({{3, "95 % ellipse, semi-major"}, {38, "2.4 nm"}})},
+      {11, Placed({{3, "95 % ellipse, semi-minor"}, {38, "1.7 nm"}})},
+      {12, Placed({{3, "Major axis, true bearing"}, {36, "135.0 Deg"}})},
+      {13, kModelLine},
+      {14, kHeadingOfThree},
+      // r = 1/4, 1/4 and 1/2 (by hand: A'A = [[1.5, 0.5], [0.5, 1.5]]):
+      // 2.8016 / sqrt(r) = 5.6, 5.6 and 4.0 nm.
+      {15, Placed({{5, "1"}, {12, "12"}, {19, "1.0 t"}, {28, "0.0"}, {38, "0.5 t"}, {75, "5.6"}})},
+      {16, Placed({{5, "2"}, {12, "59"}, {19, "1.0 t"}, {27, "90.0"}, {38, "0.5 t"}, {75, "5.6"}})},
+      {17, Placed({{5, "3"}, {11, "130"}, {19, "0.0"}, {26, "225.0"}, {38, "0.7 t"}, {75, "4.0"}})},
+      {18, ""},
+      {19, At(3, "A cocked hat of three lines cannot tell which line is wrong.")},
+      {20, Placed({{3, "Size of the cocked hat"}, {38, "2.8 nm"}})},
+      {21, At(3, "Sight 1 is not checked by the others: an error of up to 5.6 nm in it would")},
+      {22, At(3, "not show. Sight 2 is not checked by the others: an error of up to 5.6 nm in")},
+      {23, At(3, "it would not show.")},
+  });
+}
+
+// Three lines at 046, 106 and 296, the first 5' off: the fix lands 5.4 nm
+// from the truth, within its ellipse, and the residuals say nothing; but the
+// others hardly check the first line (r = 0.018, numpy), and the screen says
+// so. The point if all three share one error: numpy's solution of the three
+// rows (cos Z, sin Z, 1).
+TEST(BestFixScreen, ThreeSightsNameTheSightTheOthersDoNotCheck) {
+  BestFixScreen f({{-5.0f, 46, 1}, {0.0f, 106, 2}, {0.0f, 296, 3}});
+  ASSERT_FALSE(f.run());
+  f.expectRows({
+      {4, Placed({{3, "The Latitude is        +40 Deg     5.0 min"}, {52, "+40 Deg     5.7 min"}})},
+      {5, Placed({{3, "The Longitude is       +29 Deg    57.4 min"}, {52, "+29 Deg    57.1 min"}})},
+      {6, Placed({{3, "Distance from the DR"}, {38, "5.4 nm"}, {64, "6.1 nm"}})},
+      {8, Placed({{3, "Common error c (+: altitudes too high)"}, {63, "-0.5'"}})},
+      {10, Placed({{3, "95 % ellipse, semi-major"}, {38, "2.9 nm"}})},
+      {11, Placed({{3, "95 % ellipse, semi-minor"}, {38, "1.6 nm"}})},
+      {15, Placed({{5, "1"}, {13, "1"}, {19, "5.0 t"}, {27, "46.0"}, {38, "0.1 t"}, {74, "20.8"}})},
+      {16, Placed({{5, "2"}, {13, "2"}, {19, "0.0"}, {26, "106.0"}, {38, "0.5 a"}, {75, "3.8"}})},
+      {17, Placed({{5, "3"}, {13, "3"}, {19, "0.0"}, {26, "296.0"}, {38, "0.5 a"}, {75, "4.2"}})},
+      {22, At(3, "Sight 1 is not checked by the others: an error of up to 20.8 nm in it would")},
+      {23, At(3, "not show.")},
+  });
+}
+
+// A line and its reciprocal fix the latitude twice; the third alone fixes
+// the longitude (r = 0): an error of any size in it would not show.
+TEST(BestFixScreen, ALineThatAloneFixesThePositionAcrossItCanHideAnyError) {
+  BestFixScreen f({{-1.0f, 0, 1}, {2.0f, 180, 2}, {0.5f, 90, 3}});
+  ASSERT_FALSE(f.run());
+  EXPECT_EQ(f.console.row(17).substr(69), " >9999.9");
+  EXPECT_EQ(f.console.row(21), At(3, "Two of its lines are parallel: the hat is open."));
+  EXPECT_EQ(f.console.row(22),
+            At(3, "Sight 3 is not checked by the others: an error of any size in it would not"));
+  EXPECT_EQ(f.console.row(23), At(3, "show."));
+}
+
+// Five lines on one side of the sky, each 2' too high: the plain fix is
+// pulled 2.9 nm off; the fix allowing for c lies at the truth (3.0 nm north
+// and 2.0 nm west of the DR, 3.6 nm from it) within 0.1 nm, and c is beyond
+// its bound: t(97.5 %, 2) = 4.303 x 0.070' = 0.30' (numpy).
+TEST(BestFixScreen, LinesThatShareAnErrorShowTheFixAllowingForIt) {
+  const float azimuths[] = {60, 100, 150, 200, 240};
+  const double own[] = {0.1, -0.1, 0.05, -0.05, 0.08};
+  std::vector<Line> lines;
+  for (int k = 0; k < 5; ++k) {
+    const double z = Radians(azimuths[k]);
+    const double toward = 3 * std::cos(z) - 2 * std::sin(z) + 2.0 + own[k];
+    lines.push_back({static_cast<float>(-toward), azimuths[k], static_cast<std::int16_t>(k + 1)});
+  }
+  BestFixScreen f(lines);
+  ASSERT_FALSE(f.run());
+  f.expectRows({
+      {3, Placed({{28, "All 5 sights"}, {53, "Allowing for c"}})},
+      {4, Placed({{3, "The Latitude is        +40 Deg     0.9 min"}, {52, "+40 Deg     3.1 min"}})},
+      {5, Placed({{3, "The Longitude is       +30 Deg     1.0 min"}, {52, "+30 Deg     2.7 min"}})},
+      {6, Placed({{3, "Distance from the DR"}, {38, "1.1 nm"}, {64, "3.7 nm"}})},
+      {7, Placed({{3, "True bearing from the DR"}, {36, "318.0 Deg"}, {62, "326.3 Deg"}})},
+      {8, Placed({{3, "Common error c (+: altitudes too high)"}, {63, "+2.1'"}})},
+      // The plain fix: the lines spread by 1.75 nm, more than 1' explains
+      // (2 F(2, 3) = 19.1 for the region); allowing for c, by 0.10 nm.
+      {9, Placed({{3, "Sigma of a line"}, {38, "1.7 nm"}, {64, "1.0 nm"}})},
+      {10, Placed({{3, "95 % ellipse, semi-major"}, {38, "5.6 nm"}, {64, "2.8 nm"}})},
+      {11, Placed({{3, "95 % ellipse, semi-minor"}, {38, "4.3 nm"}, {64, "1.4 nm"}})},
+      {12, Placed({{3, "Major axis, true bearing"}, {36, "150.0 Deg"}, {62, "150.0 Deg"}})},
+      {14, kHeadingWithSecondResidual},
+      // The residuals, plain and after c.
+      {15, Placed({{5, "1"},
+                   {13, "1"},
+                   {19, "1.9 t"},
+                   {27, "60.0"},
+                   {38, "2.1 t"},
+                   {64, "0.0"},
+                   {75, "3.4"}})},
+      {16, Placed({{5, "2"},
+                   {13, "2"},
+                   {19, "0.6 a"},
+                   {26, "100.0"},
+                   {38, "0.3 t"},
+                   {64, "0.1 a"},
+                   {75, "3.7"}})},
+      {20, ""},
+      {21, At(3, "c is beyond its 95 % bound of 0.3' (standard error 0.1'): a common error.")},
+      {22, At(3, "No sight is suspect: no residual is both a mile or more and over three times")},
+      {23, At(3, "the spread of the other sights.")},
   });
 }
 
@@ -203,18 +381,96 @@ TEST(BestFixScreen, SixSightsFitTheScreen) {
   }
   BestFixScreen f(lines);
   ASSERT_FALSE(f.run());
-  EXPECT_EQ(f.console.row(3), At(28, "All 6 sights"));
+  EXPECT_EQ(f.console.row(3), Placed({{28, "All 6 sights"}, {53, "Allowing for c"}}));
   for (int k = 1; k <= 6; ++k) {
-    EXPECT_EQ(f.console.row(13 + k).substr(0, 5), At(5, std::to_string(k))) << k;
+    EXPECT_EQ(f.console.row(14 + k).substr(0, 5), At(5, std::to_string(k))) << k;
   }
-  EXPECT_EQ(f.console.row(20), "");
+  // The scatter has no common part (numpy: c 0.0, standard error 0.115',
+  // bound t(97.5 %, 3) x 0.115' = 0.37').
   EXPECT_EQ(f.console.row(21),
+            At(3, "c is within its 95 % bound of 0.4' (standard error 0.1'): maybe chance."));
+  EXPECT_EQ(f.console.row(22),
             At(3, "No sight is suspect: no residual is both a mile or more and over three times"));
-  EXPECT_EQ(f.console.row(22), At(3, "the spread of the other sights."));
-  EXPECT_EQ(f.console.row(24), At(20, "Return to the table?       (y/n):"));
-  EXPECT_EQ(f.console.row(25), "");
-  EXPECT_EQ(f.console.screen.row(), 24);
+  EXPECT_EQ(f.console.row(23), At(3, "the spread of the other sights."));
+  EXPECT_EQ(f.console.row(24), At(20, "Press <P> for the plotting sheet with the best fix."));
+  EXPECT_EQ(f.console.row(25), At(20, "Return to the table?       (y/n):"));
+  EXPECT_EQ(f.console.screen.row(), 25);
   EXPECT_EQ(f.console.screen.column(), 54) << "the cursor waits after the question";
+}
+
+// Six lines, five of them within 40 degrees and the sixth across them alone
+// (r = 0.232, numpy: it can hide 5.8 nm), the second spoiled by 5': the notes
+// need five rows where three are free. They are shown on pages, each note
+// whole on one, turned with PgDn and PgUp; without a suspect, the note that
+// there is none gives way and the others fit.
+TEST(BestFixScreen, NotesThatDoNotFitAreShownOnPages) {
+  const float azimuths[] = {0, 10, 20, 30, 40, 120};
+  const float scatter[] = {0.2f, -0.1f, 0.3f, -0.2f, 0.1f, -0.3f};
+  std::vector<Line> good;
+  std::vector<Line> spoiled;
+  for (int k = 0; k < 6; ++k) {
+    const double toward = 3 * std::cos(Radians(azimuths[k])) - 2 * std::sin(Radians(azimuths[k]));
+    const float intercept = static_cast<float>(-toward) + scatter[k];
+    good.push_back({intercept, azimuths[k], static_cast<std::int16_t>(k + 1)});
+    spoiled.push_back(
+        {intercept + (k == 1 ? 5.0f : 0.0f), azimuths[k], static_cast<std::int16_t>(k + 1)});
+  }
+  const std::string sixth =
+      At(3, "Sight 6 is not checked by the others: an error of up to 5.8 nm in it would");
+  BestFixScreen fits(good);
+  ASSERT_FALSE(fits.run());
+  fits.expectRows(
+      {{20, Placed({{5, "6"},
+                    {13, "6"},
+                    {19, "2.9 a"},
+                    {26, "120.0"},
+                    {38, "0.0"},
+                    {64, "0.0"},
+                    {75, "5.8"}})},
+       // numpy: c 0.08', standard error 0.41', bound 1.30'.
+       {21, At(3, "c is within its 95 % bound of 1.3' (standard error 0.4'): maybe chance.")},
+       {22, sixth},
+       {23, At(3, "not show.")}});
+
+  const std::string help = At(3, "PgDn and PgUp show the other notes (page ");
+  struct Page {
+    std::vector<std::string> keys;
+    std::string first, second, turn;
+  };
+  // numpy: c -2.28', bound 12.8'.
+  const Page pages[] = {
+      {{},
+       At(3, "Common error c -2.3' (within its 95 % bound): press <C> for its fix."),
+       "",
+       help + "1 of 3)."},
+      {{keys::kPageDown},
+       At(3, "Sight #2 is suspect: its residual is a mile or more and over three times the"),
+       At(3, "spread of the others. Their fix is on the right; check that sight."),
+       help + "2 of 3)."},
+      {{keys::kPageDown, keys::kPageDown}, sixth, At(3, "not show."), help + "3 of 3)."},
+      {{keys::kPageUp}, sixth, At(3, "not show."), help + "3 of 3)."},
+      {{keys::kPageDown, keys::kPageDown, keys::kPageDown},
+       At(3, "Common error c -2.3' (within its 95 % bound): press <C> for its fix."),
+       "",
+       help + "1 of 3)."},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.keys.size());
+    BestFixScreen f(spoiled);
+    for (const std::string& key : page.keys) f.console.keyboard.key(key);
+    ASSERT_FALSE(f.run());
+    f.expectRows({{20, Placed({{5, "6"},
+                               {13, "6"},
+                               {19, "2.9 a"},
+                               {26, "120.0"},
+                               {38, "0.7 a"},
+                               {64, "0.0"},
+                               {75, "5.8"}})},
+                  {21, page.first},
+                  {22, page.second},
+                  {23, page.turn},
+                  {24, At(20, "Press <P> for the plotting sheet with the best fix.")}});
+  }
 }
 
 // Lines thousands of miles apart (a wrong body or a typed slip) give an
@@ -226,12 +482,37 @@ TEST(BestFixScreen, AnEllipseTooLargeForItsPictureIsShownAsMoreThanItHolds) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(std::regex_search(f.console.row(row), std::regex("%[-+0-9]")), false)
         << f.console.row(row);
+    EXPECT_EQ(f.console.row(row).find('*'), std::string::npos) << f.console.row(row);
   }
-  EXPECT_EQ(f.console.row(9), Placed({{3, "95 % ellipse, semi-major"}, {34, ">9999.9 nm"}}));
-  EXPECT_EQ(f.console.row(10), Placed({{3, "95 % ellipse, semi-minor"}, {34, ">9999.9 nm"}}));
+  EXPECT_EQ(f.console.row(10).substr(0, 44),
+            Placed({{3, "95 % ellipse, semi-major"}, {34, ">9999.9 nm"}}));
+  EXPECT_EQ(f.console.row(11).substr(0, 44),
+            Placed({{3, "95 % ellipse, semi-minor"}, {34, ">9999.9 nm"}}));
   // The spread of 808.3 nm on one degree of freedom: 2 F(2, 1) = 399, so
   // the circle is sqrt(399 x 2 / 3) x 808.3 = 13190 nm.
-  EXPECT_EQ(f.console.row(8), Placed({{3, "Sigma of a line"}, {36, "808.3 nm"}}));
+  EXPECT_EQ(f.console.row(9).substr(0, 44), Placed({{3, "Sigma of a line"}, {36, "808.3 nm"}}));
+  // Lines 120 degrees apart share the mean of their intercepts toward (by
+  // hand): (3000 - 2500 + 900) / 3 = 466.7', and 2800' in the second round,
+  // more than its picture holds.
+  EXPECT_EQ(f.console.row(8),
+            Placed({{3, "Common error c (+: altitudes too high)"}, {61, "+466.7'"}}));
+  BestFixScreen farther({{-3000.0f, 0, 1}, {-2500.0f, 120, 2}, {-2900.0f, 240, 3}});
+  ASSERT_FALSE(farther.run());
+  EXPECT_EQ(farther.console.row(8),
+            Placed({{3, "Common error c (+: altitudes too high)"}, {60, ">+999.9'"}}));
+  // Lines whose shared error would put the fix beyond a pole: 40 N and
+  // 7000 nm north, by the rows of 138, 198 and 161 degrees (a Sun, another
+  // Sun and a star 877' off).
+  BestFixScreen beyond({{8.9f, 138.3f, 200}, {2.4f, 197.8f, 200}, {876.7f, 161.3f, 37}});
+  ASSERT_FALSE(beyond.run());
+  EXPECT_EQ(beyond.console.row(3), At(28, "All 3 sights"));
+  EXPECT_EQ(beyond.console.row(8), "");
+  EXPECT_NE(beyond.console.find("Allowing for a common error would put the fix beyond a pole: "
+                                "the lines lie"),
+            0);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(beyond.console.row(row).find('*'), std::string::npos) << beyond.console.row(row);
+  }
 }
 
 TEST(BestFixScreen, LinesCrossingAtSmallAnglesAreShownWithACaution) {
@@ -293,9 +574,18 @@ TEST(BestFixScreen, PShowsTheSheetWithTheBestFixAndComesBack) {
                                      .semiMajorNm = 2.3289055138001657,
                                      .semiMinorNm = 1.7779646239861229,
                                      .majorAxisBearingDeg = 126.32767864178156});
+    EXPECT_EQ(call.overlay.suspect, 3);
+    // And the fix allowing for a common error of all four (numpy).
+    ASSERT_TRUE(call.overlay.hasCommonError);
+    ExpectMark(call.overlay.commonError, {.eastNm = 6.071058226350137,
+                                          .northNm = 2.3076964165178206,
+                                          .hasEllipse = true,
+                                          .semiMajorNm = 59.6093768066099,
+                                          .semiMinorNm = 43.914244850720856,
+                                          .majorAxisBearingDeg = 102.65337866975399});
   }
   EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS")) << "drawn again after the sheet";
-  EXPECT_EQ(f.console.row(16).substr(44, 10), "<- suspect");
+  EXPECT_EQ(f.console.row(17).substr(44, 10), "<- suspect");
 }
 
 // The sheet itself, on both surfaces: the best fix in its colour and, apart
@@ -340,6 +630,72 @@ TEST(BestFixScreen, TheSheetShowsTheFixWithoutTheSuspectBesideTheBestFix) {
       EXPECT_NE(layout.othersColour, layout.overlayColour);
     }
     EXPECT_EQ(f.console.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
+  }
+}
+
+// The fix allowing for a common error on the sheet: a square in a colour of
+// its own, dotted ellipse and all, and at the right of the sheet every mark
+// drawn again beside the words that say what it is. Three lines through one
+// point with one error have the square alone.
+TEST(BestFixScreen, TheSheetMarksTheFixAllowingForACommonErrorAndSaysWhatItsMarkIs) {
+  struct Case {
+    std::vector<Line> lines;
+    std::vector<std::pair<int, std::string>> legend;  // rows of the words at column 71
+    bool ellipse;
+  };
+  const Case cases[] = {
+      {kSpoiledRound,
+       {{18, "best fix"},
+        {20, "without"},
+        {21, "sight #3"},
+        {23, "allowing"},
+        {24, "for one"},
+        {25, "error in"},
+        {26, "all lines"}},
+       true},
+      {{{-1.0f, 0, 12}, {-1.0f, 90, 59}, {0.0f, 225, 130}},
+       {{18, "best fix"}, {20, "allowing"}, {21, "for one"}, {22, "error in"}, {23, "all lines"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.size());
+    BestFixScreen f(c.lines);
+    f.console.keyboard.key("p").line("").key("y");
+    ASSERT_TRUE(f.console.run([&](Platform&) { f.outcome = RunBestFix(f.navigator); }));
+    ASSERT_EQ(f.console.canvas.shown().size(), 1u);
+    const ScriptedCanvas::Shown& shown = f.console.canvas.shown()[0];
+    ASSERT_EQ(shown.mode, CanvasMode::k640x480);
+    for (const auto& [row, words] : c.legend) {
+      EXPECT_EQ(shown.text.trimmedRow(row).substr(70), words) << row;
+    }
+    const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x480);
+    const SheetOverlay overlay = OverlayOf(ComputeBestFix(f.navigator.sights));
+    ASSERT_TRUE(overlay.hasCommonError);
+    EXPECT_EQ(overlay.commonError.hasEllipse, c.ellipse);
+    // The square's corners, a mile east and north of the fix and a mile
+    // west and south, in its colour (or the best fix's, drawn over it).
+    WorldRaster world = NewSheetRaster(layout);
+    const auto colourAt = [&](double eastNm, double northNm) {
+      const auto column = static_cast<std::size_t>(std::lround(world.column(8 * eastNm)));
+      const auto row = static_cast<std::size_t>(std::lround(world.row(8 * northNm)));
+      return shown.raster.pixels[row * 640 + column];
+    };
+    const SheetFixMark& m = overlay.commonError;
+    EXPECT_EQ(colourAt(m.eastNm + 1, m.northNm + 1), layout.commonErrorColour);
+    EXPECT_EQ(colourAt(m.eastNm - 1, m.northNm - 1), layout.commonErrorColour);
+    EXPECT_NE(layout.commonErrorColour, layout.overlayColour);
+    EXPECT_NE(layout.commonErrorColour, layout.othersColour);
+    // Its mark in the legend: the square in the cells left of its first word
+    // ("allowing", column 69 and about).
+    int legendSquare = 0;
+    const int firstRow = c.legend[c.legend.size() - 4].first;
+    for (int y = (firstRow - 1) * 16; y < firstRow * 16; ++y) {
+      for (int x = 67 * 8; x < 70 * 8; ++x) {
+        legendSquare +=
+            shown.raster.pixels[static_cast<std::size_t>(y) * 640 + x] == layout.commonErrorColour;
+      }
+    }
+    EXPECT_GT(legendSquare, 20);
   }
 }
 

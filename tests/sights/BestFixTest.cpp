@@ -311,6 +311,49 @@ TEST(BestFix, TakesTheSightsOfTheSeriesFromTheDrOfTheLast) {
   EXPECT_NEAR(fromFull.all.position.latitude, -12 + 5.0 / 60, 1e-12);
 }
 
+// From three sights on, every line's check and the fix allowing for a common
+// error of all of them, laid off from the DR of the last sight as the best
+// fix is.
+TEST(BestFix, FromThreeSightsOnEachLinesCheckAndTheFixAllowingForACommonError) {
+  const double north = 2, east = -1;
+  struct Case {
+    std::vector<float> azimuths;
+    bool tested;
+  };
+  const Case cases[] = {
+      {{46, 106, 296}, false}, {{10, 80, 150, 260}, true}, {{0, 60, 120, 180, 240, 300}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.azimuths.size());
+    std::vector<Line> lines;
+    // Every line 2' toward its body: every altitude 2' too high.
+    for (float z : c.azimuths) lines.push_back(Through(north, east, z, -2.0));
+    const BestFix best = ComputeBestFix(Series(lines));
+    ASSERT_TRUE(best.hasCommonError);
+    EXPECT_NEAR(best.commonError.nm, 2.0, kStoredInterceptMiles);
+    EXPECT_EQ(best.commonError.tested, c.tested);
+    EXPECT_NEAR(best.commonErrorFix.fit.offset.northNm, north, kStoredInterceptMiles);
+    EXPECT_NEAR(best.commonErrorFix.fit.offset.eastNm, east, kStoredInterceptMiles);
+    EXPECT_NEAR(best.commonErrorFix.position.latitude, 40 + north / 60, 1e-7);
+    EXPECT_NEAR(best.commonErrorFix.distanceNm, std::hypot(north, east), kStoredInterceptMiles);
+    ASSERT_EQ(best.redundancy.size(), c.azimuths.size());
+    ASSERT_EQ(best.smallestRevealedErrorNm.size(), c.azimuths.size());
+    double sum = 0;
+    for (double r : best.redundancy) sum += r;
+    EXPECT_NEAR(sum, static_cast<double>(c.azimuths.size()) - 2, 1e-9);
+  }
+  // The first of the three lines at 046, 106, 296 is all but unchecked.
+  const BestFix three = ComputeBestFix(Series({{0, 46}, {0, 106}, {0, 296}}));
+  EXPECT_NEAR(three.smallestRevealedErrorNm[0], 20.81, 0.01);
+
+  // Two sights: neither; lines on two azimuths: no common error.
+  const BestFix two = ComputeBestFix(Series({{-5.0f, 0}, {3.0f, 90}}));
+  EXPECT_TRUE(two.redundancy.empty());
+  EXPECT_FALSE(two.hasCommonError);
+  const BestFix twoAzimuths = ComputeBestFix(Series({{-5.0f, 0}, {3.0f, 90}, {-4.0f, 0}}));
+  EXPECT_FALSE(twoAzimuths.hasCommonError);
+  EXPECT_EQ(twoAzimuths.redundancy.size(), 3u);
+}
+
 TEST(BestFix, OneSightGivesNothing) {
   const BestFix best = ComputeBestFix(Series({{-5.0f, 0}}));
   EXPECT_EQ(best.sightNumbers.size(), 1u);

@@ -11,6 +11,7 @@
 
 #include "core/Angles.h"
 #include "sightmath/BestFix.h"
+#include "sightmath/CommonErrorFit.h"
 #include "sightmath/LineErrorModel.h"
 #include "sightmath/Quantiles.h"
 
@@ -60,6 +61,42 @@ TEST(Quantiles, ClosedFormsOfTheDistributionsTurnBackIntoTheirProbabilities) {
   EXPECT_EQ(ChiSquareQuantile(0, 3), 0);
   EXPECT_TRUE(std::isinf(ChiSquareQuantile(1, 3)));
   EXPECT_EQ(ChiSquareProbability(-1, 2), 0);
+}
+
+// Points of Student's t distribution as printed in the tables of
+// mathematical functions: 97.5 % for nu = 1 to 6, 10 and 30; 99.5 % for 1
+// and 5.
+TEST(Quantiles, StudentsTPointsAreThoseOfThePrintedTables) {
+  const std::pair<int, double> t975[] = {{1, 12.706205}, {2, 4.302653}, {3, 3.182446},
+                                         {4, 2.776445},  {5, 2.570582}, {6, 2.446912},
+                                         {10, 2.228139}, {30, 2.042272}};
+  for (const auto& [nu, value] : t975) EXPECT_NEAR(StudentTQuantile(0.975, nu), value, 5e-7) << nu;
+  EXPECT_NEAR(StudentTQuantile(0.995, 1), 63.656741, 5e-6);
+  EXPECT_NEAR(StudentTQuantile(0.995, 5), 4.032143, 5e-7);
+  // Symmetric about 0.
+  EXPECT_NEAR(StudentTQuantile(0.025, 3), -3.182446, 5e-7);
+  EXPECT_EQ(StudentTQuantile(0.5, 4), 0);
+  EXPECT_TRUE(std::isinf(StudentTQuantile(1, 2)));
+}
+
+TEST(Quantiles, StudentsTInClosedFormTurnsBackIntoItsProbabilities) {
+  for (double t : {0.1, 0.7, 1.0, 2.5, 12.7}) {
+    SCOPED_TRACE(t);
+    // One degree: the Cauchy distribution; two: t / sqrt(2 + t^2).
+    EXPECT_NEAR(StudentTWithinProbability(t, 1), 2 * std::atan(t) / std::numbers::pi, 1e-15);
+    EXPECT_NEAR(StudentTWithinProbability(t, 2), t / std::sqrt(2 + t * t), 1e-15);
+  }
+  for (double p : {0.6, 0.9, 0.975, 0.999}) {
+    for (int nu = 1; nu <= 12; ++nu) {
+      EXPECT_NEAR(StudentTWithinProbability(StudentTQuantile(p, nu), nu), 2 * p - 1, 1e-12)
+          << p << " " << nu;
+    }
+    // With many degrees of freedom t is the normal variable: its square is
+    // chi-square of one degree.
+    const double z = std::sqrt(ChiSquareQuantile(2 * p - 1, 1));
+    EXPECT_NEAR(StudentTQuantile(p, 20000), z, 2e-4 * z) << p;
+  }
+  EXPECT_EQ(StudentTWithinProbability(0, 3), 0);
 }
 
 TEST(LineSigma, TheSpreadIsTakenOnlyWhenTheAssumedSigmaCannotExplainIt) {
@@ -117,6 +154,43 @@ TEST(RegionEllipse, AssumedLinesGiveTheEllipseOfTheirAzimuthsAlone) {
   EXPECT_TRUE(std::isinf(AssumedErrorEllipse(std::vector<double>{45, 225}).semiMajorNm));
 }
 
+// Lines spread evenly around the sky fix a point that a common error does
+// not move: allowing for it costs the region nothing. Lines on one side pay
+// for it: azimuths 000, 045 and 090 leave the point along 045 to c (by
+// hand: the reduced normal matrix of the rows less their mean).
+TEST(RegionEllipse, ACommonErrorWidensTheRegionOfLinesOnOneSideOfTheSky) {
+  for (const std::vector<double>& even :
+       {std::vector<double>{10, 130, 250}, {0, 90, 180, 270}, {0, 60, 120, 180, 240, 300}}) {
+    const ErrorEllipse plain = AssumedErrorEllipse(even);
+    const ErrorEllipse common = AssumedCommonErrorEllipse(even);
+    EXPECT_NEAR(common.semiMajorNm, plain.semiMajorNm, 1e-12) << even.size();
+    EXPECT_NEAR(common.semiMinorNm, plain.semiMinorNm, 1e-12) << even.size();
+  }
+  // The rows (1, 0), (r, r) and (0, 1), r = 1 / sqrt 2, project on 045 as
+  // r, 1 and r: their mean is (2 r + 1) / 3 and the sum of squares about it
+  // 2 (1 - r)^2 / 3; across 045 as -r, 0 and r, a sum of squares of 1. So
+  // the region reaches sqrt(1.5 chi-square(2, 95 %)) / (1 - r) = 10.24 nm
+  // along 045 and sqrt(chi-square) = 2.45 nm across it.
+  const double r = std::sqrt(0.5);
+  const double chi = ChiSquareQuantile(0.95, 2);
+  const ErrorEllipse oneSide = AssumedCommonErrorEllipse(std::vector<double>{0, 45, 90});
+  EXPECT_NEAR(oneSide.majorAxisBearingDeg, 45, 1e-9);
+  EXPECT_NEAR(oneSide.semiMajorNm, std::sqrt(1.5 * chi) / (1 - r), 1e-9);
+  EXPECT_NEAR(oneSide.semiMinorNm, std::sqrt(chi), 1e-9);
+  // Lines on two azimuths only cannot tell c from the position.
+  EXPECT_TRUE(std::isinf(AssumedCommonErrorEllipse(std::vector<double>{0, 0, 90}).semiMajorNm));
+  // det(B'B) of three lines is det(B)^2; of four lines at right angles
+  // n det(A'A less (A'1)(1'A) / n) = 4 x 4.
+  CommonErrorNormalMatrix three;
+  for (double z : {0.0, 90.0, 180.0}) three.addLine(z);
+  // B = [[1, 0, 1], [0, 1, 1], [-1, 0, 1]]: det = -2.
+  EXPECT_NEAR(three.determinant(), 4, 1e-12);
+  CommonErrorNormalMatrix four;
+  for (double z : {0.0, 90.0, 180.0, 270.0}) four.addLine(z);
+  EXPECT_NEAR(four.determinant(), 16, 1e-12);
+  EXPECT_NEAR(four.commonErrorVariance(), 0.25, 1e-12) << "c as the mean of four lines";
+}
+
 TEST(RegionEllipse, HoldsThePointsInsideAndOnItsEdge) {
   const ErrorEllipse e{.semiMajorNm = 4, .semiMinorNm = 1, .majorAxisBearingDeg = 30};
   const double s = std::sin(Radians(30));
@@ -161,6 +235,51 @@ TEST(RegionCoverage, NinetyFivePercentOfSeriesOfThreeToSixLines) {
     EXPECT_NEAR(coverage, 95.0, 1.5) << n << " lines";
     std::printf("%d lines: the 95 %% region held the truth in %.2f %% of %d series\n", n, coverage,
                 kSeries);
+  }
+}
+
+// n lines of random azimuths through a true position, every one moved by
+// a common error drawn from N(0, 1') and by its own error from N(0, 1'):
+// the fix allowing for the common error holds the truth in its 95 %
+// region, and c its bound, in 95 % of the series. A wrong quantile of t, or
+// two unknowns where there are three (the spread on n - 2 degrees of
+// freedom, or the region of A'A), gives 70 to 90 %.
+TEST(RegionCoverage, TheFixAllowingForACommonErrorOfFourToSixLines) {
+  constexpr int kSeries = 20000;
+  std::mt19937_64 random(20270315);
+  std::uniform_real_distribution<double> azimuth(0, 360);
+  std::uniform_real_distribution<double> place(-10, 10);
+  std::normal_distribution<double> error(0, kLineSigmaAtSeaNm);
+  for (int n = 4; n <= 6; ++n) {
+    int held = 0;
+    int bounded = 0;
+    int fixed = 0;
+    while (fixed < kSeries) {
+      const PlaneOffset truth{place(random), place(random)};
+      const double common = error(random);
+      std::vector<PositionLine> lines;
+      for (int k = 0; k < n; ++k) {
+        const double z = azimuth(random);
+        const double toward =
+            truth.northNm * std::cos(Radians(z)) + truth.eastNm * std::sin(Radians(z));
+        lines.push_back({toward + common + error(random), z});
+      }
+      if (FitLines(lines).nearParallel) continue;
+      const CommonErrorFit fit = FitLinesWithCommonError(lines);
+      if (!fit.solvable) continue;
+      ++fixed;
+      held += EllipseHolds(fit.fit.ellipse, {truth.northNm - fit.fit.offset.northNm,
+                                             truth.eastNm - fit.fit.offset.eastNm});
+      bounded += std::fabs(fit.error.nm - common) <= fit.error.boundNm;
+    }
+    const double coverage = 100.0 * held / kSeries;
+    const double cCoverage = 100.0 * bounded / kSeries;
+    EXPECT_NEAR(coverage, 95.0, 1.5) << n << " lines";
+    EXPECT_NEAR(cCoverage, 95.0, 1.5) << n << " lines";
+    std::printf(
+        "%d lines with a common error: the 95 %% region held the truth in %.2f %%, the bound of c "
+        "held c in %.2f %% of %d series\n",
+        n, coverage, cCoverage, kSeries);
   }
 }
 

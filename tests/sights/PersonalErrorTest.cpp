@@ -11,26 +11,6 @@
 namespace sextavo {
 namespace {
 
-// Student's t at 97.5 %: the closed forms of one and two degrees
-// (tan(pi (p - 1/2)) and (2p - 1) / sqrt(2 p (1 - p))), and the tables'
-// three decimals beyond.
-TEST(StudentTQuantile, MatchesTheClosedFormsAndTheTables) {
-  EXPECT_NEAR(StudentTQuantile(0.975, 1), std::tan(std::numbers::pi * 0.475), 1e-9);
-  EXPECT_NEAR(StudentTQuantile(0.975, 2), 0.95 / std::sqrt(2 * 0.975 * 0.025), 1e-11);
-  const std::pair<int, double> table[] = {{3, 3.182},  {4, 2.776},  {5, 2.571},
-                                          {9, 2.262},  {10, 2.228}, {19, 2.093},
-                                          {29, 2.045}, {60, 2.000}, {120, 1.980}};
-  for (const auto& [nu, t] : table) EXPECT_NEAR(StudentTQuantile(0.975, nu), t, 5e-4) << nu;
-  // Many degrees: the normal's 1.959964.
-  EXPECT_NEAR(StudentTQuantile(0.975, 100000), 1.959964, 1e-4);
-  // Symmetric, and the probability turned round.
-  for (int nu : {1, 2, 7, 50}) {
-    EXPECT_NEAR(StudentTQuantile(0.025, nu), -StudentTQuantile(0.975, nu), 1e-12) << nu;
-    EXPECT_NEAR(StudentTProbability(StudentTQuantile(0.9, nu), nu), 0.9, 1e-12) << nu;
-  }
-  EXPECT_EQ(StudentTProbability(0, 3), 0.5);
-}
-
 // The chi-square quantiles of the intervals of a standard deviation, from
 // few degrees to many (where the terms of the closed form run far beyond
 // a double's range): the tables, and Wilson and Hilferty's cube for 1000.

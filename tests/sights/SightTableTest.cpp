@@ -198,8 +198,8 @@ TEST(SightTable, AOpensTheBestFixFromAllSights) {
   t.keyboard.key("a");
   ASSERT_FALSE(t.run([&](Platform&) { RunSightTable(t.navigator); }));
   EXPECT_EQ(t.row(1), At(29, "BEST FIX FROM ALL SIGHTS"));
-  EXPECT_EQ(t.row(3), At(28, "All 3 sights"));
-  EXPECT_EQ(t.row(24), At(20, "Return to the table?       (y/n):"));
+  EXPECT_EQ(t.row(3).substr(0, 39), At(28, "All 3 sights"));
+  EXPECT_EQ(t.row(25), At(20, "Return to the table?       (y/n):"));
 }
 
 // The sheet opened from the best fix shows its cross and ellipse; the one
