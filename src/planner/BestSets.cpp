@@ -103,6 +103,7 @@ std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int si
       normal.northSum += lines[i].northSum;
       normal.eastSum += lines[i].eastSum;
       normal.lines += 1;
+      normal.weight += 1;
     }
     return normal.determinant();
   };
