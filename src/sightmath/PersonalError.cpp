@@ -1,5 +1,6 @@
 #include "sightmath/PersonalError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -108,7 +109,7 @@ PersonalErrors SummarisePersonalErrors(std::span<const ErrorSample> samples) {
 
 std::optional<double> LearnedSigma(const ErrorSummary& summary) {
   if (summary.count < kFewestSightsForSigma) return std::nullopt;
-  return summary.sdArcmin;
+  return std::max(summary.sdArcmin, kSmallestLearnedSigmaArcmin);
 }
 
 std::optional<double> OfferedCorrection(const ErrorSummary& summary) {

@@ -100,9 +100,15 @@ struct PersonalErrors {
 
 PersonalErrors SummarisePersonalErrors(std::span<const ErrorSample> samples);
 
+// The smallest sigma a line is given from the log: a sextant is read to a
+// tenth of a minute at best, and a sample that agrees closer than that
+// (or not at all) must not make a line all but exact.
+inline constexpr double kSmallestLearnedSigmaArcmin = 0.1;
+
 // The sigma of a line of this kind learned from the log (arcminutes, a
 // nautical mile to the minute): the sample's standard deviation from
-// kFewestSightsForSigma sights on; none before.
+// kFewestSightsForSigma sights on, kSmallestLearnedSigmaArcmin at least;
+// none before.
 std::optional<double> LearnedSigma(const ErrorSummary& summary);
 
 // The correction to offer for a sight of this kind, arcminutes, to be added

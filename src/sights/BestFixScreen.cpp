@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "sights/BestFixNotes.h"
+#include "sights/KnownPositionScreen.h"
 #include "sights/SightTable.h"
 
 namespace sextavo {
@@ -98,7 +100,35 @@ void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   PutNumber(screen, kAxisRow, point, kDegrees, fix.fit.ellipse.majorAxisBearingDeg);
 }
 
-void DrawLabels(Screen& screen, const BestFix& best, SecondFix second) {
+}  // namespace
+
+std::string SigmaModelLine(const SeriesLineSigmas& sigmas) {
+  if (sigmas.learned.empty()) {
+    return "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.";
+  }
+  // The longest form that fits: each kind with its sights counted in words,
+  // then in figures alone.
+  for (bool words : {true, false}) {
+    std::string line = "Sigma your own";
+    for (std::size_t i = 0; i < sigmas.learned.size(); ++i) {
+      const SeriesLineSigmas::Learned& l = sigmas.learned[i];
+      char sigma[32];
+      std::snprintf(sigma, sizeof sigma, " %.1f'", l.sigmaNm);
+      line += (i == 0 ? " " : ", ") + std::string(KindInSentence(l.kind)) + sigma + " (" +
+              std::to_string(l.sights) + (words ? " sights)" : ")");
+    }
+    if (sigmas.someAtSea) line += ", else 1'";
+    line += "; or the spread if wider.";
+    if (line.size() <= kNoteWidth) return line;
+  }
+  return std::string("Sigma your own for ") + std::to_string(sigmas.learned.size()) +
+         " kinds of sight (the sight log)" + (sigmas.someAtSea ? ", else 1'" : "") +
+         "; or the spread if wider.";
+}
+
+namespace {
+
+void DrawLabels(Screen& screen, const BestFix& best, SecondFix second, const std::string& model) {
   PutText(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
   PutText(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
   if (second == SecondFix::kAllowingForCommonError) {
@@ -109,8 +139,7 @@ void DrawLabels(Screen& screen, const BestFix& best, SecondFix second) {
   PutText(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
   PutText(screen, kSemiMinorRow, kLabelColumn, "95 % ellipse, semi-minor");
   PutText(screen, kAxisRow, kLabelColumn, "Major axis, true bearing");
-  PutText(screen, kModelRow, kLabelColumn,
-          "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
+  PutText(screen, kModelRow, kLabelColumn, model);
 }
 
 // The second fix's column: its heading, its rows and, for the fix allowing
@@ -193,7 +222,7 @@ int NoteRows(std::size_t sights) {
 }
 
 void DrawBestFix(const Navigator& navigator, const BestFix& best, SecondFix second,
-                 const std::vector<std::string>& notes) {
+                 const std::vector<std::string>& notes, const std::string& model) {
   Screen& screen = navigator.screen;
   screen.clear();
   PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
@@ -203,12 +232,13 @@ void DrawBestFix(const Navigator& navigator, const BestFix& best, SecondFix seco
   }
   const std::string all = "All " + std::to_string(best.sightNumbers.size()) + " sights";
   PutText(screen, kHeadingRow, 28, all);
-  DrawLabels(screen, best, second);
+  DrawLabels(screen, best, second, model);
   DrawFixColumn(screen, best.all, 0);
   DrawSecondFix(screen, best, second);
   DrawSights(screen, navigator, best, second);
   DrawNotes(screen, notes);
-  PutText(screen, kSheetKeyRow, 20, "Press <P> for the plotting sheet with the best fix.");
+  PutText(screen, kSheetKeyRow, kLabelColumn,
+          "Press <P> for the plotting sheet with the best fix, <K> for a known position.");
   PutText(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
 }
 
@@ -254,19 +284,24 @@ SheetOverlay OverlayOf(const BestFix& best) {
 }
 
 FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
-  const BestFix best = ComputeBestFix(navigator.sights);
+  // Each line of the sigma of its kind of sight where the sight log has
+  // learned it.
+  const SeriesLineSigmas sigmas = LearnedLineSigmas(navigator);
+  const BestFix best = ComputeBestFix(navigator.sights, sigmas.sigmaNm);
   if (navigator.sights.previousSightNumber == 0 || best.sightNumbers.size() < 2) {
     SayNoOtherSights(navigator);
     return FixOutcome::kMainMenu;
   }
   if (best.all.fit.nearParallel) return RefuseNearParallelLines(navigator);
+  const std::string model = SigmaModelLine(sigmas);
+  FixOnScreen shown = ShowFix(navigator, FixMethod::kBestFix, best.sightNumbers, best.all.position);
   bool commonErrorAsked = false;
   std::size_t page = 0;
   for (;;) {
     const SecondFix second = SecondFixShown(best, commonErrorAsked);
     const std::vector<std::vector<std::string>> pages =
         BestFixNotePages(best, second, NoteRows(best.sightNumbers.size()));
-    DrawBestFix(navigator, best, second, pages[page]);
+    DrawBestFix(navigator, best, second, pages[page], model);
     // Every other key is ignored, the screen as it stands.
     for (bool redraw = false; !redraw;) {
       const std::string key = WaitForAnyKey(navigator.platform);
@@ -280,6 +315,8 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
         page = (page + 1) % pages.size();
       } else if (key == keys::kPageUp && pages.size() > 1) {
         page = (page + pages.size() - 1) % pages.size();
+      } else if (key == "k" || key == "K") {
+        RunKnownPosition(navigator, shown);
       } else if (key == "p" || key == "P") {
         navigator.screen.clear();
         const SheetOverlay overlay = OverlayOf(best);

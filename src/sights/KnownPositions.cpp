@@ -28,9 +28,18 @@ std::optional<KnownPositionError> ErrorOf(const Navigator& navigator, const Logg
   return KnownPositionError{known, SightErrorArcmin(altitude, known)};
 }
 
+// "SUN LL", "MOON UL", "SIRIUS": the body as the log names it.
+std::string BodyLabel(const LoggedSight& sight) {
+  std::string name = sight.bodyName;
+  if (sight.upperLimb) name += *sight.upperLimb ? " UL" : " LL";
+  return name;
+}
+
 // Reads or writes the sights' errors: with write, the log takes them.
 void WorkErrors(const Navigator& navigator, SightLog& log, FixOnScreen& fix, bool write) {
   fix.errorsArcmin.assign(fix.sightNumbers.size(), std::nullopt);
+  fix.logged.assign(fix.sightNumbers.size(), false);
+  fix.bodies.assign(fix.sightNumbers.size(), "");
   for (std::size_t i = 0; i < fix.sightNumbers.size(); ++i) {
     const int number = fix.sightNumbers[i];
     FileResult<std::optional<std::int64_t>> id =
@@ -45,6 +54,8 @@ void WorkErrors(const Navigator& navigator, SightLog& log, FixOnScreen& fix, boo
       fix.problem = sight.text();
       return;
     }
+    fix.logged[i] = true;
+    fix.bodies[i] = BodyLabel(sight.value());
     std::optional<KnownPositionError> error;
     if (fix.known) error = ErrorOf(navigator, sight.value(), number, *fix.known);
     if (error) fix.errorsArcmin[i] = error->errorArcmin;
@@ -66,6 +77,8 @@ FixOnScreen ShowFix(const Navigator& navigator, FixMethod method, std::vector<in
   fix.sightNumbers = std::move(sightNumbers);
   fix.position = Reduced(position);
   fix.errorsArcmin.assign(fix.sightNumbers.size(), std::nullopt);
+  fix.logged.assign(fix.sightNumbers.size(), false);
+  fix.bodies.assign(fix.sightNumbers.size(), "");
   std::error_code error;
   if (!std::filesystem::exists(SightLogPath(navigator), error)) return fix;
   FileResult<SightLog> log = SightLog::Open(SightLogPath(navigator));
@@ -104,7 +117,7 @@ FixOnScreen ShowFix(const Navigator& navigator, FixMethod method, std::vector<in
       if (f.id == id.value()) fix.known = f.knownPosition;
     }
   }
-  if (fix.known) WorkErrors(navigator, log.value(), fix, false);
+  WorkErrors(navigator, log.value(), fix, false);
   return fix;
 }
 
@@ -116,6 +129,7 @@ void SetKnownPosition(const Navigator& navigator, FixOnScreen& fix,
   if (!log) {
     fix.problem = log.text();
     fix.errorsArcmin.assign(fix.sightNumbers.size(), std::nullopt);
+    fix.logged.assign(fix.sightNumbers.size(), false);
     return;
   }
   FileResult<> done = log.value().inOneTransaction([&]() -> FileResult<> {

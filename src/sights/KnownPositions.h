@@ -24,6 +24,10 @@ struct FixOnScreen {
   // The error of each sight, in the order of sightNumbers; none for a sight
   // the log does not hold (not stored, or the log not written then).
   std::vector<std::optional<double>> errorsArcmin;
+  // Whether the log holds each sight, and its body as the log names it
+  // ("SUN LL"; "" for a sight it does not hold).
+  std::vector<bool> logged;
+  std::vector<std::string> bodies;
   // A line when the log could not be read or written ("" when it could).
   std::string problem;
 };

@@ -6,6 +6,8 @@
 
 #include "shell/Console.h"
 #include "sightlog/SightLog.h"
+#include "sightmath/Fix.h"
+#include "sightmath/RegisterFile.h"
 #include "sights/SightLogging.h"
 
 namespace sextavo {
@@ -27,6 +29,46 @@ PersonalErrors PersonalErrorsInLog(const Navigator& navigator) {
   FileResult<SightLogContents> log = ReadSightLog(SightLogPath(navigator));
   if (!log) return {};
   return SummarisePersonalErrors(ErrorSamplesOf(log.value().sights));
+}
+
+SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator) {
+  SeriesLineSigmas sigmas;
+  sigmas.sigmaNm.fill(kLineSigmaAtSeaNm);
+  FileResult<SightLogContents> log = ReadSightLog(SightLogPath(navigator));
+  const std::vector<LoggedSight> none;
+  const std::vector<LoggedSight>& logged = log ? log.value().sights : none;
+  const PersonalErrors errors = SummarisePersonalErrors(ErrorSamplesOf(logged));
+  std::array<bool, kSightKinds> used{};
+  const SightRegister& series = navigator.sights;
+  for (int k = 1; k <= LastSightOfSeries(series); ++k) {
+    if (series.slots[k].logReading == 0) continue;
+    const SightRecord stored = RecordAsStored(series.slots[k]);
+    // The latest row of this slot with this very record.
+    const LoggedSight* row = nullptr;
+    for (auto s = logged.rbegin(); s != logged.rend() && row == nullptr; ++s) {
+      const SightRecord& r = s->record;
+      if (s->sightNumber == k && r.logReading == stored.logReading &&
+          r.drLatitude == stored.drLatitude && r.drLongitude == stored.drLongitude &&
+          r.julianDay == stored.julianDay && r.bodyNumber == stored.bodyNumber &&
+          r.intercept == stored.intercept && r.azimuth == stored.azimuth) {
+        row = &*s;
+      }
+    }
+    const std::optional<SightKind> kind =
+        row ? KindOfSight(row->record.bodyNumber, row->upperLimb.value_or(false)) : std::nullopt;
+    const std::optional<double> sigma = kind ? LearnedSigma(errors.of(*kind)) : std::nullopt;
+    if (!sigma) {
+      sigmas.someAtSea = true;
+      continue;
+    }
+    sigmas.sigmaNm[k] = *sigma;
+    used[static_cast<int>(*kind)] = true;
+  }
+  for (SightKind kind : kAllSightKinds) {
+    if (!used[static_cast<int>(kind)]) continue;
+    sigmas.learned.push_back({kind, *LearnedSigma(errors.of(kind)), errors.of(kind).count});
+  }
+  return sigmas;
 }
 
 std::optional<SightKind> CurrentSightKind(const Navigator& navigator) {

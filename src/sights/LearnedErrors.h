@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,25 @@ PersonalErrors PersonalErrorsInLog(const Navigator& navigator);
 
 // The kind of the current sight (its body and limb), or none.
 std::optional<SightKind> CurrentSightKind(const Navigator& navigator);
+
+// The sigma of the line of each sight of the series, for the best fix: the
+// navigator's own for its kind where the log holds kFewestSightsForSigma
+// sights of that kind at known positions, else kLineSigmaAtSeaNm. A
+// sight's kind (its limb, for the Sun) is the one the log keeps for it; a
+// sight the log does not hold keeps kLineSigmaAtSeaNm.
+struct SeriesLineSigmas {
+  std::array<double, SightRegister::kSlots> sigmaNm;  // by slot number
+  // The kinds whose own sigma some line of the series takes, in the order of
+  // the kinds, with that sigma and the sights it was learned from.
+  struct Learned {
+    SightKind kind;
+    double sigmaNm;
+    int sights;
+  };
+  std::vector<Learned> learned;
+  bool someAtSea = false;  // some line of the series keeps kLineSigmaAtSeaNm
+};
+SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator);
 
 // At the sextant step of a sight of a kind whose mean error is
 // significant: "Your Sun lower-limb sights read 0.8' high (24 sights)."

@@ -77,6 +77,9 @@ TEST(PersonalError, TooFewSightsTellNothingAndOfferNothing) {
   const std::vector<double> ten = {0.1, -0.4, 1.2, 0.3, -1.0, 0.6, 0.2, -0.2, 0.9, -0.5};
   ASSERT_TRUE(LearnedSigma(SummariseErrors(ten)));
   EXPECT_NEAR(*LearnedSigma(SummariseErrors(ten)), SummariseErrors(ten).sdArcmin, 0);
+  // Ten sights that agree to the last digit still give a tenth of a minute.
+  const std::vector<double> alike(10, 0.5);
+  EXPECT_EQ(LearnedSigma(SummariseErrors(alike)), 0.1);
 }
 
 // Sights simulated per kind with a bias and sigma of their own, in every
