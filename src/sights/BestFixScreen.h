@@ -28,7 +28,7 @@ SheetOverlay OverlayOf(const BestFix& best);
 
 // The line of the best-fix screen that says which sigma its lines take:
 // 1' of sights at sea, or the navigator's own of each kind of sight with
-// the sights it was learned from ("Sigma your own Sun lower-limb 0.3' (12
+// the sights it was learned from ("Sigma: your Sun lower-limb 0.3' (12
 // sights), else 1'; or the spread if wider."), at most kNoteWidth long.
 std::string SigmaModelLine(const SeriesLineSigmas& sigmas);
 

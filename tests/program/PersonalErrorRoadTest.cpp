@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "ScriptedConsole.h"
 #include "sightlog/SightLog.h"
 #include "sightmath/RegisterFile.h"
-#include "sights/KnownPositions.h"
 #include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
 
@@ -30,47 +30,74 @@ using testing::ScriptedConsole;
 // allow.
 constexpr double kErrorAgreementArcmin = 0.15;
 
-// The known position at the fix of a stored series, set as the fix screen
-// sets it (the series' last sight is the fix's time).
-std::vector<std::optional<double>> KnownPositionAtTheFix(ScriptedConsole& c,
-                                                         const testing::SeriesSight& last) {
-  Navigator n(c.platform);
-  CopyRegisterFileValues(ReadRegisterFile(c.directory.path() / kRegisterFileName).value(),
-                         n.sights);
-  n.sights.sightNumber = static_cast<std::int16_t>(last.sight);
-  n.sights.previousSightNumber = static_cast<std::int16_t>(last.sight - 1);
-  std::vector<int> numbers;
-  for (int k = 1; k <= last.sight; ++k) numbers.push_back(k);
-  FixOnScreen fix = ShowFix(n, FixMethod::kBestFix, numbers, last.truth);
-  SetKnownPosition(n, fix, last.truth);
-  EXPECT_EQ(fix.problem, "");
-  return fix.errorsArcmin;
+// The error a row of the known-position screen shows ("+0.8'  reads high"
+// from column 30).
+double ShownError(const ScriptedConsole& c, int row) { return std::stod(c.row(row).substr(29, 5)); }
+
+// The six sights of a series stored, then at the table "A" for the best fix
+// and "K" with the known position at the fix (the series' last sight).
+void TypeSeriesAndKnownPosition(ScriptedKeyboard& k,
+                                const std::vector<const testing::SeriesSight*>& series,
+                                bool offered) {
+  for (const testing::SeriesSight* s : series) {
+    testing::TypeSeriesSight(k, *s);
+    if (offered && s->limb == "l") k.key("n");
+    k.key("y");
+    if (s != series.back()) k.key("x");
+  }
+  k.key("a").key("k").line(series.back()->trueLatitude).line(series.back()->trueLongitude);
+}
+
+std::vector<const testing::SeriesSight*> SeriesOf(const std::vector<testing::SeriesSight>& sights,
+                                                  int series) {
+  std::vector<const testing::SeriesSight*> of;
+  for (const testing::SeriesSight& s : sights) {
+    if (s.series == series) of.push_back(&s);
+  }
+  return of;
 }
 
 TEST(PersonalErrorRoad, KnownPositionsTeachTheLogTheErrorAndTheNextSightIsOfferedIt) {
   const std::vector<testing::SeriesSight> sights = testing::ReadPersonalErrorSeries();
   ScriptedConsole c;
   for (int series : {1, 2}) {
-    std::vector<const testing::SeriesSight*> of;
-    for (const testing::SeriesSight& s : sights) {
-      if (s.series == series) of.push_back(&s);
-    }
+    const std::vector<const testing::SeriesSight*> of = SeriesOf(sights, series);
     ASSERT_EQ(of.size(), 6u);
-    for (const testing::SeriesSight* s : of) {
-      testing::TypeSeriesSight(c.keyboard, *s);
-      // The six lower-limb sights of the first series already tell their
-      // error: the second series' are offered its correction, and decline.
-      if (series == 2 && s->limb == "l") c.keyboard.key("n");
-      c.keyboard.key("y").key("x").key("x");
-      ASSERT_TRUE(c.run(RunProgram)) << c.screen.dump();
+    // The six lower-limb sights of the first series tell their error by the
+    // second: its lower-limb sights are offered the correction, and decline.
+    TypeSeriesAndKnownPosition(c.keyboard, of, series == 2);
+    ASSERT_FALSE(c.run(RunProgram)) << "series " << series << c.screen.dump();
+    ASSERT_EQ(c.row(1), At(22, "KNOWN POSITION AT THE TIME OF THE FIX")) << c.screen.dump();
+    EXPECT_EQ(c.row(3), At(3,
+                           "Where the ship was at the time of sight #6 (from GPS or a charted "
+                           "mark):"));
+    EXPECT_EQ(c.row(8), At(4, "SN   Body                 Error"));
+    for (int i = 0; i < 6; ++i) {
+      const int row = 9 + i;
+      EXPECT_EQ(c.row(row).substr(0, 5), At(5, std::to_string(i + 1)));
+      EXPECT_EQ(c.row(row).substr(9, 6), of[i]->limb == "l" ? "SUN LL" : "SUN UL");
+      EXPECT_NEAR(ShownError(c, row), of[i]->errorArcmin, kErrorAgreementArcmin + 0.05)
+          << "series " << series << ", sight " << i + 1 << ": " << c.row(row);
     }
-    const std::vector<std::optional<double>> errors = KnownPositionAtTheFix(c, *of.back());
-    ASSERT_EQ(errors.size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) {
-      ASSERT_TRUE(errors[i]) << i;
-      EXPECT_NEAR(*errors[i], of[i]->errorArcmin, kErrorAgreementArcmin)
-          << "series " << series << " sight " << i + 1;
-    }
+    EXPECT_EQ(c.row(24),
+              At(3, "Press <K> to type it again, <R> to remove it, any other key to go back."));
+    // The program left there; the next run starts at the main menu.
+    c.keyboard.key("x");
+    ASSERT_TRUE(c.run(RunProgram)) << c.screen.dump();
+    ASSERT_TRUE(c.keyboard.empty());
+  }
+  // The log keeps each sight's error from its own known position.
+  FileResult<SightLog> log = SightLog::OpenForReading(c.directory.path() / kSightLogFileName);
+  const std::vector<LoggedSight> logged = log.value().sights().value();
+  ASSERT_EQ(logged.size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    const LoggedSight& s = logged[11 - i];
+    ASSERT_TRUE(s.known) << i;
+    EXPECT_NEAR(s.known->errorArcmin, sights[i].errorArcmin, kErrorAgreementArcmin) << i;
+    // Carried back by the DR run: the truth of the script's own sailing to a
+    // tenth of a minute.
+    EXPECT_NEAR(s.known->position.latitude, sights[i].truth.latitude, 0.1 / 60) << i;
+    EXPECT_NEAR(s.known->position.longitude, sights[i].truth.longitude, 0.1 / 60) << i;
   }
   Navigator n(c.platform);
   const PersonalErrors errors = PersonalErrorsInLog(n);
@@ -80,6 +107,22 @@ TEST(PersonalErrorRoad, KnownPositionsTeachTheLogTheErrorAndTheNextSightIsOffere
   EXPECT_TRUE(lower.meanIsSignificant());
   EXPECT_EQ(errors.of(SightKind::kSunUpperLimb).count, 2);
   EXPECT_FALSE(errors.of(SightKind::kSunUpperLimb).enoughToTell());
+
+  // The best fix of the second series now takes the lower limb's own sigma
+  // for its four lower-limb lines, 1' for the two of the upper limb.
+  ScriptedConsole again;
+  std::filesystem::copy_file(c.directory.path() / kSightLogFileName,
+                             again.directory.path() / kSightLogFileName);
+  std::filesystem::copy_file(c.directory.path() / kRegisterFileName,
+                             again.directory.path() / kRegisterFileName);
+  again.keyboard.key("5").key("n").line("").key("a");
+  ASSERT_FALSE(again.run(RunProgram)) << again.screen.dump();
+  char sigma[128];
+  std::snprintf(sigma, sizeof sigma,
+                "Sigma: your Sun lower-limb %.1f' (10 sights), else 1'; "
+                "or the spread if wider.",
+                *LearnedSigma(lower));
+  EXPECT_EQ(again.row(13), At(3, sigma)) << again.screen.dump();
 
   // The next lower-limb sight is offered the correction, once, at its
   // sextant step; taken, it lowers the reading by 0.8'.

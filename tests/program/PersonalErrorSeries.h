@@ -21,7 +21,8 @@ struct SeriesSight {
   int sight = 0;
   std::string date;  // "3,7,2024", as typed
   std::string ut, limb, log, course, sextant, drLatitude, drLongitude;
-  Position truth;  // degrees, west positive
+  Position truth;                           // degrees, west positive
+  std::string trueLatitude, trueLongitude;  // as typed, dd.mmss
   double errorArcmin = 0;
 };
 
@@ -61,6 +62,8 @@ inline std::vector<SeriesSight> ReadPersonalErrorSeries() {
     s.drLatitude = r[10];
     s.drLongitude = r[11];
     s.truth = {PackedDegrees(r[12]), PackedDegrees(r[13])};
+    s.trueLatitude = r[12];
+    s.trueLongitude = r[13];
     s.errorArcmin = CsvNumber(r[14]);
     sights.push_back(s);
   }
