@@ -12,6 +12,7 @@
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sights/LearnedErrors.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
@@ -54,6 +55,15 @@ void WriteAlmanacProblem(Screen& screen, const AlmanacMessages& messages, std::i
   screen.write(problem);
 }
 
+// Which sigma the ellipses take, on the row under the title when the
+// almanac has nothing to report there.
+void WriteOwnSigma(Screen& screen, const TwilightPlan& plan) {
+  if (screen.trimmedRow(kProblemRow).empty()) {
+    screen.locate(kProblemRow, 1);
+    screen.write(OwnSigmaLine(plan));
+  }
+}
+
 // Writes the rows of the list's page in the viewport (cleared first).
 void ShowPage(Screen& screen, const TwilightPlan& plan, int page) {
   screen.clear();
@@ -82,7 +92,10 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   screen.locate(1, kTitleColumn);
   screen.write("TWILIGHT STAR PLANNER");
   const bool found = plan.moments.course == SightTimeCourse::kFound;
-  if (found) WriteAlmanacProblem(screen, n.almanac.messages, plan.at.year);
+  if (found) {
+    WriteAlmanacProblem(screen, n.almanac.messages, plan.at.year);
+    WriteOwnSigma(screen, plan);
+  }
   screen.locate(kTwilightRow, 1);
   screen.write(TwilightLine(plan));
   WriteRows(screen, kMomentsRow, MomentLines(plan));
@@ -93,7 +106,7 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   }
   screen.write("   Use PgUp/PgDn to scroll, <V> for the sky, <P> for hardcopy, <X> to exit.");
   screen.locate(kFiguresHeadingRow, 1);
-  screen.write(SetFiguresHeading());
+  screen.write(SetFiguresHeading(plan));
   WriteRows(screen, kBestThreeRow, BestSetLines(plan, 3));
   WriteRows(screen, kBestFourRow, BestSetLines(plan, 4));
   WriteRows(screen, kOwnSetRow, OwnSetLines(plan));
@@ -177,7 +190,7 @@ bool AskOwnSet(Navigator& n, TwilightPlan& plan) {
     if (typed.find_first_not_of(' ') == std::string::npos) return false;
     const OwnSetEntry entry = ReadOwnSet(plan, typed);
     if (entry.problem.empty()) {
-      plan.ownSet = SetOf(plan.candidates, entry.members);
+      plan.ownSet = SetOf(plan.candidates, entry.members, plan.ownSigmas);
       return true;
     }
     screen.locate(kOwnSetRow + 1, 1);
@@ -202,7 +215,7 @@ bool RunTwilightPlanner(Navigator& n) {
   request.latitude = n.work.drLatitude;
   request.longitude = n.work.drLongitude;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
-  TwilightPlan plan = PlanTwilight(request, n.almanac);
+  TwilightPlan plan = PlanTwilight(request, n.almanac, LearnedKindSigmas(n));
   const bool found = plan.moments.course == SightTimeCourse::kFound;
 
   int page = 0;

@@ -112,6 +112,22 @@ std::optional<double> LearnedSigma(const ErrorSummary& summary) {
   return std::max(summary.sdArcmin, kSmallestLearnedSigmaArcmin);
 }
 
+std::vector<KindSigma> KindSigmasOf(const PersonalErrors& errors) {
+  std::vector<KindSigma> learned;
+  for (SightKind kind : kAllSightKinds) {
+    const std::optional<double> sigma = LearnedSigma(errors.of(kind));
+    if (sigma) learned.push_back({kind, *sigma, errors.of(kind).count});
+  }
+  return learned;
+}
+
+double SigmaOfKind(std::span<const KindSigma> learned, std::optional<SightKind> kind) {
+  for (const KindSigma& k : learned) {
+    if (kind && k.kind == *kind) return k.sigmaNm;
+  }
+  return kLineSigmaAtSeaNm;
+}
+
 std::optional<double> OfferedCorrection(const ErrorSummary& summary) {
   if (!summary.meanIsSignificant()) return std::nullopt;
   // A tenth of a minute is the least the sextant step shows.

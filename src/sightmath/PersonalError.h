@@ -4,7 +4,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "sightmath/Fix.h"
 #include "starup/AlmanacResults.h"
 
 namespace sextavo {
@@ -110,6 +112,22 @@ inline constexpr double kSmallestLearnedSigmaArcmin = 0.1;
 // kFewestSightsForSigma sights on, kSmallestLearnedSigmaArcmin at least;
 // none before.
 std::optional<double> LearnedSigma(const ErrorSummary& summary);
+
+// The navigator's own sigma of a kind of sight, and the sights at known
+// positions it was learned from.
+struct KindSigma {
+  SightKind kind = SightKind::kStar;
+  double sigmaNm = kLineSigmaAtSeaNm;
+  int sights = 0;
+};
+
+// The kinds whose sigma the errors tell (LearnedSigma), in the order of
+// the kinds.
+std::vector<KindSigma> KindSigmasOf(const PersonalErrors& errors);
+
+// The sigma a line of the kind takes: its own among `learned`, else
+// kLineSigmaAtSeaNm (and for no kind).
+double SigmaOfKind(std::span<const KindSigma> learned, std::optional<SightKind> kind);
 
 // The correction to offer for a sight of this kind, arcminutes, to be added
 // to the sextant reading: minus the mean error, when it is significant and

@@ -105,27 +105,7 @@ std::string SigmaModelLine(const SeriesLineSigmas& sigmas) {
   if (sigmas.learned.empty()) {
     return "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.";
   }
-  // The longest form that fits: each kind named in words with its sights
-  // counted, then in short ("Sun LL 0.2' (10)"), then the kinds counted.
-  static constexpr std::string_view kShort[kSightKinds] = {"Sun LL", "Sun UL", "Moon", "planets",
-                                                           "stars"};
-  for (bool words : {true, false}) {
-    std::string line = words ? "Sigma: your" : "Sigma:";
-    for (std::size_t i = 0; i < sigmas.learned.size(); ++i) {
-      const SeriesLineSigmas::Learned& l = sigmas.learned[i];
-      // A tenth of a minute as the screen's pictures round it.
-      std::string sigma = FormatPicture("##.#", {l.sigmaNm});
-      sigma.erase(0, sigma.find_first_not_of(' '));
-      line += (i == 0 ? " " : ", ") +
-              std::string(words ? KindInSentence(l.kind) : kShort[static_cast<int>(l.kind)]) + " " +
-              sigma + "' (" + std::to_string(l.sights) + (words ? " sights)" : ")");
-    }
-    if (sigmas.someAtSea) line += ", else 1'";
-    line += "; or the spread if wider.";
-    if (line.size() <= kNoteWidth) return line;
-  }
-  return "Sigma: your own of " + std::to_string(sigmas.learned.size()) + " kinds (the sight log)" +
-         (sigmas.someAtSea ? ", else 1'" : "") + "; or the spread if wider.";
+  return OwnSigmaText(sigmas.learned, sigmas.someAtSea, "; or the spread if wider.", kNoteWidth);
 }
 
 namespace {

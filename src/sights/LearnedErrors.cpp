@@ -1,10 +1,12 @@
 #include "sights/LearnedErrors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "shell/Console.h"
+#include "shell/Picture.h"
 #include "sightlog/SightLog.h"
 #include "sightmath/Fix.h"
 #include "sightmath/RegisterFile.h"
@@ -31,13 +33,41 @@ PersonalErrors PersonalErrorsInLog(const Navigator& navigator) {
   return SummarisePersonalErrors(ErrorSamplesOf(log.value().sights));
 }
 
+std::vector<KindSigma> LearnedKindSigmas(const Navigator& navigator) {
+  return KindSigmasOf(PersonalErrorsInLog(navigator));
+}
+
+std::string OwnSigmaText(std::span<const KindSigma> learned, bool someAtSea, std::string_view tail,
+                         std::size_t width) {
+  static constexpr std::string_view kShort[kSightKinds] = {"Sun LL", "Sun UL", "Moon", "planets",
+                                                           "stars"};
+  const std::string atSea = someAtSea ? ", else 1'" : "";
+  for (bool words : {true, false}) {
+    std::string line = words ? "Sigma: your" : "Sigma:";
+    for (std::size_t i = 0; i < learned.size(); ++i) {
+      // A tenth of a minute as the screen's pictures round it.
+      std::string sigma = FormatPicture("##.#", {learned[i].sigmaNm});
+      sigma.erase(0, sigma.find_first_not_of(' '));
+      line += (i == 0 ? " " : ", ") +
+              std::string(words ? KindInSentence(learned[i].kind)
+                                : kShort[static_cast<int>(learned[i].kind)]) +
+              " " + sigma + "' (" + std::to_string(learned[i].sights) + (words ? " sights)" : ")");
+    }
+    line += atSea + std::string(tail);
+    if (line.size() <= width) return line;
+  }
+  return "Sigma: your own of " + std::to_string(learned.size()) + " kinds (the sight log)" + atSea +
+         std::string(tail);
+}
+
 SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator) {
   SeriesLineSigmas sigmas;
   sigmas.sigmaNm.fill(kLineSigmaAtSeaNm);
   FileResult<SightLogContents> log = ReadSightLog(SightLogPath(navigator));
   const std::vector<LoggedSight> none;
   const std::vector<LoggedSight>& logged = log ? log.value().sights : none;
-  const PersonalErrors errors = SummarisePersonalErrors(ErrorSamplesOf(logged));
+  const std::vector<KindSigma> kinds =
+      KindSigmasOf(SummarisePersonalErrors(ErrorSamplesOf(logged)));
   std::array<bool, kSightKinds> used{};
   const SightRegister& series = navigator.sights;
   for (int k = 1; k <= LastSightOfSeries(series); ++k) {
@@ -56,17 +86,19 @@ SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator) {
     }
     const std::optional<SightKind> kind =
         row ? KindOfSight(row->record.bodyNumber, row->upperLimb.value_or(false)) : std::nullopt;
-    const std::optional<double> sigma = kind ? LearnedSigma(errors.of(*kind)) : std::nullopt;
-    if (!sigma) {
+    const auto learned =
+        kind ? std::find_if(kinds.begin(), kinds.end(),
+                            [wanted = *kind](const KindSigma& k) { return k.kind == wanted; })
+             : kinds.end();
+    if (learned == kinds.end()) {
       sigmas.someAtSea = true;
       continue;
     }
-    sigmas.sigmaNm[k] = *sigma;
-    used[static_cast<int>(*kind)] = true;
+    sigmas.sigmaNm[k] = learned->sigmaNm;
+    used[static_cast<int>(learned->kind)] = true;
   }
-  for (SightKind kind : kAllSightKinds) {
-    if (!used[static_cast<int>(kind)]) continue;
-    sigmas.learned.push_back({kind, *LearnedSigma(errors.of(kind)), errors.of(kind).count});
+  for (const KindSigma& k : kinds) {
+    if (used[static_cast<int>(k.kind)]) sigmas.learned.push_back(k);
   }
   return sigmas;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "sightlog/LoggedSight.h"
@@ -24,6 +26,18 @@ PersonalErrors PersonalErrorsInLog(const Navigator& navigator);
 // The kind of the current sight (its body and limb), or none.
 std::optional<SightKind> CurrentSightKind(const Navigator& navigator);
 
+// The kinds whose sigma the log has learned (LearnedSigma), in the order of
+// the kinds; none when the log cannot be read.
+std::vector<KindSigma> LearnedKindSigmas(const Navigator& navigator);
+
+// Which sigma lines take, in the longest form within `width` characters:
+// "Sigma: your star 0.6' (14 sights), else 1'" (each kind in words, ", else
+// 1'" when some line keeps the sigma of sights at sea), then "Sigma: Sun LL
+// 0.3' (24), stars 0.6' (14), else 1'", then "Sigma: your own of 3 kinds (the
+// sight log), else 1'"; tail follows each.
+std::string OwnSigmaText(std::span<const KindSigma> learned, bool someAtSea, std::string_view tail,
+                         std::size_t width);
+
 // The sigma of the line of each sight of the series, for the best fix: the
 // navigator's own for its kind where the log holds kFewestSightsForSigma
 // sights of that kind at known positions, else kLineSigmaAtSeaNm. A
@@ -33,12 +47,7 @@ struct SeriesLineSigmas {
   std::array<double, SightRegister::kSlots> sigmaNm;  // by slot number
   // The kinds whose own sigma some line of the series takes, in the order of
   // the kinds, with that sigma and the sights it was learned from.
-  struct Learned {
-    SightKind kind;
-    double sigmaNm;
-    int sights;
-  };
-  std::vector<Learned> learned;
+  std::vector<KindSigma> learned;
   bool someAtSea = false;  // some line of the series keeps kLineSigmaAtSeaNm
 };
 SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator);
