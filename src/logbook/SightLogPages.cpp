@@ -33,11 +33,6 @@ constexpr int kSdColumn = 57;
 constexpr int kSdIntervalColumn = 63;
 constexpr int kFirstKindRow = 5;
 
-void Put(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.write(text);
-}
-
 void PutPicture(Screen& screen, int row, int column, std::string_view picture, double value) {
   screen.locate(row, column);
   WritePicture(screen, picture, {value});
@@ -67,22 +62,22 @@ std::string_view MethodTag(SightMethod method) {
 
 void DrawSightRow(Screen& screen, int row, const LoggedSight& s) {
   if (s.record.julianDay != 0) {
-    Put(screen, row, kDateColumn, UtcDateText(s.record.julianDay));
-    Put(screen, row, kTimeColumn, UtcTimeText(s.record.julianDay));
+    TextAt(screen, row, kDateColumn, UtcDateText(s.record.julianDay));
+    TextAt(screen, row, kTimeColumn, UtcTimeText(s.record.julianDay));
   } else {
-    Put(screen, row, kDateColumn, "no time");
+    TextAt(screen, row, kDateColumn, "no time");
   }
-  Put(screen, row, kBodyColumn, BodyText(s));
+  TextAt(screen, row, kBodyColumn, BodyText(s));
   if (s.observedAltitude) {
     screen.locate(row, kHoColumn);
     WriteSplitAnglePicture(screen, "### ##.#", *s.observedAltitude);
   }
   PutPicture(screen, row, kInterceptColumn, "####.#", std::fabs(s.record.intercept));
   if (s.record.intercept != 0)
-    Put(screen, row, kInterceptColumn + 7, s.record.intercept > 0 ? "a" : "t");
+    TextAt(screen, row, kInterceptColumn + 7, s.record.intercept > 0 ? "a" : "t");
   PutPicture(screen, row, kAzimuthColumn, "###.#", s.record.azimuth);
   if (s.known) PutPicture(screen, row, kErrorColumn, "+##.#", s.known->errorArcmin);
-  Put(screen, row, kMethodColumn, MethodTag(s.method));
+  TextAt(screen, row, kMethodColumn, MethodTag(s.method));
 }
 
 std::string Count(std::size_t n, std::string_view one, std::string_view many) {
@@ -90,11 +85,11 @@ std::string Count(std::size_t n, std::string_view one, std::string_view many) {
 }
 
 void DrawSummaryRow(Screen& screen, int row, std::string_view band, const ErrorSummary& s) {
-  Put(screen, row, kBandColumn, band);
+  TextAt(screen, row, kBandColumn, band);
   PutPicture(screen, row, kCountColumn, "####", s.count);
   if (s.count == 0) return;
   if (!s.enoughToTell()) {
-    Put(screen, row, kMeanColumn, "too few to tell");
+    TextAt(screen, row, kMeanColumn, "too few to tell");
     return;
   }
   PutPicture(screen, row, kMeanColumn, "+##.#", s.meanArcmin);
@@ -113,27 +108,28 @@ int SightListPages(std::size_t sights) {
 
 void DrawSightListPage(Screen& screen, std::span<const LoggedSight> newestFirst, int page,
                        int withKnownPosition) {
-  Put(screen, 1, 36, "SIGHT LOG");
+  TextAt(screen, 1, 36, "SIGHT LOG");
   if (newestFirst.empty()) {
-    Put(screen, 3, 3, "The log holds no sights yet: each sight stored in a series comes into it.");
+    TextAt(screen, 3, 3,
+           "The log holds no sights yet: each sight stored in a series comes into it.");
     return;
   }
-  Put(screen, 2, 3,
-      Count(newestFirst.size(), "sight", "sights") + ", " +
-          Count(static_cast<std::size_t>(withKnownPosition), "at a known position",
-                "at known positions") +
-          "; newest first.");
-  Put(screen, 4, kDateColumn, "Date (UTC)");
-  Put(screen, 4, kTimeColumn, "Time");
-  Put(screen, 4, kBodyColumn, "Body");
-  Put(screen, 4, kHoColumn + 3, "Ho");
-  Put(screen, 4, kInterceptColumn + 2, "Int");
-  Put(screen, 4, kAzimuthColumn + 1, "Az");
-  Put(screen, 4, kErrorColumn, "Error");
-  Put(screen, 5, kHoColumn, "deg  min");
-  Put(screen, 5, kInterceptColumn + 3, "nm");
-  Put(screen, 5, kAzimuthColumn + 1, "deg");
-  Put(screen, 5, kErrorColumn + 2, "min");
+  TextAt(screen, 2, 3,
+         Count(newestFirst.size(), "sight", "sights") + ", " +
+             Count(static_cast<std::size_t>(withKnownPosition), "at a known position",
+                   "at known positions") +
+             "; newest first.");
+  TextAt(screen, 4, kDateColumn, "Date (UTC)");
+  TextAt(screen, 4, kTimeColumn, "Time");
+  TextAt(screen, 4, kBodyColumn, "Body");
+  TextAt(screen, 4, kHoColumn + 3, "Ho");
+  TextAt(screen, 4, kInterceptColumn + 2, "Int");
+  TextAt(screen, 4, kAzimuthColumn + 1, "Az");
+  TextAt(screen, 4, kErrorColumn, "Error");
+  TextAt(screen, 5, kHoColumn, "deg  min");
+  TextAt(screen, 5, kInterceptColumn + 3, "nm");
+  TextAt(screen, 5, kAzimuthColumn + 1, "deg");
+  TextAt(screen, 5, kErrorColumn + 2, "min");
   const std::size_t first = static_cast<std::size_t>(page) * kSightsPerPage;
   for (std::size_t i = first; i < newestFirst.size() && i < first + kSightsPerPage; ++i) {
     DrawSightRow(screen, kFirstSightRow + static_cast<int>(i - first), newestFirst[i]);
@@ -141,23 +137,23 @@ void DrawSightListPage(Screen& screen, std::span<const LoggedSight> newestFirst,
 }
 
 void DrawPersonalErrors(Screen& screen, const PersonalErrors& errors, int withKnownPosition) {
-  Put(screen, 1, 27, "YOUR OWN ERROR OF A SIGHT");
-  Put(screen, 2, 1,
-      "Minutes of arc, + where the sight reads high, from " +
-          Count(static_cast<std::size_t>(withKnownPosition), "sight", "sights") +
-          " at known positions.");
-  Put(screen, 3, 1,
-      "95 % intervals: Student's t for the mean, chi-square for the standard deviation.");
-  Put(screen, 4, 1, "Kind");
-  Put(screen, 4, kBandColumn, "Altitude");
-  Put(screen, 4, kCountColumn, "Sights");
-  Put(screen, 4, kMeanColumn, "Mean");
-  Put(screen, 4, kMeanIntervalColumn, "95 % interval");
-  Put(screen, 4, kSdColumn, "SD");
-  Put(screen, 4, kSdIntervalColumn, "95 % interval");
+  TextAt(screen, 1, 27, "YOUR OWN ERROR OF A SIGHT");
+  TextAt(screen, 2, 1,
+         "Minutes of arc, + where the sight reads high, from " +
+             Count(static_cast<std::size_t>(withKnownPosition), "sight", "sights") +
+             " at known positions.");
+  TextAt(screen, 3, 1,
+         "95 % intervals: Student's t for the mean, chi-square for the standard deviation.");
+  TextAt(screen, 4, 1, "Kind");
+  TextAt(screen, 4, kBandColumn, "Altitude");
+  TextAt(screen, 4, kCountColumn, "Sights");
+  TextAt(screen, 4, kMeanColumn, "Mean");
+  TextAt(screen, 4, kMeanIntervalColumn, "95 % interval");
+  TextAt(screen, 4, kSdColumn, "SD");
+  TextAt(screen, 4, kSdIntervalColumn, "95 % interval");
   int row = kFirstKindRow;
   for (SightKind kind : kAllSightKinds) {
-    Put(screen, row, 1, KindHeading(kind));
+    TextAt(screen, row, 1, KindHeading(kind));
     DrawSummaryRow(screen, row++, "all", errors.of(kind));
     for (AltitudeBand band : {AltitudeBand::kLow, AltitudeBand::kMiddle, AltitudeBand::kHigh}) {
       DrawSummaryRow(screen, row++, BandHeading(band), errors.of(kind, band));

@@ -69,10 +69,7 @@ std::string Label(const char* format, double value) {
 }
 
 void DrawScales(PixelPen& pen, const ErrorsAxes& a) {
-  pen.line(a.frameLeft, a.frameTop, a.frameRight, a.frameTop);
-  pen.line(a.frameRight, a.frameTop, a.frameRight, a.frameBottom);
-  pen.line(a.frameRight, a.frameBottom, a.frameLeft, a.frameBottom);
-  pen.line(a.frameLeft, a.frameBottom, a.frameLeft, a.frameTop);
+  pen.frame(a.frameLeft, a.frameTop, a.frameRight, a.frameBottom);
   for (double altitude = 0; altitude <= kHighestAltitude; altitude += kAltitudeStep) {
     const double c = std::round(a.column(altitude));
     pen.line(c, a.frameBottom, c, a.frameBottom - kTickPixels);

@@ -37,6 +37,13 @@ void PixelPen::plus(double c, double r, int hw, int hh) {
   line(c, r - hh, c, r + hh);
 }
 
+void PixelPen::frame(int left, int top, int right, int bottom) {
+  line(left, top, right, top);
+  line(right, top, right, bottom);
+  line(right, bottom, left, bottom);
+  line(left, bottom, left, top);
+}
+
 double NiceStep(double span, int most) {
   double power = std::pow(10.0, std::floor(std::log10(span / most)) - 1);
   for (;;) {

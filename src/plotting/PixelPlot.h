@@ -29,6 +29,9 @@ class PixelPen {
   // The two diagonals, and the upright and level lines, of such a box.
   void cross(double c, double r, int hw, int hh);
   void plus(double c, double r, int hw, int hh);
+  // The outline of the frame of a plot from its left, top, right and bottom
+  // pixels.
+  void frame(int left, int top, int right, int bottom);
   Raster& raster() { return raster_.raster(); }
 
  private:

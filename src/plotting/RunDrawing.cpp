@@ -76,10 +76,7 @@ std::string MinuteLabel(double value) {
 }
 
 void DrawScales(PixelPen& pen, const RunAxes& a) {
-  pen.line(a.frameLeft, a.frameTop, a.frameRight, a.frameTop);
-  pen.line(a.frameRight, a.frameTop, a.frameRight, a.frameBottom);
-  pen.line(a.frameRight, a.frameBottom, a.frameLeft, a.frameBottom);
-  pen.line(a.frameLeft, a.frameBottom, a.frameLeft, a.frameTop);
+  pen.frame(a.frameLeft, a.frameTop, a.frameRight, a.frameBottom);
   const long firstTick = std::lround(a.firstMinute / a.minuteStep);
   const long lastTick = std::lround(a.lastMinute / a.minuteStep);
   for (long k = firstTick; k <= lastTick; ++k) {

@@ -47,18 +47,13 @@ constexpr int kRevealedPoint = 76;  // the smallest error the test reveals
 constexpr std::string_view kMiles = "####.# nm";
 constexpr std::string_view kDegrees = "###.# Deg";
 
-void PutText(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.write(text);
-}
-
 // A number through picture, placed so that its decimal point is in column
 // point (NumberField: ">" in front of a value too large for it).
 void PutNumber(Screen& screen, int row, int point, std::string_view picture, double value) {
   const std::string field = NumberField(picture, value);
   const int before = static_cast<int>(picture.find('.'));
   const int overflow = field.size() > picture.size() ? 1 : 0;
-  PutText(screen, row, point - before - overflow, field);
+  TextAt(screen, row, point - before - overflow, field);
 }
 
 // "a" for a line away from the body, "t" toward; blank when it shows as 0.0.
@@ -70,7 +65,7 @@ std::string ResidualLetter(double residualNm) {
 // A distance with its direction letter, the decimal point in column point.
 void PutDirected(Screen& screen, int row, int point, double valueNm, std::string_view letter) {
   PutNumber(screen, row, point, "####.#", std::fabs(valueNm));
-  PutText(screen, row, point + 3, letter);
+  TextAt(screen, row, point + 3, letter);
 }
 
 // The rows of one fix: its position, distance and bearing from the DR, and
@@ -111,17 +106,17 @@ std::string SigmaModelLine(const SeriesLineSigmas& sigmas) {
 namespace {
 
 void DrawLabels(Screen& screen, const BestFix& best, SecondFix second, const std::string& model) {
-  PutText(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
-  PutText(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
+  TextAt(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
+  TextAt(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
   if (second == SecondFix::kAllowingForCommonError) {
-    PutText(screen, kCommonErrorRow, kLabelColumn, "Common error c (+: altitudes too high)");
+    TextAt(screen, kCommonErrorRow, kLabelColumn, "Common error c (+: altitudes too high)");
   }
   if (!best.all.fit.hasSpread) return;
-  PutText(screen, kSigmaRow, kLabelColumn, "Sigma of a line");
-  PutText(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
-  PutText(screen, kSemiMinorRow, kLabelColumn, "95 % ellipse, semi-minor");
-  PutText(screen, kAxisRow, kLabelColumn, "Major axis, true bearing");
-  PutText(screen, kModelRow, kLabelColumn, model);
+  TextAt(screen, kSigmaRow, kLabelColumn, "Sigma of a line");
+  TextAt(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
+  TextAt(screen, kSemiMinorRow, kLabelColumn, "95 % ellipse, semi-minor");
+  TextAt(screen, kAxisRow, kLabelColumn, "Major axis, true bearing");
+  TextAt(screen, kModelRow, kLabelColumn, model);
 }
 
 // The second fix's column: its heading, its rows and, for the fix allowing
@@ -129,13 +124,13 @@ void DrawLabels(Screen& screen, const BestFix& best, SecondFix second, const std
 void DrawSecondFix(Screen& screen, const BestFix& best, SecondFix second) {
   const int shift = kSecondPoint - kAllPoint;
   if (second == SecondFix::kWithoutSuspect) {
-    PutText(screen, kHeadingRow, 53, "Without sight #" + std::to_string(best.suspect));
+    TextAt(screen, kHeadingRow, 53, "Without sight #" + std::to_string(best.suspect));
     DrawFixColumn(screen, best.withoutSuspect, shift);
   } else if (second == SecondFix::kAllowingForCommonError) {
     if (best.sightNumbers.size() == 3) {
-      PutText(screen, kHeadingRow, 46, "If all three lines share one error");
+      TextAt(screen, kHeadingRow, 46, "If all three lines share one error");
     } else {
-      PutText(screen, kHeadingRow, 53, "Allowing for c");
+      TextAt(screen, kHeadingRow, 53, "Allowing for c");
     }
     DrawFixColumn(screen, best.commonErrorFix, shift);
     PutNumber(screen, kCommonErrorRow, kSecondPoint, "+###.#'", best.commonError.nm);
@@ -155,14 +150,14 @@ const std::vector<double>* SecondResiduals(const BestFix& best, SecondFix second
 // fix and from the second fix, and from three sights on the smallest error
 // the test of a line reveals in it.
 void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best, SecondFix second) {
-  PutText(screen, kSightsHeadingRow, 4, "SN   Body Nr");
-  PutText(screen, kSightsHeadingRow, kInterceptPoint - 1, "Int");
-  PutText(screen, kSightsHeadingRow, kAzimuthPoint - 1, "Az");
-  PutText(screen, kSightsHeadingRow, kAllPoint - 4, "Residual");
+  TextAt(screen, kSightsHeadingRow, 4, "SN   Body Nr");
+  TextAt(screen, kSightsHeadingRow, kInterceptPoint - 1, "Int");
+  TextAt(screen, kSightsHeadingRow, kAzimuthPoint - 1, "Az");
+  TextAt(screen, kSightsHeadingRow, kAllPoint - 4, "Residual");
   const std::vector<double>* others = SecondResiduals(best, second);
-  if (others != nullptr) PutText(screen, kSightsHeadingRow, kSecondPoint - 4, "Residual");
+  if (others != nullptr) TextAt(screen, kSightsHeadingRow, kSecondPoint - 4, "Residual");
   const bool revealed = !best.smallestRevealedErrorNm.empty();
-  if (revealed) PutText(screen, kSightsHeadingRow, kRevealedPoint - 6, "Can hide");
+  if (revealed) TextAt(screen, kSightsHeadingRow, kRevealedPoint - 6, "Can hide");
   std::size_t other = 0;
   for (std::size_t i = 0; i < best.sightNumbers.size(); ++i) {
     const int sight = best.sightNumbers[i];
@@ -176,7 +171,7 @@ void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best,
     PutNumber(screen, row, kAzimuthPoint, "###.#", record.azimuth);
     const double residual = best.all.fit.residualsNm[i];
     PutDirected(screen, row, kAllPoint, residual, ResidualLetter(residual));
-    if (sight == best.suspect) PutText(screen, row, kAllPoint + 6, "<- suspect");
+    if (sight == best.suspect) TextAt(screen, row, kAllPoint + 6, "<- suspect");
     if (revealed) PutNumber(screen, row, kRevealedPoint, "####.#", best.smallestRevealedErrorNm[i]);
     if (others == nullptr) continue;
     // The fix without the suspect has no residual of its own for it: its
@@ -195,7 +190,7 @@ void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best,
 // stays under the table where there is room.
 void DrawNotes(Screen& screen, const std::vector<std::string>& page) {
   int row = kLastNoteRow - static_cast<int>(page.size()) + 1;
-  for (const std::string& text : page) PutText(screen, row++, kLabelColumn, text);
+  for (const std::string& text : page) TextAt(screen, row++, kLabelColumn, text);
 }
 
 // The rows the notes have under the table of n sights.
@@ -207,21 +202,21 @@ void DrawBestFix(const Navigator& navigator, const BestFix& best, SecondFix seco
                  const std::vector<std::string>& notes, const std::string& model) {
   Screen& screen = navigator.screen;
   screen.clear();
-  PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  TextAt(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
   if (best.acute) {
-    PutText(screen, kCautionRow, 8,
-            "The LOPs cross at less than 20 degrees: use this fix with caution!");
+    TextAt(screen, kCautionRow, 8,
+           "The LOPs cross at less than 20 degrees: use this fix with caution!");
   }
   const std::string all = "All " + std::to_string(best.sightNumbers.size()) + " sights";
-  PutText(screen, kHeadingRow, 28, all);
+  TextAt(screen, kHeadingRow, 28, all);
   DrawLabels(screen, best, second, model);
   DrawFixColumn(screen, best.all, 0);
   DrawSecondFix(screen, best, second);
   DrawSights(screen, navigator, best, second);
   DrawNotes(screen, notes);
-  PutText(screen, kSheetKeyRow, kLabelColumn,
-          "Press <P> for the plotting sheet with the best fix, <K> for a known position.");
-  PutText(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
+  TextAt(screen, kSheetKeyRow, kLabelColumn,
+         "Press <P> for the plotting sheet with the best fix, <K> for a known position.");
+  TextAt(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
 }
 
 // A fix on the sheet: its point and, where it has one, its ellipse.
@@ -241,7 +236,7 @@ SheetFixMark MarkOf(const LinesFit& fit) {
 FixOutcome RefuseNearParallelLines(Navigator& navigator) {
   Screen& screen = navigator.screen;
   screen.clear();
-  PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  TextAt(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
   screen.locate(5, 1);
   LineAt(screen, 10, "The lines of position are nearly parallel: they give no best fix.");
   LineAt(screen, 10,

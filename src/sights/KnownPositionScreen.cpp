@@ -23,34 +23,29 @@ constexpr int kProblemRow = 19;
 constexpr int kEntryRow = 21;
 constexpr int kKeysRow = 24;
 
-void Put(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.write(text);
-}
-
 void Draw(Navigator& n, const FixOnScreen& fix) {
   Screen& screen = n.screen;
   screen.clear();
-  Put(screen, kTitleRow, 22, "KNOWN POSITION AT THE TIME OF THE FIX");
-  Put(screen, kTimeRow, 3,
-      "Where the ship was at the time of sight #" + std::to_string(LastSightOfSeries(n.sights)) +
-          " (from GPS or a charted mark):");
+  TextAt(screen, kTitleRow, 22, "KNOWN POSITION AT THE TIME OF THE FIX");
+  TextAt(screen, kTimeRow, 3,
+         "Where the ship was at the time of sight #" + std::to_string(LastSightOfSeries(n.sights)) +
+             " (from GPS or a charted mark):");
   screen.locate(kLatitudeRow, 20);
   WriteFixAngle(screen, "The Latitude is        +##", fix.known->latitude);
   screen.locate(kLongitudeRow, 20);
   WriteFixAngle(screen, "The Longitude is      +###", fix.known->longitude);
-  Put(screen, kHeadingRow, 4, "SN   Body                 Error");
+  TextAt(screen, kHeadingRow, 4, "SN   Body                 Error");
   for (std::size_t i = 0; i < fix.sightNumbers.size(); ++i) {
     const int row = kFirstSightRow + static_cast<int>(i);
     screen.locate(row, 5);
     WritePicture(screen, "#", {fix.sightNumbers[i]});
     if (!fix.logged[i]) {
-      Put(screen, row, 10, "not in the sight log: no error");
+      TextAt(screen, row, 10, "not in the sight log: no error");
       continue;
     }
-    Put(screen, row, 10, fix.bodies[i]);
+    TextAt(screen, row, 10, fix.bodies[i]);
     if (!fix.errorsArcmin[i]) {
-      Put(screen, row, 31, "no altitude to check");
+      TextAt(screen, row, 31, "no altitude to check");
       continue;
     }
     screen.locate(row, 30);
@@ -58,16 +53,16 @@ void Draw(Navigator& n, const FixOnScreen& fix) {
     const double shown = std::round(*fix.errorsArcmin[i] * 10);
     if (shown != 0) screen.write(shown > 0 ? "  reads high" : "  reads low");
   }
-  Put(screen, kExplanationRow, 3,
-      "The error is Ho less the altitude worked at this position, carried back to");
-  Put(screen, kExplanationRow + 1, 3,
-      "the sight's own time by the DR run, from the sight's own almanac values.");
+  TextAt(screen, kExplanationRow, 3,
+         "The error is Ho less the altitude worked at this position, carried back to");
+  TextAt(screen, kExplanationRow + 1, 3,
+         "the sight's own time by the DR run, from the sight's own almanac values.");
   if (!fix.problem.empty()) {
     screen.locate(kProblemRow, 1);
     WrappedLines(screen, "  ", fix.problem);
   }
-  Put(screen, kKeysRow, 3,
-      "Press <K> to type it again, <R> to remove it, any other key to go back.");
+  TextAt(screen, kKeysRow, 3,
+         "Press <K> to type it again, <R> to remove it, any other key to go back.");
 }
 
 // The known position typed at the foot of the screen, as the DR is typed.
@@ -92,10 +87,10 @@ Position TypeKnownPosition(Navigator& n) {
 void RunKnownPosition(Navigator& n, FixOnScreen& fix) {
   if (!fix.known) {
     n.screen.clear();
-    Put(n.screen, kTitleRow, 22, "KNOWN POSITION AT THE TIME OF THE FIX");
-    Put(n.screen, kTimeRow, 3,
-        "Where the ship was at the time of sight #" + std::to_string(LastSightOfSeries(n.sights)) +
-            " (from GPS or a charted mark):");
+    TextAt(n.screen, kTitleRow, 22, "KNOWN POSITION AT THE TIME OF THE FIX");
+    TextAt(n.screen, kTimeRow, 3,
+           "Where the ship was at the time of sight #" +
+               std::to_string(LastSightOfSeries(n.sights)) + " (from GPS or a charted mark):");
     SetKnownPosition(n, fix, TypeKnownPosition(n));
   }
   for (;;) {

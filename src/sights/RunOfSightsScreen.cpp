@@ -146,11 +146,6 @@ std::optional<double> ExplainedRate(const Navigator& n, const WorkedRun& run) {
   return RateOfShipsRun(*speed, n.work.trueCourse, run.azimuth);
 }
 
-void PutText(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.write(text);
-}
-
 void PutAngle(Screen& screen, int row, int column, double degrees) {
   screen.locate(row, column);
   WriteSplitAnglePicture(screen, "### ##.#", degrees);
@@ -169,19 +164,19 @@ void PutMinutes(Screen& screen, int row, int column, double arcmin) {
 }
 
 void DrawHeadings(Screen& screen) {
-  PutText(screen, kHeadingRow, 2, "Nr");
-  PutText(screen, kHeadingRow, 6, "UTC Time");
-  PutText(screen, kHeadingRow, 16, "Sextant");
-  PutText(screen, kHeadingRow, 30, "Ho");
-  PutText(screen, kHeadingRow, 41, "Hc");
-  PutText(screen, kHeadingRow, 49, "Ho-Hc");
-  PutText(screen, kHeadingRow, 56, "Residual");
+  TextAt(screen, kHeadingRow, 2, "Nr");
+  TextAt(screen, kHeadingRow, 6, "UTC Time");
+  TextAt(screen, kHeadingRow, 16, "Sextant");
+  TextAt(screen, kHeadingRow, 30, "Ho");
+  TextAt(screen, kHeadingRow, 41, "Hc");
+  TextAt(screen, kHeadingRow, 49, "Ho-Hc");
+  TextAt(screen, kHeadingRow, 56, "Residual");
   for (int column : {15, 26, 37}) {
-    PutText(screen, kHeadingRow + 1, column, "deg");
-    PutText(screen, kHeadingRow + 1, column + 5, "min");
+    TextAt(screen, kHeadingRow + 1, column, "deg");
+    TextAt(screen, kHeadingRow + 1, column + 5, "min");
   }
-  PutText(screen, kHeadingRow + 1, 51, "min");
-  PutText(screen, kHeadingRow + 1, 60, "min");
+  TextAt(screen, kHeadingRow + 1, 51, "min");
+  TextAt(screen, kHeadingRow + 1, 60, "min");
 }
 
 void DrawReadings(Screen& screen, std::span<const RunReading> typed, const WorkedRun& run) {
@@ -190,13 +185,13 @@ void DrawReadings(Screen& screen, std::span<const RunReading> typed, const Worke
     const int row = kFirstReadingRow + static_cast<int>(i);
     screen.locate(row, 2);
     WritePicture(screen, "##", {static_cast<int>(i + 1)});
-    PutText(screen, row, 6, ClockText(w.instant.utHours));
+    TextAt(screen, row, 6, ClockText(w.instant.utHours));
     PutAngle(screen, row, 15, typed[i].sextantAltitude);
     PutAngle(screen, row, 26, w.observedAltitude);
     PutAngle(screen, row, 37, w.computedAltitude);
     PutMinutes(screen, row, 47, w.interceptArcmin);
     PutMinutes(screen, row, 57, run.fit.residualsArcmin[i]);
-    if (run.fit.dropped == static_cast<int>(i)) PutText(screen, row, 66, "dropped");
+    if (run.fit.dropped == static_cast<int>(i)) TextAt(screen, row, 66, "dropped");
   }
 }
 
@@ -206,7 +201,7 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
                    const std::optional<double>& explained) {
   Screen& screen = n.screen;
   screen.clear();
-  PutText(screen, kNameRow, 32, n.almanac.results.bodies.name[n.sights.current().bodyNumber]);
+  TextAt(screen, kNameRow, 32, n.almanac.results.bodies.name[n.sights.current().bodyNumber]);
   DrawHeadings(screen);
   DrawReadings(screen, typed, run);
   screen.locate(kSpreadRow, 3);

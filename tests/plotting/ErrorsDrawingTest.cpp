@@ -12,6 +12,7 @@
 #include "ScriptedConsole.h"
 #include "platform/BrailleCanvas.h"
 #include "platform/CellFont.h"
+#include "plotting/DrawingChecks.h"
 #include "plotting/ErrorsDrawing.h"
 #include "plotting/SheetDrawing.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::At;
+using testing::Pixel;
 using testing::ScriptedConsole;
 
 constexpr CanvasMode kModes[] = {CanvasMode::k640x480, CanvasMode::k640x200};
@@ -32,13 +34,6 @@ ErrorsPlot FiveKinds() {
   for (int k = 0; k < kErrorsPlotKinds; ++k) plot.kinds[k] = {names[k], 1, std::nullopt};
   plot.kinds[0] = {"Sun lower limb", 24, 0.8};
   return plot;
-}
-
-std::uint8_t Pixel(const Raster& r, double column, double row) {
-  const long c = std::lround(column);
-  const long w = std::lround(row);
-  if (c < 0 || w < 0 || c >= r.width || w >= r.height) return 0;
-  return r.pixels[static_cast<std::size_t>(w) * r.width + c];
 }
 
 TEST(ErrorsAxes, HoldZeroAndEveryErrorOnNiceStepsFromNoughtToNinetyDegrees) {
@@ -104,10 +99,6 @@ TEST(ErrorsDrawing, EachKindItsMarkTheBandsDashedAndTheLegend) {
     int onZero = 0;
     for (int c = a.frameLeft + 1; c < a.frameRight; ++c) onZero += Pixel(r, c, zero) != 0;
     EXPECT_GT(onZero, (a.frameRight - a.frameLeft) * 9 / 10);
-    // Nothing from the closing rows down.
-    for (int w = (layout.closingRow - 1) * CellHeight(layout); w < r.height; ++w) {
-      for (int c = 0; c < r.width; ++c) ASSERT_EQ(Pixel(r, c, w), 0) << c << "," << w;
-    }
     EXPECT_EQ(text.trimmedRow(1), At(10, "ERRORS OF THE SIGHTS AT KNOWN POSITIONS"));
     EXPECT_EQ(text.trimmedRow(2), "Ho less the altitude there, minutes of arc");
     EXPECT_EQ(text.trimmedRow(layout.closingRow - 1),
@@ -121,18 +112,8 @@ TEST(ErrorsDrawing, EachKindItsMarkTheBandsDashedAndTheLegend) {
     for (const char* t : {" 0", "10", "50", "90"}) {
       EXPECT_NE(altitudes.find(t), std::string::npos) << altitudes;
     }
-    for (int row = 1; row <= layout.textRows; ++row) {
-      for (int column = 1; column <= Screen::kColumns; ++column) {
-        if (text.cell(row, column) == U' ') continue;
-        for (int dy = 0; dy < CellHeight(layout); ++dy) {
-          for (int dx = 0; dx < kCellWidth; ++dx) {
-            ASSERT_EQ(Pixel(r, (column - 1) * kCellWidth + dx, (row - 1) * CellHeight(layout) + dy),
-                      0)
-                << row << "," << column;
-          }
-        }
-      }
-    }
+    // Nothing from the closing rows down, and the texts clear of the drawing.
+    testing::ExpectTextClearOfDrawing(text, r, layout);
   }
 }
 

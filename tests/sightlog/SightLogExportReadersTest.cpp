@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "ScriptedConsole.h"
 #include "SimulatedSightLog.h"
 #include "sightlog/SightLog.h"
@@ -19,20 +20,6 @@
 
 namespace sextavo::testing {
 namespace {
-
-std::string CommandOutput(const std::string& command, bool& ok) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ok = false;
-    return output;
-  }
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  ok = pclose(pipe) == 0;
-  return output;
-}
 
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells;
