@@ -81,6 +81,11 @@ FixOnScreen ShowFix(const Navigator& navigator, FixMethod method, std::vector<in
   fix.bodies.assign(fix.sightNumbers.size(), "");
   std::error_code error;
   if (!std::filesystem::exists(SightLogPath(navigator), error)) return fix;
+  // A "fix" beyond a pole (lines thousands of miles off) is no position to
+  // keep.
+  if (!(std::fabs(fix.position.latitude) <= 90) || !std::isfinite(fix.position.longitude)) {
+    return fix;
+  }
   FileResult<SightLog> log = SightLog::Open(SightLogPath(navigator));
   if (!log) {
     fix.problem = log.text();
