@@ -21,8 +21,8 @@ namespace {
 // a new series begins and takes the series for this run (held in `series`
 // until the activity is over); the others start from an empty register in
 // memory and leave the file alone. False when the activity cannot start
-// (another run works the series; a full register: its table is shown
-// instead).
+// (another run works the series, or its lock cannot be taken; a full
+// register: its table is shown instead).
 bool PrepareRegister(Navigator& n, FileLock& series) {
   if (n.activity->registerStart == RegisterStart::kEmptyInMemory) {
     ClearRegister(n);
@@ -32,7 +32,7 @@ bool PrepareRegister(Navigator& n, FileLock& series) {
   // Another run in this folder that works the series would store over this
   // run's sights, or this run over its: one run at a time.
   series = TakeSeries(n);
-  if (series.state() == FileLock::State::kHeldByAnother) return false;
+  if (series.state() != FileLock::State::kHeld) return false;
   if (newSeries) {
     StartNewSeries(n);
     return true;

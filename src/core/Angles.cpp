@@ -26,6 +26,8 @@ double ReduceTo180(double x) {
   return x;
 }
 
+double LongitudeWithin180(double x) { return ReduceTo180(std::fmod(x, 360)); }
+
 double ArcSin(double x) {
   double r = std::sqrt(std::fabs(1 - x * x));
   if (r == 0) return kHalfPi * Sign(x);

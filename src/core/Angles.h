@@ -22,6 +22,10 @@ double NormalizeTwoPi(double x);
 // one step only, +/-180 stays.
 double ReduceTo180(double x);
 
+// A longitude or longitude difference of any size reduced into -180 to +180
+// degrees (-666 -> 54, 540 -> 180).
+double LongitudeWithin180(double x);
+
 // Inverse sine, radians in [-pi/2, pi/2]; a value a little beyond +/-1 from
 // rounding gives a result at the end of the range instead of failing.
 double ArcSin(double x);

@@ -4,6 +4,10 @@
 
 namespace sextavo {
 
+// A log reading lies within +/- this, nautical miles, not at it: no ship's
+// log counts a million miles.
+inline constexpr double kLogReadingLimit = 1e6;
+
 // One sight of a series, in the order of the register file's fields.
 struct SightRecord {
   float logReading = 0;    // ship's log at the sight, nautical miles as typed; 0 = empty slot

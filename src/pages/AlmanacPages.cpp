@@ -43,7 +43,7 @@ int EnterDays(Navigator& n, const PageDate& first) {
     } else if (days > most) {
       LineAt(n.screen, 1,
              "     The pages end on " + ShortDateText(kLastPageDate) + ": at most " +
-                 std::to_string(most) + " days from this date.");
+                 std::to_string(most) + (most == 1 ? " day" : " days") + " from this date.");
     } else {
       return days;
     }

@@ -25,8 +25,9 @@ std::string RequestProblem(const PagesRequest& request) {
            ", not " + IsoDateText(first);
   }
   if (request.days > MostDaysFrom(first)) {
-    return "the pages end on " + IsoDateText(kLastPageDate) + ": at most " +
-           std::to_string(MostDaysFrom(first)) + " days from " + IsoDateText(first);
+    const int most = MostDaysFrom(first);
+    return "the pages end on " + IsoDateText(kLastPageDate) + ": at most " + std::to_string(most) +
+           (most == 1 ? " day" : " days") + " from " + IsoDateText(first);
   }
   return "";
 }

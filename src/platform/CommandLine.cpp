@@ -1,6 +1,11 @@
 #include "platform/CommandLine.h"
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <string>
+
+#include "platform/Utf8.h"
 
 namespace sextavo {
 namespace {
@@ -45,6 +50,83 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "See sextavo(1) for the entry forms.\n";
 }
 
+// An argument as typed, between single quotes and on one line: a control
+// character (a line feed, an escape), a byte that is not UTF-8, a backslash
+// or a quote is written as an escape ("\n", "\x1b", "\xff", "\\", "\'"), so
+// that nothing typed can break the line or work on the terminal.
+std::string Quoted(std::string_view argument) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "'";
+  auto escape = [&](unsigned char byte) {
+    switch (byte) {
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      default:
+        quoted += "\\x";
+        quoted += kHex[byte >> 4];
+        quoted += kHex[byte & 0xF];
+    }
+  };
+  for (std::size_t i = 0; i < argument.size();) {
+    const DecodedCharacter c = DecodeUtf8(argument.substr(i));
+    const std::string_view bytes = argument.substr(i, c.length);
+    i += c.length;
+    const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
+    if (c.codePoint == '\\' || c.codePoint == '\'') {
+      quoted += '\\';
+      quoted += bytes;
+    } else if (control || (c.codePoint == kReplacementCharacter && bytes != "\uFFFD")) {
+      for (char byte : bytes) escape(static_cast<unsigned char>(byte));
+    } else {
+      quoted += bytes;
+    }
+  }
+  return quoted + "'";
+}
+
+// An argument, and whether it may be an option ("--help", "--csv"): only
+// before "--", which ends the options; after it every argument is taken as
+// it is.
+struct Argument {
+  std::string_view text;
+  bool option = false;
+};
+
+// The arguments with their kind; the "--" that ends the options is not among them.
+std::vector<Argument> ReadArguments(const std::vector<std::string_view>& arguments) {
+  std::vector<Argument> read;
+  bool optionsEnded = false;
+  for (std::string_view argument : arguments) {
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    read.push_back({argument, !optionsEnded});
+  }
+  return read;
+}
+
+// Writes what `write` puts on out, and says so when standard output cannot
+// take it: 0, or 1 after one line on err.
+int WriteAnswer(std::ostream& out, std::ostream& err, std::string_view what,
+                const std::function<void()>& write) {
+  errno = 0;
+  write();
+  out.flush();
+  if (out) return 0;
+  const int code = errno;
+  err << "sextavo: " << what << " could not be written to standard output"
+      << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << "\n";
+  return 1;
+}
+
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -53,18 +135,19 @@ int Number(std::string_view digits) { return std::stoi(std::string(digits)); }
 
 // The arguments after "--pages"; false, with its line on err, for any it
 // does not take.
-bool ReadPagesArguments(const std::vector<std::string_view>& arguments, std::ostream& err,
+bool ReadPagesArguments(const std::vector<Argument>& arguments, std::ostream& err,
                         PagesArguments& pages) {
   if (arguments.size() < 2) {
     err << "sextavo: --pages needs a date; usage: " << kPagesSynopsis << "\n";
     return false;
   }
-  const std::string_view date = arguments[1];
+  const std::string_view date = arguments[1].text;
   if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
       !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2)) ||
       Number(date.substr(5, 2)) < 1 || Number(date.substr(5, 2)) > 12 ||
       Number(date.substr(8, 2)) < 1 || Number(date.substr(8, 2)) > 31) {
-    err << "sextavo: '" << date << "' is not a date YYYY-MM-DD; usage: " << kPagesSynopsis << "\n";
+    err << "sextavo: " << Quoted(date) << " is not a date YYYY-MM-DD; usage: " << kPagesSynopsis
+        << "\n";
     return false;
   }
   pages.year = Number(date.substr(0, 4));
@@ -72,21 +155,21 @@ bool ReadPagesArguments(const std::vector<std::string_view>& arguments, std::ost
   pages.day = Number(date.substr(8, 2));
   bool daysGiven = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "--csv" && !pages.csv) {
+    const std::string_view argument = arguments[i].text;
+    if (arguments[i].option && argument == "--csv" && !pages.csv) {
       pages.csv = true;
     } else if (!daysGiven && !argument.empty() &&
                argument.find_first_not_of("+-0123456789") == std::string_view::npos) {
       if (!AllDigits(argument) || argument.size() > 3 || Number(argument) < 1 ||
           Number(argument) > kMostDays) {
-        err << "sextavo: the number of days is 1 to " << kMostDays << ", not '" << argument
-            << "'\n";
+        err << "sextavo: the number of days is 1 to " << kMostDays << ", not " << Quoted(argument)
+            << "\n";
         return false;
       }
       pages.days = Number(argument);
       daysGiven = true;
     } else {
-      err << "sextavo: unrecognized argument '" << argument << "'; usage: " << kPagesSynopsis
+      err << "sextavo: unrecognized argument " << Quoted(argument) << "; usage: " << kPagesSynopsis
           << "\n";
       return false;
     }
@@ -102,25 +185,31 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& argume
                                      const FileLocations& files, std::ostream& out,
                                      std::ostream& err, std::optional<PagesArguments>& pages) {
   pages.reset();
-  if (arguments.empty()) return std::nullopt;
-  if (arguments.front() == "--pages") {
+  const std::vector<Argument> given = ReadArguments(arguments);
+  if (given.empty()) return std::nullopt;
+  const Argument& first = given.front();
+  if (first.option && first.text == "--pages") {
     PagesArguments read;
-    if (!ReadPagesArguments(arguments, err, read)) return 2;
+    if (!ReadPagesArguments(given, err, read)) return 2;
     pages = read;
     return std::nullopt;
   }
-  for (std::string_view argument : arguments) {
-    if (argument != "--help" && argument != "--version") {
-      err << "sextavo: unrecognized argument '" << argument << "'; usage: " << kSynopsis << "\n";
-      return 2;
-    }
+  const bool help = first.option && first.text == "--help";
+  const bool version = first.option && first.text == "--version";
+  if (!help && !version) {
+    err << "sextavo: unrecognized argument " << Quoted(first.text) << "; usage: " << kSynopsis
+        << "\n";
+    return 2;
   }
-  if (arguments.front() == "--help") {
-    WriteHelp(files, out);
-  } else {
-    out << "sextavo " << ProgramVersion() << "\n";
+  // Each stands alone: "--help --version" is refused as "--help extra" is.
+  if (given.size() > 1) {
+    err << "sextavo: " << first.text << " takes no other argument, not " << Quoted(given[1].text)
+        << "; usage: " << kSynopsis << "\n";
+    return 2;
   }
-  return 0;
+  if (help) return WriteAnswer(out, err, "the help", [&] { WriteHelp(files, out); });
+  return WriteAnswer(out, err, "the version",
+                     [&] { out << "sextavo " << ProgramVersion() << "\n"; });
 }
 
 }  // namespace sextavo

@@ -14,7 +14,7 @@ class FileLock {
   enum class State {
     kHeld,           // this object holds the lock
     kHeldByAnother,  // another process (or another lock of this one) holds it
-    kUnavailable,    // no lock file can be opened or locked there (a read-only folder)
+    kUnavailable,    // no lock file can be opened or locked there: error() says why
     kNone,           // nothing was taken (a moved-from or default lock)
   };
 
@@ -30,12 +30,17 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   State state() const { return state_; }
+  // Why the lock is kUnavailable, an errno value: EISDIR (the lock file is a
+  // directory), ELOOP (a symbolic link, which is never followed), EACCES,
+  // EROFS, ENOENT (no folder), ...; 0 in the other states.
+  int error() const { return error_; }
   // Lets go of the lock now.
   void release();
 
  private:
   int fd_ = -1;
   State state_ = State::kNone;
+  int error_ = 0;
 };
 
 }  // namespace sextavo

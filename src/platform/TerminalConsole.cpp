@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <utility>
 
 #include "platform/TerminalKeys.h"
 #include "platform/TerminalRestore.h"
@@ -68,6 +69,25 @@ wchar_t Shown(char32_t c) {
   if (c < 0x80 || c == kReplacementCharacter) return L'?';
   const auto wide = static_cast<wchar_t>(c);
   return wcwidth(wide) == 1 ? wide : L'?';
+}
+
+// One read of curses: OK with a character, KEY_CODE_YES with a key code, or
+// ERR. In a locale of one byte a character (the C locale among them) the
+// wide read drops a byte it cannot convert, and so every character outside
+// ASCII a terminal sends in UTF-8: there each byte is read alone and kept,
+// as the locale's character or, where it has none, as the byte's own value,
+// so that nothing typed is lost.
+int ReadTerminal(wint_t& value) {
+  if (MB_CUR_MAX > 1) return wget_wch(stdscr, &value);
+  const int read = wgetch(stdscr);
+  if (read == ERR) return ERR;
+  if (read >= KEY_MIN) {
+    value = static_cast<wint_t>(read);
+    return KEY_CODE_YES;
+  }
+  const wint_t character = btowc(read);
+  value = character == WEOF ? static_cast<wint_t>(read) : character;
+  return OK;
 }
 
 void CloseAtExit() {
@@ -153,10 +173,16 @@ std::string TerminalConsole::pollKey() {
   endOnPendingSignal();
   if (!fitsGrid()) {
     showSizeMessage();
-    readKey();
+    std::string key = readKey();
+    if (!key.empty()) keptKeys_.push_back(std::move(key));
     return "";
   }
   paintGrid();
+  if (!keptKeys_.empty()) {
+    std::string key = std::move(keptKeys_.front());
+    keptKeys_.pop_front();
+    return key;
+  }
   return readKey();
 }
 
@@ -216,7 +242,7 @@ void TerminalConsole::showSizeMessage() {
 
 std::string TerminalConsole::readKey() {
   wint_t value = 0;
-  int kind = wget_wch(stdscr, &value);
+  int kind = ReadTerminal(value);
   endOnPendingSignal();
   if (kind == ERR) {
     if (TerminalHungUp()) {

@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,10 @@ class TerminalConsole : public Keyboard {
   // Repaints the grid when it changed, puts the terminal's cursor on the
   // grid's, waits up to kKeyWaitMilliseconds for a key and returns its code
   // (Keyboard.h), or "" for no key or a key without a code. While the
-  // terminal is smaller than the grid it shows a notice instead, drops every
-  // key and returns "" until the terminal is enlarged. Ends the program here
-  // on a pending Ctrl-C, termination or hang-up.
+  // terminal is smaller than the grid it shows a notice instead and returns
+  // "": the keys typed meanwhile are kept, in order, and handed over first
+  // once the terminal is big enough again, after the grid is painted. Ends
+  // the program here on a pending Ctrl-C, termination or hang-up.
   std::string pollKey() override;
   // Paints the grid (or the size notice) now, without reading a key; ends
   // the program here on a pending Ctrl-C, termination or hang-up.
@@ -59,6 +61,8 @@ class TerminalConsole : public Keyboard {
   bool repaintAll_ = true;
   bool showingSizeMessage_ = false;
   bool fullScreen_ = false;
+  // Keys typed while the terminal was too small, oldest first.
+  std::deque<std::string> keptKeys_;
 };
 
 }  // namespace sextavo

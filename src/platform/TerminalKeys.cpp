@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Keyboard.h"
+#include "platform/Utf8.h"
 
 namespace sextavo {
 namespace {
@@ -32,6 +33,15 @@ std::string CodeForCharacter(int c) {
       break;
   }
   if (c >= ' ' && c <= '~') return std::string(1, static_cast<char>(c));
+  // Outside ASCII: the character itself, in UTF-8, so that a line entry
+  // keeps it ("50°", a full-width digit) and refuses the number. In a locale
+  // that is not UTF-8 curses hands over each byte; it is kept as a character
+  // all the same.
+  if (c >= 0x80) {
+    std::string text;
+    AppendUtf8(text, static_cast<char32_t>(c));
+    return text;
+  }
   return "";
 }
 

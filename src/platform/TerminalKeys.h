@@ -15,9 +15,10 @@ struct TerminalInput {
 // The program's code for a terminal key (see Keyboard.h): Enter and line feed
 // give "\r", Backspace, DEL and Ctrl-H give "\b", the editing and function keys
 // F1 to F10 give '\0' and their PC scan code, a printable ASCII character, Tab
-// or Escape gives itself. Keys the program has no code for (other control
-// characters, non-ASCII characters, F11 and up, modified keys, resize and
-// mouse events) give "", and the caller drops them.
+// or Escape gives itself, a character outside ASCII its UTF-8 text (two to
+// four bytes, never a '\0' first). Keys the program has no code for (other
+// control characters, F11 and up, modified keys, resize and mouse events)
+// give "", and the caller drops them.
 std::string KeyboardCodeFor(TerminalInput input);
 
 }  // namespace sextavo

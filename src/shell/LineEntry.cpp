@@ -2,9 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/Utf8.h"
 #include "shell/PackedEntry.h"
 
 namespace sextavo {
@@ -52,6 +54,22 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
+// Whether a key is text to put into the line: a character (printable ASCII,
+// Tab, or anything outside ASCII, in UTF-8 or not), not an editing or
+// control key.
+bool IsTypedText(std::string_view key) {
+  if (key.empty() || keys::isExtended(key)) return false;
+  const auto first = static_cast<unsigned char>(key[0]);
+  return first == '\t' || (first >= ' ' && first != 0x7f);
+}
+
+// Characters as UTF-8 text.
+std::string Utf8Text(std::u32string_view characters) {
+  std::string text;
+  for (char32_t c : characters) AppendUtf8(text, c);
+  return text;
+}
+
 // The prompt of a refused entry is asked again on the next row at the column
 // where it was first written, not at column 1 where "Redo from start" left
 // the cursor.
@@ -76,13 +94,15 @@ std::string ReadLine(Platform& platform, std::string_view prompt) {
   const int row = screen.row();
   const int start = screen.column();
   const std::size_t room = static_cast<std::size_t>(Screen::kColumns - start);
-  std::string text;
+  // One character a cell, whatever it is: a character outside ASCII is kept
+  // and shown, so that the line read is the line typed.
+  std::u32string text;
   std::size_t cursor = 0;
   auto show = [&] {
     screen.locate(row, start);
-    std::string shown = text;
-    shown.resize(room, ' ');
-    screen.write(shown);
+    std::u32string shown = text;
+    shown.resize(room, U' ');
+    screen.write(Utf8Text(shown));
     screen.locate(row, start + static_cast<int>(cursor));
   };
   for (;;) {
@@ -104,8 +124,14 @@ std::string ReadLine(Platform& platform, std::string_view prompt) {
     } else if (key == keys::kEscape) {
       text.clear();
       cursor = 0;
-    } else if (key.size() == 1 && key[0] >= ' ' && key[0] < 127) {
-      if (text.size() < room) text.insert(text.begin() + static_cast<long>(cursor++), key[0]);
+    } else if (IsTypedText(key)) {
+      for (std::size_t i = 0; i < key.size() && text.size() < room;) {
+        const DecodedCharacter typed = DecodeUtf8(std::string_view(key).substr(i));
+        i += typed.length;
+        // Tab is a blank, as the number forms read it.
+        text.insert(text.begin() + static_cast<long>(cursor++),
+                    typed.codePoint == U'\t' ? U' ' : typed.codePoint);
+      }
     } else {
       continue;
     }
@@ -113,7 +139,7 @@ std::string ReadLine(Platform& platform, std::string_view prompt) {
   }
   screen.locate(row, start + static_cast<int>(text.size()));
   screen.endLine();
-  return text;
+  return Utf8Text(text);
 }
 
 std::vector<double> InputNumbers(Platform& platform, std::string_view prompt,

@@ -13,7 +13,10 @@ namespace sextavo {
 // Writes prompt at the cursor, lets the user type and edit one line
 // (Backspace, Delete, Left/Right, Home/End, Escape clears) and returns it when
 // Enter is pressed; the cursor then goes to column 1 of the next row. The
-// typed text stays on the prompt's row.
+// typed text stays on the prompt's row. Every character typed is kept, one a
+// cell, in UTF-8 ("50°", full-width digits, bytes that are not UTF-8 as
+// U+FFFD), so that a number prompt refuses what is not a number; Tab is
+// kept as a blank; control keys put nothing into the line.
 std::string ReadLine(Platform& platform, std::string_view prompt);
 
 // How a typed number is held.

@@ -54,6 +54,13 @@ BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigm
     if (static_cast<std::size_t>(k) < sigmaNmBySlot.size()) lines.back().sigmaNm = sigmaNmBySlot[k];
   }
   if (lines.size() < 2) return best;
+  for (int k : best.sightNumbers) {
+    if (!InterceptWithinReach(sights.slots[k])) {
+      best.reach = FixReach::kInterceptBeyondReach;
+      best.sightBeyondReach = k;
+      return best;
+    }
+  }
 
   const SightRecord& reference = sights.slots[last];
   LinesFit all = FitLines(lines);
@@ -61,6 +68,8 @@ BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigm
     best.all.fit = std::move(all);
     return best;
   }
+  best.reach = ReachOf(reference, all.offset);
+  if (best.reach != FixReach::kHolds) return best;
   best.all = PlaceOnChart(std::move(all), reference);
   best.acute = EveryPairCrossesUnder(lines, kAcuteCrossingDegrees);
 
@@ -72,13 +81,11 @@ BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigm
   }
   CommonErrorFit common = FitLinesWithCommonError(lines);
   if (common.solvable) {
-    LinesFix fix = PlaceOnChart(std::move(common.fit), reference);
-    if (std::fabs(fix.position.latitude) <= 90) {
+    best.commonErrorReach = ReachOf(reference, common.fit.offset);
+    if (best.commonErrorReach == FixReach::kHolds) {
       best.hasCommonError = true;
       best.commonError = common.error;
-      best.commonErrorFix = std::move(fix);
-    } else {
-      best.commonErrorOffTheEarth = true;
+      best.commonErrorFix = PlaceOnChart(std::move(common.fit), reference);
     }
   }
 
@@ -95,7 +102,7 @@ BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigm
     std::vector<PositionLine> others = lines;
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     LinesFit fit = FitLines(others);
-    if (fit.nearParallel) continue;
+    if (fit.nearParallel || ReachOf(reference, fit.offset) != FixReach::kHolds) continue;
     if (candidate == lines.size() || SpreadShare(fit) < SpreadShare(withoutCandidate)) {
       candidate = i;
       withoutCandidate = std::move(fit);

@@ -34,6 +34,11 @@ struct BestFix {
   std::vector<int> sightNumbers;
   LinesFix all;        // all.fit.residualsNm in the order of sightNumbers
   bool acute = false;  // every pair of lines crosses at less than 20 degrees
+  // Not kHolds: no best fix can be given (a sight's intercept, or the fix,
+  // lies beyond kLinesReachNm, or the fix beyond a pole); nothing after
+  // sightNumbers is set but all.fit.nearParallel.
+  FixReach reach = FixReach::kHolds;
+  int sightBeyondReach = 0;  // with kInterceptBeyondReach, the first such sight
 
   // Three sights: the size of the cocked hat, the largest distance between
   // the three crossings (nautical miles); open when two of its lines are
@@ -64,9 +69,11 @@ struct BestFix {
   bool hasCommonError = false;
   LinesFix commonErrorFix;
   CommonError commonError;
-  // The lines give that fix, but it lies beyond a pole (lines hundreds of
-  // miles apart, a typed slip): hasCommonError is false.
-  bool commonErrorOffTheEarth = false;
+  // Not kHolds: the lines give that fix, but where the lines' method does
+  // not hold (kCrossingBeyondReach: beyond kLinesReachNm of the DR, lines
+  // that cannot tell c from the position well; kBeyondAPole: beyond a pole,
+  // lines hundreds of miles apart, a typed slip): hasCommonError is false.
+  FixReach commonErrorReach = FixReach::kHolds;
 };
 
 // The best fix of the register: every sight of the series is a line of
@@ -78,9 +85,10 @@ struct BestFix {
 // spread the other lines give a line of its own sigma.
 //   Given: a register whose series holds at least two sights.
 //   Returns: the fit of all sights, its position, the cocked hat of three or
-//   the suspect of four or more, and from three on each line's check and the
-//   fix allowing for a common error; all.nearParallel when no fix can be
-//   given.
+//   the suspect of four or more (a fix of the others beyond the method's
+//   reach names none), and from three on each line's check and the fix
+//   allowing for a common error; all.nearParallel, or a reach other than
+//   kHolds, when no fix can be given.
 BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigmaNmBySlot = {});
 
 }  // namespace sextavo

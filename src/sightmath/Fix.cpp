@@ -41,8 +41,20 @@ Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset)
   if (std::fabs(cosLatitude) > kParallelLinesSine) {
     eastward = offset.eastNm / (kMilesPerDegree * cosLatitude);
   }
-  p.longitude = reference.drLongitude - eastward;
+  p.longitude = LongitudeWithin180(reference.drLongitude - eastward);
   return p;
+}
+
+bool InterceptWithinReach(const SightRecord& sight) {
+  return std::fabs(sight.intercept) <= kLinesReachNm;
+}
+
+FixReach ReachOf(const SightRecord& reference, const PlaneOffset& offset) {
+  if (!(std::hypot(offset.northNm, offset.eastNm) <= kLinesReachNm)) {
+    return FixReach::kCrossingBeyondReach;
+  }
+  const double latitude = reference.drLatitude + offset.northNm / kMilesPerDegree;
+  return std::fabs(latitude) <= 90 ? FixReach::kHolds : FixReach::kBeyondAPole;
 }
 
 double CrossingAngle(double z1, double z2) {
@@ -58,12 +70,22 @@ Fix ComputeFix(const SightRegister& sights, int first, int second) {
   const PositionLine line2 = LineOfSight(sights.slots[std::max(first, second)]);
   Fix fix;
   fix.acute = IsAcuteCrossing(line1.azimuthDeg, line2.azimuthDeg);
+  for (int s : {std::min(first, second), std::max(first, second)}) {
+    if (!InterceptWithinReach(sights.slots[s])) {
+      fix.reach = FixReach::kInterceptBeyondReach;
+      fix.sightBeyondReach = s;
+      return fix;
+    }
+  }
   const std::optional<PlaneOffset> crossing = CrossLines(line1, line2);
   if (!crossing) {
     fix.parallel = true;
     return fix;
   }
-  const Position p = OffsetPosition(sights.slots[LastSightOfSeries(sights)], *crossing);
+  const SightRecord& reference = sights.slots[LastSightOfSeries(sights)];
+  fix.reach = ReachOf(reference, *crossing);
+  if (fix.reach != FixReach::kHolds) return fix;
+  const Position p = OffsetPosition(reference, *crossing);
   fix.latitude = p.latitude;
   fix.longitude = p.longitude;
   return fix;

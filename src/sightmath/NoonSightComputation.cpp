@@ -6,15 +6,6 @@
 
 namespace sextavo {
 
-namespace {
-
-// A longitude or longitude difference reduced into -180 to +180 degrees. The
-// single step of ReduceTo180 is enough for the sums a transit gives (below
-// 540 degrees); the remainder first keeps a time typed beyond a day in range.
-double LongitudeWithin180(double x) { return ReduceTo180(std::fmod(x, 360)); }
-
-}  // namespace
-
 double ApproximateNoonHours(double drLongitude) { return drLongitude / 15 + 12; }
 
 double ExpectedTransitHours(double drLongitude, double equationOfTimeMinutes) {

@@ -11,6 +11,7 @@
 
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "sightmath/JulianDay.h"
 #include "starup/AlmanacResults.h"
 
 namespace sextavo {
@@ -40,13 +41,28 @@ bool FitsItsField(int field, double value) {
 // position lies farther from the DR than the Earth's circumference.
 constexpr double kLargestIntercept = 21600;
 
+// The Julian days of the dates the date step can take: every year a 16-bit
+// year number holds, from 0h UT of 1 January -32768 to the end of 31
+// December 32767 (the dates of 1800 to 2199 and far beyond). 0 is a sight
+// of typed almanac data, or an empty slot.
+bool IsStorableJulianDay(double julianDay) {
+  static const double first = MidnightJulianDay(1, 1, INT16_MIN);
+  static const double end = MidnightJulianDay(12, 31, INT16_MAX) + 1;
+  return julianDay == 0 || (julianDay >= first && julianDay < end);
+}
+
 // Why a value that fits its field is none the program could have stored in
-// it, or nullptr: a position off the globe (typed latitudes and longitudes
-// are refused beyond 90 and 180 degrees, and the DR step keeps them there),
-// a body number the almanac does not have, an intercept no sight can reach,
-// an azimuth outside 0 to 360 degrees.
+// it, or nullptr: a log reading no log shows (the log prompt refuses it), a
+// position off the globe (typed latitudes and longitudes are refused beyond
+// 90 and 180 degrees, and the DR step keeps them there), a Julian day of no
+// date the program takes, a body number the almanac does not have, an
+// intercept no sight can reach, an azimuth outside 0 to 360 degrees.
 const char* ImpossibleValue(int field, double value) {
   switch (field) {
+    case kLogReading:
+      return std::fabs(value) >= kLogReadingLimit ? "holds a log reading no log shows" : nullptr;
+    case kJulianDay:
+      return IsStorableJulianDay(value) ? nullptr : "holds a Julian day of no date";
     case kDrLatitude:
       return std::fabs(value) > 90 ? "holds a latitude beyond 90 degrees" : nullptr;
     case kDrLongitude:
@@ -66,6 +82,39 @@ const char* ImpossibleValue(int field, double value) {
     default:
       return nullptr;
   }
+}
+
+// A slot whose log reading, held in single precision, is 0 is empty.
+bool IsEmptySlotLog(double logReading) { return static_cast<float>(logReading) == 0; }
+
+// The first empty slot ends the series, and every slot from it on is empty
+// in every field: no run stores anything there, and what such a slot held
+// would be hidden from the table, the fix and the sheet, then lost at the
+// next store. "" when the slots are sound, else the problem line.
+std::string EmptySlotProblem(const RegisterFileValues& values, const std::string& name) {
+  auto value = [&](int field, int slot) { return values[LineOf(field, slot) - 1]; };
+  auto line = [&](int field, int slot) {
+    return "Line " + std::to_string(LineOf(field, slot)) + " of " + name;
+  };
+  int end = 0;  // the first empty slot
+  for (int k = 1; k <= kRegisterFileSlots && end == 0; ++k) {
+    if (IsEmptySlotLog(value(kLogReading, k))) end = k;
+  }
+  if (end == 0) return "";
+  for (int k = end + 1; k <= kRegisterFileSlots; ++k) {
+    if (!IsEmptySlotLog(value(kLogReading, k))) {
+      return line(kLogReading, k) + " holds a sight after the empty slot " + std::to_string(end) +
+             ".";
+    }
+  }
+  for (int field = kDrLatitude; field < kRegisterFileFields; ++field) {
+    for (int k = end; k <= kRegisterFileSlots; ++k) {
+      if (value(field, k) != 0) {
+        return line(field, k) + " holds a value in the empty slot " + std::to_string(k) + ".";
+      }
+    }
+  }
+  return "";
 }
 
 bool IsBlank(std::string_view line) {
@@ -131,10 +180,16 @@ FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
     return Failed(FileFault::kDamaged,
                   name + " holds only " + std::to_string(count) + " of its 49 numbers.");
   }
+  if (std::string problem = EmptySlotProblem(read, name); !problem.empty()) {
+    return Failed(FileFault::kDamaged, problem);
+  }
   return read;
 }
 
 void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sights) {
+  // Nothing of what the run held before stays: the slots from the stop on
+  // are empty, as in the file.
+  sights.slots.fill(SightRecord{});
   int stop = kRegisterFileSlots + 1;
   for (int k = 1; k <= kRegisterFileSlots; ++k) {
     auto value = [&](int field) { return values[LineOf(field, k) - 1]; };
@@ -147,6 +202,7 @@ void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sig
     slot.intercept = static_cast<float>(value(kIntercept));
     slot.azimuth = static_cast<float>(value(kAzimuth));
     if (slot.logReading == 0) {
+      slot = SightRecord{};
       stop = k;
       break;
     }
@@ -180,6 +236,13 @@ FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& pat
   auto status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) {
     if (error && error != std::errc::no_such_file_or_directory) return unreadable(error.message());
+    // A symbolic link whose file is not there: the link is, and is named.
+    std::error_code linkError;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
+    if (!linkError) {
+      return Failed(FileFault::kMissing,
+                    name + " is a symbolic link to " + target.string() + ", which is not there.");
+    }
     return Failed(FileFault::kMissing, "There is no stored series (no " + name + ").");
   }
   // A directory, a device or a pipe is no register (and opening a pipe

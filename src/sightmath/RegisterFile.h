@@ -30,20 +30,25 @@ std::string RegisterFileText(const SightRegister& sights);
 // be a number (ParseNumberText: D or E exponents, no inf or nan) that fits its
 // field: a single-precision field within the float range, a body number
 // within 16 bits once rounded. It must also be one the program could have
-// stored: a latitude within 90 and a longitude within 180 degrees, a body
-// number of the almanac (0 to 197, or 200), an intercept within 21600 nm, an
-// azimuth from 0 to 360 degrees. A text that is not sound is kDamaged, with the
-// one plain line that tells the navigator what is wrong, without indentation
-// ("Sightfil.e holds only 12 of its 49 numbers.", "Line 8 of Sightfil.e holds
-// a latitude beyond 90 degrees.").
+// stored: a log reading within +/-kLogReadingLimit, a latitude within 90 and
+// a longitude within 180 degrees, a Julian day of a date the date step takes
+// (0 for none), a body number of the almanac (0 to 197, or 200), an
+// intercept within 21600 nm, an azimuth from 0 to 360 degrees. The first
+// slot whose log reading is 0 ends the series, and every slot from it on
+// must hold 0 in every field: a sight after it would be hidden. A text that
+// is not sound is kDamaged, with the one plain line that tells the navigator
+// what is wrong, without indentation ("Sightfil.e holds only 12 of its 49
+// numbers.", "Line 8 of Sightfil.e holds a latitude beyond 90 degrees.",
+// "Line 3 of Sightfil.e holds a sight after the empty slot 2.").
 FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
                                                      std::string_view fileName);
 
-// Copies the slots of a sound file into sights: slots 1 to 7 in order, until
-// and including the first slot whose log reading is 0; later slots keep
-// their values. The body number is rounded to the nearest whole number, a
-// half to even. sightNumber becomes the stopping slot (8 when no log reading
-// is 0) and previousSightNumber one less.
+// Replaces the whole register in memory by a sound file's: slots 1 to 7 in
+// order, until the first slot whose log reading is 0; that slot and every
+// later one are empty, whatever sights held before. The body number is
+// rounded to the nearest whole number, a half to even. sightNumber becomes
+// the stopping slot (8 when no log reading is 0) and previousSightNumber one
+// less.
 void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sights);
 
 // A slot as the register file gives it back once stored: each value through
@@ -57,9 +62,11 @@ inline constexpr std::size_t kRegisterFileMaxBytes = 64 * 1024;
 
 // The whole text of the register file at path, or why it cannot be had, in
 // one plain line that names the file: kMissing "There is no stored series (no
-// Sightfil.e).", kUnreadable "Sightfil.e cannot be read (Permission
-// denied)." or, above kRegisterFileMaxBytes, "Sightfil.e is far too large to
-// be a sight register.".
+// Sightfil.e)." or, for a symbolic link whose file is missing, "Sightfil.e
+// is a symbolic link to /media/log/Sightfil.e, which is not there.";
+// kUnreadable "Sightfil.e cannot be read (Permission denied)." or, above
+// kRegisterFileMaxBytes, "Sightfil.e is far too large to be a sight
+// register.".
 FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path);
 
 // The values of the register file at path: its text read and parsed, or the

@@ -138,10 +138,14 @@ std::vector<std::vector<std::string>> BestFixNotePages(const BestFix& best, Seco
   if (n >= 4 && best.hasCommonError) paragraphs.push_back(CommonErrorTest(best, second));
   paragraphs.push_back(FixNote(best, second));
   const bool noSuspect = n >= 4 && best.suspect == 0;
-  if (best.commonErrorOffTheEarth) {
+  if (best.commonErrorReach == FixReach::kBeyondAPole) {
     paragraphs.push_back(
         Paragraph("Allowing for a common error would put the fix beyond a pole: the lines lie "
                   "too far apart."));
+  } else if (best.commonErrorReach == FixReach::kCrossingBeyondReach) {
+    paragraphs.push_back(Paragraph("Allowing for a common error would put the fix over " +
+                                   std::to_string(static_cast<int>(kLinesReachNm)) +
+                                   " nm from the DR, too far for the lines' method."));
   } else if (n >= 3 && !best.hasCommonError) {
     paragraphs.push_back(
         Paragraph("The lines lie on two azimuths: they cannot tell a common error from the fix."));

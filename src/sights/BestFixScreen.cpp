@@ -233,6 +233,17 @@ SheetFixMark MarkOf(const LinesFit& fit) {
   return mark;
 }
 
+// No best fix where the lines' method does not hold: its one line, at the
+// row and column of the position.
+FixOutcome RefuseBeyondReach(Navigator& navigator, const BestFix& best) {
+  Screen& screen = navigator.screen;
+  screen.clear();
+  TextAt(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  TextAt(screen, kLatitudeRow, kLabelColumn, FixReachProblem(best.reach, best.sightBeyondReach));
+  screen.endLine();
+  return AskReturnToTable(navigator);
+}
+
 FixOutcome RefuseNearParallelLines(Navigator& navigator) {
   Screen& screen = navigator.screen;
   screen.clear();
@@ -269,6 +280,7 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
     SayNoOtherSights(navigator);
     return FixOutcome::kMainMenu;
   }
+  if (best.reach != FixReach::kHolds) return RefuseBeyondReach(navigator, best);
   if (best.all.fit.nearParallel) return RefuseNearParallelLines(navigator);
   const std::string model = SigmaModelLine(sigmas);
   FixOnScreen shown = ShowFix(navigator, FixMethod::kBestFix, best.sightNumbers, best.all.position);

@@ -39,6 +39,22 @@ void SayNoOtherSights(Navigator& navigator) {
   ReadLine(navigator.platform, "         Press return for the main menu:   ");
 }
 
+std::string FixReachProblem(FixReach reach, int sight) {
+  const std::string reachNm = std::to_string(static_cast<int>(kLinesReachNm)) + " nm";
+  switch (reach) {
+    case FixReach::kInterceptBeyondReach:
+      return "Sight #" + std::to_string(sight) + "'s line lies over " + reachNm +
+             " from the DR: no fix.";
+    case FixReach::kCrossingBeyondReach:
+      return "The lines meet over " + reachNm + " from the DR: no fix.";
+    case FixReach::kBeyondAPole:
+      return "The lines meet beyond a pole: no place on the Earth.";
+    case FixReach::kHolds:
+      break;
+  }
+  return "";
+}
+
 FixOutcome AskReturnToTable(Navigator& navigator) {
   navigator.screen.endLine();
   WriteAt(navigator.screen, 20, "Return to the table?       (y/n): ");
@@ -68,9 +84,10 @@ FixOutcome RunFix(Navigator& navigator) {
 
   Fix fix = ComputeFix(sights, first, second);
   screen.clear();
-  if (fix.parallel) {
+  if (fix.parallel || fix.reach != FixReach::kHolds) {
     screen.locate(5, 20);
-    screen.write("The two lines of position are parallel: they give no fix.");
+    screen.write(fix.parallel ? "The two lines of position are parallel: they give no fix."
+                              : FixReachProblem(fix.reach, fix.sightBeyondReach));
     screen.endLine();
     return AskReturnToTable(navigator);
   }

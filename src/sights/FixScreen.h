@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Screen.h"
+#include "sightmath/Fix.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
@@ -24,6 +26,13 @@ void WriteFixAngle(Screen& screen, std::string_view degreesPicture, double angle
 // available" at column 10 after an empty line, and a line typed for the
 // main menu.
 void SayNoOtherSights(Navigator& navigator);
+
+// The one line a fix screen writes in place of a position the lines do not
+// give (reach is not kHolds; sight names the line of kInterceptBeyondReach):
+// "Sight #3's line lies over 100 nm from the DR: no fix.", "The lines meet
+// over 100 nm from the DR: no fix.", "The lines meet beyond a pole: no place
+// on the Earth.".
+std::string FixReachProblem(FixReach reach, int sight);
 
 // After an empty line, "Return to the table?       (y/n): " at column 20,
 // answered by "y" (the table) or "n" (the main menu); every other key is

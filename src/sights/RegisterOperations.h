@@ -19,9 +19,13 @@ inline constexpr const char* kRegisterLockFileName = "Sightfil.e.lock";
 // returned object until it goes away. When another run of the program holds
 // it, says so on the screen ("The series in Sightfil.e is in use by another
 // run of the program.") and waits for return; the register and its file are
-// left alone and the caller goes back to the main menu. A folder where no
-// lock can be had (one that cannot be written, where no run can store
-// either) gives a lock of state kUnavailable and the series goes on.
+// left alone and the caller goes back to the main menu. A lock that cannot
+// be taken at all (kUnavailable: the lock file is a directory or a symbolic
+// link, may not be opened, or the folder cannot be written) is told the same
+// way, naming the lock file and why ("The series in Sightfil.e cannot be
+// locked for this run:", "Sightfil.e.lock is a directory."): the series
+// never goes on unlocked, where another run could store over its sights. The
+// series goes on only with a lock of state kHeld.
 FileLock TakeSeries(Navigator& navigator);
 
 // Empties the register in memory (sight 1 next) and rewrites the file as an
@@ -37,7 +41,9 @@ void ClearRegister(Navigator& navigator);
 // A missing, short, unreadable or malformed file is reported in one line; when
 // it exists it is moved aside under the first free name of "Sightfil.e.bad",
 // "Sightfil.e.bad.2", ... (never over an earlier one), a second line names
-// it, and a new series is started.
+// it, and a new series is started. A symbolic link (one whose file is
+// missing among them) is moved as a link, and told so ("The link is kept as
+// Sightfil.e.bad.").
 bool LoadRegister(Navigator& navigator);
 
 // Writes the whole register (slots 1 to 7) to the file. Returns false, after

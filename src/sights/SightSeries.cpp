@@ -7,6 +7,7 @@
 
 #include "core/Angles.h"
 #include "core/NumberText.h"
+#include "core/SightRecord.h"
 #include "sailings/DeadReckoning.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
@@ -44,9 +45,10 @@ void TypedDate(Navigator& n, DateScale scale) {
 }
 
 // The time as typed: the number that starts the text, in packed hours
-// (words after it, such as "UTC", are passed over); false when the text does
-// not start with a number or holds another one. overflow: the number is too
-// large for the packed form.
+// (words of ASCII after it, such as "UTC", are passed over); false when the
+// text does not start with a number, holds another one or any character
+// outside ASCII (a full-width digit, a degree sign). overflow: the number is
+// too large for the packed form.
 bool TimeText(std::string_view text, double& typed, bool& overflow) {
   overflow = false;
   text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
@@ -57,7 +59,10 @@ bool TimeText(std::string_view text, double& typed, bool& overflow) {
     overflow = read == NumberTextResult::kOutOfRange;
     return false;
   }
-  if (rest.find_first_of("0123456789") != std::string_view::npos) return false;
+  const bool words = std::all_of(rest.begin(), rest.end(), [](char c) {
+    return c >= ' ' && c <= '~' && (c < '0' || c > '9');
+  });
+  if (!words) return false;
   overflow = !FitsPackedEntry(typed);
   return !overflow;
 }
@@ -82,8 +87,13 @@ float LogReading(Navigator& n) {
     n.screen.tab(20);
     auto reading = static_cast<float>(
         InputNumber(n.platform, "Log reading....................: ", NumberKind::kSingle));
-    if (reading != 0) return reading;
-    LineAt(n.screen, 1, kNoDefault);
+    if (reading == 0) {
+      LineAt(n.screen, 1, kNoDefault);
+    } else if (std::fabs(reading) >= kLogReadingLimit) {
+      LineAt(n.screen, 1, "     No log reads 1000000 nm or more!");
+    } else {
+      return reading;
+    }
   }
 }
 

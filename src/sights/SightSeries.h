@@ -36,9 +36,9 @@ void DateTimeStep(Navigator& navigator);
 void AlmanacStep(Navigator& navigator);
 
 // A UTC time as typed at a time prompt, hours: the packed hh.mmss number that
-// starts the text (words after it, such as "UTC", are passed over). Nothing
-// when the text holds no time of day; overflow: its number is too large for
-// the packed form.
+// starts the text (words of ASCII after it, such as "UTC", are passed over).
+// Nothing when the text holds no time of day, another number or a character
+// outside ASCII; overflow: its number is too large for the packed form.
 std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow);
 
 // The two DR prompts; the position goes into the current slot.

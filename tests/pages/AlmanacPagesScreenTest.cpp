@@ -105,6 +105,17 @@ TEST(AlmanacPagesScreen, LetterAStartsItWithTheComputersDateAndTheRegisterLeftAl
   }
 }
 
+// From the last day of the pages one day is left, and said so.
+TEST(AlmanacPagesScreen, OnTheLastDayAtMostOneDayIsLeft) {
+  PagesConsole c;
+  c.keyboard.key("a").key("n").line("12,31,2199").line("2").line("1");
+  EXPECT_FALSE(c.run()) << "at the output";
+  const int refused = c.find("The pages end on");
+  ASSERT_GT(refused, 0) << c.screen.dump();
+  EXPECT_EQ(c.row(refused), "     The pages end on 12/31/2199: at most 1 day from this date.");
+  EXPECT_EQ(c.row(refused + 1), At(20, "Number of days (1 to 366): 1"));
+}
+
 TEST(AlmanacPagesScreen, ADateOutsideTheYearsAndABadNumberOfDaysAreAskedAgain) {
   PagesConsole c;
   c.keyboard.key("a").key("n").line("1,1,1799");  // 1799: refused

@@ -94,6 +94,8 @@ TEST(PagesCommand, ABadDateOrDayCountGivesOneLineAndStatus2) {
       {"--pages 2200-01-01", "sextavo: the pages cover 1800-01-01 to 2199-12-31, not 2200-01-01\n"},
       {"--pages 2199-12-30 5",
        "sextavo: the pages end on 2199-12-31: at most 2 days from 2199-12-30\n"},
+      {"--pages 2199-12-31 2",
+       "sextavo: the pages end on 2199-12-31: at most 1 day from 2199-12-31\n"},
       {"--pages 2031-03-01 0", "sextavo: the number of days is 1 to 366, not '0'\n"},
       {"--pages 3/1/2031",
        "sextavo: '3/1/2031' is not a date YYYY-MM-DD; usage: sextavo --pages YYYY-MM-DD [DAYS] "
@@ -114,6 +116,27 @@ TEST(PagesCommand, AWriteThatFailsGivesOneLineAndStatus1) {
   EXPECT_EQ(
       ended.err,
       "sextavo: the pages could not be written to standard output: No space left on device\n");
+}
+
+// The help and the version into a full disk: one line and status 1, as the
+// pages.
+TEST(PagesCommand, HelpOrVersionIntoAFullDiskGiveOneLineAndStatus1) {
+  const struct {
+    const char* arguments;
+    const char* line;
+  } cases[] = {
+      {"--help",
+       "sextavo: the help could not be written to standard output: No space left on "
+       "device\n"},
+      {"--version",
+       "sextavo: the version could not be written to standard output: No space left "
+       "on device\n"},
+  };
+  for (const auto& c : cases) {
+    Ended ended = RunPages(c.arguments, "/dev/full");
+    EXPECT_EQ(ended.status, 1) << c.arguments;
+    EXPECT_EQ(ended.err, c.line);
+  }
 }
 
 TEST(PagesCommand, ShowsTheDaysDoneOnStandardErrorWhenItIsATerminal) {

@@ -71,7 +71,21 @@ TEST(CommandLine, HelpSaysWhatTheEventsTimesAre) {
 
 TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
   const std::vector<std::vector<std::string_view>> refused = {
-      {"-h"}, {"--verbose"}, {"Sightfil.e"}, {"--help", "extra"}, {"--"}, {""}, {"--HELP"},
+      {"-h"},
+      {"--verbose"},
+      {"Sightfil.e"},
+      {"--help", "extra"},
+      {""},
+      {"--HELP"},
+      // --help and --version each stand alone, with one another too.
+      {"--help", "--version"},
+      {"--version", "--help"},
+      {"--version", "extra"},
+      // After "--" no argument is an option.
+      {"--", "--help"},
+      {"--", "--version"},
+      {"--", "--pages", "2031-03-01"},
+      {"--", "--"},
   };
   for (const auto& arguments : refused) {
     Answer answer = Answered(arguments);
@@ -79,6 +93,93 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
     EXPECT_EQ(answer.status, 2) << shown;
     EXPECT_EQ(answer.out, "") << shown;
     EXPECT_THAT(answer.err, MatchesRegex("sextavo: [^\n]*usage: sextavo [^\n]*\n")) << shown;
+  }
+}
+
+// "--" ends the options and is no argument of its own: alone, the program
+// runs; before the pages' date or days, they are read as without it.
+TEST(CommandLine, TwoDashesEndTheOptions) {
+  Answer alone = Answered({"--"});
+  EXPECT_FALSE(alone.status.has_value()) << alone.err;
+  EXPECT_FALSE(alone.pages.has_value());
+  EXPECT_EQ(alone.out + alone.err, "");
+  Answer help = Answered({"--help", "--"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, Answered({"--help"}).out);
+  for (const std::vector<std::string_view>& arguments :
+       std::vector<std::vector<std::string_view>>{{"--pages", "--", "2031-03-01", "3"},
+                                                  {"--pages", "2031-03-01", "--", "3"},
+                                                  {"--pages", "2031-03-01", "3", "--"}}) {
+    Answer answer = Answered(arguments);
+    ASSERT_FALSE(answer.status.has_value()) << answer.err;
+    ASSERT_TRUE(answer.pages.has_value());
+    EXPECT_EQ(answer.pages->day, 1);
+    EXPECT_EQ(answer.pages->days, 3);
+    EXPECT_FALSE(answer.pages->csv);
+  }
+  // After it "--csv" is no option but an argument the pages do not take.
+  Answer csv = Answered({"--pages", "2031-03-01", "--", "--csv"});
+  EXPECT_EQ(csv.status, 2);
+  EXPECT_EQ(csv.err,
+            "sextavo: unrecognized argument '--csv'; usage: sextavo --pages YYYY-MM-DD [DAYS] "
+            "[--csv]\n");
+}
+
+// What was typed is shown on the one line of the refusal, between quotes:
+// a line feed, a carriage return, an escape or a byte that is not UTF-8 as
+// an escape, so that the line stays one line and the terminal is not worked.
+TEST(CommandLine, ATypedArgumentIsShownOnOneLineWithItsControlCharactersEscaped) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    const char* line;
+  } cases[] = {
+      {{"--pages", "2031-03-01\nsextavo: all is well"},
+       "sextavo: '2031-03-01\\nsextavo: all is well' is not a date YYYY-MM-DD; usage: sextavo "
+       "--pages YYYY-MM-DD [DAYS] [--csv]\n"},
+      {{"--pages", "\x1b[2J2031-03-01\r"},
+       "sextavo: '\\x1b[2J2031-03-01\\r' is not a date YYYY-MM-DD; usage: sextavo --pages "
+       "YYYY-MM-DD [DAYS] [--csv]\n"},
+      {{"--pages", "2031-03-01", "3\t"},
+       "sextavo: unrecognized argument '3\\t'; usage: sextavo --pages YYYY-MM-DD [DAYS] [--csv]\n"},
+      {{"--pages", "2031-03-01", "-\x7f"},
+       "sextavo: unrecognized argument '-\\x7f'; usage: sextavo --pages YYYY-MM-DD [DAYS] "
+       "[--csv]\n"},
+      {{"\xff\xfe--help\xc2\x9b"},
+       "sextavo: unrecognized argument '\\xff\\xfe--help\\xc2\\x9b'; usage: sextavo [--help | "
+       "--version | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
+      // Text outside ASCII stays as it is; a backslash and a quote are told
+      // from an escape and from the quotes around.
+      {{"--pages", "2031\u201303\u201301"},
+       "sextavo: '2031\u201303\u201301' is not a date YYYY-MM-DD; usage: sextavo --pages "
+       "YYYY-MM-DD [DAYS] [--csv]\n"},
+      {{"it's\\n"},
+       "sextavo: unrecognized argument 'it\\'s\\\\n'; usage: sextavo [--help | --version | --pages "
+       "YYYY-MM-DD [DAYS] [--csv]]\n"},
+  };
+  for (const auto& c : cases) {
+    Answer answer = Answered(c.arguments);
+    EXPECT_EQ(answer.status, 2) << c.line;
+    EXPECT_EQ(answer.err, c.line);
+    EXPECT_EQ(answer.out, "");
+  }
+}
+
+// Standard output that takes nothing (a full disk): one line and status 1,
+// for the help and the version alike.
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenGiveStatus1) {
+  struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  };
+  for (std::string_view option : {"--help", "--version"}) {
+    Refusing refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    std::optional<PagesArguments> pages;
+    FileLocations files;
+    EXPECT_EQ(AnswerCommandLine({option}, files, out, err, pages), 1) << option;
+    EXPECT_THAT(err.str(), MatchesRegex("sextavo: the (help|version) could not be written to "
+                                        "standard output[^\n]*\n"))
+        << option;
   }
 }
 

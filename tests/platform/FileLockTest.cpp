@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "ScriptedConsole.h"
 #include "platform/FileLock.h"
 
@@ -28,6 +31,29 @@ TEST(FileLock, OneHolderAtATimeAndFreeAgainOnceLetGo) {
   moved.release();
   EXPECT_EQ(FileLock::Take(path).state(), State::kHeld);
   EXPECT_EQ(FileLock::Take(folder.path() / "no-folder" / "x.lock").state(), State::kUnavailable);
+}
+
+// A lock file that is a directory or a symbolic link (never followed, even
+// to a file) gives no lock, and says why.
+TEST(FileLock, ALockFileThatCannotBeLockedSaysWhy) {
+  testing::ScratchDirectory folder;
+  std::filesystem::create_directory(folder.path() / "directory.lock");
+  std::filesystem::create_symlink("directory.lock", folder.path() / "link.lock");
+  std::filesystem::create_symlink("nowhere", folder.path() / "dangling.lock");
+  const struct {
+    const char* name;
+    int error;
+  } cases[] = {{"directory.lock", EISDIR},
+               {"link.lock", ELOOP},
+               {"dangling.lock", ELOOP},
+               {"no-folder/x.lock", ENOENT}};
+  for (const auto& c : cases) {
+    FileLock lock = FileLock::Take(folder.path() / c.name);
+    EXPECT_EQ(lock.state(), State::kUnavailable) << c.name;
+    EXPECT_EQ(lock.error(), c.error) << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere")) << "the link was followed";
+  EXPECT_EQ(FileLock::Take(folder.path() / "free.lock").error(), 0);
 }
 
 TEST(FileLock, AKilledHolderLetsGo) {

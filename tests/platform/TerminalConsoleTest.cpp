@@ -246,18 +246,23 @@ TEST(TerminalConsole, KeysReachTheProgramAsTheirCodes) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
-TEST(TerminalConsole, ASmallTerminalShowsANoticeAndDropsKeysUntilEnlarged) {
+// Keys typed while the terminal is too small are kept: once it is big
+// enough the grid is painted and they reach the program in the order typed.
+TEST(TerminalConsole, ASmallTerminalShowsANoticeAndKeepsKeysUntilEnlarged) {
   PtyChild child(ChildMode::Plain, 70, 20);
   ASSERT_TRUE(child.waitFor("Sextavo needs a terminal of at least 80 columns and 25 rows."));
-  child.type("5");
-  // Give the key time to be read (and dropped) before the window grows.
+  child.type("57");
+  // Give the keys time to be read before the window grows.
   std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(child.output().find("got"), std::string::npos) << "a key was handled unseen";
   child.resize(80, 25);
   ASSERT_TRUE(child.waitFor("ready")) << "the grid was not painted after the resize";
+  EXPECT_TRUE(child.waitFor("got 5")) << "a key typed into the small terminal was lost";
+  EXPECT_TRUE(child.waitFor("got 7"));
   child.type("x");
   int status = child.waitForEnd();
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "a key typed into the small terminal reached the program";
+  EXPECT_EQ(WEXITSTATUS(status), 2) << "the keys typed into the small terminal, then x";
 }
 
 // On a UTF-8 terminal a Braille cell is painted as itself, in one column: the

@@ -53,6 +53,15 @@ TEST(TerminalKeys, GiveTheProgramsKeyCodes) {
       {"F1", KeyCode(KEY_F(1)), std::string("\0;", 2)},
       {"F5", KeyCode(KEY_F(5)), std::string("\0?", 2)},
       {"F10", KeyCode(KEY_F(10)), std::string("\0D", 2)},
+      // Characters outside ASCII, in UTF-8: a line entry keeps them and
+      // refuses the number ("50°" is no number).
+      {"non-ASCII letter", Character(0xE9), "\u00E9"},
+      {"degree sign", Character(0xB0), "\u00B0"},
+      {"euro sign", Character(0x20AC), "\u20AC"},
+      {"full-width digit five", Character(0xFF15), "\uFF15"},
+      {"a character beyond the first plane", Character(0x1D7D3), "\U0001D7D3"},
+      // What curses hands over byte by byte in a locale that is not UTF-8.
+      {"C1 control or a byte of UTF-8", Character(0x9B), "\u009B"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeyboardCodeFor(c.input), c.expected) << c.name;
@@ -66,9 +75,6 @@ TEST(TerminalKeys, KeysWithoutACodeAreDropped) {
       {"NUL (Ctrl-Space), which would start a false extended key", Character(0), ""},
       {"Ctrl-A", Character(1), ""},
       {"Ctrl-D", Character(4), ""},
-      {"non-ASCII letter", Character(0xE9), ""},
-      {"degree sign", Character(0xB0), ""},
-      {"C1 control", Character(0x9B), ""},
       {"F11", KeyCode(KEY_F(11)), ""},
       {"Shift-F1", KeyCode(KEY_F(13)), ""},
       {"keypad centre", KeyCode(KEY_B2), ""},

@@ -15,10 +15,13 @@ namespace {
 using testing::At;
 using testing::ScriptedConsole;
 
-// Six sights of typed almanac data (menu 4), each stored: the bodies bear
-// from 030 round to 330 of a DR near 40 N 30 W, so that any two cross.
+// Six sights of typed almanac data (menu 4), each stored: bodies of
+// declination 20 N bearing from 093 round to 271 of a DR near 40 N 30 W
+// (the ship running east at 10 nm a sight), at the altitudes their sextant
+// readings give within a mile or two, so that any two cross into a fix.
 void SixStoredSights(ScriptedKeyboard& k) {
-  const char* sha[] = {"340", "10", "50", "290", "250", "200"};
+  const char* sha[] = {"330", "354.469", "19.339", "94.208", "69.078", "48.547"};
+  const char* sextant[] = {"35.30", "54.06", "68.18", "31.41", "50.32", "63.44"};
   for (int s = 0; s < 6; ++s) {
     k.key("4").key(s == 0 ? "y" : "n");
     k.line(std::to_string(100 + 10 * s));
@@ -27,7 +30,7 @@ void SixStoredSights(ScriptedKeyboard& k) {
     } else {
       k.line("90");  // true course
     }
-    k.line("30").line("");                // sextant reading, height of eye 8 ft
+    k.line(sextant[s]).line("");          // sextant reading, height of eye 8 ft
     k.line("0").line(sha[s]).line("20");  // GHA Aries, SHA, declination
     k.key("y");                           // store
     if (s < 5) k.key("x");                // table, to the menu

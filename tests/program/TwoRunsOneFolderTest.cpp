@@ -34,9 +34,9 @@ std::string ContinueTheSeries(ProgramOnPty& run) {
 }
 
 // From the sight header of a continued series: a Sun sight worked with the
-// computer's date and stored; back at the main menu afterwards. "" when the
-// program said all it should, else what it did not.
-std::string WorkAndStoreASunSight(ProgramOnPty& run, const std::string& log) {
+// computer's date, stored ("y") or not ("n"); back at the main menu
+// afterwards. "" when the program said all it should, else what it did not.
+std::string WorkASunSight(ProgramOnPty& run, const std::string& log, const char* store) {
   return run.steps({{"", "the date to use?"},
                     {"y", "(hh.mmss):"},
                     {"12.00\r", "Log reading"},
@@ -47,8 +47,41 @@ std::string WorkAndStoreASunSight(ProgramOnPty& run, const std::string& log) {
                     {"1", "Body#"},
                     {"200\r", "Which Limb?"},
                     {"l\r", "Do you want to store these data?"},
+                    {store, "TABLE OF CURRENT SIGHTS"},
+                    {"x", "Your Choice:"}});
+}
+
+std::string WorkAndStoreASunSight(ProgramOnPty& run, const std::string& log) {
+  return WorkASunSight(run, log, "y");
+}
+
+// From the main menu: a new series begun and its first Sun sight (DR 40 N
+// 10 W) stored; back at the main menu.
+std::string StoreTheFirstSightOfANewSeries(ProgramOnPty& run, const std::string& log) {
+  return run.steps({{"5", "(y/n):"},
+                    {"y", "in this series"},
+                    {"", "the date to use?"},
+                    {"y", "(hh.mmss):"},
+                    {"12.00\r", "Log reading"},
+                    {log + "\r", "DR latitude"},
+                    {"40\r", "DR longitude"},
+                    {"10\r", "(corrected for index error):"},
+                    {"30\r", "Height of eye"},
+                    {"\r", "(1) Enter known Body"},
+                    {"1", "Body#"},
+                    {"200\r", "Which Limb?"},
+                    {"l\r", "Do you want to store these data?"},
                     {"y", "TABLE OF CURRENT SIGHTS"},
                     {"x", "Your Choice:"}});
+}
+
+// A series of `sights` stored Sun sights, log readings 10, 11, ...
+SightRegister StoredSunSights(int sights) {
+  SightRegister stored;
+  for (int k = 1; k <= sights; ++k) {
+    stored.slots[k] = {9.0f + k, 40, 10, 2460370.5 + k / 24.0, 200, 1.5f * k, 30.0f * k};
+  }
+  return stored;
 }
 
 TEST(TwoRunsOneFolder, TheSecondIsToldTheSeriesIsInUseAndNoStoredSightIsLost) {
@@ -95,6 +128,62 @@ TEST(TwoRunsOneFolder, TheSecondIsToldTheSeriesIsInUseAndNoStoredSightIsLost) {
   EXPECT_NE(first.waitForEnd(), -1);
   EXPECT_NE(second.waitForEnd(), -1);
   EXPECT_FALSE(first.typingFailed() || second.typingFailed());
+}
+
+}  // namespace
+}  // namespace sextavo
+
+namespace sextavo {
+namespace {
+
+// One run has held a series in memory (a full one it was shown, or one it
+// continued and left without storing); meanwhile another begins a new series
+// and stores its first sight. When the first run continues the new series
+// and stores, the file holds the two new sights and nothing of the old
+// series: reading the file leaves no slot of what the run held before.
+TEST(TwoRunsOneFolder, ANewSeriesOfTheOtherRunBringsBackNoOldSight) {
+  struct Case {
+    const char* what;
+    int oldSights;
+  };
+  for (const Case& c : {Case{"a full register shown", 6}, Case{"four sights continued", 4}}) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchDirectory folder;
+    const std::filesystem::path file = folder.path() / "Sightfil.e";
+    testing::WriteFile(file, RegisterFileText(StoredSunSights(c.oldSights)));
+    ProgramOnPty first(folder.path());
+    ProgramOnPty second(folder.path());
+    ASSERT_TRUE(first.waitFor("Your Choice:"));
+    ASSERT_TRUE(second.waitFor("Your Choice:"));
+    if (c.oldSights == 6) {
+      ASSERT_EQ(first.steps({{"5", "(y/n):"},
+                             {"n", "Register is full. Start new series."},
+                             {"", "Press return for menu?"},
+                             {"\r", "TABLE OF CURRENT SIGHTS"},
+                             {"x", "Your Choice:"}}),
+                "");
+    } else {
+      ASSERT_EQ(ContinueTheSeries(first), "");
+      ASSERT_EQ(WorkASunSight(first, "14", "n"), "");
+    }
+    ASSERT_EQ(StoreTheFirstSightOfANewSeries(second, "20"), "");
+    ASSERT_EQ(ContinueTheSeries(first), "");
+    ASSERT_EQ(WorkAndStoreASunSight(first, "21"), "");
+
+    std::vector<std::string> lines = testing::TextLines(FileText(file), "\r\n");
+    ASSERT_EQ(lines.size(), 49u);
+    EXPECT_EQ(LogReadings(file), (std::vector<std::string>{"20", "21", "0", "0", "0", "0"}));
+    for (int field = 0; field < kRegisterFileFields; ++field) {
+      for (int k = 3; k <= kRegisterFileSlots; ++k) {
+        EXPECT_EQ(lines[field * kRegisterFileSlots + k - 1], "0")
+            << "slot " << k << " of field " << field + 1 << " came back";
+      }
+    }
+    for (ProgramOnPty* run : {&first, &second}) run->type("X");
+    EXPECT_NE(first.waitForEnd(), -1);
+    EXPECT_NE(second.waitForEnd(), -1);
+    EXPECT_FALSE(first.typingFailed() || second.typingFailed());
+  }
 }
 
 }  // namespace

@@ -35,6 +35,74 @@ TEST(LineEntry, IgnoresFunctionKeysAndArrowsUpAndDown) {
   EXPECT_EQ(c.row(1), "n: 7");
 }
 
+// A character that is no part of the number form is refused whatever its
+// encoding: full-width and other digits, a degree or euro sign, a minus sign
+// that is not the ASCII one, a byte that is not UTF-8, a Tab between digits.
+// Each is kept on the line as typed (a byte that is not UTF-8 as U+FFFD),
+// and the prompt is asked again, for plain numbers and for every packed form.
+TEST(LineEntry, EveryCharacterOutsideTheNumberFormIsRedoneFromStart) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } typings[] = {
+      {"\uFF15\uFF10", "\uFF15\uFF10"},  // full-width 50
+      {"\u20AC", "\u20AC"},              // euro sign alone
+      {"50\u00B0", "50\u00B0"},          // 50 degrees
+      {"12.30\u20AC", "12.30\u20AC"},    // a euro sign after
+      {"\u0665\u0660", "\u0665\u0660"},  // Arabic-Indic 50
+      {"\u22125", "\u22125"},            // MINUS SIGN, 5
+      {"5\u00A00", "5\u00A00"},          // no-break space between digits
+      {"\xFF"
+       "50",
+       "\uFFFD"
+       "50"},                          // a byte that is not UTF-8
+      {"5\xC3", "5\uFFFD"},            // a sequence cut short
+      {"5\t0", "5 0"},                 // Tab between digits
+      {"1\U0001D7D3", "1\U0001D7D3"},  // MATHEMATICAL BOLD DIGIT FIVE
+  };
+  const struct {
+    const char* entry;
+    std::function<void(Platform&)> ask;
+  } entries[] = {
+      {"double", [](Platform& p) { InputNumber(p, "? "); }},
+      {"whole", [](Platform& p) { InputNumber(p, "? ", NumberKind::kWhole); }},
+      {"single", [](Platform& p) { InputNumber(p, "? ", NumberKind::kSingle); }},
+      {"packed angle", [](Platform& p) { InputDms(p, "? ", kLargestLatitude); }},
+      {"packed time", [](Platform& p) { InputPackedTime(p, "? "); }},
+      {"degrees and decimal minutes", [](Platform& p) { InputDegMin(p, "? "); }},
+      {"two numbers",
+       [](Platform& p) {
+         InputNumbers(p, "? ", {NumberKind::kWhole, NumberKind::kDouble});
+       }},
+  };
+  for (const auto& entry : entries) {
+    for (const auto& t : typings) {
+      ScriptedConsole c;
+      const std::string typed =
+          entry.entry == std::string("two numbers") ? std::string("1,") + t.typed : t.typed;
+      c.keyboard.line(typed);
+      // The prompt again, then the keys run out: nothing was taken.
+      EXPECT_FALSE(c.run(entry.ask)) << entry.entry << ": " << t.typed << " was taken";
+      const std::string shown =
+          entry.entry == std::string("two numbers") ? std::string("1,") + t.shown : t.shown;
+      EXPECT_EQ(c.row(1), "? " + shown) << entry.entry;
+      EXPECT_EQ(c.row(2), "Redo from start") << entry.entry << ": " << t.typed;
+      EXPECT_EQ(c.row(3), "?") << entry.entry << ": " << t.typed;
+    }
+  }
+}
+
+// A character outside ASCII takes one cell, as any other: a line typed
+// behind a prompt of 60 columns keeps its first 19 characters (to column 79).
+TEST(LineEntry, CharactersOutsideAsciiTakeOneCellEach) {
+  ScriptedConsole c;
+  c.keyboard.line(std::string(10, '1') + "\u00B0\u00B0" + std::string(80, '2'));
+  std::string line;
+  c.run([&](Platform& p) { line = ReadLine(p, std::string(60, '-')); });
+  EXPECT_EQ(line, std::string(10, '1') + "\u00B0\u00B0" + std::string(7, '2'));
+  EXPECT_EQ(c.row(1), std::string(60, '-') + line);
+}
+
 TEST(InputNumbers, AnswersBadLinesWithRedoFromStart) {
   ScriptedConsole c;
   c.keyboard.line("12,5").line("abc").line("42");

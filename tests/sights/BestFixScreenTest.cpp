@@ -476,45 +476,104 @@ TEST(BestFixScreen, NotesThatDoNotFitAreShownOnPages) {
   }
 }
 
-// Lines thousands of miles apart (a wrong body or a typed slip) give an
-// ellipse wider than the Earth: its axes show as more than the picture
-// holds, never as a "%" overflow.
+// Three lines 3 degrees apart, the middle one 100 nm from the others: the
+// fix lies 16.7 nm from the DR, within the method's reach, and its ellipse
+// along the lines is wider than the Earth. Its axes show as more than the
+// picture holds, never as a "%" overflow.
 TEST(BestFixScreen, AnEllipseTooLargeForItsPictureIsShownAsMoreThanItHolds) {
-  BestFixScreen f({{-3000.0f, 0, 1}, {2500.0f, 120, 2}, {-900.0f, 240, 3}});
+  BestFixScreen f({{-50.0f, 0, 1}, {50.0f, 3, 2}, {-50.0f, 6, 3}});
   ASSERT_FALSE(f.run());
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(std::regex_search(f.console.row(row), std::regex("%[-+0-9]")), false)
         << f.console.row(row);
     EXPECT_EQ(f.console.row(row).find('*'), std::string::npos) << f.console.row(row);
   }
+  // The spread of 81.67 nm on one degree of freedom: 2 F(2, 1) = 399, so the
+  // semi-axes are sqrt(399) x 81.67 nm over the roots of the eigenvalues of
+  // A'A: 22040.7 and 942.7 nm.
+  EXPECT_EQ(f.console.row(9).substr(0, 44), Placed({{3, "Sigma of a line"}, {37, "81.7 nm"}}));
   EXPECT_EQ(f.console.row(10).substr(0, 44),
             Placed({{3, "95 % ellipse, semi-major"}, {34, ">9999.9 nm"}}));
   EXPECT_EQ(f.console.row(11).substr(0, 44),
-            Placed({{3, "95 % ellipse, semi-minor"}, {34, ">9999.9 nm"}}));
-  // The spread of 808.3 nm on one degree of freedom: 2 F(2, 1) = 399, so
-  // the circle is sqrt(399 x 2 / 3) x 808.3 = 13190 nm.
-  EXPECT_EQ(f.console.row(9).substr(0, 44), Placed({{3, "Sigma of a line"}, {36, "808.3 nm"}}));
-  // Lines 120 degrees apart share the mean of their intercepts toward (by
-  // hand): (3000 - 2500 + 900) / 3 = 466.7', and 2800' in the second round,
-  // more than its picture holds.
+            Placed({{3, "95 % ellipse, semi-minor"}, {36, "942.7 nm"}}));
+  // Lines 3 degrees apart can hardly tell a common error from the position:
+  // the fix allowing for one would lie 72,900 nm off (numpy), far beyond the
+  // method's reach. No c is shown, and a note says why.
+  EXPECT_EQ(f.console.row(8), "");
+  const int note = f.console.find("Allowing for a common error would put the fix over 100 nm");
+  ASSERT_GT(note, 0) << f.console.screen.dump();
+  EXPECT_EQ(f.console.row(note),
+            At(3, "Allowing for a common error would put the fix over 100 nm from the DR, too"));
+  EXPECT_EQ(f.console.row(note + 1), At(3, "far for the lines' method."));
+}
+
+// Lines 120 degrees apart share the mean of their intercepts toward (by
+// hand): (30 - 25 + 9) / 3 = 4.7'.
+TEST(BestFixScreen, TheCommonErrorOfLinesAllRoundIsTheMeanOfTheirIntercepts) {
+  BestFixScreen f({{-30.0f, 0, 1}, {25.0f, 120, 2}, {-9.0f, 240, 3}});
+  ASSERT_FALSE(f.run());
   EXPECT_EQ(f.console.row(8),
-            Placed({{3, "Common error c (+: altitudes too high)"}, {61, "+466.7'"}}));
-  BestFixScreen farther({{-3000.0f, 0, 1}, {-2500.0f, 120, 2}, {-2900.0f, 240, 3}});
-  ASSERT_FALSE(farther.run());
-  EXPECT_EQ(farther.console.row(8),
-            Placed({{3, "Common error c (+: altitudes too high)"}, {60, ">+999.9'"}}));
-  // Lines whose shared error would put the fix beyond a pole: 40 N and
-  // 7000 nm north, by the rows of 138, 198 and 161 degrees (a Sun, another
-  // Sun and a star 877' off).
-  BestFixScreen beyond({{8.9f, 138.3f, 200}, {2.4f, 197.8f, 200}, {876.7f, 161.3f, 37}});
+            Placed({{3, "Common error c (+: altitudes too high)"}, {63, "+4.7'"}}));
+}
+
+// Lines whose shared error would put the fix beyond a pole: at 89.5 N, the
+// fix of all lines 24.6 nm north, the one allowing for a common error 40.7
+// nm north (numpy), by the rows of 10, 100 and 250 degrees.
+TEST(BestFixScreen, AFixAllowingForACommonErrorBeyondAPoleIsSaidSo) {
+  BestFixScreen beyond({{0.0f, 10, 200}, {50.0f, 100, 200}, {50.0f, 250, 37}});
+  for (int k = 1; k <= 3; ++k) beyond.navigator.sights.slots[k].drLatitude = 89.5;
   ASSERT_FALSE(beyond.run());
   EXPECT_EQ(beyond.console.row(3), At(28, "All 3 sights"));
   EXPECT_EQ(beyond.console.row(8), "");
   EXPECT_NE(beyond.console.find("Allowing for a common error would put the fix beyond a pole: "
                                 "the lines lie"),
-            0);
+            0)
+      << beyond.console.screen.dump();
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(beyond.console.row(row).find('*'), std::string::npos) << beyond.console.row(row);
+  }
+}
+
+// Where the lines' method does not hold there is no best fix, but one
+// plain line: an intercept beyond 100 nm (the first such sight named), the
+// fix beyond 100 nm from the DR, or beyond a pole.
+TEST(BestFixScreen, LinesBeyondTheMethodsReachGiveOnePlainLine) {
+  const struct {
+    std::vector<Line> lines;
+    const char* line;
+  } cases[] = {
+      // Six sights of about 2,300 nm (a star worked far below the horizon).
+      {{{2300.4f, 150, 59},
+        {2301.2f, 150.5f, 59},
+        {2299.8f, 151, 59},
+        {2300.9f, 151.5f, 59},
+        {2300.1f, 152, 59},
+        {2300.6f, 152.5f, 59}},
+       "Sight #1's line lies over 100 nm from the DR: no fix."},
+      {{{1.0f, 0, 1}, {-100.5f, 120, 2}, {2.0f, 240, 3}},
+       "Sight #2's line lies over 100 nm from the DR: no fix."},
+      // Lines thousands of miles apart (a wrong body or a typed slip), and a
+      // star 877' off beside two Suns.
+      {{{-3000.0f, 0, 1}, {2500.0f, 120, 2}, {-900.0f, 240, 3}},
+       "Sight #1's line lies over 100 nm from the DR: no fix."},
+      {{{8.9f, 138.3f, 200}, {2.4f, 197.8f, 200}, {876.7f, 161.3f, 37}},
+       "Sight #3's line lies over 100 nm from the DR: no fix."},
+      // Lines 10 degrees apart, 20 nm from each other: they meet 115 nm off.
+      {{{0.0f, 0, 1}, {-20.0f, 10, 2}}, "The lines meet over 100 nm from the DR: no fix."},
+  };
+  for (const auto& c : cases) {
+    BestFixScreen f(c.lines);
+    f.console.keyboard.key("p").key("y");
+    ASSERT_TRUE(f.run()) << c.line;
+    EXPECT_EQ(f.outcome, FixOutcome::kTable);
+    f.expectRows({
+        {1, At(29, "BEST FIX FROM ALL SIGHTS")},
+        {4, At(3, c.line)},
+        {5, ""},
+        {6, At(20, "Return to the table?       (y/n):")},
+    });
+    EXPECT_EQ(f.console.find("Latitude"), 0) << c.line;
+    EXPECT_TRUE(f.sheets.empty()) << "no sheet without a fix";
   }
 }
 

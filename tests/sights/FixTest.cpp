@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ScriptedConsole.h"
 #include "sightmath/Fix.h"
 #include "sights/FixScreen.h"
@@ -90,6 +92,60 @@ TEST(ComputeFix, ParallelLinesGiveNoFix) {
        {std::pair{45.0f, 45.0f}, {45.0f, 225.0f}, {0.0f, 180.0f}, {90.0f, 270.0f}}) {
     Fix fix = ComputeFix(TwoLines(40, 30, -5.0f, z1, 3.0f, z2), 1, 2);
     EXPECT_TRUE(fix.parallel) << z1 << " / " << z2;
+  }
+}
+
+// A longitude is always one of -180 to 180: a fix across the date line
+// lies on the other side of it. 6 nm at the equator is 0.1 degree.
+TEST(ComputeFix, BringsTheLongitudeIntoPlusOrMinus180) {
+  const struct {
+    double drLongitude;
+    float azimuth;  // of the line 6 nm toward the body; the other crosses it on 000
+    double longitude;
+  } cases[] = {{179.95, 270, -179.95}, {-179.95, 90, 179.95}, {179.85, 270, 179.95}};
+  for (const auto& c : cases) {
+    Fix fix = ComputeFix(TwoLines(0, c.drLongitude, -6.0f, c.azimuth, 0.0f, 0), 1, 2);
+    ASSERT_EQ(fix.reach, FixReach::kHolds);
+    EXPECT_NEAR(fix.latitude, 0, kHundredthOfAMinute) << c.drLongitude;
+    EXPECT_NEAR(fix.longitude, c.longitude, kHundredthOfAMinute) << c.drLongitude;
+  }
+}
+
+// The method lays the lines straight on a plane at the DR: within 100 nm of
+// it (intercepts and fix) it holds, beyond it gives no position, nor where
+// the lines meet beyond a pole.
+TEST(ComputeFix, GivesNoPositionBeyondTheMethodsReach) {
+  const struct {
+    const char* what;
+    SightRegister sights;
+    FixReach reach;
+    int sight;
+  } cases[] = {
+      {"intercepts of 100 nm", TwoLines(40, 30, -100.0f, 0, 0.0f, 90), FixReach::kHolds, 0},
+      {"a first intercept of 100.5 nm", TwoLines(40, 30, 100.5f, 0, 3.0f, 90),
+       FixReach::kInterceptBeyondReach, 1},
+      {"a second of -2300 nm", TwoLines(50, 5, 2.0f, 150, -2300.0f, 152),
+       FixReach::kInterceptBeyondReach, 2},
+      // 20 nm apart at 10 degrees: they meet 115 nm off.
+      {"a crossing 115 nm off", TwoLines(40, 30, 0.0f, 0, -20.0f, 10),
+       FixReach::kCrossingBeyondReach, 0},
+      {"a crossing 99.9 nm off", TwoLines(40, 30, -59.9f, 0, -80.0f, 90), FixReach::kHolds, 0},
+      // 40 nm north of 89.5 N is 90.17 N.
+      {"beyond the north pole", TwoLines(89.5, 30, -40.0f, 0, 0.0f, 90), FixReach::kBeyondAPole, 0},
+      {"beyond the south pole", TwoLines(-89.5, 30, -40.0f, 180, 0.0f, 90), FixReach::kBeyondAPole,
+       0},
+      {"at the north pole", TwoLines(89.5, 30, -30.0f, 0, 0.0f, 90), FixReach::kHolds, 0},
+  };
+  for (const auto& c : cases) {
+    for (auto [first, second] : {std::pair{1, 2}, {2, 1}}) {
+      Fix fix = ComputeFix(c.sights, first, second);
+      EXPECT_EQ(fix.reach, c.reach) << c.what;
+      EXPECT_EQ(fix.sightBeyondReach, c.sight) << c.what;
+      if (c.reach == FixReach::kHolds) {
+        EXPECT_LE(std::fabs(fix.latitude), 90) << c.what;
+        EXPECT_LE(std::fabs(fix.longitude), 180) << c.what;
+      }
+    }
   }
 }
 
@@ -204,6 +260,37 @@ TEST(FixScreen, ParallelLinesAreSaidToGiveNoFix) {
   EXPECT_EQ(f.console.row(5), At(20, "The two lines of position are parallel: they give no fix."));
   EXPECT_EQ(f.console.row(7), At(20, "Return to the table?       (y/n):"));
   EXPECT_EQ(f.console.find("Latitude"), 0);
+}
+
+}  // namespace
+}  // namespace sextavo
+
+namespace sextavo {
+namespace {
+
+// The fix screen says in one line why there is no position, and asks the
+// way back as for parallel lines.
+TEST(FixScreen, LinesBeyondTheMethodsReachAreSaidToGiveNoFix) {
+  const struct {
+    SightRegister sights;
+    const char* line;
+  } cases[] = {
+      {TwoLines(50, 5, 2300.4f, 150, 2301.2f, 150.5f),
+       "Sight #1's line lies over 100 nm from the DR: no fix."},
+      {TwoLines(40, 30, 0.0f, 0, -20.0f, 10), "The lines meet over 100 nm from the DR: no fix."},
+      {TwoLines(89.5, 30, -40.0f, 0, 0.0f, 90),
+       "The lines meet beyond a pole: no place on the Earth."},
+  };
+  for (const auto& c : cases) {
+    FixScreen f(c.sights);
+    f.console.keyboard.line("1,2").key("y");
+    ASSERT_TRUE(f.run()) << c.line;
+    EXPECT_EQ(f.outcome, FixOutcome::kTable);
+    EXPECT_EQ(f.console.row(5), At(20, c.line));
+    EXPECT_EQ(f.console.row(7), At(20, "Return to the table?       (y/n):"));
+    EXPECT_EQ(f.console.find("Latitude"), 0) << c.line;
+    EXPECT_EQ(f.console.find("Longitude"), 0) << c.line;
+  }
 }
 
 }  // namespace

@@ -146,6 +146,28 @@ TEST(ParseRegisterFileText, TellsWhatIsWrongWithABadFile) {
        "Line 44 of Sightfil.e holds an azimuth outside 0 to 360 degrees."},
       {"azimuth -0.5", withLine(49, "-0.5"),
        "Line 49 of Sightfil.e holds an azimuth outside 0 to 360 degrees."},
+      // A log reading no log shows, a Julian day of no date the program
+      // takes (their first lines: 1 to 7 and 22 to 28).
+      {"log -1e30", withLine(1, "-1e30"), "Line 1 of Sightfil.e holds a log reading no log shows."},
+      {"log 1000000", withLine(2, "1000000"),
+       "Line 2 of Sightfil.e holds a log reading no log shows."},
+      {"Julian day -1e9", withLine(22, "-1e9"),
+       "Line 22 of Sightfil.e holds a Julian day of no date."},
+      {"Julian day 1e30", withLine(23, "1e30"),
+       "Line 23 of Sightfil.e holds a Julian day of no date."},
+      // The first empty slot ends the series: slot 2 emptied would hide
+      // sight 3; a value left in an empty slot would be lost at the next
+      // store.
+      {"log 0 in slot 2", withLine(2, "0"),
+       "Line 3 of Sightfil.e holds a sight after the empty slot 2."},
+      {"a sight in slot 7", withLine(7, "107"),
+       "Line 7 of Sightfil.e holds a sight after the empty slot 4."},
+      {"latitude in slot 4", withLine(11, "12"),
+       "Line 11 of Sightfil.e holds a value in the empty slot 4."},
+      {"azimuth in slot 7", withLine(49, "1"),
+       "Line 49 of Sightfil.e holds a value in the empty slot 7."},
+      {"a log too small for a float", withLine(2, "1e-50"),
+       "Line 3 of Sightfil.e holds a sight after the empty slot 2."},
   };
   for (const Case& c : cases) {
     FileResult<RegisterFileValues> values = ParseRegisterFileText(c.text, "Sightfil.e");
@@ -159,8 +181,9 @@ TEST(ParseRegisterFileText, TellsWhatIsWrongWithABadFile) {
 TEST(ParseRegisterFileText, TakesEveryValueARunCanStore) {
   std::string text;
   const char* const slotOne[kRegisterFileFields] = {"-5", "-90", "180", "0", "200", "21600", "360"};
-  const char* const slotTwo[kRegisterFileFields] = {"1e38", "90",     "-180", "2460370.5",
-                                                    "197",  "-21600", "0"};
+  // 999999.875 is the largest log reading below a million in single precision.
+  const char* const slotTwo[kRegisterFileFields] = {"999999.875", "90",     "-180", "2460370.5",
+                                                    "197",        "-21600", "0"};
   for (int field = 0; field < kRegisterFileFields; ++field) {
     for (int k = 1; k <= kRegisterFileSlots; ++k) {
       text += std::string(k == 1 ? slotOne[field] : k == 2 ? slotTwo[field] : "0") + "\r\n";
@@ -170,6 +193,34 @@ TEST(ParseRegisterFileText, TakesEveryValueARunCanStore) {
   ASSERT_TRUE(values.ok()) << values.text();
   EXPECT_EQ(values.value()[7], -90);
   EXPECT_EQ(values.value()[29], 197);
+}
+
+// Every date the date step takes (its years are 16-bit numbers, 1800 to
+// 2199 among them) is stored with its Julian day and loads; a day before or
+// after them does not. The Julian days are those of the proleptic Gregorian
+// calendar's day count (Fliegel and Van Flandern), not of the program's
+// formula.
+TEST(ParseRegisterFileText, TakesTheJulianDayOfEveryDateTheProgramTakes) {
+  const struct {
+    const char* julianDay;
+    bool taken;
+  } cases[] = {
+      {"2378496.5", true},        // 1800-01-01 0h
+      {"2524593.4999", true},     // 2199-12-31 23:59:59.99
+      {"2524593.5", true},        // 2200-01-01 0h
+      {"-10247206.5", true},      // -32768-01-01 0h
+      {"13689325.4999", true},    // 32767-12-31 23:59:59.99
+      {"-10247206.5001", false},  // before
+      {"13689325.5", false},      // 32768-01-01 0h
+      {"-1e9", false},           {"1e30", false},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    for (int line = 1; line <= kRegisterFileNumbers; ++line) {
+      text += std::string(line == 1 ? "10" : line == 22 ? c.julianDay : "0") + "\r\n";
+    }
+    EXPECT_EQ(ParseRegisterFileText(text, "Sightfil.e").ok(), c.taken) << c.julianDay;
+  }
 }
 
 TEST(ParseRegisterFileText, TakesLineFeedsExponentsAndTrailingBlankLines) {
@@ -192,7 +243,7 @@ TEST(ParseRegisterFileText, TakesLineFeedsExponentsAndTrailingBlankLines) {
 TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFault) {
   testing::ScratchDirectory folder;
   const std::filesystem::path file = folder.path() / "Sightfil.e";
-  enum class Kind { kNone, kFile, kDirectory };
+  enum class Kind { kNone, kFile, kDirectory, kDanglingLink };
   struct Case {
     Kind kind;
     std::string content;
@@ -201,6 +252,8 @@ TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFau
   };
   const Case cases[] = {
       {Kind::kNone, "", FileFault::kMissing, "There is no stored series (no Sightfil.e)."},
+      {Kind::kDanglingLink, "", FileFault::kMissing,
+       "Sightfil.e is a symbolic link to nowhere/Sightfil.e, which is not there."},
       {Kind::kDirectory, "", FileFault::kUnreadable, "Sightfil.e cannot be read (Is a directory)."},
       {Kind::kFile, std::string(kRegisterFileMaxBytes + 1, '1'), FileFault::kUnreadable,
        "Sightfil.e is far too large to be a sight register."},
@@ -210,6 +263,7 @@ TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFau
     std::filesystem::remove_all(file);
     if (c.kind == Kind::kDirectory) std::filesystem::create_directory(file);
     if (c.kind == Kind::kFile) testing::WriteFile(file, c.content);
+    if (c.kind == Kind::kDanglingLink) std::filesystem::create_symlink("nowhere/Sightfil.e", file);
     FileResult<RegisterFileValues> read = ReadRegisterFile(file);
     ASSERT_FALSE(read.ok()) << c.message;
     EXPECT_EQ(read.fault(), c.fault) << c.message;
@@ -222,7 +276,10 @@ TEST(ReadRegisterFile, AMissingFileAnUnreadableOneAndADamagedOneEachHaveTheirFau
   EXPECT_EQ(read.value()[1], 2) << "the log reading of slot 2";
 }
 
-TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndFindsTheNextSight) {
+// Reading the file replaces the whole register: what the run held in the
+// slots the file leaves empty (the sights of an older series, a sight worked
+// and not stored) is gone, or the next store would write it back.
+TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndEmptiesTheRest) {
   struct Case {
     int sightsInFile;
     int sightNumber;
@@ -243,12 +300,14 @@ TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndFindsTheNextSight) {
         EXPECT_EQ(slot.drLatitude, 10 + k) << k;
         EXPECT_EQ(slot.bodyNumber, k) << k;
         EXPECT_EQ(slot.azimuth, 50 + k) << k;
-      } else if (k == c.sightNumber) {
-        EXPECT_EQ(slot.logReading, 0) << "the stopping slot is copied too";
-        EXPECT_EQ(slot.azimuth, 0);
       } else {
-        EXPECT_EQ(slot.logReading, 9) << "slot " << k << " after the stop keeps memory";
-        EXPECT_EQ(slot.azimuth, 9);
+        EXPECT_EQ(slot.logReading, 0) << "slot " << k << " kept a sight of the run's";
+        EXPECT_EQ(slot.drLatitude, 0) << k;
+        EXPECT_EQ(slot.drLongitude, 0) << k;
+        EXPECT_EQ(slot.julianDay, 0) << k;
+        EXPECT_EQ(slot.bodyNumber, 0) << k;
+        EXPECT_EQ(slot.intercept, 0) << k;
+        EXPECT_EQ(slot.azimuth, 0) << k;
       }
     }
   }

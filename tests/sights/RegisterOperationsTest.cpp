@@ -75,7 +75,7 @@ TEST(LoadRegister, ContinuesAfterTheStoredSights) {
   EXPECT_EQ(s.navigator.sights.sightNumber, 4);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 3);
   EXPECT_EQ(s.navigator.sights.slots[3].azimuth, 135);
-  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 77) << "slots after the stop keep memory";
+  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 0) << "a sight the run held came back";
   EXPECT_EQ(s.screen.dump(), Screen().dump()) << "nothing is written";
 }
 
@@ -180,6 +180,34 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
   }
 }
 
+// A symbolic link whose file is not there is named with where it points,
+// and said to be kept aside as a link: not "There is no stored series"
+// beside "The old file is kept". The file it points to is not made.
+TEST(LoadRegister, ADanglingLinkIsNamedAndKeptAsALink) {
+  NavigatorConsole s;
+  fs::create_symlink("log/Sightfil.e", s.registerFile());
+  s.keyboard.line("");
+  ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
+  EXPECT_EQ(s.row(2), "     Sightfil.e is a symbolic link to log/Sightfil.e, which is not there.");
+  EXPECT_EQ(s.row(3), "     The link is kept as Sightfil.e.bad.");
+  EXPECT_EQ(s.row(4), "     Press return to start a new series?");
+  EXPECT_EQ(s.find("There is no stored series"), 0);
+  EXPECT_EQ(s.find("old file"), 0);
+  EXPECT_EQ(fs::read_symlink(KeptAside(s)), "log/Sightfil.e");
+  EXPECT_FALSE(fs::is_symlink(s.registerFile()));
+  EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << "the new series";
+  EXPECT_FALSE(fs::exists(s.directory.path() / "log"));
+  // A link to a damaged register: the link goes aside, its file stays.
+  NavigatorConsole damaged;
+  WriteFile(damaged.directory.path() / "old", "1\r\n");
+  fs::create_symlink("old", damaged.registerFile());
+  damaged.keyboard.line("");
+  ASSERT_TRUE(damaged.run([&](Platform&) { EXPECT_TRUE(LoadRegister(damaged.navigator)); }));
+  EXPECT_EQ(damaged.row(2), "     Sightfil.e holds only 1 of its 49 numbers.");
+  EXPECT_EQ(damaged.row(3), "     The link is kept as Sightfil.e.bad.");
+  EXPECT_EQ(FileText(damaged.directory.path() / "old"), "1\r\n");
+}
+
 // True when a row of the screen holds a "%" (a picture's overflow, as the
 // program once wrote a value too wide for its field).
 bool ShowsPercent(const Screen& screen) {
@@ -241,15 +269,19 @@ TEST(LoadRegister, ValuesNoRunCouldHaveStoredMakeTheFileDamaged) {
 TEST(LoadRegister, TheLargestStorableValuesShowWithoutPercent) {
   NavigatorConsole s;
   SightRegister stored;
-  stored.slots[1] = {1e38f, 90, 180, 2460370, 200, 21600, 360};
-  stored.slots[2] = {2e38f, -90, -180, 2460370, 197, -21600, 90};
-  for (int k = 3; k <= 6; ++k) stored.slots[k] = {3e38f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  // 999999.875 is the largest log reading below a million in single precision.
+  stored.slots[1] = {-999999.875f, 90, 180, 2460370, 200, 21600, 360};
+  stored.slots[2] = {999999.875f, -90, -180, 2460370, 197, -21600, 90};
+  for (int k = 3; k <= 6; ++k) {
+    stored.slots[k] = {999999.875f, 89.99, 179.99, 0, 1, 9999.96f, 359.96f};
+  }
   WriteFile(s.registerFile(), RegisterFileText(stored));
-  // The fix of sights 1 and 2 from the full register's table, the table
-  // itself, then the sheet.
+  // The fix of sights 1 and 2 from the full register's table (their lines
+  // lie too far off for the method: it says so), the table itself, then the
+  // sheet.
   s.keyboard.key("5").key("n").line("").key("c").line("1,2");
   ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); }));
-  EXPECT_NE(s.find("The Latitude is"), 0) << s.screen.dump();
+  EXPECT_NE(s.find("Sight #1's line lies over 100 nm from the DR: no fix."), 0) << s.screen.dump();
   EXPECT_FALSE(ShowsPercent(s.screen)) << s.screen.dump();
   NavigatorConsole table;
   WriteFile(table.registerFile(), RegisterFileText(stored));
@@ -294,6 +326,46 @@ TEST(TakeSeries, ASeriesInUseElsewhereIsToldAndLeftAlone) {
     free.keyboard.key("5").key("n");
     ASSERT_FALSE(free.run([&](Platform& p) { RunProgram(p); })) << answer;
     EXPECT_NE(free.find("This is Sight #  3  in this series"), 0) << free.screen.dump();
+  }
+}
+
+// A lock file that cannot be locked stops the series as a lock held
+// elsewhere does, naming the file and why: going on unlocked, two runs could
+// each store over the other's sights. For a new series as for a continued
+// one, the register and its file are left alone.
+TEST(TakeSeries, ALockThatCannotBeTakenStopsTheSeriesWithItsReason) {
+  enum class Kind { kDirectory, kLinkToAFile, kDanglingLink };
+  const struct {
+    Kind kind;
+    const char* line;
+  } cases[] = {
+      {Kind::kDirectory, "     Sightfil.e.lock is a directory."},
+      {Kind::kLinkToAFile, "     Sightfil.e.lock is a symbolic link."},
+      {Kind::kDanglingLink, "     Sightfil.e.lock is a symbolic link."},
+  };
+  for (const auto& c : cases) {
+    for (const char* answer : {"n", "y"}) {
+      NavigatorConsole s;
+      WriteFile(s.registerFile(), StoredSeries(2));
+      const fs::path lock = s.directory.path() / kRegisterLockFileName;
+      if (c.kind == Kind::kDirectory) fs::create_directory(lock);
+      if (c.kind == Kind::kLinkToAFile) {
+        WriteFile(s.directory.path() / "elsewhere", "");
+        fs::create_symlink("elsewhere", lock);
+      }
+      if (c.kind == Kind::kDanglingLink) fs::create_symlink("nowhere", lock);
+      s.keyboard.key("5").key(answer);
+      ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.line;
+      EXPECT_EQ(s.row(6), "     The series in Sightfil.e cannot be locked for this run:");
+      EXPECT_EQ(s.row(7), c.line) << answer;
+      EXPECT_EQ(s.row(8), "     Without its lock two runs could store over each other's sights.");
+      EXPECT_EQ(s.row(9), "     Press return for menu?");
+      EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << c.line << " " << answer;
+      s.keyboard.line("");
+      ASSERT_FALSE(s.run([&](Platform& p) { RunProgram(p); })) << c.line;
+      EXPECT_EQ(s.find("in this series"), 0) << "a sight of the series began";
+      EXPECT_EQ(FileText(s.registerFile()), StoredSeries(2)) << c.line << " " << answer;
+    }
   }
 }
 

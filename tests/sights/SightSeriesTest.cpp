@@ -135,6 +135,23 @@ TEST(LogStep, RefusesALogThatGoesBackwards) {
   EXPECT_FLOAT_EQ(r.slots[1].logReading, 100);
 }
 
+// A reading no log shows would be stored and then refuse the whole register
+// as damaged: it is asked again (999999.99 is a million in single
+// precision). 999999.9 is taken.
+TEST(LogStep, RefusesAReadingOfAMillionMilesOrMore) {
+  NavigatorConsole c(activity::kSunMoonStar);
+  c.keyboard.line("-1e30").line("1000000").line("999999.99").line("999999.9");
+  c.keyboard.line("40").line("-5");
+  ASSERT_TRUE(c.runSteps([](Navigator& n) {
+    n.screen.clear();
+    LogStep(n);
+  }));
+  EXPECT_EQ(c.row(3), At(20, "Log reading....................: -1e30"));
+  for (int row : {4, 6, 8}) EXPECT_EQ(c.row(row), "     No log reads 1000000 nm or more!") << row;
+  EXPECT_EQ(c.row(9), At(20, "Log reading....................: 999999.9"));
+  EXPECT_FLOAT_EQ(c.navigator.sights.slots[1].logReading, 999999.9f);
+}
+
 TEST(LogStep, FirstSightTakesTheTypedDr) {
   NavigatorConsole c(activity::kSunMoonStar);
   c.keyboard.line("12.3").line("-33.30").line("-151");
@@ -295,9 +312,25 @@ TEST(DateTimeStep, TimesThatAreNoTimeOfDayAreRedoneFromStart) {
     const char* typed;
     bool overflow;
   } cases[] = {
-      {"abc", false},   {"24", false},      {"24.30", false}, {"-1", false},    {"-0.0001", false},
-      {"12.60", false}, {"12.3060", false}, {"12 30", false}, {"1O.30", false}, {"12,30", false},
-      {"noon", false},  {"1e999", true},    {"300000", true},
+      {"abc", false},
+      {"24", false},
+      {"24.30", false},
+      {"-1", false},
+      {"-0.0001", false},
+      {"12.60", false},
+      {"12.3060", false},
+      {"12 30", false},
+      {"1O.30", false},
+      {"12,30", false},
+      {"noon", false},
+      {"1e999", true},
+      {"300000", true},
+      // Characters outside ASCII, in the number or in the words after it.
+      {"\uFF11\uFF12.30", false},
+      {"12.30\u00B0", false},
+      {"12.30 \u20AC", false},
+      {"12.30 \uFF15", false},
+      {"12.30 UTC\u00B0", false},
   };
   for (const auto& k : cases) {
     NavigatorConsole c(activity::kStarList);

@@ -70,18 +70,17 @@ TEST(SightTable, AfterLoadingThreeSightsShowsThemAndZerosBeyond) {
   stored.slots[3] = {120, 40, 30, 2460370, 7, -12.0f, 300};
   testing::WriteFile(console.platform.files.workingDirectory / kRegisterFileName,
                      RegisterFileText(stored));
-  navigator.sights.slots[5] = {1, 2, 3, 4, 5, 6.0f, 7};  // a slot after the stop keeps memory
+  navigator.sights.slots[5] = {1, 2, 3, 4, 5, 6.0f, 7};  // a sight the run held before
   console.keyboard.key("x");
   ASSERT_TRUE(console.run([&](Platform&) {
     ASSERT_TRUE(LoadRegister(navigator));
     RunSightTable(navigator);
   }));
   EXPECT_EQ(navigator.sights.sightNumber, 4);
-  EXPECT_EQ(console.row(7), At(14, "Body Nr   200     196       7       0       5       0"));
-  EXPECT_EQ(console.row(11), At(15, "Int       1.5     2.3    12.0     0.0     6.0     0.0"));
-  EXPECT_EQ(console.row(13),
-            At(15, "Dir") + At(26 - 17, "t") + At(8, "a") + At(8, "t") + At(16, "a"));
-  EXPECT_EQ(console.row(15), At(16, "Az      45.0    90.0   300.0     0.0     7.0     0.0"));
+  EXPECT_EQ(console.row(7), At(14, "Body Nr   200     196       7       0       0       0"));
+  EXPECT_EQ(console.row(11), At(15, "Int       1.5     2.3    12.0     0.0     0.0     0.0"));
+  EXPECT_EQ(console.row(13), At(15, "Dir") + At(26 - 17, "t") + At(8, "a") + At(8, "t"));
+  EXPECT_EQ(console.row(15), At(16, "Az      45.0    90.0   300.0     0.0     0.0     0.0"));
 }
 
 TEST(SightTable, KeysLeadToTheFixThePlottingSheetAndTheMenu) {

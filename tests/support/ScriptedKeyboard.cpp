@@ -1,5 +1,7 @@
 #include "support/ScriptedKeyboard.h"
 
+#include "platform/Utf8.h"
+
 namespace sextavo {
 
 ScriptedKeyboard& ScriptedKeyboard::key(std::string_view k) {
@@ -8,7 +10,12 @@ ScriptedKeyboard& ScriptedKeyboard::key(std::string_view k) {
 }
 
 ScriptedKeyboard& ScriptedKeyboard::line(std::string_view text) {
-  for (char c : text) script_.emplace_back(1, c);
+  // A key a character, as the terminal hands them over: "°" is one key.
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = DecodeUtf8(text.substr(i)).length;
+    script_.emplace_back(text.substr(i, length));
+    i += length;
+  }
   script_.push_back(keys::kEnter);
   return *this;
 }

@@ -20,7 +20,7 @@ class ScriptedKeyboard : public Keyboard {
  public:
   // Queues single keys ("y", keys::kPageDown, ...).
   ScriptedKeyboard& key(std::string_view k);
-  // Queues each character of text, then Enter.
+  // Queues each character of text (a UTF-8 character one key), then Enter.
   ScriptedKeyboard& line(std::string_view text);
   // Queues an empty poll (no key waiting), as a user who has not typed yet.
   ScriptedKeyboard& idle();
