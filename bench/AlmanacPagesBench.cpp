@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/Angles.h"
-#include "events/AlmanacTruePlaces.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AlmanacTruePlaces.h"
+#include "eventmath/AltitudeCrossings.h"
 #include "pages/PageComputation.h"
 #include "pages/PageCsv.h"
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
+#include "sightmath/JulianDay.h"
 
 namespace sextavo {
 namespace {
@@ -21,7 +22,7 @@ PageAlmanac Pages() { return {{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA
 void OneDaysNumbers(benchmark::State& state) {
   PageAlmanac almanac = Pages();
   for (auto _ : state) {
-    PageDay day = ComputePageDay({2031, 3, 1}, almanac);
+    PageDay day = ComputePageDay(DateOfNumbers(2031, 3, 1), almanac);
     benchmark::DoNotOptimize(day);
   }
 }
@@ -29,7 +30,7 @@ void OneDaysNumbers(benchmark::State& state) {
 // The day's three pages as text, and its rows of CSV.
 void OneDaysText(benchmark::State& state) {
   PageAlmanac almanac = Pages();
-  const PageDay day = ComputePageDay({2031, 3, 1}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2031, 3, 1), almanac);
   for (auto _ : state) {
     std::string text;
     AppendPagesText(day, true, text);
@@ -38,7 +39,7 @@ void OneDaysText(benchmark::State& state) {
 }
 void OneDaysCsv(benchmark::State& state) {
   PageAlmanac almanac = Pages();
-  const PageDay day = ComputePageDay({2031, 3, 1}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2031, 3, 1), almanac);
   for (auto _ : state) {
     std::string csv;
     AppendPagesCsv(day, csv);
@@ -51,7 +52,7 @@ void OneDaysCsv(benchmark::State& state) {
 // asks, times 31), moonrise and moonset.
 void SearchAtThirtyOneLatitudes(benchmark::State& state, const TruePlaceAt& body,
                                 const EventAltitude& altitude) {
-  const double midnight = MidnightJulianDayOf({2031, 3, 1});
+  const double midnight = MidnightJulianDay(DateOfNumbers(2031, 3, 1));
   const BodyTrack track = SampleTrack(body, midnight - 1.0 / 24, midnight + 25.0 / 24, 1.0 / 24);
   for (auto _ : state) {
     auto crossings =
@@ -66,32 +67,33 @@ void MoonriseAtThirtyOneLatitudes(benchmark::State& state) {
   SearchAtThirtyOneLatitudes(state, MoonTruePlaces(), kMoonriseMoonsetAltitude);
 }
 // The Sun's true places from a query for the Sun and the Moon in full, the
-// Moon's steps taken too: the plain form of SunTruePlaces' Sun-only steps.
+// Moon's steps taken too: what SunTruePlaces' queries of the Sun alone save.
 TruePlaceAt SunTruePlacesOfTheWholeQuery() {
   auto almanac = std::make_shared<Almanac>();
   return [almanac](double julianDay) {
     QueryAlmanac(julianDay, 2000, QueryScope::kSunAndMoon, *almanac);
     TruePlace sun;  // no parallax
-    sun.gha = Normalize360(almanac->results.bodies.sha[kSun] + GhaAriesAt(julianDay));
-    sun.declination = almanac->results.bodies.declination[kSun];
-    sun.semidiameter = Degrees(almanac->results.sunSemidiameter);
+    sun.ghaDegrees = Normalize360(almanac->results.bodies.shaDegrees[kSun] + GhaAriesAt(julianDay));
+    sun.declinationDegrees = almanac->results.bodies.declinationDegrees[kSun];
+    sun.semidiameterDegrees = Degrees(almanac->results.sunSemidiameterRadians);
     return sun;
   };
 }
 
 bool SamePlace(const TruePlace& a, const TruePlace& b) {
-  return a.gha == b.gha && a.declination == b.declination &&
-         a.horizontalParallax == b.horizontalParallax && a.semidiameter == b.semidiameter;
+  return a.ghaDegrees == b.ghaDegrees && a.declinationDegrees == b.declinationDegrees &&
+         a.horizontalParallaxDegrees == b.horizontalParallaxDegrees &&
+         a.semidiameterDegrees == b.semidiameterDegrees;
 }
 
 // The true places alone, one of each; the Sun's also by the whole query.
 void SunTruePlace(benchmark::State& state, bool wholeQuery) {
-  const TruePlaceAt sunSteps = SunTruePlaces(), whole = SunTruePlacesOfTheWholeQuery();
-  if (!SamePlace(sunSteps(2462562.5), whole(2462562.5))) {
+  const TruePlaceAt sunAlone = SunTruePlaces(), whole = SunTruePlacesOfTheWholeQuery();
+  if (!SamePlace(sunAlone(2462562.5), whole(2462562.5))) {
     state.SkipWithError("the two forms give different places");
     return;
   }
-  const TruePlaceAt& sun = wholeQuery ? whole : sunSteps;
+  const TruePlaceAt& sun = wholeQuery ? whole : sunAlone;
   double t = 2462562.5;
   for (auto _ : state) benchmark::DoNotOptimize(sun(t += 1e-4));
 }
@@ -106,7 +108,7 @@ BENCHMARK(OneDaysText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OneDaysCsv)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SunriseAtThirtyOneLatitudes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonriseAtThirtyOneLatitudes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SunTruePlace, SunSteps, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SunTruePlace, SunAlone, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SunTruePlace, WholeQuery, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonTruePlace)->Unit(benchmark::kMicrosecond);
 

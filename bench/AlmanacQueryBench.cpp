@@ -18,7 +18,7 @@ void RunQueries(benchmark::State& state, std::int16_t eventPass, std::int16_t su
   for (auto _ : state) {
     julianDay += 1.0 / 1440;
     sextavo::AlmanacQuery(julianDay, year, eventPass, sunAndMoonOnly, prepared, almanac);
-    benchmark::DoNotOptimize(almanac.results.bodies.sha[sextavo::kMoon]);
+    benchmark::DoNotOptimize(almanac.results.bodies.shaDegrees[sextavo::kMoon]);
   }
 }
 

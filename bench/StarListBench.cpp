@@ -35,14 +35,12 @@ struct BenchFolder {
 struct StarListNavigator {
   explicit StarListNavigator(const std::filesystem::path& folder)
       : platform(screen, keyboard, calendar, {folder, SEXTAVO_SOURCE_DATA_DIR}), n(platform) {
-    n.work.month = 3;
-    n.work.day = 7;
-    n.work.year = 2024;
+    n.work.date = DateOfNumbers(2024, 3, 7);
     n.work.utHours = 14 + 59.0 / 60 + 59.0 / 3600;
     n.work.midnightJulianDay = 2460376.5;
     n.work.julianDay = n.work.midnightJulianDay + n.work.utHours / 24;
-    n.work.drLatitude = -33.5;
-    n.work.drLongitude = -151.2083333333333;
+    n.work.drLatitudeDegrees = -33.5;
+    n.work.drLongitudeDegrees = -151.2083333333333;
   }
   // The full query with the stars due, then the list: its stars from the
   // directions the update kept, or (fromAngles) from their SHA and
@@ -50,15 +48,16 @@ struct StarListNavigator {
   // directions are not current.
   StarList list(bool fromAngles) {
     static const StarDirections notCurrent{};
-    n.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
-    AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
+    n.almanac.results.bodies.shaDegrees[kStarUpdateSlot] = 0;  // the stars are due
+    std::int16_t year = 2024;
+    AlmanacQuery(n.work.julianDay, year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
                  n.almanac);
     return ComputeStarList(StarListMomentOf(n.work), n.almanac.results,
                            fromAngles ? notCurrent : n.almanac.caches.starDirections);
   }
   Screen screen;
   ScriptedKeyboard keyboard;
-  FixedCalendar calendar{{3, 7, 2024}};
+  FixedCalendar calendar{DateOfNumbers(2024, 3, 7)};
   Platform platform;
   Navigator n;
 };
@@ -66,7 +65,9 @@ struct StarListNavigator {
 bool SameEntries(const StarList& a, const StarList& b) {
   for (std::size_t body = 1; body < a.entries.size(); ++body) {
     const StarListEntry &x = a.entries[body], &y = b.entries[body];
-    if (x.altitude != y.altitude || x.azimuth != y.azimuth || x.placed != y.placed) return false;
+    if (x.altitudeDegrees != y.altitudeDegrees || x.azimuthDegrees != y.azimuthDegrees ||
+        x.placed != y.placed)
+      return false;
   }
   return true;
 }
@@ -134,7 +135,7 @@ std::string StarCacheNumbers(const BodyTable& bodies, SixteenDigitsBy by) {
   std::string text(400 * kFileNumberTextMax, '\0');
   char* out = text.data();
   for (int slot = 1; slot <= 200; ++slot) {
-    for (double value : {bodies.sha[slot], bodies.declination[slot]}) {
+    for (double value : {bodies.shaDegrees[slot], bodies.declinationDegrees[slot]}) {
       out = by == SixteenDigitsBy::kProgram ? WriteFileNumberText(value, out)
                                             : std::to_chars(out, out + kFileNumberTextMax, value,
                                                             std::chars_format::general, 16)

@@ -18,9 +18,9 @@ struct BenchAlmanac : testing::AlmanacInScratchDirectory {
 void FullQueryWithStarUpdate(benchmark::State& state) {
   BenchAlmanac bench;
   for (auto _ : state) {
-    bench.almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // makes the update due
+    bench.almanac.results.bodies.shaDegrees[kStarUpdateSlot] = 0;  // makes the update due
     bench.query();
-    benchmark::DoNotOptimize(bench.almanac.results.bodies.sha.data());
+    benchmark::DoNotOptimize(bench.almanac.results.bodies.shaDegrees.data());
   }
 }
 BENCHMARK(FullQueryWithStarUpdate)->Unit(benchmark::kMicrosecond);
@@ -31,9 +31,9 @@ void FullQueryWithStarUpdateWithoutTheFile(benchmark::State& state) {
   BenchAlmanac bench;
   bench.almanac.files.workingDirectory = "/nonexistent-sextavo-folder";
   for (auto _ : state) {
-    bench.almanac.results.bodies.sha[kStarUpdateSlot] = 0;
+    bench.almanac.results.bodies.shaDegrees[kStarUpdateSlot] = 0;
     bench.query();
-    benchmark::DoNotOptimize(bench.almanac.results.bodies.sha.data());
+    benchmark::DoNotOptimize(bench.almanac.results.bodies.shaDegrees.data());
   }
 }
 BENCHMARK(FullQueryWithStarUpdateWithoutTheFile)->Unit(benchmark::kMicrosecond);
@@ -43,7 +43,7 @@ void FullQueryWithoutStarUpdate(benchmark::State& state) {
   BenchAlmanac bench;
   for (auto _ : state) {
     bench.query();
-    benchmark::DoNotOptimize(bench.almanac.results.bodies.sha.data());
+    benchmark::DoNotOptimize(bench.almanac.results.bodies.shaDegrees.data());
   }
 }
 BENCHMARK(FullQueryWithoutStarUpdate)->Unit(benchmark::kMicrosecond);

@@ -18,10 +18,10 @@ void TwilightPlannerWork(benchmark::State& state, bool drawSky) {
   Almanac almanac;
   almanac.files.workingDirectory = "/nonexistent-sextavo-folder";
   almanac.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
-  const TwilightPlanRequest request{12, 25, 2026, 50.5, 4, Twilight::kEvening};
+  const TwilightPlanRequest request{DateOfNumbers(2026, 12, 25), 50.5, 4, Twilight::kEvening};
   std::size_t candidates = 0;
   for (auto _ : state) {
-    almanac.results.bodies.sha[kStarUpdateSlot] = 0;  // the stars are due
+    almanac.results.bodies.shaDegrees[kStarUpdateSlot] = 0;  // the stars are due
     TwilightPlan plan = PlanTwilight(request, almanac);
     benchmark::DoNotOptimize(plan.bestFour);
     candidates = plan.candidates.size();

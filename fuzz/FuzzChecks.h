@@ -75,10 +75,10 @@ inline std::string CheckRegisterFileText(std::string_view text) {
   for (int k = 1; k < first.sightNumber && k <= kRegisterFileSlots; ++k) {
     const SightRecord& a = first.slots[k];
     const SightRecord& b = second.slots[k];
-    bool same = a.logReading == b.logReading && a.bodyNumber == b.bodyNumber &&
-                a.intercept == b.intercept && a.azimuth == b.azimuth &&
-                SameToSixteenDigits(a.drLatitude, b.drLatitude) &&
-                SameToSixteenDigits(a.drLongitude, b.drLongitude) &&
+    bool same = a.logReadingNm == b.logReadingNm && a.bodyNumber == b.bodyNumber &&
+                a.interceptNm == b.interceptNm && a.azimuthDegrees == b.azimuthDegrees &&
+                SameToSixteenDigits(a.drLatitudeDegrees, b.drLatitudeDegrees) &&
+                SameToSixteenDigits(a.drLongitudeDegrees, b.drLongitudeDegrees) &&
                 SameToSixteenDigits(a.julianDay, b.julianDay);
     if (!same) return "slot " + std::to_string(k) + " changes on rereading";
   }
@@ -87,7 +87,7 @@ inline std::string CheckRegisterFileText(std::string_view text) {
 
 // The 43 numbers of a planet file in their order.
 inline std::vector<double> PlanetFileNumbers(const PlanetFileCoefficients& c) {
-  std::vector<double> numbers{c.epoch};
+  std::vector<double> numbers{c.epochJulianDay};
   for (const PlanetFileCoefficients::Planet* planet : {&c.jupiter, &c.saturn}) {
     for (const std::array<double, 7>* p :
          {&planet->longitude, &planet->latitude, &planet->radius}) {
@@ -160,7 +160,7 @@ inline std::string CheckLineEntryText(std::string_view text) {
   ScriptedKeyboard keyboard;
   for (char byte : text.substr(1)) keyboard.key(LineEntryKey(byte));
   Screen screen;
-  FixedCalendar calendar({1, 1, 2000});
+  FixedCalendar calendar(DateOfNumbers(2000, 1, 1));
   Platform platform(screen, keyboard, calendar);
   std::string problem;
   auto expect = [&](bool holds, const char* what) {

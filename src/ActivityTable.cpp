@@ -29,17 +29,6 @@ constexpr HeadingLine kRunOfSightsHeading[] = {{28, "RUN OF SIGHTS"}};
 constexpr HeadingLine kAlmanacPagesHeading[] = {{34, "ALMANAC PAGES"}};
 constexpr HeadingLine kTwilightPlannerHeading[] = {{30, "TWILIGHT STAR PLANNER"}};
 
-// The activities of the sight series: the register is asked for, and their
-// sights are numbered.
-constexpr Activity SeriesActivity(std::int16_t choice, std::span<const HeadingLine> heading) {
-  return {choice, heading, RegisterStart::kSeries, true};
-}
-
-// The others start from an empty register in memory.
-constexpr Activity PlainActivity(std::int16_t choice, std::span<const HeadingLine> heading = {}) {
-  return {choice, heading, RegisterStart::kEmptyInMemory, false};
-}
-
 bool RunSailingActivity(Navigator& n) {
   RunSailing(n.platform, n.activityChoice);
   return true;
@@ -64,45 +53,66 @@ bool ThenMainMenu(Navigator& n) {
   return true;
 }
 
+// Each entry says what its activity is: the fields of Activity left out
+// are those of an activity that starts from an empty register in memory,
+// reads no sextant and asks the almanac in full.
 constexpr ActivityEntry kActivities[] = {
     {{"1", {11, 17, "(1) Great Circle Sailing"}},
-     PlainActivity(activity::kGreatCircleSailing),
+     {.choice = activity::kGreatCircleSailing},
      RunSailingActivity},
     {{"2", {12, 17, "(2) Rhumbline Sailing"}},
-     PlainActivity(activity::kRhumblineSailing),
+     {.choice = activity::kRhumblineSailing},
      RunSailingActivity},
     {{"3", {13, 17, "(3) Dead Reckoning"}},
-     PlainActivity(activity::kDeadReckoning),
+     {.choice = activity::kDeadReckoning},
      RunSailingActivity},
     {{"4", {14, 17, "(4) Sight Reduction using ext. Almanac"}},
-     SeriesActivity(activity::kExternalAlmanac, kExternalAlmanacHeading),
+     {.choice = activity::kExternalAlmanac,
+      .heading = kExternalAlmanacHeading,
+      .registerStart = RegisterStart::kSeries,
+      .sextantReading = SextantReading::kOfTheSight,
+      .typedAlmanac = true},
      ThenMainMenu<RunExternalAlmanacReduction>},
     {{"5", {15, 17, "(5) Sun, Moon and Star Reduction"}},
-     SeriesActivity(activity::kSunMoonStar, kSunMoonStarHeading),
+     {.choice = activity::kSunMoonStar,
+      .heading = kSunMoonStarHeading,
+      .registerStart = RegisterStart::kSeries,
+      .sextantReading = SextantReading::kOfTheSight},
      RunSunMoonStarActivity},
     {{"6", {16, 17, "(6) Noon Sights"}},
-     SeriesActivity(activity::kNoonSights, kNoonSightsHeading),
+     {.choice = activity::kNoonSights,
+      .heading = kNoonSightsHeading,
+      .registerStart = RegisterStart::kSeries,
+      .sextantReading = SextantReading::kAtTransit,
+      .sunAndMoonOnly = true},
      ThenMainMenu<RunNoonSights>},
     {{"7", {17, 17, "(7) Star Identification"}},
-     PlainActivity(activity::kStarIdentification, kStarIdentificationHeading),
+     {.choice = activity::kStarIdentification,
+      .heading = kStarIdentificationHeading,
+      .sextantReading = SextantReading::kOfTheSight},
      ThenMainMenu<RunStarIdentification>},
     {{"8", {18, 17, "(8) List Location of Stars"}},
-     PlainActivity(activity::kStarList, kStarListHeading),
+     {.choice = activity::kStarList, .heading = kStarListHeading},
      RunStarLocations},
     {{"9", {19, 17, "(9) Sun Azimuth, Rise & Set Events"}},
-     PlainActivity(activity::kSunEvents, kSunEventsHeading),
+     {.choice = activity::kSunEvents, .heading = kSunEventsHeading, .sunAndMoonOnly = true},
      ThenMainMenu<RunSunAzimuth>},
-    // The letter activities of row 24: the twilight planner at column 17
+    // The letter activities stand at columns 17, 40 and 60 (at most 23, 20
+    // and 21 characters), row 24 first: the twilight planner at column 17
     // (it takes the date and DR as choice 9 does, without its time), the run
-    // of sights at column 40, the almanac pages at column 60.
+    // of sights at column 40, the almanac pages at column 60. Row 24 is
+    // full: the letter activities to come go on row 23, at the same columns.
     {{"Tt", {24, 17, "(T) Twilight Planner"}},
-     PlainActivity(activity::kSunEvents, kTwilightPlannerHeading),
+     {.choice = activity::kSunEvents, .heading = kTwilightPlannerHeading},
      RunTwilightPlanner},
     {{"Rr", {24, 40, "(R) Run of Sights"}},
-     SeriesActivity(activity::kSunMoonStar, kRunOfSightsHeading),
+     {.choice = activity::kSunMoonStar,
+      .heading = kRunOfSightsHeading,
+      .registerStart = RegisterStart::kSeries,
+      .sextantReading = SextantReading::kOfTheSight},
      RunRunOfSightsActivity},
     {{"Aa", {24, 60, "(A) Almanac Pages"}},
-     PlainActivity(activity::kSunEvents, kAlmanacPagesHeading),
+     {.choice = activity::kSunEvents, .heading = kAlmanacPagesHeading},
      RunAlmanacPages},
 };
 

@@ -10,9 +10,10 @@
 namespace sextavo {
 
 // One activity of the main menu: the keys and the menu line that start it,
-// what the screens below are told of it (its heading, how the register is
-// made ready, whether its sights are numbered) and the function that runs it.
-// A new activity is one entry here and its own files.
+// what the screens below are told of it (Activity: its heading, how the
+// register is made ready, what the steps ask and the almanac computes for
+// it) and the function that runs it. A new activity is one entry here and
+// its own files.
 struct ActivityEntry {
   MenuEntry menu;
   Activity activity;

@@ -59,8 +59,6 @@ void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities) 
   Navigator navigator(platform);
   navigator.almanacPrepared = 0;
   for (;;) {
-    navigator.eventPass = 0;
-    navigator.sunAndMoonOnly = 0;
     std::optional<std::size_t> chosen = MainMenuChoice(platform, menu);
     if (!chosen) return;
     const ActivityEntry& entry = activities[*chosen];

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "CommandLine.h"
 #include "Program.h"
 #include "pages/PagesCommand.h"
 #include "platform/BrailleCanvas.h"
-#include "platform/CommandLine.h"
 #include "platform/CupsPrinter.h"
 #include "platform/DisplayCanvas.h"
 #include "platform/TerminalConsole.h"
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   // The almanac pages at the command line: standard output only; the days
   // done on standard error while it is a terminal.
   if (pages) {
-    return WritePagesCommand(*pages, files, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    return WritePagesCommand(pages->request, pages->csv, files, std::cout, std::cerr,
+                             isatty(STDERR_FILENO) == 1);
   }
 
   Screen screen;

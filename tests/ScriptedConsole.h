@@ -42,7 +42,7 @@ class ScratchDirectory {
 // and a printer into memory: type keys, run, then read the grid, the sheets
 // shown and the bytes printed.
 struct ScriptedConsole {
-  explicit ScriptedConsole(CalendarDate today = {3, 7, 2024}) : calendar(today) {
+  explicit ScriptedConsole(CalendarDate today = DateOfNumbers(2024, 3, 7)) : calendar(today) {
     platform.files.workingDirectory = directory.path();
     platform.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
     platform.canvas = &canvas;

@@ -13,6 +13,10 @@ places (50 N 5 W, 65 N 20 W, 34 S 18 E and 1.4 N 173 E), the Moon's risings
 and settings of the local day from ephem (all of them: at 65 N the Moon
 rises twice on some days) and the method's moonrise and moonset.
 
+tests/events/fixtures/moon_events_rare_days.csv: the same for rare days at
+high latitudes (RARE_MOON_DAYS), where the method finds the Moon's event
+only by its last resort.
+
 The altitudes, as the program takes them, with refraction off (pressure 0)
 and the centre of the body:
 
@@ -64,6 +68,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(TOOLS, os.pardir, "tests", "events", "fixtures")
 OUT = os.path.join(FIXTURES, "rise_set_reference.csv")
 OUT_MOON_YEAR = os.path.join(FIXTURES, "moon_events_2026.csv")
+OUT_MOON_RARE = os.path.join(FIXTURES, "moon_events_rare_days.csv")
 HELPER = os.path.join(TOOLS, os.pardir, "build", "tools", "places", "sextavo_event_places")
 
 # (what, month, day, year, latitude north positive, longitude west positive);
@@ -99,6 +104,19 @@ MOON_YEAR_PLACES = [
     ("65 N 20 W", 65.0, 20.0),
     ("34 S 18 E", -34.0, -18.0),
     ("1.4 N 173 E", 1.4, -173.0),
+]
+
+# Rare days: (what, month, day, year, latitude, longitude west positive).
+# At these high latitudes the Moon's rising (or setting) of the local day
+# lies within minutes of local midnight; the method's search nearest noon
+# neither settles nor lands in the day, and neither do the crossings a turn
+# before and after it: only the search aimed at its own turn finds it.
+RARE_MOON_DAYS = [
+    ("68 N 20 W", 5, 30, 2022, 68.0, 20.0),
+    ("70 S 150 W", 11, 23, 2022, -70.0, 150.0),
+    ("70 N 90 E", 8, 4, 2024, 70.0, -90.0),
+    ("66 N 175 W", 5, 26, 2025, 66.0, 175.0),
+    ("68 S 90 W", 11, 16, 2028, -68.0, 90.0),
 ]
 
 SUN_ALTITUDES = [("sunrise", "-0:50"), ("civil", "-6"), ("nautical", "-12"),
@@ -275,6 +293,28 @@ def header(f, what):
     f.write("# %s\n" % what)
 
 
+def write_moon_days(path, days, almanac, check):
+    """The Moon's events of each day (what, month, day, year, latitude,
+    longitude west) from ephem and the method, one row each."""
+    with open(path, "w", encoding="ascii") as f:
+        header(f, "place,month,day,year,latitude,longitude_west,moonrises,moonsets (ephem: all "
+               "of the local day, ';' between, or none),moonrise,moonset (the events method "
+               "on the program's almanac, or none); local hours, UT less longitude / 15")
+        for what, month, day, year, latitude, longitude in days:
+            midnight = midnight_julian_day(month, day, year)
+            start = local_day_start(midnight, longitude)
+            risings, settings = moon_events_in_day(GeocentricMoon(latitude, longitude), start)
+            check.take(latitude, longitude, start, risings, settings)
+            reference = [[local_hours(t, midnight, longitude) for t in found]
+                         for found in (risings, settings)]
+            method = [events_method.moon_event(almanac, year, midnight, latitude, longitude,
+                                               rising) for rising in (True, False)]
+            cells = [reference_cell(h) for h in reference] + [method_cell(h) for h in method]
+            f.write("%s,%d,%d,%d,%.4f,%.4f,%s\n" % (what, month, day, year, latitude, longitude,
+                                                    ",".join(cells)))
+    print("wrote %d days to %s" % (len(days), os.path.normpath(path)))
+
+
 def write_tables(helper):
     if not os.access(helper, os.X_OK):
         sys.exit("make_rise_set_reference: no helper %s (cmake --build build --target "
@@ -296,29 +336,15 @@ def write_tables(helper):
                                                     longitude, ",".join(cells)))
     print("wrote %d days to %s" % (len(CASES), os.path.normpath(OUT)))
 
-    days = 0
-    with open(OUT_MOON_YEAR, "w", encoding="ascii") as f:
-        header(f, "place,month,day,year,latitude,longitude_west,moonrises,moonsets (ephem: all "
-               "of the local day, ';' between, or none),moonrise,moonset (the events method "
-               "on the program's almanac, or none); local hours, UT less longitude / 15")
-        for what, latitude, longitude in MOON_YEAR_PLACES:
-            date = datetime.date(MOON_YEAR, 1, 1)
-            while date.year == MOON_YEAR:
-                midnight = midnight_julian_day(date.month, date.day, date.year)
-                start = local_day_start(midnight, longitude)
-                risings, settings = moon_events_in_day(GeocentricMoon(latitude, longitude), start)
-                check.take(latitude, longitude, start, risings, settings)
-                reference = [[local_hours(t, midnight, longitude) for t in found]
-                             for found in (risings, settings)]
-                method = [events_method.moon_event(almanac, date.year, midnight, latitude,
-                                                   longitude, rising) for rising in (True, False)]
-                cells = [reference_cell(h) for h in reference] + [method_cell(h) for h in method]
-                f.write("%s,%d,%d,%d,%.4f,%.4f,%s\n" % (what, date.month, date.day, date.year,
-                                                        latitude, longitude, ",".join(cells)))
-                days += 1
-                date += datetime.timedelta(days=1)
+    year_days = []
+    for what, latitude, longitude in MOON_YEAR_PLACES:
+        date = datetime.date(MOON_YEAR, 1, 1)
+        while date.year == MOON_YEAR:
+            year_days.append((what, date.month, date.day, date.year, latitude, longitude))
+            date += datetime.timedelta(days=1)
+    for path, days in ((OUT_MOON_YEAR, year_days), (OUT_MOON_RARE, RARE_MOON_DAYS)):
+        write_moon_days(path, days, almanac, check)
     almanac.close()
-    print("wrote %d days to %s" % (days, os.path.normpath(OUT_MOON_YEAR)))
     print("the Moon's scan and ephem's own search: %d events found by both, largest "
           "difference %.1f s; %d questions to the program's almanac"
           % (check.events, check.seconds, almanac.questions))

@@ -5,8 +5,8 @@ namespace sextavo {
 // A latitude and longitude, degrees: north and west positive. Whoever makes
 // one says whether its longitude is reduced into +/-180.
 struct Position {
-  double latitude = 0;
-  double longitude = 0;
+  double latitudeDegrees = 0;
+  double longitudeDegrees = 0;
 };
 
 }  // namespace sextavo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 #include "platform/Screen.h"
 
 namespace sextavo {

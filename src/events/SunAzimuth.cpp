@@ -16,10 +16,10 @@ SunAtMoment SunNow(Navigator& n) {
   GhaAriesStep(n);
   ComputedAltitudeStep(n);
   SunAtMoment sun;
-  sun.gha = Normalize360(n.almanac.results.bodies.sha[kSun] + n.work.ghaAries);
-  sun.declination = n.almanac.results.bodies.declination[kSun];
-  sun.altitude = n.work.computedAltitude;
-  sun.azimuth = n.work.computedAzimuth;
+  sun.ghaDegrees = Normalize360(n.almanac.results.bodies.shaDegrees[kSun] + n.work.ghaAriesDegrees);
+  sun.declinationDegrees = n.almanac.results.bodies.declinationDegrees[kSun];
+  sun.altitudeDegrees = n.work.computedAltitudeDegrees;
+  sun.azimuthDegrees = n.work.computedAzimuthDegrees;
   return sun;
 }
 
@@ -27,8 +27,10 @@ SunAtMoment SunNow(Navigator& n) {
 
 RiseSetEvents EventsOfTheDay(Navigator& n) {
   const SightWork& w = n.work;
-  return ComputeRiseSetEvents({w.midnightJulianDay, w.drLatitude, w.drLongitude},
-                              PositionsOnlyQueries(n.almanac, w.year), n.almanac.results);
+  return ComputeRiseSetEvents(
+      {w.midnightJulianDay, w.drLatitudeDegrees, w.drLongitudeDegrees},
+      PositionsOnlyQueries(n.almanac, static_cast<std::int16_t>(YearNumber(w.date))),
+      n.almanac.results);
 }
 
 void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEvents& events) {
@@ -41,23 +43,22 @@ void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEv
   LineAt(screen, 31, "RISE & SET EVENTS");
   screen.endLine();
 
-  screen.tab(10);
-  WritePicture(screen, "UTC Date: ##/##/####", {w.month, w.day, w.year});
-  PictureLine(screen, 50, "DR Latitude:  +##.# Deg", {w.drLatitude});
+  WriteAt(screen, 10, "UTC Date: " + DatePicture(w.date));
+  PictureLine(screen, 50, "DR Latitude:  +##.# Deg", {w.drLatitudeDegrees});
   const DegreesMinutes time = SplitDegreesForDisplay(w.utHours, 0);
   screen.tab(10);
   WritePicture(screen, "UTC Time: ##:## Hrs", {time.degrees, time.minutes});
-  PictureLine(screen, 50, "DR Longitude: +###.# Deg", {w.drLongitude});
+  PictureLine(screen, 50, "DR Longitude: +###.# Deg", {w.drLongitudeDegrees});
   screen.endLine();
 
   screen.tab(10);
-  WritePicture(screen, "GHA:       ###.#### Deg", {sun.gha});
-  PictureLine(screen, 50, "Declination: +##.#### Deg", {sun.declination});
+  WritePicture(screen, "GHA:       ###.#### Deg", {sun.ghaDegrees});
+  PictureLine(screen, 50, "Declination: +##.#### Deg", {sun.declinationDegrees});
   screen.endLine();
   PictureLine(screen, 10, "Altitude: +##.# Deg (not corrected for semidiam., refraction, etc.)",
-              {sun.altitude});
+              {sun.altitudeDegrees});
   screen.endLine();
-  PictureLine(screen, 32, "AZIMUTH: ###.# Deg", {sun.azimuth});
+  PictureLine(screen, 32, "AZIMUTH: ###.# Deg", {sun.azimuthDegrees});
   EndLines(screen, 2);
 
   WriteEventsBlock(screen, events);
@@ -66,9 +67,7 @@ void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEv
 }
 
 void RunSunAzimuth(Navigator& n, RiseSetEvents& events) {
-  // The Sun's events: the almanac is asked for the Sun and the Moon only.
   n.work.currentBody = kSun;
-  n.sunAndMoonOnly = 1;
   SightHeader(n);
   DateTimeStep(n);
   DrEntryStep(n);

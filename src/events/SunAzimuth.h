@@ -1,16 +1,16 @@
 #pragma once
 
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
 
 // The Sun at the given moment, degrees.
 struct SunAtMoment {
-  double gha = 0;          // Greenwich hour angle, 0 to 360
-  double declination = 0;  // north positive
-  double altitude = 0;     // computed altitude Hc, no corrections
-  double azimuth = 0;      // true azimuth Zn, 0 to 360
+  double ghaDegrees = 0;          // Greenwich hour angle, 0 to 360
+  double declinationDegrees = 0;  // north positive
+  double altitudeDegrees = 0;     // computed altitude Hc, no corrections
+  double azimuthDegrees = 0;      // true azimuth Zn, 0 to 360
 };
 
 // The day's rise, set and twilight events at the DR of navigator.work (the

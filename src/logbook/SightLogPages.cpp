@@ -68,14 +68,14 @@ void DrawSightRow(Screen& screen, int row, const LoggedSight& s) {
     TextAt(screen, row, kDateColumn, "no time");
   }
   TextAt(screen, row, kBodyColumn, BodyText(s));
-  if (s.observedAltitude) {
+  if (s.observedAltitudeDegrees) {
     screen.locate(row, kHoColumn);
-    WriteSplitAnglePicture(screen, "### ##.#", *s.observedAltitude);
+    WriteSplitAnglePicture(screen, "### ##.#", *s.observedAltitudeDegrees);
   }
-  PutPicture(screen, row, kInterceptColumn, "####.#", std::fabs(s.record.intercept));
-  if (s.record.intercept != 0)
-    TextAt(screen, row, kInterceptColumn + 7, s.record.intercept > 0 ? "a" : "t");
-  PutPicture(screen, row, kAzimuthColumn, "###.#", s.record.azimuth);
+  PutPicture(screen, row, kInterceptColumn, "####.#", std::fabs(s.record.interceptNm));
+  if (s.record.interceptNm != 0)
+    TextAt(screen, row, kInterceptColumn + 7, s.record.interceptNm > 0 ? "a" : "t");
+  PutPicture(screen, row, kAzimuthColumn, "###.#", s.record.azimuthDegrees);
   if (s.known) PutPicture(screen, row, kErrorColumn, "+##.#", s.known->errorArcmin);
   TextAt(screen, row, kMethodColumn, MethodTag(s.method));
 }

@@ -24,16 +24,16 @@ void Heading(Screen& screen) {
   LineAt(screen, kHeadingColumn, kPagesHeading);
 }
 
-PageDate EnterFirstDate(Navigator& n) {
+CalendarDate EnterFirstDate(Navigator& n) {
   for (;;) {
     DateStep(n, DateScale::kUtc);
-    const PageDate date{n.work.year, n.work.month, n.work.day};
+    const CalendarDate date = n.work.date;
     if (IsPageDate(date)) return date;
     LineAt(n.screen, 1, kYearsRefused);
   }
 }
 
-int EnterDays(Navigator& n, const PageDate& first) {
+int EnterDays(Navigator& n, const CalendarDate& first) {
   const int most = MostDaysFrom(first);
   for (;;) {
     n.screen.tab(kEntryColumn);
@@ -50,15 +50,10 @@ int EnterDays(Navigator& n, const PageDate& first) {
   }
 }
 
-PageDate LastDateOf(const PagesRequest& request) {
-  PageDate date = request.first;
-  for (int k = 1; k < request.days; ++k) date = NextDate(date);
-  return date;
-}
-
 std::string RequestLine(const PagesRequest& request) {
   return "Pages of " + std::to_string(request.days) + (request.days == 1 ? " day, " : " days, ") +
-         ShortDateText(request.first) + " to " + ShortDateText(LastDateOf(request));
+         ShortDateText(request.first) + " to " +
+         ShortDateText(DaysAfter(request.first, request.days - 1));
 }
 
 // The output choice on a screen of its own: the heading, the request, the

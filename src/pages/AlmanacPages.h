@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "pages/PageDates.h"
 #include "pages/PagesJob.h"
 #include "sights/Navigator.h"
 
@@ -9,19 +11,22 @@ namespace sextavo {
 
 // The prompts and lines of the activity.
 inline constexpr std::string_view kPagesHeading = "ALMANAC PAGES";
-inline constexpr std::string_view kDaysPrompt = "Number of days (1 to 366): ";
+inline const std::string kDaysPrompt =
+    "Number of days (1 to " + std::to_string(kMostPageDays) + "): ";
 inline constexpr std::string_view kOutputPrompt =
     "(S) screen, (P) printer or (F) files, (X) main menu: ";
 inline constexpr std::string_view kYearsRefused =
     "     The almanac pages cover the years 1800 to 2199.";
-inline constexpr std::string_view kDaysRefused = "     The number of days is 1 to 366.";
+inline const std::string kDaysRefused =
+    "     The number of days is 1 to " + std::to_string(kMostPageDays) + ".";
 inline constexpr std::string_view kViewerHelp =
     "PgUp/PgDn: page   <N> next day   <B> day before   <X> main menu";
 
 // Main-menu "A": the daily pages of a nautical almanac. The heading, the
 // first date as the sight activities take it (the computer's or typed; a
 // date outside 1800 to 2199 is refused and asked again), the number of days
-// (line entry of a whole number, 1 to 366 and ending by 31 December 2199),
+// (line entry of a whole number, 1 to kMostPageDays and ending by 31
+// December 2199),
 // then the output, polled as single keys: (S) the pages on the screen, paged
 // with PgUp/PgDn, N and B changing day, X back to the main menu; (P) the
 // printer, the days sent shown on the help row, the star list's failure

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/Angles.h"
-#include "events/AlmanacTruePlaces.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AlmanacTruePlaces.h"
+#include "eventmath/AltitudeCrossings.h"
+#include "eventmath/MoonPhase.h"
 #include "pages/NavigationalStars.h"
-#include "pages/PageDates.h"
+#include "sightmath/JulianDay.h"
 #include "starup/Almanac.h"
 #include "starup/SiderealTime.h"
 
@@ -16,58 +17,61 @@ namespace sextavo {
 
 namespace {
 
-// What an hour's GHA advances by, in the printed almanac's v: 15 degrees for
-// the planets, 14 deg 19.0' for the Moon.
-constexpr double kPlanetHourlyGha = 15;
-constexpr double kMoonHourlyGha = 14 + 19.0 / 60;
-// The mean synodic month, days: the first step toward the last new Moon.
-constexpr double kSynodicMonthDays = 29.530589;
-// How close the new Moon is found, days.
-constexpr double kNewMoonToleranceDays = 1e-5;
-constexpr double kHour = 1.0 / 24;
+// What an hour's GHA advances by, in the printed almanac's v, degrees: 15
+// for the planets, 14 deg 19.0' for the Moon.
+constexpr double kPlanetHourlyGhaDegrees = 15;
+constexpr double kMoonHourlyGhaDegrees = 14 + 19.0 / 60;
+constexpr double kHourDays = 1.0 / 24;
 
 // The almanac's numbers of one whole hour (0h to 24h) that the pages use.
 struct RawHour {
-  double ghaAries = 0;
-  std::array<double, kBodySlots> sha{}, declination{};
-  double moonHorizontalParallax = 0, moonSemidiameter = 0, sunSemidiameter = 0;
-  double equationOfTime = 0;
+  double ghaAriesDegrees = 0;
+  std::array<double, kBodySlots> shaDegrees{}, declinationDegrees{};
+  double moonHorizontalParallaxDegrees = 0, moonSemidiameterDegrees = 0;
+  double sunSemidiameterDegrees = 0;
+  double equationOfTimeMinutes = 0;
 };
 
-void TakeHour(const AlmanacResults& r, double ghaAries, RawHour& raw) {
-  raw.ghaAries = ghaAries;
+// The hours 0h to 24h of the day.
+using DayHours = std::array<RawHour, 25>;
+
+void TakeHour(const AlmanacResults& r, double ghaAriesDegrees, RawHour& raw) {
+  raw.ghaAriesDegrees = ghaAriesDegrees;
   for (BodyNumber b : {kVenus, kMars, kJupiter, kSaturn, kSun, kMoon}) {
-    raw.sha[b] = r.bodies.sha[b];
-    raw.declination[b] = r.bodies.declination[b];
+    raw.shaDegrees[b] = r.bodies.shaDegrees[b];
+    raw.declinationDegrees[b] = r.bodies.declinationDegrees[b];
   }
-  raw.moonHorizontalParallax = r.moonHorizontalParallax;
-  raw.moonSemidiameter = r.moonSemidiameter;
-  raw.sunSemidiameter = Degrees(r.sunSemidiameter);
-  raw.equationOfTime = r.equationOfTime;
+  raw.moonHorizontalParallaxDegrees = r.moonHorizontalParallaxDegrees;
+  raw.moonSemidiameterDegrees = r.moonSemidiameterDegrees;
+  raw.sunSemidiameterDegrees = Degrees(r.sunSemidiameterRadians);
+  raw.equationOfTimeMinutes = r.equationOfTimeMinutes;
 }
 
 double GhaOf(const RawHour& raw, BodyNumber body) {
-  return Normalize360(raw.sha[body] + raw.ghaAries);
+  return Normalize360(raw.shaDegrees[body] + raw.ghaAriesDegrees);
 }
 
 // A body's numbers at hour h, v and d to the hour after.
-HourPlace HourPlaceOf(const RawHour& now, const RawHour& next, BodyNumber body, double hourlyGha) {
+HourPlace HourPlaceOf(const RawHour& now, const RawHour& next, BodyNumber body,
+                      double hourlyGhaDegrees) {
   HourPlace p;
-  p.gha = GhaOf(now, body);
-  p.sha = now.sha[body];
-  p.declination = now.declination[body];
-  if (hourlyGha > 0) p.v = (Normalize360(GhaOf(next, body) - p.gha) - hourlyGha) * 60;
-  p.d = (next.declination[body] - p.declination) * 60;
+  p.ghaDegrees = GhaOf(now, body);
+  p.shaDegrees = now.shaDegrees[body];
+  p.declinationDegrees = now.declinationDegrees[body];
+  if (hourlyGhaDegrees > 0) {
+    p.vArcmin = (Normalize360(GhaOf(next, body) - p.ghaDegrees) - hourlyGhaDegrees) * 60;
+  }
+  p.dArcmin = (next.declinationDegrees[body] - p.declinationDegrees) * 60;
   return p;
 }
 
 TruePlace TrackPlace(const RawHour& raw, BodyNumber body) {
-  TruePlace p{GhaOf(raw, body), raw.declination[body], 0, 0};
+  TruePlace p{GhaOf(raw, body), raw.declinationDegrees[body], 0, 0};
   if (body == kMoon) {
-    p.horizontalParallax = raw.moonHorizontalParallax;
-    p.semidiameter = raw.moonSemidiameter;
+    p.horizontalParallaxDegrees = raw.moonHorizontalParallaxDegrees;
+    p.semidiameterDegrees = raw.moonSemidiameterDegrees;
   } else if (body == kSun) {
-    p.semidiameter = raw.sunSemidiameter;
+    p.semidiameterDegrees = raw.sunSemidiameterDegrees;
   }
   return p;
 }
@@ -98,109 +102,126 @@ PageTime TableTime(const AltitudeCrossings& event, const AltitudeCrossings& hori
   return {PageMark::kNotThisDay, 0};
 }
 
-// The angle brought into (-pi, pi].
-double WithinPi(double radians) {
-  double r = NormalizeTwoPi(radians);
-  return r > kPi ? r - kTwoPi : r;
-}
-
-}  // namespace
-
-PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
-  PageDay day;
-  day.date = date;
-  const double midnight = MidnightJulianDayOf(date);
-  const auto year = static_cast<std::int16_t>(date.year);
-
+// The day's almanac: a fresh one of the program, which writes no star cache,
+// with the planet file the pages read last.
+Almanac DayAlmanac(const PageAlmanac& pages) {
   Almanac almanac;
   almanac.files = pages.files;
   almanac.caches.planetFile = pages.planetFile;
   almanac.writesStarCache = false;
-  const AlmanacResults& r = almanac.results;
+  return almanac;
+}
 
-  // 12h UT first: the first full query of a fresh almanac brings the stars
-  // up to date, and they stay so for every query of the day.
-  std::array<RawHour, 25> raw{};
+// The hours: full queries of the day's almanac at 12h UT first (the first
+// full query of a fresh almanac brings the stars up to date, and they stay
+// so for every query of the day), then at 0h to 24h. Writes into day what
+// the pages take of 12h (the planet file's report, the stars, which planets
+// are placed and their magnitudes, the semidiameters, the Moon's
+// illumination) and the equation of time at 0h and 12h, and keeps the
+// planet file read in pages; returns the places of every hour and, in
+// moonElongationAtNoonRadians, the Moon's elongation at 12h.
+DayHours QueryHours(double midnight, std::int16_t year, Almanac& almanac, PageAlmanac& pages,
+                    PageDay& day, double& moonElongationAtNoonRadians) {
+  const AlmanacResults& r = almanac.results;
+  DayHours hours{};
   QueryAlmanac(midnight + 0.5, year, QueryScope::kFull, almanac);
-  TakeHour(r, GreenwichHourAngleOfAries(midnight, 12), raw[12]);
+  TakeHour(r, GreenwichHourAngleOfAries(midnight, 12), hours[12]);
   day.deltaTSeconds = r.deltaTSeconds;
   day.planetMessage = ProblemLine(almanac.messages.planetFile);
-  const bool outerPlaced = r.outerPlanetsAvailable;
   for (const NavigationalStar& star : kNavigationalStars) {
-    day.stars.push_back({star.body, std::string(star.name), r.bodies.sha[star.body],
-                         r.bodies.declination[star.body]});
+    day.stars.push_back({star.body, std::string(star.name), r.bodies.shaDegrees[star.body],
+                         r.bodies.declinationDegrees[star.body]});
   }
   for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
     const BodyNumber planet = kPagePlanets[k];
-    day.planets[k].placed = outerPlaced || (planet != kJupiter && planet != kSaturn);
+    day.planets[k].placed = r.outerPlanetsAvailable || (planet != kJupiter && planet != kSaturn);
     day.planets[k].magnitude = r.planetMagnitude[planet - 190];
   }
-  day.sunSemidiameter = Degrees(r.sunSemidiameter);
-  day.moonSemidiameter = r.moonSemidiameter;
+  day.sunSemidiameterDegrees = Degrees(r.sunSemidiameterRadians);
+  day.moonSemidiameterDegrees = r.moonSemidiameterDegrees;
   day.moonIlluminatedPercent = r.moonIlluminatedPercent;
-  const double elongationAtNoon = r.moonSunElongation;
+  moonElongationAtNoonRadians = r.moonSunElongationRadians;
 
   for (int h = 0; h <= 24; ++h) {
     if (h == 12) continue;
-    QueryAlmanac(midnight + h * kHour, year, QueryScope::kFull, almanac);
-    TakeHour(r, GreenwichHourAngleOfAries(midnight, h), raw[h]);
+    QueryAlmanac(midnight + h * kHourDays, year, QueryScope::kFull, almanac);
+    TakeHour(r, GreenwichHourAngleOfAries(midnight, h), hours[static_cast<std::size_t>(h)]);
   }
   pages.planetFile = almanac.caches.planetFile;
-  day.equationOfTime0h = raw[0].equationOfTime;
-  day.equationOfTime12h = raw[12].equationOfTime;
+  day.equationOfTime0hMinutes = hours[0].equationOfTimeMinutes;
+  day.equationOfTime12hMinutes = hours[12].equationOfTimeMinutes;
+  return hours;
+}
 
-  for (int h = 0; h < 24; ++h) {
+// The hourly tables: each hour's GHA of Aries, and the planets' (those
+// placed), the Sun's and the Moon's places with v and d to the next hour;
+// the day's means of the planets' v and d and of the Sun's d.
+void WriteHourlyTables(const DayHours& hours, PageDay& day) {
+  for (std::size_t h = 0; h < 24; ++h) {
+    const RawHour& now = hours[h];
+    const RawHour& next = hours[h + 1];
     PageHour& hour = day.hours[h];
-    hour.ghaAries = raw[h].ghaAries;
+    hour.ghaAriesDegrees = now.ghaAriesDegrees;
     for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
       if (!day.planets[k].placed) continue;
-      hour.planets[k] = HourPlaceOf(raw[h], raw[h + 1], kPagePlanets[k], kPlanetHourlyGha);
-      day.planets[k].v += hour.planets[k].v / 24;
-      day.planets[k].d += hour.planets[k].d / 24;
+      hour.planets[k] = HourPlaceOf(now, next, kPagePlanets[k], kPlanetHourlyGhaDegrees);
+      day.planets[k].vArcmin += hour.planets[k].vArcmin / 24;
+      day.planets[k].dArcmin += hour.planets[k].dArcmin / 24;
     }
-    hour.sun = HourPlaceOf(raw[h], raw[h + 1], kSun, 0);
-    hour.sun.semidiameter = raw[h].sunSemidiameter;
-    day.sunD += hour.sun.d / 24;
-    hour.moon = HourPlaceOf(raw[h], raw[h + 1], kMoon, kMoonHourlyGha);
-    hour.moon.horizontalParallax = raw[h].moonHorizontalParallax;
-    hour.moon.semidiameter = raw[h].moonSemidiameter;
+    hour.sun = HourPlaceOf(now, next, kSun, 0);
+    hour.sun.semidiameterDegrees = now.sunSemidiameterDegrees;
+    day.sunDArcmin += hour.sun.dArcmin / 24;
+    hour.moon = HourPlaceOf(now, next, kMoon, kMoonHourlyGhaDegrees);
+    hour.moon.horizontalParallaxDegrees = now.moonHorizontalParallaxDegrees;
+    hour.moon.semidiameterDegrees = now.moonSemidiameterDegrees;
   }
+}
 
-  // The Sun's and the Moon's tracks, hourly from an hour before the day to
-  // an hour after it, and their true places as Sun-and-Moon queries give
-  // them.
+// The Sun's and the Moon's tracks, hourly from an hour before the day to an
+// hour after it, and their true places as Sun-and-Moon queries give them.
+struct SunAndMoonTracks {
+  TruePlaceAt sunAt, moonAt;
+  BodyTrack sun, moon;
+};
+
+SunAndMoonTracks TrackSunAndMoon(double midnight, const DayHours& hours) {
   const TruePlaceAt sunAt = SunTruePlaces();
   const TruePlaceAt moonAt = MoonTruePlaces();
-  std::vector<TruePlace> sunSamples{sunAt(midnight - kHour)}, moonSamples{moonAt(midnight - kHour)};
-  for (int h = 0; h <= 24; ++h) {
-    sunSamples.push_back(TrackPlace(raw[h], kSun));
-    moonSamples.push_back(TrackPlace(raw[h], kMoon));
+  std::vector<TruePlace> sunSamples{sunAt(midnight - kHourDays)},
+      moonSamples{moonAt(midnight - kHourDays)};
+  for (const RawHour& hour : hours) {
+    sunSamples.push_back(TrackPlace(hour, kSun));
+    moonSamples.push_back(TrackPlace(hour, kMoon));
   }
-  sunSamples.push_back(sunAt(midnight + 25 * kHour));
-  moonSamples.push_back(moonAt(midnight + 25 * kHour));
-  const BodyTrack sunTrack(midnight - kHour, kHour, std::move(sunSamples));
-  const BodyTrack moonTrack(midnight - kHour, kHour, std::move(moonSamples));
-  const SearchInterval wholeDay{midnight, midnight + 1};
-  // The crossings are iterated on the true places interpolated in the hourly
-  // tracks: a cubic through hourly places of the Sun and the Moon is within
-  // a small fraction of a second of time of the places themselves (the pages
-  // of 1800 to 2199 read the same to the minute either way), and each of the
-  // 31 latitudes' crossings asked of the almanac would cost more than the
-  // rest of the day's page. The meridian passages keep the almanac's places.
-  const TruePlaceAt sunOnTrack = [&sunTrack](double t) { return sunTrack.at(t); };
-  const TruePlaceAt moonOnTrack = [&moonTrack](double t) { return moonTrack.at(t); };
+  sunSamples.push_back(sunAt(midnight + 25 * kHourDays));
+  moonSamples.push_back(moonAt(midnight + 25 * kHourDays));
+  return {sunAt, moonAt, BodyTrack(midnight - kHourDays, kHourDays, std::move(sunSamples)),
+          BodyTrack(midnight - kHourDays, kHourDays, std::move(moonSamples))};
+}
 
-  const auto horizon = FindAltitudeCrossings(sunTrack, sunOnTrack, wholeDay, kPageLatitudes, 0,
-                                             kSunriseSunsetAltitude);
-  const auto civil = FindAltitudeCrossings(sunTrack, sunOnTrack, wholeDay, kPageLatitudes, 0,
-                                           kCivilTwilightAltitude);
-  const auto nautical = FindAltitudeCrossings(sunTrack, sunOnTrack, wholeDay, kPageLatitudes, 0,
-                                              kNauticalTwilightAltitude);
-  const auto moon = FindAltitudeCrossings(moonTrack, moonOnTrack, wholeDay, kPageLatitudes, 0,
+// The event times: the table's twilights, sunrise and sunset, moonrise and
+// moonset at every latitude of kPageLatitudes on the Greenwich meridian.
+// The crossings are iterated on the true places interpolated in the hourly
+// tracks: a cubic through hourly places of the Sun and the Moon is within a
+// small fraction of a second of time of the places themselves (the pages of
+// 1800 to 2199 read the same to the minute either way), and each of the 31
+// latitudes' crossings asked of the almanac would cost more than the rest
+// of the day's page.
+void WriteEventTimes(double midnight, const SunAndMoonTracks& tracks, PageDay& day) {
+  const SearchInterval wholeDay{midnight, midnight + 1};
+  const TruePlaceAt sunOnTrack = [&tracks](double t) { return tracks.sun.at(t); };
+  const TruePlaceAt moonOnTrack = [&tracks](double t) { return tracks.moon.at(t); };
+  const auto sunCrossings = [&](const EventAltitude& altitude) {
+    return FindAltitudeCrossings(tracks.sun, sunOnTrack, wholeDay, kPageLatitudes, 0, altitude);
+  };
+  const auto horizon = sunCrossings(kSunriseSunsetAltitude);
+  const auto civil = sunCrossings(kCivilTwilightAltitude);
+  const auto nautical = sunCrossings(kNauticalTwilightAltitude);
+  const auto moon = FindAltitudeCrossings(tracks.moon, moonOnTrack, wholeDay, kPageLatitudes, 0,
                                           kMoonriseMoonsetAltitude);
   for (std::size_t k = 0; k < kPageLatitudes.size(); ++k) {
     LatitudeEvents events;
-    events.latitude = kPageLatitudes[k];
+    events.latitudeDegrees = kPageLatitudes[k];
     events.times = {TableTime(nautical[k], horizon[k], true, true, midnight),
                     TableTime(civil[k], horizon[k], true, true, midnight),
                     TableTime(horizon[k], horizon[k], true, false, midnight),
@@ -211,57 +232,60 @@ PageDay ComputePageDay(const PageDate& date, PageAlmanac& pages) {
                     TableTime(moon[k], moon[k], false, false, midnight)};
     day.latitudes.push_back(events);
   }
+}
 
-  // Meridian passages at Greenwich.
-  day.sunMeridianPassage =
-      FirstOf(FindMeridianPassages(sunTrack, sunAt, wholeDay, 0, Passage::kUpper), midnight);
-  day.moonUpperPassage =
-      FirstOf(FindMeridianPassages(moonTrack, moonAt, wholeDay, 0, Passage::kUpper), midnight);
-  day.moonLowerPassage =
-      FirstOf(FindMeridianPassages(moonTrack, moonAt, wholeDay, 0, Passage::kLower), midnight);
+// The meridian passages at Greenwich, each the first of the day, iterated on
+// the almanac's own places: the Sun's and the Moon's (upper and lower) on
+// their true places, Aries on its GHA, the planets placed on full queries of
+// the day's almanac (within a day of the stars' update: they update
+// nothing).
+void WriteMeridianPassages(double midnight, std::int16_t year, const DayHours& hours,
+                           const SunAndMoonTracks& tracks, Almanac& almanac, PageDay& day) {
+  const SearchInterval wholeDay{midnight, midnight + 1};
+  const auto first = [&](const BodyTrack& track, const TruePlaceAt& placeAt, Passage passage) {
+    return FirstOf(FindMeridianPassages(track, placeAt, wholeDay, 0, passage), midnight);
+  };
+  day.sunMeridianPassage = first(tracks.sun, tracks.sunAt, Passage::kUpper);
+  day.moonUpperPassage = first(tracks.moon, tracks.moonAt, Passage::kUpper);
+  day.moonLowerPassage = first(tracks.moon, tracks.moonAt, Passage::kLower);
   std::vector<TruePlace> ariesSamples;
-  for (int h = 0; h <= 24; ++h) ariesSamples.push_back({raw[h].ghaAries, 0, 0, 0});
+  for (const RawHour& hour : hours) ariesSamples.push_back({hour.ghaAriesDegrees, 0, 0, 0});
   const TruePlaceAt ariesAt = [](double t) { return TruePlace{GhaAriesAt(t), 0, 0, 0}; };
   day.ariesMeridianPassage =
-      FirstOf(FindMeridianPassages(BodyTrack(midnight, kHour, std::move(ariesSamples)), ariesAt,
-                                   wholeDay, 0, Passage::kUpper),
-              midnight);
+      first(BodyTrack(midnight, kHourDays, std::move(ariesSamples)), ariesAt, Passage::kUpper);
   for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
     if (!day.planets[k].placed) continue;
     const BodyNumber planet = kPagePlanets[k];
     std::vector<TruePlace> samples;
-    for (int h = 0; h <= 24; ++h) samples.push_back(TrackPlace(raw[h], planet));
-    // Full queries within a day of the stars' update: they update nothing.
+    for (const RawHour& hour : hours) samples.push_back(TrackPlace(hour, planet));
     const TruePlaceAt planetAt = [&almanac, planet, year](double t) {
       QueryAlmanac(t, year, QueryScope::kFull, almanac);
-      return TruePlace{Normalize360(almanac.results.bodies.sha[planet] + GhaAriesAt(t)),
-                       almanac.results.bodies.declination[planet], 0, 0};
+      return TruePlace{Normalize360(almanac.results.bodies.shaDegrees[planet] + GhaAriesAt(t)),
+                       almanac.results.bodies.declinationDegrees[planet], 0, 0};
     };
     day.planets[k].meridianPassage =
-        FirstOf(FindMeridianPassages(BodyTrack(midnight, kHour, std::move(samples)), planetAt,
-                                     wholeDay, 0, Passage::kUpper),
-                midnight);
+        first(BodyTrack(midnight, kHourDays, std::move(samples)), planetAt, Passage::kUpper);
   }
+}
 
-  // The Moon's age: back from 12h to the instant its elongation from the
-  // Sun was 0, by steps of the mean synodic rate, then of the secant.
+}  // namespace
+
+PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& pages) {
+  PageDay day;
+  day.date = date;
+  const double midnight = MidnightJulianDay(date);
+  const auto year = static_cast<std::int16_t>(YearNumber(date));
+  Almanac almanac = DayAlmanac(pages);
+  double moonElongationAtNoonRadians = 0;
+  const DayHours hours =
+      QueryHours(midnight, year, almanac, pages, day, moonElongationAtNoonRadians);
+  WriteHourlyTables(hours, day);
+  const SunAndMoonTracks tracks = TrackSunAndMoon(midnight, hours);
+  WriteEventTimes(midnight, tracks, day);
+  WriteMeridianPassages(midnight, year, hours, tracks, almanac, day);
+  // The Moon's age at 12h: the days since the last new Moon.
   const double noon = midnight + 0.5;
-  const double meanRate = kTwoPi / kSynodicMonthDays;  // radians a day
-  double t = noon - NormalizeTwoPi(elongationAtNoon) / meanRate;
-  double previousT = 0, previousG = 0;
-  for (int pass = 0; pass < 10; ++pass) {
-    QueryAlmanac(t, year, QueryScope::kSunAndMoon, almanac);
-    const double g = WithinPi(r.moonSunElongation);
-    double rate = meanRate;
-    if (pass > 0 && t != previousT) rate = (g - previousG) / (t - previousT);
-    if (!(rate > 0)) rate = meanRate;
-    const double step = -g / rate;
-    previousT = t;
-    previousG = g;
-    t += step;
-    if (std::fabs(step) < kNewMoonToleranceDays) break;
-  }
-  day.moonAge = noon - t;
+  day.moonAgeDays = noon - LastNewMoon(noon, moonElongationAtNoonRadians);
   return day;
 }
 

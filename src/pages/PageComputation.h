@@ -23,8 +23,10 @@ struct PageAlmanac {
 // AltitudeCrossings.h on the almanac's true places: the twilights, sunrise
 // and sunset, moonrise and moonset at every latitude of kPageLatitudes on
 // the Greenwich meridian, the meridian passages, and the new Moon before 12h
-// for the Moon's age. The same date gives the same numbers whatever was
-// computed before.
-PageDay ComputePageDay(const PageDate& date, PageAlmanac& almanac);
+// for the Moon's age (LastNewMoon). Its steps, in PageComputation.cpp: the
+// hours, the hourly tables, the event times, the meridian passages, the
+// Moon's age. The same date gives the same numbers whatever was computed
+// before.
+PageDay ComputePageDay(const CalendarDate& date, PageAlmanac& almanac);
 
 }  // namespace sextavo

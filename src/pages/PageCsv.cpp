@@ -18,10 +18,10 @@ void AppendNumber(std::optional<double> value, std::string& csv) {
   csv.append(text, result.ptr);
 }
 
-std::string Instant(const PageDate& date, int hour) {
+std::string Instant(const CalendarDate& date, int hour) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:00:00Z", date.year, date.month, date.day,
-                hour);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:00:00Z", YearNumber(date),
+                MonthNumber(date), DayNumber(date), hour);
   return text;
 }
 
@@ -50,27 +50,42 @@ void AppendPagesCsv(const PageDay& day, std::string& csv) {
   for (int h = 0; h < 24; ++h) {
     const PageHour& hour = day.hours[h];
     const std::string instant = Instant(day.date, h);
-    AppendRow("ARIES", 0, instant, {hour.ghaAries, {}, {}, {}, {}, {}, {}}, day.deltaTSeconds, csv);
+    AppendRow("ARIES", 0, instant, {hour.ghaAriesDegrees, {}, {}, {}, {}, {}, {}},
+              day.deltaTSeconds, csv);
     for (std::size_t k = 0; k < kPagePlanets.size(); ++k) {
       if (!day.planets[k].placed) continue;
       const HourPlace& p = hour.planets[k];
       AppendRow(kPagePlanetNames[k], kPagePlanets[k], instant,
-                {p.gha, p.declination, p.sha, p.v / 60, p.d / 60, {}, {}}, day.deltaTSeconds, csv);
+                {p.ghaDegrees,
+                 p.declinationDegrees,
+                 p.shaDegrees,
+                 p.vArcmin / 60,
+                 p.dArcmin / 60,
+                 {},
+                 {}},
+                day.deltaTSeconds, csv);
     }
     const HourPlace& sun = hour.sun;
     AppendRow("SUN", kSun, instant,
-              {sun.gha, sun.declination, sun.sha, {}, sun.d / 60, {}, sun.semidiameter},
+              {sun.ghaDegrees,
+               sun.declinationDegrees,
+               sun.shaDegrees,
+               {},
+               sun.dArcmin / 60,
+               {},
+               sun.semidiameterDegrees},
               day.deltaTSeconds, csv);
     const HourPlace& moon = hour.moon;
     AppendRow("MOON", kMoon, instant,
-              {moon.gha, moon.declination, moon.sha, moon.v / 60, moon.d / 60,
-               moon.horizontalParallax, moon.semidiameter},
+              {moon.ghaDegrees, moon.declinationDegrees, moon.shaDegrees, moon.vArcmin / 60,
+               moon.dArcmin / 60, moon.horizontalParallaxDegrees, moon.semidiameterDegrees},
               day.deltaTSeconds, csv);
   }
   const std::string noon = Instant(day.date, 12);
   for (const PageStar& star : day.stars) {
-    AppendRow(star.name, star.body, noon, {{}, star.declination, star.sha, {}, {}, {}, {}},
-              day.deltaTSeconds, csv);
+    AppendRow(star.name, star.body, noon,
+              {{}, star.declinationDegrees, star.shaDegrees, {}, {}, {}, {}}, day.deltaTSeconds,
+              csv);
   }
 }
 

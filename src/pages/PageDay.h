@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "starup/AlmanacResults.h"
 
 namespace sextavo {
@@ -15,30 +16,23 @@ namespace sextavo {
 // program's own almanac; angles are degrees, times hours of UT of the day
 // (local mean time at the Greenwich meridian), unrounded: the writers round.
 
-// A calendar date of the pages (Gregorian, 1800 to 2199).
-struct PageDate {
-  int year = 2000;
-  int month = 1;  // 1 to 12
-  int day = 1;    // 1 to 31
-};
-
 // A body's numbers at one whole hour of UT.
 struct HourPlace {
-  double gha = 0;          // Greenwich hour angle, degrees [0, 360): SHA + GHA Aries
-  double declination = 0;  // degrees, north positive
-  double sha = 0;          // sidereal hour angle, degrees (0, 360]
+  double ghaDegrees = 0;          // Greenwich hour angle, degrees [0, 360): SHA + GHA Aries
+  double declinationDegrees = 0;  // degrees, north positive
+  double shaDegrees = 0;          // sidereal hour angle, degrees (0, 360]
   // The change to the next hour, arcminutes: v is the GHA's excess over
   // 15 degrees (a planet) or 14 deg 19.0' (the Moon; 0 for the Sun), d that
   // of the declination, north positive.
-  double v = 0;
-  double d = 0;
-  double horizontalParallax = 0;  // degrees (the Moon; 0 for the others)
-  double semidiameter = 0;        // degrees (the Sun and the Moon; 0 for the others)
+  double vArcmin = 0;
+  double dArcmin = 0;
+  double horizontalParallaxDegrees = 0;  // degrees (the Moon; 0 for the others)
+  double semidiameterDegrees = 0;        // degrees (the Sun and the Moon; 0 for the others)
 };
 
 // The hour's row of the hourly tables.
 struct PageHour {
-  double ghaAries = 0;                 // degrees [0, 360)
+  double ghaAriesDegrees = 0;          // degrees [0, 360)
   std::array<HourPlace, 4> planets{};  // Venus, Mars, Jupiter, Saturn
   HourPlace sun, moon;
 };
@@ -66,8 +60,8 @@ inline constexpr std::array<std::string_view, 4> kPagePlanetNames = {"VENUS", "M
 // A planet's numbers for the day.
 struct PagePlanet {
   bool placed = false;       // false for Jupiter and Saturn without a planet file: no numbers
-  double v = 0;              // the day's mean of the hourly v, arcminutes
-  double d = 0;              // the day's mean of the hourly d, arcminutes
+  double vArcmin = 0;        // the day's mean of the hourly v, arcminutes
+  double dArcmin = 0;        // the day's mean of the hourly d, arcminutes
   double magnitude = 0;      // visual magnitude at 12h UT
   PageTime meridianPassage;  // the first upper passage at Greenwich in the day
 };
@@ -78,8 +72,8 @@ struct PagePlanet {
 struct PageStar {
   BodyNumber body = 0;
   std::string name;
-  double sha = 0;
-  double declination = 0;
+  double shaDegrees = 0;
+  double declinationDegrees = 0;
 };
 
 // The events at one latitude, in the order of the table: morning nautical
@@ -87,7 +81,7 @@ struct PageStar {
 // moonrise, moonset.
 inline constexpr int kLatitudeEvents = 8;
 struct LatitudeEvents {
-  double latitude = 0;  // degrees, north positive
+  double latitudeDegrees = 0;  // degrees, north positive
   std::array<PageTime, kLatitudeEvents> times{};
 };
 
@@ -97,7 +91,7 @@ inline constexpr std::array<double, 31> kPageLatitudes = {
     20, 10, 0,  -10, -20, -30, -35, -40, -45, -50, -52, -54, -56, -58, -60};
 
 struct PageDay {
-  PageDate date;
+  CalendarDate date{};  // the UT date of the pages, 1800 to 2199
   // TT - UT, seconds, that the day's places are computed with (DeltaT.h),
   // at 12h UT: within a thousandth of a second all day.
   double deltaTSeconds = 0;
@@ -109,14 +103,15 @@ struct PageDay {
   std::array<PagePlanet, 4> planets{};
   PageTime ariesMeridianPassage;
 
-  double sunSemidiameter = 0;                          // degrees, at 12h UT
-  double sunD = 0;                                     // the day's mean of the hourly d, arcminutes
-  double equationOfTime0h = 0, equationOfTime12h = 0;  // minutes of time, apparent less mean
+  double sunSemidiameterDegrees = 0;  // degrees, at 12h UT
+  double sunDArcmin = 0;              // the day's mean of the hourly d, arcminutes
+  double equationOfTime0hMinutes = 0,
+         equationOfTime12hMinutes = 0;  // minutes of time, apparent less mean
   PageTime sunMeridianPassage;
 
-  double moonSemidiameter = 0;        // degrees, at 12h UT
-  double moonAge = 0;                 // days since the last new Moon, at 12h UT
-  double moonIlluminatedPercent = 0;  // whole percent, at 12h UT
+  double moonSemidiameterDegrees = 0;  // degrees, at 12h UT
+  double moonAgeDays = 0;              // days since the last new Moon, at 12h UT
+  double moonIlluminatedPercent = 0;   // whole percent, at 12h UT
   PageTime moonUpperPassage, moonLowerPassage;
 
   std::vector<PageStar> stars;            // the 57 navigational stars by body number

@@ -103,7 +103,8 @@ PrintedPage PlanetsPage(const PageDay& day) {
       if (!day.planets[g].placed) continue;
       const int column = kPlanetGroupColumn + kPlanetGroupWidth * g;
       const HourPlace& p = day.hours[h].planets[g];
-      row.at(column, HourAngleText(p.gha)).at(column + 9, DeclinationText(p.declination));
+      row.at(column, HourAngleText(p.ghaDegrees))
+          .at(column + 9, DeclinationText(p.declinationDegrees));
     }
     page.push_back(row.text());
   }
@@ -113,9 +114,9 @@ PrintedPage PlanetsPage(const PageDay& day) {
     if (!planet.placed) continue;
     const int column = kPlanetGroupColumn + kPlanetGroupWidth * g;
     vd.at(column, std::string("v")
-                      .append(TenthsText(planet.v, 5))
+                      .append(TenthsText(planet.vArcmin, 5))
                       .append("  d")
-                      .append(TenthsText(std::fabs(planet.d), 5)));
+                      .append(TenthsText(std::fabs(planet.dArcmin), 5)));
     passes.at(column, "Mer. Pass. " + PageTimeText(planet.meridianPassage));
   }
   page.push_back(vd.text());
@@ -130,7 +131,7 @@ PrintedPage PlanetsPage(const PageDay& day) {
 std::string StarEntry(const PageStar& star) {
   Line entry;
   entry.at(1, Digits(star.body, 3, ' ')).at(5, star.name.substr(0, 15));
-  entry.at(21, HourAngleText(star.sha)).at(30, DeclinationText(star.declination));
+  entry.at(21, HourAngleText(star.shaDegrees)).at(30, DeclinationText(star.declinationDegrees));
   return entry.text();
 }
 
@@ -144,12 +145,13 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
     if (h > 0 && h % kHoursInABlock == 0) page.push_back("");
     const PageHour& hour = day.hours[h];
     Line row;
-    row.at(1, HourText(h)).at(5, HourAngleText(hour.ghaAries));
-    row.at(15, HourAngleText(hour.sun.gha)).at(24, DeclinationText(hour.sun.declination));
-    row.at(34, HourAngleText(hour.moon.gha)).at(43, TenthsText(hour.moon.v, 4));
-    row.at(48, DeclinationText(hour.moon.declination))
-        .at(57, TenthsText(std::fabs(hour.moon.d), 4));
-    row.at(62, ArcminutesText(hour.moon.horizontalParallax, 4));
+    row.at(1, HourText(h)).at(5, HourAngleText(hour.ghaAriesDegrees));
+    row.at(15, HourAngleText(hour.sun.ghaDegrees))
+        .at(24, DeclinationText(hour.sun.declinationDegrees));
+    row.at(34, HourAngleText(hour.moon.ghaDegrees)).at(43, TenthsText(hour.moon.vArcmin, 4));
+    row.at(48, DeclinationText(hour.moon.declinationDegrees))
+        .at(57, TenthsText(std::fabs(hour.moon.dArcmin), 4));
+    row.at(62, ArcminutesText(hour.moon.horizontalParallaxDegrees, 4));
     page.push_back(row.text());
   }
   Line starHeads;
@@ -189,15 +191,15 @@ std::string LatitudeText(double latitude) {
 PrintedPage SunMoonDayPage(const PageDay& day) {
   PrintedPage page{Title(day, "SUN AND MOON: TWILIGHT, RISING, SETTING"), ""};
   Line sun;
-  sun.at(1, "SUN").at(7, "SD " + ArcminutesText(day.sunSemidiameter, 4));
-  sun.at(16, std::string("d").append(TenthsText(std::fabs(day.sunD), 4)));
-  sun.at(23, "Eqn. of Time 00h " + EquationOfTimeText(day.equationOfTime0h) + " 12h " +
-                 EquationOfTimeText(day.equationOfTime12h));
+  sun.at(1, "SUN").at(7, "SD " + ArcminutesText(day.sunSemidiameterDegrees, 4));
+  sun.at(16, std::string("d").append(TenthsText(std::fabs(day.sunDArcmin), 4)));
+  sun.at(23, "Eqn. of Time 00h " + EquationOfTimeText(day.equationOfTime0hMinutes) + " 12h " +
+                 EquationOfTimeText(day.equationOfTime12hMinutes));
   sun.at(62, "Mer. Pass. " + PageTimeText(day.sunMeridianPassage));
   page.push_back(sun.text());
   Line moon;
-  moon.at(1, "MOON").at(7, "SD " + ArcminutesText(day.moonSemidiameter, 4));
-  moon.at(16, "Age" + TenthsText(day.moonAge, 5) + " d");
+  moon.at(1, "MOON").at(7, "SD " + ArcminutesText(day.moonSemidiameterDegrees, 4));
+  moon.at(16, "Age" + TenthsText(day.moonAgeDays, 5) + " d");
   moon.at(28, Digits(std::llround(day.moonIlluminatedPercent), 3, ' ') + "% illuminated");
   moon.at(46, "Mer. Pass. Upper " + PageTimeText(day.moonUpperPassage) + " Lower " +
                   PageTimeText(day.moonLowerPassage));
@@ -214,7 +216,7 @@ PrintedPage SunMoonDayPage(const PageDay& day) {
     if (k > 0 && k % 5 == 0) page.push_back("");
     const LatitudeEvents& events = day.latitudes[k];
     Line row;
-    row.at(1, LatitudeText(events.latitude));
+    row.at(1, LatitudeText(events.latitudeDegrees));
     for (int e = 0; e < kLatitudeEvents; ++e)
       row.at(kEventColumns[e], PageTimeText(events.times[e]));
     page.push_back(row.text());

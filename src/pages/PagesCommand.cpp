@@ -8,7 +8,6 @@
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
 #include "pages/PagesJob.h"
-#include "shell/PackedEntry.h"
 
 namespace sextavo {
 
@@ -16,8 +15,8 @@ namespace {
 
 // One line on err for a request the pages do not make; "" when they do.
 std::string RequestProblem(const PagesRequest& request) {
-  const PageDate& first = request.first;
-  if (first.day > DaysInMonth(first.month, first.year)) {
+  const CalendarDate& first = request.first;
+  if (!first.ok()) {
     return "there is no date " + IsoDateText(first);
   }
   if (!IsPageDate(first)) {
@@ -34,9 +33,8 @@ std::string RequestProblem(const PagesRequest& request) {
 
 }  // namespace
 
-int WritePagesCommand(const PagesArguments& arguments, const FileLocations& files,
+int WritePagesCommand(const PagesRequest& request, bool csv, const FileLocations& files,
                       std::ostream& out, std::ostream& err, bool progress) {
-  const PagesRequest request{{arguments.year, arguments.month, arguments.day}, arguments.days};
   const std::string problem = RequestProblem(request);
   if (!problem.empty()) {
     err << "sextavo: " << problem << "\n";
@@ -44,11 +42,11 @@ int WritePagesCommand(const PagesArguments& arguments, const FileLocations& file
   }
   PageAlmanac almanac{files, {}};
   std::string chunk;
-  if (arguments.csv) chunk = kPagesCsvHeader;
+  if (csv) chunk = kPagesCsvHeader;
   std::size_t progressWidth = 0;
   errno = 0;
   ForEachPageDay(request, almanac, [&](const PageDay& day, int done) {
-    if (arguments.csv) {
+    if (csv) {
       AppendPagesCsv(day, chunk);
     } else {
       AppendPagesText(day, done == 1, chunk);

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/CommandLine.h"
+#include "pages/PagesJob.h"
 #include "platform/FileLocations.h"
 
 namespace sextavo {
@@ -16,7 +16,7 @@ namespace sextavo {
 // that fails gives one line on err and 1; otherwise 0. With progress, the
 // days done ("Day 3 of 30") are written over one another on err as the
 // work goes, and wiped at the end.
-int WritePagesCommand(const PagesArguments& arguments, const FileLocations& files,
+int WritePagesCommand(const PagesRequest& request, bool csv, const FileLocations& files,
                       std::ostream& out, std::ostream& err, bool progress);
 
 }  // namespace sextavo

@@ -21,8 +21,8 @@ FileResult<> Written(const std::filesystem::path& path, FileResult<> written) {
 
 }  // namespace
 
-int MostDaysFrom(const PageDate& date) {
-  return std::min(kMostPageDays, DaysBetween(date, kLastPageDate) + 1);
+int MostDaysFrom(const CalendarDate& date) {
+  return std::min(kMostPageDays, DaysFrom(date, kLastPageDate) + 1);
 }
 
 std::string PagesFileName(const PagesRequest& request, std::string_view extension) {
@@ -33,10 +33,8 @@ std::string PagesFileName(const PagesRequest& request, std::string_view extensio
 
 void ForEachPageDay(const PagesRequest& request, PageAlmanac& almanac,
                     const std::function<bool(const PageDay& day, int done)>& each) {
-  PageDate date = request.first;
   for (int done = 1; done <= request.days; ++done) {
-    if (!each(ComputePageDay(date, almanac), done)) return;
-    date = NextDate(date);
+    if (!each(ComputePageDay(DaysAfter(request.first, done - 1), almanac), done)) return;
   }
 }
 

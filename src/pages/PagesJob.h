@@ -14,13 +14,13 @@ namespace sextavo {
 // A run of the pages: the first day and the number of days (1 to
 // kMostPageDays, the last no later than kLastPageDate).
 struct PagesRequest {
-  PageDate first;
+  CalendarDate first{};
   int days = 1;
 };
 
 // The most days a run from date may have: kMostPageDays, or fewer so as to
 // end on kLastPageDate.
-int MostDaysFrom(const PageDate& date);
+int MostDaysFrom(const CalendarDate& date);
 
 // "almanac-20310301-030.txt" for extension "txt": the first date and the
 // number of days.

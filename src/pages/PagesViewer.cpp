@@ -1,11 +1,12 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pages/AlmanacPages.h"
-#include "pages/PageDates.h"
 #include "pages/PageText.h"
 #include "shell/Console.h"
+#include "shell/Pager.h"
 
 namespace sextavo {
 
@@ -15,26 +16,6 @@ namespace {
 constexpr int kFirstTextRow = 2;
 constexpr int kTextRows = 23;
 constexpr int kHelpRow = 25;
-
-// The days of the request as printed pages, computed when first shown.
-class DayPagesCache {
- public:
-  DayPagesCache(const PagesRequest& request, PageAlmanac& almanac)
-      : request_(request), almanac_(almanac) {}
-
-  const std::vector<PrintedPage>& pages(int day) {
-    auto found = pages_.find(day);
-    if (found != pages_.end()) return found->second;
-    PageDate date = request_.first;
-    for (int k = 0; k < day; ++k) date = NextDate(date);
-    return pages_[day] = DayPages(ComputePageDay(date, almanac_));
-  }
-
- private:
-  const PagesRequest& request_;
-  PageAlmanac& almanac_;
-  std::map<int, std::vector<PrintedPage>> pages_;
-};
 
 // Where the screen stands: a day, a printed page of it, a screenful of that.
 struct Place {
@@ -47,8 +28,51 @@ int PartsOf(const PrintedPage& page) {
   return static_cast<int>((page.size() + kTextRows - 1) / kTextRows);
 }
 
-void Show(Screen& screen, DayPagesCache& cache, const PagesRequest& request, const Place& place) {
-  const std::vector<PrintedPage>& pages = cache.pages(place.day);
+// The days of the request as printed pages, computed when first shown, and
+// the screens they fill: each day's printed pages in order, each page's
+// screenfuls in order, numbered on from 0 through all the days.
+class DayScreens {
+ public:
+  DayScreens(const PagesRequest& request, PageAlmanac& almanac)
+      : request_(request), almanac_(almanac) {}
+
+  const std::vector<PrintedPage>& pages(int day) {
+    auto found = pages_.find(day);
+    if (found != pages_.end()) return found->second;
+    return pages_[day] = DayPages(ComputePageDay(DaysAfter(request_.first, day), almanac_));
+  }
+
+  // Where screen `screen` stands; nothing past the last day's last screen.
+  // The days up to its own are computed.
+  std::optional<Place> placeOf(int screen) {
+    for (int day = 0; day < request_.days; ++day) {
+      const std::vector<PrintedPage>& days = pages(day);
+      for (int page = 0; page < static_cast<int>(days.size()); ++page) {
+        const int parts = PartsOf(days[static_cast<std::size_t>(page)]);
+        if (screen < parts) return Place{day, page, screen};
+        screen -= parts;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The number of the first screen of `day` (0 to request.days - 1).
+  int firstScreenOf(int day) {
+    int screen = 0;
+    for (int before = 0; before < day; ++before) {
+      for (const PrintedPage& page : pages(before)) screen += PartsOf(page);
+    }
+    return screen;
+  }
+
+ private:
+  const PagesRequest& request_;
+  PageAlmanac& almanac_;
+  std::map<int, std::vector<PrintedPage>> pages_;
+};
+
+void Show(Screen& screen, DayScreens& screens, const PagesRequest& request, const Place& place) {
+  const std::vector<PrintedPage>& pages = screens.pages(place.day);
   const PrintedPage& page = pages[static_cast<std::size_t>(place.page)];
   screen.resetViewport();
   screen.clear();
@@ -72,43 +96,24 @@ void Show(Screen& screen, DayPagesCache& cache, const PagesRequest& request, con
 }  // namespace
 
 void ShowPagesOnScreen(Platform& platform, const PagesRequest& request, PageAlmanac& almanac) {
-  DayPagesCache cache(request, almanac);
-  Place place;
-  Show(platform.screen, cache, request, place);
-  for (;;) {
-    const std::string key = WaitForAnyKey(platform);
-    const int pages = static_cast<int>(cache.pages(place.day).size());
-    const int parts = PartsOf(cache.pages(place.day)[static_cast<std::size_t>(place.page)]);
-    Place next = place;
-    if (key == keys::kPageDown) {
-      if (place.part + 1 < parts) {
-        ++next.part;
-      } else if (place.page + 1 < pages) {
-        next = {place.day, place.page + 1, 0};
-      } else if (place.day + 1 < request.days) {
-        next = {place.day + 1, 0, 0};
-      }
-    } else if (key == keys::kPageUp) {
-      if (place.part > 0) {
-        --next.part;
-      } else if (place.page > 0 || place.day > 0) {
-        next.day = place.page > 0 ? place.day : place.day - 1;
-        const std::vector<PrintedPage>& days = cache.pages(next.day);
-        next.page = place.page > 0 ? place.page - 1 : static_cast<int>(days.size()) - 1;
-        next.part = PartsOf(days[static_cast<std::size_t>(next.page)]) - 1;
-      }
-    } else if ((key == "n" || key == "N") && place.day + 1 < request.days) {
-      next = {place.day + 1, 0, 0};
-    } else if ((key == "b" || key == "B") && place.day > 0) {
-      next = {place.day - 1, 0, 0};
-    } else if (key == "x" || key == "X") {
-      return;
+  DayScreens screens(request, almanac);
+  Show(platform.screen, screens, request, *screens.placeOf(0));
+  Pager pager;
+  pager.hasPage = [&](int screen) { return screens.placeOf(screen).has_value(); };
+  pager.showPage = [&](int screen) {
+    Show(platform.screen, screens, request, *screens.placeOf(screen));
+  };
+  // N and B: the first screen of the next day and of the day before.
+  pager.otherKey = [&](const std::string& key, int& screen) -> std::optional<PagerEnd> {
+    const int day = screens.placeOf(screen)->day;
+    if ((key == "n" || key == "N") && day + 1 < request.days) {
+      screen = screens.firstScreenOf(day + 1);
+    } else if ((key == "b" || key == "B") && day > 0) {
+      screen = screens.firstScreenOf(day - 1);
     }
-    if (next.day != place.day || next.page != place.page || next.part != place.part) {
-      place = next;
-      Show(platform.screen, cache, request, place);
-    }
-  }
+    return std::nullopt;
+  };
+  RunPager(platform, pager);
 }
 
 }  // namespace sextavo

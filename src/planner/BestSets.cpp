@@ -85,8 +85,8 @@ BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> me
   std::vector<double> azimuths;
   std::vector<double> sigmas;
   for (std::size_t i : set.members) {
-    normal.addLine(candidates[i].azimuth);
-    azimuths.push_back(candidates[i].azimuth);
+    normal.addLine(candidates[i].azimuthDegrees);
+    azimuths.push_back(candidates[i].azimuthDegrees);
     sigmas.push_back(CandidateSigmaNm(candidates[i], ownSigmas));
   }
   set.determinant = normal.determinant();
@@ -101,7 +101,8 @@ std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int si
   }
   // The terms of each candidate's line in B'B, worked out once for all sets.
   std::vector<CommonErrorNormalMatrix> lines(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) lines[i].addLine(candidates[i].azimuth);
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    lines[i].addLine(candidates[i].azimuthDegrees);
   const auto determinant = [&](std::span<const std::size_t> set) {
     CommonErrorNormalMatrix normal;
     for (std::size_t i : set) {

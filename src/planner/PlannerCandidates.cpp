@@ -16,7 +16,8 @@ constexpr std::size_t kDesignationLength = 7;
 constexpr std::size_t kProperNameStart = 9;
 
 bool Standing(const StarListEntry& entry) {
-  return entry.placed && entry.altitude >= kLowestAltitude && entry.altitude <= kHighestAltitude;
+  return entry.placed && entry.altitudeDegrees >= kLowestAltitudeDegrees &&
+         entry.altitudeDegrees <= kHighestAltitudeDegrees;
 }
 
 Candidate CandidateOf(const StarList& list, const AlmanacResults& results, BodyNumber body,
@@ -26,8 +27,8 @@ Candidate CandidateOf(const StarList& list, const AlmanacResults& results, BodyN
   c.body = body;
   c.name = results.bodies.name[body];
   c.magnitude = magnitude;
-  c.altitude = entry.altitude;
-  c.azimuth = entry.azimuth;
+  c.altitudeDegrees = entry.altitudeDegrees;
+  c.azimuthDegrees = entry.azimuthDegrees;
   return c;
 }
 
@@ -61,8 +62,9 @@ std::vector<Candidate> SelectCandidates(const StarList& list, const AlmanacResul
     moon.moonIlluminatedPercent = static_cast<int>(std::lround(results.moonIlluminatedPercent));
     candidates.push_back(moon);
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.azimuth < b.azimuth; });
+  std::stable_sort(
+      candidates.begin(), candidates.end(),
+      [](const Candidate& a, const Candidate& b) { return a.azimuthDegrees < b.azimuthDegrees; });
   return candidates;
 }
 

@@ -10,12 +10,12 @@ namespace sextavo {
 
 // The bodies the planner offers for the sights: the catalogue stars and the
 // planets of magnitude kFaintestCandidate or brighter, and the Moon, each
-// standing from kLowestAltitude to kHighestAltitude at the sight time: high
+// standing from kLowestAltitudeDegrees to kHighestAltitudeDegrees at the sight time: high
 // enough that refraction is small and steady, low enough that the
 // sextant's arc can be swung about the vertical.
-inline constexpr double kFaintestCandidate = 2.5;  // visual magnitude
-inline constexpr double kLowestAltitude = 15;      // degrees
-inline constexpr double kHighestAltitude = 70;     // degrees
+inline constexpr double kFaintestCandidate = 2.5;      // visual magnitude
+inline constexpr double kLowestAltitudeDegrees = 15;   // degrees
+inline constexpr double kHighestAltitudeDegrees = 70;  // degrees
 
 // One body of the planner's list.
 struct Candidate {
@@ -27,8 +27,8 @@ struct Candidate {
   double magnitude = 0;
   bool isMoon = false;
   int moonIlluminatedPercent = 0;  // whole percent, the Moon only
-  double altitude = 0;             // computed altitude Hc at the DR, degrees
-  double azimuth = 0;              // true azimuth Zn, degrees, 0 to 360
+  double altitudeDegrees = 0;      // computed altitude Hc at the DR, degrees
+  double azimuthDegrees = 0;       // true azimuth Zn, degrees, 0 to 360
 };
 
 // The Moon's visual magnitude from its phase angle i (degrees, 0 at the

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "core/Angles.h"
-#include "planner/DateShift.h"
 #include "shell/Picture.h"
 #include "sightmath/JulianDay.h"
 #include "sights/LearnedErrors.h"
@@ -58,9 +57,7 @@ long MinutesFrom(double midnight, double julianDay, double offsetHours) {
   return std::lround((julianDay - midnight) * 1440 + offsetHours * 60);
 }
 
-double LocalMidnight(const TwilightPlanRequest& r) {
-  return MidnightJulianDay(r.month, r.day, r.year);
-}
+double LocalMidnight(const TwilightPlanRequest& r) { return MidnightJulianDay(r.date); }
 
 std::string EndName(const WindowEnd& end, bool civil) {
   if (end.atPassage) return civil ? "highest" : "lowest";
@@ -100,7 +97,7 @@ std::string Bearing(double degrees) {
 }
 
 // The hours local mean time of the DR meridian is ahead of UTC.
-double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitude / 15; }
+double LocalMeanTimeOffset(const TwilightPlanRequest& r) { return -r.longitudeDegrees / 15; }
 
 }  // namespace
 
@@ -116,8 +113,7 @@ std::string ClockText(double julianDay, double offsetHours) {
 std::string ClockDateText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
   const long minutes = MinutesFrom(LocalMidnight(r), julianDay, offsetHours);
   const auto days = static_cast<int>(std::floor(static_cast<double>(minutes) / 1440));
-  const PlanDate date = DateAfterDays({r.month, r.day, r.year}, days);
-  return FormatPicture("##/##/####", {date.month, date.day, date.year});
+  return DatePicture(DaysAfter(r.date, days));
 }
 
 std::string TwilightLine(const TwilightPlan& plan) {
@@ -125,10 +121,10 @@ std::string TwilightLine(const TwilightPlan& plan) {
   std::string line;
   Put(line, kLabelColumn,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") +
-          " twilight, local date " + FormatPicture("##/##/####", {r.month, r.day, r.year}));
+          " twilight, local date " + DatePicture(r.date));
   Put(line, kDrColumn,
-      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + "  " +
-          SidedAngleText(r.longitude, 3, 'W', 'E'));
+      "DR " + SidedAngleText(r.latitudeDegrees, 2, 'N', 'S') + "  " +
+          SidedAngleText(r.longitudeDegrees, 3, 'W', 'E'));
   return Trimmed(line);
 }
 
@@ -142,12 +138,13 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
   const double lmt = LocalMeanTimeOffset(plan.request);
   std::string sight;
   Put(sight, kLabelColumn,
-      m.atLowest
-          ? "Sight time (Sun lowest " + Trim(FormatPicture("+##.#", {m.lowestAltitude})) + " deg):"
-          : std::string("Sight time (Sun at -9 deg):"));
+      m.atLowest ? "Sight time (Sun lowest " +
+                       Trim(FormatPicture("+##.#", {m.lowestAltitudeDegrees})) + " deg):"
+                 : std::string("Sight time (Sun at -9 deg):"));
   Put(sight, kValueColumn,
-      ClockText(m.sightTime, 0) + " UTC " + Trim(ClockDateText(plan.request, m.sightTime, 0)));
-  Put(sight, kLmtColumn, ClockText(m.sightTime, lmt) + " LMT");
+      ClockText(m.sightJulianDay, 0) + " UTC " +
+          Trim(ClockDateText(plan.request, m.sightJulianDay, 0)));
+  Put(sight, kLmtColumn, ClockText(m.sightJulianDay, lmt) + " LMT");
 
   const bool morning = plan.request.twilight == Twilight::kMorning;
   std::string window;
@@ -288,8 +285,8 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   Put(line, 31,
       c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent})
                : FormatPicture("+#.#", {c.magnitude}));
-  Put(line, 40, FormatPicture("##.#", {c.altitude}));
-  Put(line, 51, FormatPicture("###", {c.azimuth}));
+  Put(line, 40, FormatPicture("##.#", {c.altitudeDegrees}));
+  Put(line, 51, FormatPicture("###", {c.azimuthDegrees}));
   std::string marks;
   for (int size : {3, 4}) {
     const std::optional<BodySet>& set = size == 3 ? plan.bestThree : plan.bestFour;

@@ -129,15 +129,15 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
   const TwilightPlanRequest& r = plan.request;
   put(1, 1,
       std::string(r.twilight == Twilight::kMorning ? "Morning" : "Evening") + " twilight " +
-          FormatPicture("##/##/####", {r.month, r.day, r.year}));
+          DatePicture(r.date));
   const TwilightMoments& m = plan.moments;
   put(2, 1,
-      (m.atLowest ? "Sun lowest (" + FormatPicture("+#.#", {m.lowestAltitude}) + " deg) "
+      (m.atLowest ? "Sun lowest (" + FormatPicture("+#.#", {m.lowestAltitudeDegrees}) + " deg) "
                   : std::string("Sun at -9 deg ")) +
-          ClockText(m.sightTime, 0) + " UTC");
+          ClockText(m.sightJulianDay, 0) + " UTC");
   put(3, 1,
-      "DR " + SidedAngleText(r.latitude, 2, 'N', 'S') + " " +
-          SidedAngleText(r.longitude, 3, 'W', 'E'));
+      "DR " + SidedAngleText(r.latitudeDegrees, 2, 'N', 'S') + " " +
+          SidedAngleText(r.longitudeDegrees, 3, 'W', 'E'));
   const int legend = layout.textRows - 5;
   put(legend, 1, "Horizon, and 15 and");
   put(legend + 1, 1, "70 deg dotted");
@@ -206,7 +206,7 @@ void WriteBestNames(Screen& text, Raster& raster, const SheetLayout& layout, con
     const Candidate& c = plan.candidates[i];
     const std::string name = BestName(plan, i);
     const auto width = static_cast<int>(name.size());
-    const SkyPixel p = SkyPixelOf(sky, c.altitude, c.azimuth);
+    const SkyPixel p = SkyPixelOf(sky, c.altitudeDegrees, c.azimuthDegrees);
     const int dotRow = CellRow(layout, p.row);
     const int dotColumn = CellColumn(p.column);
     const int right = dotColumn + 2;
@@ -260,8 +260,8 @@ Raster DrawSky(const SheetLayout& layout, const TwilightPlan& plan, Screen& text
   world.setColour(colourOf(sky_colour::kCircles));
   Circle(world, 1);
   const double spacing = colours ? 6 : 10;
-  DottedCircle(world, sky, RadiusOf(kLowestAltitude), spacing);
-  DottedCircle(world, sky, RadiusOf(kHighestAltitude), spacing);
+  DottedCircle(world, sky, RadiusOf(kLowestAltitudeDegrees), spacing);
+  DottedCircle(world, sky, RadiusOf(kHighestAltitudeDegrees), spacing);
   const double inner = 1 - TickLengthAcross(layout.mode) / sky.radiusAcross;
   for (int azimuth = 0; azimuth < 360; azimuth += 30) {
     const double z = Radians(azimuth);
@@ -271,7 +271,7 @@ Raster DrawSky(const SheetLayout& layout, const TwilightPlan& plan, Screen& text
   Raster& raster = world.raster();
   const double downShare = sky.radiusDown / sky.radiusAcross;
   for (const Candidate& c : plan.candidates) {
-    const SkyPixel p = SkyPixelOf(sky, c.altitude, c.azimuth);
+    const SkyPixel p = SkyPixelOf(sky, c.altitudeDegrees, c.azimuthDegrees);
     if (c.isMoon) {
       const double r = colours ? 7 : 12;
       Ring(raster, p, r, r * downShare, colourOf(sky_colour::kMoon));

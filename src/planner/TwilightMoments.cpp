@@ -54,7 +54,7 @@ WindowEnd EndOfWindow(const BodyTrack& track, const TruePlaceAt& sun, double sig
   const std::vector<double> passages = FindMeridianPassages(track, sun, reach, longitude, passage);
   std::optional<double> t =
       before ? LastBefore(passages, sightTime) : FirstAfter(passages, sightTime);
-  return {t.value_or(before ? reach.start : reach.end), true};
+  return {t.value_or(before ? reach.startJulianDay : reach.endJulianDay), true};
 }
 
 // Where the Sun stays above -9 degrees: its lowest moment of this twilight,
@@ -63,8 +63,9 @@ WindowEnd EndOfWindow(const BodyTrack& track, const TruePlaceAt& sun, double sig
 std::optional<TwilightMoments> AtLowest(const BodyTrack& track, const TruePlaceAt& sun,
                                         const SearchInterval& day, double latitude,
                                         double longitude, bool morning) {
-  const SearchInterval reach{day.start - kWindowReachDays, day.end + kWindowReachDays};
-  const double edge = morning ? day.start : day.end;
+  const SearchInterval reach{day.startJulianDay - kWindowReachDays,
+                             day.endJulianDay + kWindowReachDays};
+  const double edge = morning ? day.startJulianDay : day.endJulianDay;
   std::optional<double> lowest;
   for (double t : FindMeridianPassages(track, sun, reach, longitude, Passage::kLower)) {
     if (!lowest || std::fabs(t - edge) < std::fabs(*lowest - edge)) lowest = t;
@@ -73,9 +74,9 @@ std::optional<TwilightMoments> AtLowest(const BodyTrack& track, const TruePlaceA
   const double altitude = TrueAltitudeDegrees(latitude, sun(*lowest), longitude);
   if (!(altitude < kCivilTwilightAltitude.degrees)) return std::nullopt;
   TwilightMoments m;
-  m.sightTime = *lowest;
+  m.sightJulianDay = *lowest;
   m.atLowest = true;
-  m.lowestAltitude = altitude;
+  m.lowestAltitudeDegrees = altitude;
   const WindowEnd here{*lowest, true};
   const WindowEnd civil = EndOfWindow(track, sun, *lowest, latitude, longitude,
                                       kCivilTwilightAltitude, morning, !morning, Passage::kUpper);
@@ -95,8 +96,8 @@ TwilightMoments FindTwilightMoments(const TruePlaceAt& sun, double midnightJulia
                                     double latitude, double longitude, Twilight twilight) {
   const SearchInterval day = LocalDay(midnightJulianDay, longitude);
   const BodyTrack track =
-      SampleTrack(sun, day.start - kWindowReachDays - kSampleStepDays,
-                  day.end + kWindowReachDays + kSampleStepDays, kSampleStepDays);
+      SampleTrack(sun, day.startJulianDay - kWindowReachDays - kSampleStepDays,
+                  day.endJulianDay + kWindowReachDays + kSampleStepDays, kSampleStepDays);
   const bool morning = twilight == Twilight::kMorning;
   const AltitudeCrossings sight =
       CrossingsOf(track, sun, day, latitude, longitude, kSightTimeAltitude);
@@ -121,17 +122,17 @@ TwilightMoments FindTwilightMoments(const TruePlaceAt& sun, double midnightJulia
     }
     return moments;
   }
-  moments.sightTime = morning ? wanted.front() : wanted.back();
+  moments.sightJulianDay = morning ? wanted.front() : wanted.back();
   // Morning: from the Sun at -12 (or its lowest) rising to -6 (or its
   // highest); evening: from -6 (or highest) setting to -12 (or lowest).
   const EventAltitude& first = morning ? kNauticalTwilightAltitude : kCivilTwilightAltitude;
   const EventAltitude& last = morning ? kCivilTwilightAltitude : kNauticalTwilightAltitude;
   const Passage firstPassage = morning ? Passage::kLower : Passage::kUpper;
   const Passage lastPassage = morning ? Passage::kUpper : Passage::kLower;
-  moments.windowStart = EndOfWindow(track, sun, moments.sightTime, latitude, longitude, first,
+  moments.windowStart = EndOfWindow(track, sun, moments.sightJulianDay, latitude, longitude, first,
                                     morning, true, firstPassage);
-  moments.windowEnd = EndOfWindow(track, sun, moments.sightTime, latitude, longitude, last, morning,
-                                  false, lastPassage);
+  moments.windowEnd = EndOfWindow(track, sun, moments.sightJulianDay, latitude, longitude, last,
+                                  morning, false, lastPassage);
   return moments;
 }
 

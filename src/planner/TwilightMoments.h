@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AltitudeCrossings.h"
 
 namespace sextavo {
 
@@ -36,14 +36,14 @@ struct TwilightMoments {
   SightTimeCourse course = SightTimeCourse::kFound;
   // The time of star sights: the Sun's centre 9 degrees below the horizon,
   // halfway between civil and nautical twilight. Julian date, UT.
-  double sightTime = 0;
+  double sightJulianDay = 0;
   // Where the Sun goes down past 6 degrees below but never to 9: the sight
   // time is its lowest, the lower meridian passage that ends the local date
-  // (evening) or begins it (morning), and lowestAltitude its true altitude
-  // then, degrees. The window runs from -6 to it (evening) or from it to -6
+  // (evening) or begins it (morning), and lowestAltitudeDegrees its true altitude
+  // then. The window runs from -6 to it (evening) or from it to -6
   // (morning), the lowest end atPassage.
   bool atLowest = false;
-  double lowestAltitude = 0;
+  double lowestAltitudeDegrees = 0;
   // The window, in the order of time: in the morning from -12 to -6
   // degrees, in the evening from -6 to -12. Only with kFound.
   WindowEnd windowStart;

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "events/AlmanacTruePlaces.h"
-#include "planner/DateShift.h"
+#include "eventmath/AlmanacTruePlaces.h"
 #include "sightmath/JulianDay.h"
 
 namespace sextavo {
@@ -15,14 +14,9 @@ StarListMoment MomentOf(const TwilightPlanRequest& r, double localMidnight, doub
   StarListMoment at;
   at.midnightJulianDay = std::floor(julianDay - 0.5) + 0.5;
   at.utHours = (julianDay - at.midnightJulianDay) * 24;
-  const PlanDate utDate =
-      DateAfterDays({r.month, r.day, r.year},
-                    static_cast<int>(std::lround(at.midnightJulianDay - localMidnight)));
-  at.month = utDate.month;
-  at.day = utDate.day;
-  at.year = utDate.year;
-  at.drLatitude = r.latitude;
-  at.drLongitude = r.longitude;
+  at.date = DaysAfter(r.date, static_cast<int>(std::lround(at.midnightJulianDay - localMidnight)));
+  at.drLatitudeDegrees = r.latitudeDegrees;
+  at.drLongitudeDegrees = r.longitudeDegrees;
   return at;
 }
 
@@ -33,13 +27,14 @@ TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac,
   TwilightPlan plan;
   plan.request = request;
   plan.ownSigmas = std::move(ownSigmas);
-  const double localMidnight = MidnightJulianDay(request.month, request.day, request.year);
-  plan.moments = FindTwilightMoments(SunTruePlaces(), localMidnight, request.latitude,
-                                     request.longitude, request.twilight);
+  const double localMidnight = MidnightJulianDay(request.date);
+  plan.moments = FindTwilightMoments(SunTruePlaces(), localMidnight, request.latitudeDegrees,
+                                     request.longitudeDegrees, request.twilight);
   if (plan.moments.course != SightTimeCourse::kFound) return plan;
 
-  plan.at = MomentOf(request, localMidnight, plan.moments.sightTime);
-  QueryAlmanac(plan.moments.sightTime, plan.at.year, QueryScope::kFull, almanac);
+  plan.at = MomentOf(request, localMidnight, plan.moments.sightJulianDay);
+  QueryAlmanac(plan.moments.sightJulianDay, static_cast<std::int16_t>(YearNumber(plan.at.date)),
+               QueryScope::kFull, almanac);
   const StarList list = ComputeStarList(plan.at, almanac.results, almanac.caches.starDirections);
   plan.candidates = SelectCandidates(list, almanac.results);
   plan.bestThree = FindBestSet(plan.candidates, 3, plan.ownSigmas);

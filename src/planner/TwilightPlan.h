@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "planner/BestSets.h"
 #include "planner/PlannerCandidates.h"
 #include "planner/TwilightMoments.h"
@@ -16,9 +17,9 @@ namespace sextavo {
 struct TwilightPlanRequest {
   // The local date at the DR of the twilight: an evening at 170 W is the
   // evening of this date, although it falls on the next date in UT.
-  std::int16_t month = 0, day = 0, year = 0;
-  double latitude = 0;   // DR, degrees, north positive
-  double longitude = 0;  // DR, degrees, west positive
+  CalendarDate date{};
+  double latitudeDegrees = 0;   // DR, degrees, north positive
+  double longitudeDegrees = 0;  // DR, degrees, west positive
   Twilight twilight = Twilight::kEvening;
 };
 

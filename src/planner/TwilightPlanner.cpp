@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "shell/Pager.h"
 #include "sights/LearnedErrors.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
@@ -93,7 +95,8 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   screen.write("TWILIGHT STAR PLANNER");
   const bool found = plan.moments.course == SightTimeCourse::kFound;
   if (found) {
-    WriteAlmanacProblem(screen, n.almanac.messages, plan.at.year);
+    WriteAlmanacProblem(screen, n.almanac.messages,
+                        static_cast<std::int16_t>(YearNumber(plan.at.date)));
     WriteOwnSigma(screen, plan);
   }
   screen.locate(kTwilightRow, 1);
@@ -209,41 +212,40 @@ bool RunTwilightPlanner(Navigator& n) {
   LineAt(n.screen, 20, "Morning or evening twilight?   (m/e): ");
   const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
   TwilightPlanRequest request;
-  request.month = n.work.month;
-  request.day = n.work.day;
-  request.year = n.work.year;
-  request.latitude = n.work.drLatitude;
-  request.longitude = n.work.drLongitude;
+  request.date = n.work.date;
+  request.latitudeDegrees = n.work.drLatitudeDegrees;
+  request.longitudeDegrees = n.work.drLongitudeDegrees;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
   TwilightPlan plan = PlanTwilight(request, n.almanac, LearnedKindSigmas(n));
-  const bool found = plan.moments.course == SightTimeCourse::kFound;
 
-  int page = 0;
-  ShowPlan(n, plan, page);
-  for (;;) {
-    const std::string key = WaitForAnyKey(n.platform);
-    if (key == "x" || key == "X") {
-      n.screen.resetViewport();
-      return true;
-    }
-    if (!found) continue;
-    if (key == keys::kPageUp && page > 0) {
-      ShowPage(n.screen, plan, --page);
-    } else if (key == keys::kPageDown && page < LastPage(plan)) {
-      ShowPage(n.screen, plan, ++page);
-    } else if ((key == "o" || key == "O") && plan.candidates.size() >= 3) {
-      AskOwnSet(n, plan);
-      ShowPlan(n, plan, page);
-    } else if (key == "v" || key == "V") {
-      ShowSky(n.platform, plan);
-      ShowPlan(n, plan, page);
-    } else if (key == "p" || key == "P") {
+  ShowPlan(n, plan, 0);
+  // Without a sight time there is nothing but the reason and "X".
+  Pager pager;
+  pager.hasPage = [](int) { return false; };
+  if (plan.moments.course == SightTimeCourse::kFound) {
+    pager.hasPage = [&plan](int page) { return page <= LastPage(plan); };
+    pager.showPage = [&](int page) { ShowPage(n.screen, plan, page); };
+    pager.print = [&](int page) -> std::optional<PagerEnd> {
       const int code = PrintWithNews(n, plan);
-      if (code == printer_code::kOk) continue;
-      if (!PrinterRecoveryScreen(n.platform, code)) return false;
+      if (code == printer_code::kOk) return std::nullopt;
+      if (!PrinterRecoveryScreen(n.platform, code)) return PagerEnd::kEndProgram;
       ShowPlan(n, plan, page);
-    }
+      return std::nullopt;
+    };
+    pager.otherKey = [&](const std::string& key, int& page) -> std::optional<PagerEnd> {
+      if ((key == "o" || key == "O") && plan.candidates.size() >= 3) {
+        AskOwnSet(n, plan);
+        ShowPlan(n, plan, page);
+      } else if (key == "v" || key == "V") {
+        ShowSky(n.platform, plan);
+        ShowPlan(n, plan, page);
+      }
+      return std::nullopt;
+    };
   }
+  if (RunPager(n.platform, pager) == PagerEnd::kEndProgram) return false;
+  n.screen.resetViewport();
+  return true;
 }
 
 }  // namespace sextavo

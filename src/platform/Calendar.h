@@ -1,15 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "core/CalendarDate.h"
 
 namespace sextavo {
-
-// A calendar date: month 1-12, day 1-31, four-digit year.
-struct CalendarDate {
-  std::int16_t month = 1;
-  std::int16_t day = 1;
-  std::int16_t year = 2000;
-};
 
 // The computer's date, offered as the default date of a sight.
 class Calendar {

@@ -1,15 +1,12 @@
-#include <ctime>
+#include <chrono>
 
 #include "platform/Calendar.h"
 
 namespace sextavo {
 
+// The system clock counts UTC days (leap seconds aside): its day is the UTC date.
 CalendarDate SystemCalendar::today() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  return {static_cast<std::int16_t>(utc.tm_mon + 1), static_cast<std::int16_t>(utc.tm_mday),
-          static_cast<std::int16_t>(utc.tm_year + 1900)};
+  return CalendarDate{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
 }
 
 }  // namespace sextavo

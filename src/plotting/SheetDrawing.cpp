@@ -108,8 +108,8 @@ struct SheetSegment {
 };
 
 SheetSegment LineOfPositionEnds(const SheetLayout& layout, const SightRecord& sight) {
-  const double a = sight.intercept;
-  const float z = sight.azimuth;
+  const double a = sight.interceptNm;
+  const float z = sight.azimuthDegrees;
   const double zr = Radians(z);
   if (z == 90.0f || z == 270.0f) {
     double x = -kUnitsPerMileX * a * std::sin(zr);
@@ -263,9 +263,9 @@ std::vector<OffSheetLine> LinesOffTheSheet(const SheetLayout& layout, const Shee
   for (int k = 1; k <= last; ++k) {
     const SightRecord& sight = sights.slots[k];
     // A line that is not a number is drawn nowhere and has no distance.
-    if (!std::isfinite(sight.intercept) || !std::isfinite(sight.azimuth)) continue;
+    if (!std::isfinite(sight.interceptNm) || !std::isfinite(sight.azimuthDegrees)) continue;
     if (!CrossesFrame(layout, LineOfPositionEnds(layout, sight))) {
-      off.push_back({k, std::fabs(static_cast<double>(sight.intercept))});
+      off.push_back({k, std::fabs(static_cast<double>(sight.interceptNm))});
     }
   }
   return off;
@@ -283,7 +283,7 @@ WorldRaster NewSheetRaster(const SheetLayout& layout) {
 
 void DrawSheet(WorldRaster& raster, const SheetLayout& layout, const SheetSights& sights) {
   raster.setColour(layout.colour);
-  const double c = std::cos(Radians(Reference(sights).drLatitude));
+  const double c = std::cos(Radians(Reference(sights).drLatitudeDegrees));
   DrawFrameAndAxes(raster, layout);
   DrawScalesAndGrid(raster, layout, c);
   DrawLegendSamples(raster, layout);
@@ -387,8 +387,8 @@ void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
                     const SheetSights& sights) {
   const SightRecord reference = Reference(sights);
   // Whole minutes, carried into the degrees when they would read 60.
-  const DegreesMinutes longitude = SplitDegreesForDisplay(reference.drLongitude, 0);
-  const DegreesMinutes latitude = SplitDegreesForDisplay(reference.drLatitude, 0);
+  const DegreesMinutes longitude = SplitDegreesForDisplay(reference.drLongitudeDegrees, 0);
+  const DegreesMinutes latitude = SplitDegreesForDisplay(reference.drLatitudeDegrees, 0);
   auto put = [&](int row, int column, std::string_view s) {
     WriteOverSheet(text, raster, row, column, s);
   };

@@ -51,27 +51,29 @@ void DeadReckoningResult(Platform& platform, double latitude1, double longitude1
     LineAt(screen, 1, kTrackOverPoleMessage);
   }
   EndLines(screen, 1);
-  SplitAngleLine(screen, 20, "Destination latitude          +##  Deg ##.# min", reached.latitude);
-  SplitAngleLine(screen, 20, "Destination longitude        +###  Deg ##.# min", reached.longitude);
+  SplitAngleLine(screen, 20, "Destination latitude          +##  Deg ##.# min",
+                 reached.latitudeDegrees);
+  SplitAngleLine(screen, 20, "Destination longitude        +###  Deg ##.# min",
+                 reached.longitudeDegrees);
 }
 
 void DestinationResult(Platform& platform, std::int16_t choice, double latitude1,
                        double longitude1) {
   Screen& screen = platform.screen;
   double latitude2 =
-      PositionPrompt(platform, "Destination lat.....(+/-dd.mmss): ", kLargestLatitude);
+      PositionPrompt(platform, "Destination lat.....(+/-dd.mmss): ", kLargestLatitudeDegrees);
   double longitude2 =
-      PositionPrompt(platform, "Destination long...(+/-ddd.mmss): ", kLargestLongitude);
+      PositionPrompt(platform, "Destination long...(+/-ddd.mmss): ", kLargestLongitudeDegrees);
   EndLines(screen, 1);
   EndLines(screen, 2);
   if (choice == kGreatCircle) {
     SailingResult r = GreatCircleSailing(latitude1, longitude1, latitude2, longitude2);
-    PictureLine(screen, 10, "Great circle distance           ####.#  nm", {r.distance});
-    PictureLine(screen, 10, "Initial course                   ###.#  Deg true", {r.course});
+    PictureLine(screen, 10, "Great circle distance           ####.#  nm", {r.distanceNm});
+    PictureLine(screen, 10, "Initial course                   ###.#  Deg true", {r.courseDegrees});
   } else {
     SailingResult r = RhumblineSailing(latitude1, longitude1, latitude2, longitude2);
-    PictureLine(screen, 20, "Distance ####.# nm", {r.distance});
-    PictureLine(screen, 20, "Course    ###.# Deg true", {r.course});
+    PictureLine(screen, 20, "Distance ####.# nm", {r.distanceNm});
+    PictureLine(screen, 20, "Course    ###.# Deg true", {r.courseDegrees});
   }
 }
 
@@ -88,9 +90,9 @@ void RunSailing(Platform& platform, std::int16_t choice) {
       EndLines(screen, 1);
     }
     double latitude1 =
-        PositionPrompt(platform, "Starting latitude...(+/-dd.mmss): ", kLargestLatitude);
+        PositionPrompt(platform, "Starting latitude...(+/-dd.mmss): ", kLargestLatitudeDegrees);
     double longitude1 =
-        PositionPrompt(platform, "Starting longitude.(+/-ddd.mmss): ", kLargestLongitude);
+        PositionPrompt(platform, "Starting longitude.(+/-ddd.mmss): ", kLargestLongitudeDegrees);
     EndLines(screen, 1);
     if (choice == kDeadReckoning) {
       DeadReckoningResult(platform, latitude1, longitude1);

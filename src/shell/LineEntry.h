@@ -41,8 +41,8 @@ double InputNumber(Platform& platform, std::string_view prompt,
 // Largest latitude and longitude a position prompt takes, degrees; other
 // packed angles have no bound of their own.
 inline constexpr double kAnyAngle = std::numeric_limits<double>::infinity();
-inline constexpr double kLargestLatitude = 90;
-inline constexpr double kLargestLongitude = 180;
+inline constexpr double kLargestLatitudeDegrees = 90;
+inline constexpr double kLargestLongitudeDegrees = 180;
 
 // Line entry of one packed angle ("+/-dd.mmss"), in degrees through
 // DmsToDegrees. Minutes or seconds of 60 or more, or an angle beyond

@@ -64,11 +64,4 @@ std::int16_t FourDigitYear(std::int16_t year) {
   return year < 1000 ? static_cast<std::int16_t>(year + 1900) : year;
 }
 
-int DaysInMonth(int month, int year) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace sextavo

@@ -45,9 +45,4 @@ bool IsPackedTimeOfDay(double v);
 // 1000 and more as typed.
 std::int16_t FourDigitYear(std::int16_t year);
 
-// Days in a month of the Gregorian calendar: 28 or 29 for February (a leap
-// year is divisible by 4, except the centuries not divisible by 400), 30 or
-// 31 for the others; 0 for a month outside 1 to 12.
-int DaysInMonth(int month, int year);
-
 }  // namespace sextavo

@@ -113,4 +113,8 @@ int PictureDecimals(std::string_view picture, int field) {
   return 0;
 }
 
+std::string DatePicture(const CalendarDate& date) {
+  return FormatPicture("##/##/####", {MonthNumber(date), DayNumber(date), YearNumber(date)});
+}
+
 }  // namespace sextavo

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/CalendarDate.h"
+
 namespace sextavo {
 
 // A value written through a picture: a number for a "#" field, a text for a
@@ -39,5 +41,9 @@ std::string FormatPicture(std::string_view picture, std::initializer_list<Pictur
 //   PictureDecimals(" Deg  ##.# min") == 1
 //   PictureDecimals("EXPECT TRANSIT AT ## Hr ##.# min UTC Time", 1) == 1
 int PictureDecimals(std::string_view picture, int field = 0);
+
+// A date as the screens write it, month, day and year through the picture
+// "##/##/####": " 3/ 7/2024".
+std::string DatePicture(const CalendarDate& date);
 
 }  // namespace sextavo

@@ -81,8 +81,8 @@ std::string FixesGpx(std::span<const LoggedFix> fixes, std::string_view creator)
       "xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
       "http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
   for (const LoggedFix& fix : fixes) {
-    gpx += "  <wpt lat=\"" + Decimal(fix.position.latitude) + "\" lon=\"" +
-           Decimal(EastLongitude(fix.position.longitude)) + "\">\n";
+    gpx += "  <wpt lat=\"" + Decimal(fix.position.latitudeDegrees) + "\" lon=\"" +
+           Decimal(EastLongitude(fix.position.longitudeDegrees)) + "\">\n";
     if (fix.julianDay) gpx += "    <time>" + UtcIsoText(*fix.julianDay) + "</time>\n";
     gpx += "    <name>Fix " + std::to_string(fix.id) + "</name>\n";
     gpx += "    <desc>" + Escaped(Description(fix)) + "</desc>\n";

@@ -65,8 +65,8 @@ struct LoggedSight {
   std::optional<std::int16_t> airTemperatureCelsius;
   std::optional<std::int16_t> airPressureMillibars;
 
-  std::optional<double> observedAltitude;  // Ho, degrees
-  std::optional<double> computedAltitude;  // Hc, degrees, from the DR
+  std::optional<double> observedAltitudeDegrees;  // Ho, degrees
+  std::optional<double> computedAltitudeDegrees;  // Hc, degrees, from the DR
   // The almanac values Hc was worked from at the sight's time: the body's
   // GHA and declination, degrees (none for a noon sight, whose GHA at the
   // meridian is not worked).

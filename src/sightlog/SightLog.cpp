@@ -104,15 +104,15 @@ std::optional<LoggedSight> SightOfRow(const SqliteStatement& row) {
   if (!row.isNull(9)) s.heightOfEyeFeet = static_cast<float>(row.real(9));
   if (!row.isNull(10)) s.airTemperatureCelsius = static_cast<std::int16_t>(row.integer(10));
   if (!row.isNull(11)) s.airPressureMillibars = static_cast<std::int16_t>(row.integer(11));
-  s.observedAltitude = row.optionalReal(12);
-  s.computedAltitude = row.optionalReal(13);
-  s.record.azimuth = static_cast<float>(row.real(14));
-  s.record.intercept = static_cast<float>(row.real(15));
+  s.observedAltitudeDegrees = row.optionalReal(12);
+  s.computedAltitudeDegrees = row.optionalReal(13);
+  s.record.azimuthDegrees = static_cast<float>(row.real(14));
+  s.record.interceptNm = static_cast<float>(row.real(15));
   s.ghaDegrees = row.optionalReal(16);
   s.declinationDegrees = row.optionalReal(17);
-  s.record.drLatitude = row.real(18);
-  s.record.drLongitude = row.real(19);
-  s.record.logReading = static_cast<float>(row.real(20));
+  s.record.drLatitudeDegrees = row.real(18);
+  s.record.drLongitudeDegrees = row.real(19);
+  s.record.logReadingNm = static_cast<float>(row.real(20));
   s.trueCourseDegrees = row.optionalReal(21);
   s.speedKnots = row.optionalReal(22);
   s.offeredCorrectionArcmin = row.optionalReal(23);
@@ -136,14 +136,14 @@ void BindSight(SqliteStatement& insert, const LoggedSight& s, std::int64_t serie
   insert.bind(8, s.sextantDegrees);
   insert.bind(9, s.heightOfEyeFeet ? std::optional<double>(*s.heightOfEyeFeet) : std::nullopt);
   insert.bind(10, Widened(s.airTemperatureCelsius)).bind(11, Widened(s.airPressureMillibars));
-  insert.bind(12, s.observedAltitude).bind(13, s.computedAltitude);
-  insert.bind(14, double{r.azimuth}).bind(15, double{r.intercept});
+  insert.bind(12, s.observedAltitudeDegrees).bind(13, s.computedAltitudeDegrees);
+  insert.bind(14, double{r.azimuthDegrees}).bind(15, double{r.interceptNm});
   insert.bind(16, s.ghaDegrees).bind(17, s.declinationDegrees);
-  insert.bind(18, r.drLatitude).bind(19, r.drLongitude).bind(20, double{r.logReading});
+  insert.bind(18, r.drLatitudeDegrees).bind(19, r.drLongitudeDegrees).bind(20, double{r.logReadingNm});
   insert.bind(21, s.trueCourseDegrees).bind(22, s.speedKnots);
   insert.bind(23, s.offeredCorrectionArcmin).bind(24, s.correctionApplied ? 1 : 0);
   if (s.known) {
-    insert.bind(25, s.known->position.latitude).bind(26, s.known->position.longitude);
+    insert.bind(25, s.known->position.latitudeDegrees).bind(26, s.known->position.longitudeDegrees);
     insert.bind(27, s.known->errorArcmin);
   } else {
     insert.bindNull(25).bindNull(26).bindNull(27);
@@ -396,10 +396,10 @@ FileResult<std::optional<std::int64_t>> SightLog::find(int sightNumber, const Si
                         "AND dr_latitude_deg = ?3 AND dr_longitude_deg = ?4 AND julian_day IS ?5 "
                         "AND body_number = ?6 AND intercept_nm = ?7 AND zn_deg = ?8 "
                         "ORDER BY id DESC LIMIT 1");
-  query.bind(1, sightNumber).bind(2, double{record.logReading});
-  query.bind(3, record.drLatitude).bind(4, record.drLongitude).bind(5, JulianDayOf(record));
-  query.bind(6, int{record.bodyNumber}).bind(7, double{record.intercept});
-  query.bind(8, double{record.azimuth});
+  query.bind(1, sightNumber).bind(2, double{record.logReadingNm});
+  query.bind(3, record.drLatitudeDegrees).bind(4, record.drLongitudeDegrees).bind(5, JulianDayOf(record));
+  query.bind(6, int{record.bodyNumber}).bind(7, double{record.interceptNm});
+  query.bind(8, double{record.azimuthDegrees});
   const int code = query.step();
   if (code == SQLITE_ROW) return std::optional<std::int64_t>(query.integer(0));
   if (code == SQLITE_DONE) return std::optional<std::int64_t>();
@@ -488,7 +488,7 @@ FileResult<> SightLog::setKnown(std::int64_t id, const std::optional<KnownPositi
                            "error_arcmin = ?4 WHERE id = ?1");
     update.bind(1, id);
     if (known) {
-      update.bind(2, known->position.latitude).bind(3, known->position.longitude);
+      update.bind(2, known->position.latitudeDegrees).bind(3, known->position.longitudeDegrees);
       update.bind(4, known->errorArcmin);
     } else {
       update.bindNull(2).bindNull(3).bindNull(4);
@@ -508,15 +508,15 @@ FileResult<std::int64_t> SightLog::addFix(const LoggedFix& fix) {
     SqliteStatement insert(db,
                            "INSERT OR IGNORE INTO fixes (series, julian_day, latitude_deg, "
                            "longitude_deg, method, sights) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    insert.bind(1, fix.series).bind(2, fix.julianDay).bind(3, fix.position.latitude);
-    insert.bind(4, fix.position.longitude).bind(5, FixMethodText(fix.method)).bind(6, sights);
+    insert.bind(1, fix.series).bind(2, fix.julianDay).bind(3, fix.position.latitudeDegrees);
+    insert.bind(4, fix.position.longitudeDegrees).bind(5, FixMethodText(fix.method)).bind(6, sights);
     int step = insert.run();
     if (step != SQLITE_DONE) return step;
     SqliteStatement query(db,
                           "SELECT id FROM fixes WHERE series = ?1 AND method = ?2 AND sights = ?3 "
                           "AND latitude_deg = ?4 AND longitude_deg = ?5");
     query.bind(1, fix.series).bind(2, FixMethodText(fix.method)).bind(3, sights);
-    query.bind(4, fix.position.latitude).bind(5, fix.position.longitude);
+    query.bind(4, fix.position.latitudeDegrees).bind(5, fix.position.longitudeDegrees);
     step = query.step();
     if (step != SQLITE_ROW) return step == SQLITE_DONE ? SQLITE_CORRUPT : step;
     id = query.integer(0);
@@ -533,7 +533,7 @@ FileResult<> SightLog::setFixKnown(std::int64_t id, const std::optional<Position
         db, "UPDATE fixes SET known_latitude_deg = ?2, known_longitude_deg = ?3 WHERE id = ?1");
     update.bind(1, id);
     if (known) {
-      update.bind(2, known->latitude).bind(3, known->longitude);
+      update.bind(2, known->latitudeDegrees).bind(3, known->longitudeDegrees);
     } else {
       update.bindNull(2).bindNull(3);
     }

@@ -72,22 +72,22 @@ void AppendRow(const LoggedSight& s, std::string& csv) {
   Field(csv, s.heightOfEyeFeet);
   Field(csv, s.airTemperatureCelsius);
   Field(csv, s.airPressureMillibars);
-  Field(csv, s.observedAltitude);
-  Field(csv, s.computedAltitude);
-  Field(csv, r.azimuth);
-  Field(csv, r.intercept);
+  Field(csv, s.observedAltitudeDegrees);
+  Field(csv, s.computedAltitudeDegrees);
+  Field(csv, r.azimuthDegrees);
+  Field(csv, r.interceptNm);
   Field(csv, s.ghaDegrees);
   Field(csv, s.declinationDegrees);
-  Field(csv, r.drLatitude);
-  Field(csv, r.drLongitude);
-  Field(csv, r.logReading);
+  Field(csv, r.drLatitudeDegrees);
+  Field(csv, r.drLongitudeDegrees);
+  Field(csv, r.logReadingNm);
   Field(csv, s.trueCourseDegrees);
   Field(csv, s.speedKnots);
   Field(csv, s.offeredCorrectionArcmin);
   Field(csv, s.correctionApplied ? 1 : 0);
   if (s.known) {
-    Field(csv, s.known->position.latitude);
-    Field(csv, s.known->position.longitude);
+    Field(csv, s.known->position.latitudeDegrees);
+    Field(csv, s.known->position.longitudeDegrees);
     Field(csv, s.known->errorArcmin);
   } else {
     csv += ",,,";

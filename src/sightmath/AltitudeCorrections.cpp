@@ -32,27 +32,27 @@ double Refraction(double h, std::int16_t airTemperature, std::int16_t airPressur
 }
 
 double ObservedAltitude(const Observation& o, const Almanac& almanac) {
-  double h = o.sextantAltitude;
-  double dip = 0.97 * std::sqrt(o.heightOfEye) / 60;
-  double r = Refraction(h, o.airTemperature, o.airPressure);
+  double h = o.sextantAltitudeDegrees;
+  double dip = 0.97 * std::sqrt(o.heightOfEyeFeet) / 60;
+  double r = Refraction(h, o.airTemperatureCelsius, o.airPressureMillibars);
   double apparent = h - r / 60 - dip;
   if (o.body == kMoon) {
-    double s =
-        almanac.results.moonSemidiameter * (1 + std::sin(Radians(h)) / kMoonDistanceEarthRadii);
-    double p = Degrees(
-        ArcSin(std::sin(Radians(almanac.results.moonHorizontalParallax)) * std::cos(Radians(h))));
+    double s = almanac.results.moonSemidiameterDegrees *
+               (1 + std::sin(Radians(h)) / kMoonDistanceEarthRadii);
+    double p = Degrees(ArcSin(std::sin(Radians(almanac.results.moonHorizontalParallaxDegrees)) *
+                              std::cos(Radians(h))));
     return apparent + (o.upperLimb ? -s : s) + p;
   }
   if (o.body < kMoon || o.body == kExternalAlmanacBody) {
     if (o.body == kVenus || o.body == kMars) {
-      float distance = almanac.results.planetDistance[o.body - 190];
+      float distance = almanac.results.planetDistanceAu[o.body - 190];
       if (distance > 0) apparent += kSolarParallax * std::cos(Radians(apparent)) / distance;
     }
     return apparent;
   }
-  double s = Degrees(almanac.results.sunSemidiameter);
-  double p = almanac.results.sunDistance > 0
-                 ? kSolarParallax * std::cos(Radians(h)) / almanac.results.sunDistance
+  double s = Degrees(almanac.results.sunSemidiameterRadians);
+  double p = almanac.results.sunDistanceAu > 0
+                 ? kSolarParallax * std::cos(Radians(h)) / almanac.results.sunDistanceAu
                  : 0.0;
   return apparent + (o.upperLimb ? -s : s) + p;
 }

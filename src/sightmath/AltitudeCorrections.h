@@ -8,10 +8,10 @@ namespace sextavo {
 
 // What the navigator typed about one observation.
 struct Observation {
-  double sextantAltitude = 0;        // degrees, corrected for index error
-  std::int16_t airTemperature = 10;  // degrees Celsius
-  std::int16_t airPressure = 1010;   // millibars
-  float heightOfEye = 8;             // feet
+  double sextantAltitudeDegrees = 0;         // degrees, corrected for index error
+  std::int16_t airTemperatureCelsius = 10;   // degrees Celsius
+  std::int16_t airPressureMillibars = 1010;  // millibars
+  float heightOfEyeFeet = 8;                 // feet
   bool upperLimb = false;
   BodyNumber body = 0;
 };

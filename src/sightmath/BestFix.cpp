@@ -48,7 +48,7 @@ BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigm
   const int last = LastSightOfSeries(sights);
   std::vector<PositionLine> lines;
   for (int k = 1; k <= last; ++k) {
-    if (sights.slots[k].logReading == 0) continue;
+    if (sights.slots[k].logReadingNm == 0) continue;
     best.sightNumbers.push_back(k);
     lines.push_back(LineOfSight(sights.slots[k]));
     if (static_cast<std::size_t>(k) < sigmaNmBySlot.size()) lines.back().sigmaNm = sigmaNmBySlot[k];

@@ -7,8 +7,8 @@
 namespace sextavo {
 
 ObserverPosition::ObserverPosition(double lat, double lon)
-    : latitude(lat),
-      longitude(lon),
+    : latitudeDegrees(lat),
+      longitudeDegrees(lon),
       sinLatitude(std::sin(Radians(lat))),
       cosLatitude(std::cos(Radians(lat))) {}
 
@@ -17,7 +17,7 @@ AltitudeAzimuth ComputeAltitudeAzimuth(const ObserverPosition& observer, double 
   const double sinPhi = observer.sinLatitude, cosPhi = observer.cosLatitude;
   const double delta = Radians(declination);
   // The local hour angle with its sign reversed (west longitudes positive).
-  const double t = Radians(observer.longitude - gha);
+  const double t = Radians(observer.longitudeDegrees - gha);
   const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
   const double sinT = std::sin(t), cosT = std::cos(t);
   const double sinHc = sinPhi * sinDelta + cosPhi * cosDelta * cosT;

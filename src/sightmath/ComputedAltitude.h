@@ -7,8 +7,8 @@ namespace sextavo {
 
 // Altitude and true azimuth of a body, degrees.
 struct AltitudeAzimuth {
-  double altitude = 0;  // -90 to 90
-  double azimuth = 0;   // 0 to 360, true
+  double altitudeDegrees = 0;  // -90 to 90
+  double azimuthDegrees = 0;   // 0 to 360, true
 };
 
 // Computed altitude Hc and azimuth Zn of a body with Greenwich hour angle gha
@@ -22,8 +22,8 @@ AltitudeAzimuth ComputeAltitudeAzimuth(double latitude, double longitude, double
 // altitudes and azimuths of many bodies from one place.
 struct ObserverPosition {
   ObserverPosition(double latitude, double longitude);
-  double latitude;   // degrees, north positive
-  double longitude;  // degrees, west positive
+  double latitudeDegrees;   // degrees, north positive
+  double longitudeDegrees;  // degrees, west positive
   double sinLatitude, cosLatitude;
 };
 

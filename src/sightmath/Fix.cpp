@@ -14,7 +14,7 @@ constexpr double kMilesPerDegree = 60;
 }  // namespace
 
 PositionLine LineOfSight(const SightRecord& sight) {
-  return {-static_cast<double>(sight.intercept), sight.azimuth};
+  return {-static_cast<double>(sight.interceptNm), sight.azimuthDegrees};
 }
 
 int LastSightOfSeries(const SightRegister& sights) {
@@ -34,26 +34,26 @@ std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionL
 
 Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset) {
   Position p;
-  p.latitude = reference.drLatitude + offset.northNm / kMilesPerDegree;
+  p.latitudeDegrees = reference.drLatitudeDegrees + offset.northNm / kMilesPerDegree;
   // At a pole every longitude is the same place: the DR longitude stands.
-  const double cosLatitude = std::cos(Radians(p.latitude));
+  const double cosLatitude = std::cos(Radians(p.latitudeDegrees));
   double eastward = 0;  // degrees
   if (std::fabs(cosLatitude) > kParallelLinesSine) {
     eastward = offset.eastNm / (kMilesPerDegree * cosLatitude);
   }
-  p.longitude = LongitudeWithin180(reference.drLongitude - eastward);
+  p.longitudeDegrees = LongitudeWithin180(reference.drLongitudeDegrees - eastward);
   return p;
 }
 
 bool InterceptWithinReach(const SightRecord& sight) {
-  return std::fabs(sight.intercept) <= kLinesReachNm;
+  return std::fabs(sight.interceptNm) <= kLinesReachNm;
 }
 
 FixReach ReachOf(const SightRecord& reference, const PlaneOffset& offset) {
   if (!(std::hypot(offset.northNm, offset.eastNm) <= kLinesReachNm)) {
     return FixReach::kCrossingBeyondReach;
   }
-  const double latitude = reference.drLatitude + offset.northNm / kMilesPerDegree;
+  const double latitude = reference.drLatitudeDegrees + offset.northNm / kMilesPerDegree;
   return std::fabs(latitude) <= 90 ? FixReach::kHolds : FixReach::kBeyondAPole;
 }
 
@@ -86,8 +86,8 @@ Fix ComputeFix(const SightRegister& sights, int first, int second) {
   fix.reach = ReachOf(reference, *crossing);
   if (fix.reach != FixReach::kHolds) return fix;
   const Position p = OffsetPosition(reference, *crossing);
-  fix.latitude = p.latitude;
-  fix.longitude = p.longitude;
+  fix.latitudeDegrees = p.latitudeDegrees;
+  fix.longitudeDegrees = p.longitudeDegrees;
   return fix;
 }
 

@@ -43,9 +43,9 @@ struct Fix {
   bool acute = false;     // the lines cross at less than 20 degrees
   // Not kHolds: no position (latitude and longitude are not set).
   FixReach reach = FixReach::kHolds;
-  int sightBeyondReach = 0;  // with kInterceptBeyondReach, the sight (slot) named
-  double latitude = 0;       // degrees, north positive
-  double longitude = 0;      // degrees, west positive, -180 to 180
+  int sightBeyondReach = 0;     // with kInterceptBeyondReach, the sight (slot) named
+  double latitudeDegrees = 0;   // north positive
+  double longitudeDegrees = 0;  // west positive, -180 to 180
 };
 
 // The standard error of one line of position of sights at sea: 1' of
@@ -82,7 +82,7 @@ int LastSightOfSeries(const SightRegister& sights);
 std::optional<PlaneOffset> CrossLines(const PositionLine& first, const PositionLine& second);
 
 // The position offset.northNm and offset.eastNm from the reference position
-// (drLatitude, drLongitude of `reference`): 60 nautical miles to a degree of
+// (drLatitudeDegrees, drLongitudeDegrees of `reference`): 60 nautical miles to a degree of
 // latitude, the easting turned into longitude at the new latitude (at a pole
 // the longitude of the reference stands), reduced into -180 to 180.
 Position OffsetPosition(const SightRecord& reference, const PlaneOffset& offset);

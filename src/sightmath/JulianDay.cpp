@@ -19,4 +19,10 @@ double MidnightJulianDay(std::int16_t month, std::int16_t day, std::int16_t year
   return std::floor(y * 365.25) + std::floor(monthDays) + day + b + 1720994.5;
 }
 
+double MidnightJulianDay(const CalendarDate& date) {
+  return MidnightJulianDay(static_cast<std::int16_t>(MonthNumber(date)),
+                           static_cast<std::int16_t>(DayNumber(date)),
+                           static_cast<std::int16_t>(YearNumber(date)));
+}
+
 }  // namespace sextavo

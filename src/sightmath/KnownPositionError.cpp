@@ -17,16 +17,16 @@ constexpr double kMinutesPerDegree = 60;
 Position KnownPositionAtSight(const Position& knownAtFix, const SightRecord& reference,
                               const SightRecord& sight) {
   // The run from the sight to the reference, nautical miles, carried back.
-  const double meanLatitude = (reference.drLatitude + sight.drLatitude) / 2;
+  const double meanLatitude = (reference.drLatitudeDegrees + sight.drLatitudeDegrees) / 2;
   const double longitudeDifference =
-      std::remainder(sight.drLongitude - reference.drLongitude, 360.0);
+      std::remainder(sight.drLongitudeDegrees - reference.drLongitudeDegrees, 360.0);
   PlaneOffset back;
-  back.northNm = (sight.drLatitude - reference.drLatitude) * kMinutesPerDegree;
+  back.northNm = (sight.drLatitudeDegrees - reference.drLatitudeDegrees) * kMinutesPerDegree;
   // West positive: a sight west of the reference lies to its west.
   back.eastNm = -longitudeDifference * kMinutesPerDegree * std::cos(Radians(meanLatitude));
   SightRecord known;
-  known.drLatitude = knownAtFix.latitude;
-  known.drLongitude = knownAtFix.longitude;
+  known.drLatitudeDegrees = knownAtFix.latitudeDegrees;
+  known.drLongitudeDegrees = knownAtFix.longitudeDegrees;
   return OffsetPosition(known, back);
 }
 
@@ -34,10 +34,10 @@ double SightErrorArcmin(const SightAltitude& sight, const Position& known) {
   double altitude = 0;
   if (sight.ghaDeg) {
     altitude =
-        ComputeAltitudeAzimuth(known.latitude, known.longitude, *sight.ghaDeg, sight.declinationDeg)
-            .altitude;
+        ComputeAltitudeAzimuth(known.latitudeDegrees, known.longitudeDegrees, *sight.ghaDeg, sight.declinationDeg)
+            .altitudeDegrees;
   } else {
-    altitude = 90 - std::fabs(known.latitude - sight.declinationDeg);
+    altitude = 90 - std::fabs(known.latitudeDegrees - sight.declinationDeg);
   }
   return (sight.observedAltitudeDeg - altitude) * kMinutesPerDegree;
 }

@@ -6,7 +6,7 @@ namespace sextavo {
 // angles degrees; latitude north positive, longitude west positive. The
 // equation of time E is minutes of time, apparent minus mean solar time, so a
 // positive E is a Sun that runs fast and crosses the meridian before mean noon
-// (the sign of the almanac's equationOfTime).
+// (the sign of the almanac's equationOfTimeMinutes).
 
 // Given the DR longitude, returns the UT of local mean noon, hours: 12 h plus
 // the longitude in time. Not reduced into 0 to 24 h: 180 W gives 24, 180 E 0.
@@ -49,8 +49,8 @@ double LongitudeFromTransit(double transitHours, double equationOfTimeMinutes);
 // A noon result as a line of position: intercept in nautical miles, positive
 // away from the azimuth (degrees true) as for any other sight.
 struct NoonLineOfPosition {
-  double intercept = 0;
-  double azimuth = 0;
+  double interceptNm = 0;
+  double azimuthDegrees = 0;
 };
 
 // Given the latitude found at transit and the DR latitude (degrees), returns

@@ -60,7 +60,7 @@ bool IsStorableJulianDay(double julianDay) {
 const char* ImpossibleValue(int field, double value) {
   switch (field) {
     case kLogReading:
-      return std::fabs(value) >= kLogReadingLimit ? "holds a log reading no log shows" : nullptr;
+      return std::fabs(value) >= kLogReadingLimitNm ? "holds a log reading no log shows" : nullptr;
     case kJulianDay:
       return IsStorableJulianDay(value) ? nullptr : "holds a Julian day of no date";
     case kDrLatitude:
@@ -130,13 +130,13 @@ std::string RegisterFileText(const SightRegister& sights) {
     text += "\r\n";
   };
   const auto& s = sights.slots;
-  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].logReading);
-  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].drLatitude);
-  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].drLongitude);
+  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].logReadingNm);
+  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].drLatitudeDegrees);
+  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].drLongitudeDegrees);
   for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].julianDay);
   for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].bodyNumber);
-  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].intercept);
-  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].azimuth);
+  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].interceptNm);
+  for (int k = 1; k <= kRegisterFileSlots; ++k) put(s[k].azimuthDegrees);
   return text;
 }
 
@@ -194,14 +194,14 @@ void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sig
   for (int k = 1; k <= kRegisterFileSlots; ++k) {
     auto value = [&](int field) { return values[LineOf(field, k) - 1]; };
     SightRecord& slot = sights.slots[k];
-    slot.logReading = static_cast<float>(value(kLogReading));
-    slot.drLatitude = value(kDrLatitude);
-    slot.drLongitude = value(kDrLongitude);
+    slot.logReadingNm = static_cast<float>(value(kLogReading));
+    slot.drLatitudeDegrees = value(kDrLatitude);
+    slot.drLongitudeDegrees = value(kDrLongitude);
     slot.julianDay = value(kJulianDay);
     slot.bodyNumber = static_cast<std::int16_t>(RoundHalfEven(value(kBody)));
-    slot.intercept = static_cast<float>(value(kIntercept));
-    slot.azimuth = static_cast<float>(value(kAzimuth));
-    if (slot.logReading == 0) {
+    slot.interceptNm = static_cast<float>(value(kIntercept));
+    slot.azimuthDegrees = static_cast<float>(value(kAzimuth));
+    if (slot.logReadingNm == 0) {
       slot = SightRecord{};
       stop = k;
       break;
@@ -218,12 +218,12 @@ SightRecord RecordAsStored(const SightRecord& record) {
     return read;
   };
   SightRecord stored = record;
-  stored.logReading = static_cast<float>(back(record.logReading));
-  stored.drLatitude = back(record.drLatitude);
-  stored.drLongitude = back(record.drLongitude);
+  stored.logReadingNm = static_cast<float>(back(record.logReadingNm));
+  stored.drLatitudeDegrees = back(record.drLatitudeDegrees);
+  stored.drLongitudeDegrees = back(record.drLongitudeDegrees);
   stored.julianDay = back(record.julianDay);
-  stored.intercept = static_cast<float>(back(record.intercept));
-  stored.azimuth = static_cast<float>(back(record.azimuth));
+  stored.interceptNm = static_cast<float>(back(record.interceptNm));
+  stored.azimuthDegrees = static_cast<float>(back(record.azimuthDegrees));
   return stored;
 }
 

@@ -30,7 +30,7 @@ std::string RegisterFileText(const SightRegister& sights);
 // be a number (ParseNumberText: D or E exponents, no inf or nan) that fits its
 // field: a single-precision field within the float range, a body number
 // within 16 bits once rounded. It must also be one the program could have
-// stored: a log reading within +/-kLogReadingLimit, a latitude within 90 and
+// stored: a log reading within +/-kLogReadingLimitNm, a latitude within 90 and
 // a longitude within 180 degrees, a Julian day of a date the date step takes
 // (0 for none), a body number of the almanac (0 to 197, or 200), an
 // intercept within 21600 nm, an azimuth from 0 to 360 degrees. The first

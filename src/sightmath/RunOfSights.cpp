@@ -15,19 +15,17 @@ constexpr double kMinutesPerDay = 1440;
 
 // The calendar year of the day `offset` days (-1, 0 or 1) from the run's date.
 std::int16_t YearOfDay(const RunObservation& o, double offset) {
-  if (offset > 0 && o.month == 12 && o.day == 31) return static_cast<std::int16_t>(o.year + 1);
-  if (offset < 0 && o.month == 1 && o.day == 1) return static_cast<std::int16_t>(o.year - 1);
-  return o.year;
+  return static_cast<std::int16_t>(YearNumber(DaysAfter(o.date, static_cast<int>(offset))));
 }
 
 // The computed altitude and azimuth of the body from the DR, with the
 // almanac as the last query left it.
 AltitudeAzimuth FromDr(const RunObservation& o, const RunInstant& instant, const Almanac& almanac) {
   const BodyNumber body = o.conditions.body;
-  const double gha = almanac.results.bodies.sha[body] +
+  const double gha = almanac.results.bodies.shaDegrees[body] +
                      GreenwichHourAngleOfAries(instant.midnightJulianDay, instant.utHours);
-  return ComputeAltitudeAzimuth(o.drLatitude, o.drLongitude, Normalize360(gha),
-                                almanac.results.bodies.declination[body]);
+  return ComputeAltitudeAzimuth(o.drLatitudeDegrees, o.drLongitudeDegrees, Normalize360(gha),
+                                almanac.results.bodies.declinationDegrees[body]);
 }
 
 WorkedReading WorkReading(const RunObservation& o, const RunInstant& instant, double minutes,
@@ -37,12 +35,12 @@ WorkedReading WorkReading(const RunObservation& o, const RunInstant& instant, do
   w.instant = instant;
   w.minutes = minutes;
   Observation reading = o.conditions;
-  reading.sextantAltitude = sextantAltitude;
-  w.observedAltitude = ObservedAltitude(reading, almanac);
+  reading.sextantAltitudeDegrees = sextantAltitude;
+  w.observedAltitudeDegrees = ObservedAltitude(reading, almanac);
   const AltitudeAzimuth computed = FromDr(o, instant, almanac);
-  w.computedAltitude = computed.altitude;
-  w.azimuth = computed.azimuth;
-  w.interceptArcmin = (w.observedAltitude - w.computedAltitude) * 60;
+  w.computedAltitudeDegrees = computed.altitudeDegrees;
+  w.azimuthDegrees = computed.azimuthDegrees;
+  w.interceptArcmin = (w.observedAltitudeDegrees - w.computedAltitudeDegrees) * 60;
   return w;
 }
 
@@ -165,16 +163,16 @@ WorkedRun WorkRun(const RunObservation& o, std::span<const RunReading> readings,
   std::vector<RunPoint> points;
   for (const RunReading& r : readings) {
     const double minutes = MinutesFromFirstReading(first, r.utHours);
-    run.readings.push_back(
-        WorkReading(o, InstantOfRun(o, first, minutes), minutes, r.sextantAltitude, almanac));
+    run.readings.push_back(WorkReading(o, InstantOfRun(o, first, minutes), minutes,
+                                       r.sextantAltitudeDegrees, almanac));
     points.push_back({minutes, run.readings.back().interceptArcmin});
   }
   run.fit = FitRun(points);
   run.meanInstant = InstantOfRun(o, first, run.fit.line.meanMinutes);
   QueryAlmanac(run.meanInstant.julianDay(), run.meanInstant.year, QueryScope::kFull, almanac);
   const AltitudeAzimuth atMean = FromDr(o, run.meanInstant, almanac);
-  run.computedAltitude = atMean.altitude;
-  run.azimuth = atMean.azimuth;
+  run.computedAltitudeDegrees = atMean.altitudeDegrees;
+  run.azimuthDegrees = atMean.azimuthDegrees;
   run.interceptNm = -run.fit.line.interceptArcmin;
   return run;
 }
@@ -188,7 +186,7 @@ std::optional<double> SpeedSinceSight(const SightRecord& earlier, float logReadi
   if (earlier.julianDay == 0) return std::nullopt;
   const double hours = (julianDay - earlier.julianDay) * 24;
   if (!(hours > 0)) return std::nullopt;
-  return (static_cast<double>(logReading) - earlier.logReading) / hours;
+  return (static_cast<double>(logReading) - earlier.logReadingNm) / hours;
 }
 
 }  // namespace sextavo

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "core/SightRecord.h"
 #include "sightmath/AltitudeCorrections.h"
 #include "sightmath/LineErrorModel.h"
@@ -97,19 +98,19 @@ double MinutesFromFirstReading(double firstUtHours, double utHours);
 // What is typed of a run besides its readings.
 struct RunObservation {
   // The UTC date of the first reading, and its Julian day at 0h.
-  std::int16_t month = 0, day = 0, year = 0;
+  CalendarDate date{};
   double midnightJulianDay = 0;
-  double drLatitude = 0;   // degrees, north positive
-  double drLongitude = 0;  // degrees, west positive
-  // The body and the conditions of every reading; sextantAltitude is each
+  double drLatitudeDegrees = 0;   // degrees, north positive
+  double drLongitudeDegrees = 0;  // degrees, west positive
+  // The body and the conditions of every reading; sextantAltitudeDegrees is each
   // reading's own.
   Observation conditions;
 };
 
 // One reading as typed.
 struct RunReading {
-  double utHours = 0;          // hours of the day, 0 to 24
-  double sextantAltitude = 0;  // degrees, corrected for index error
+  double utHours = 0;                 // hours of the day, 0 to 24
+  double sextantAltitudeDegrees = 0;  // degrees, corrected for index error
 };
 
 // An instant of the run: its day and time, and the calendar year the
@@ -128,11 +129,11 @@ RunInstant InstantOfRun(const RunObservation& observation, double firstUtHours, 
 // One reading worked at its own time from the DR.
 struct WorkedReading {
   RunInstant instant;
-  double minutes = 0;           // from the first reading
-  double observedAltitude = 0;  // Ho, degrees: the altitude corrections of the sight
-  double computedAltitude = 0;  // Hc, degrees
-  double azimuth = 0;           // Zn, degrees true
-  double interceptArcmin = 0;   // Ho - Hc, minutes of arc
+  double minutes = 0;                  // from the first reading
+  double observedAltitudeDegrees = 0;  // Ho, degrees: the altitude corrections of the sight
+  double computedAltitudeDegrees = 0;  // Hc, degrees
+  double azimuthDegrees = 0;           // Zn, degrees true
+  double interceptArcmin = 0;          // Ho - Hc, minutes of arc
 };
 
 // A run worked as one sight.
@@ -144,8 +145,8 @@ struct WorkedRun {
   // the register keeps it, nautical miles computed minus observed (positive
   // away).
   RunInstant meanInstant;
-  double computedAltitude = 0;
-  double azimuth = 0;
+  double computedAltitudeDegrees = 0;
+  double azimuthDegrees = 0;
   double interceptNm = 0;
 };
 

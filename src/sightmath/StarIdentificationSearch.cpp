@@ -34,15 +34,15 @@ ImpliedPlace ImpliedPlaceOfObservation(double observedAltitude, int approximateA
 }
 
 bool DeclinationInWindow(double declination, double impliedDeclination) {
-  return impliedDeclination - kDeclinationWindow <= declination &&
-         declination <= impliedDeclination + kDeclinationWindow;
+  return impliedDeclination - kDeclinationWindowDegrees <= declination &&
+         declination <= impliedDeclination + kDeclinationWindowDegrees;
 }
 
 bool ShaInWindow(double sha, double impliedSha) {
   double difference = std::fmod(sha - impliedSha, 360.0);
   if (difference > 180) difference -= 360;
   if (difference <= -180) difference += 360;
-  return -kShaWindow < difference && difference <= kShaWindow;
+  return -kShaWindowDegrees < difference && difference <= kShaWindowDegrees;
 }
 
 bool BodyHasPlace(const AlmanacResults& results, int body) {
@@ -56,11 +56,12 @@ std::vector<StarMatch> MatchingBodies(const Almanac& almanac, const ImpliedPlace
   const BodyTable& table = almanac.results.bodies;
   for (int n = 1; n <= kLastCandidate; ++n) {
     if (!BodyHasPlace(almanac.results, n)) continue;
-    if (!DeclinationInWindow(table.declination[n], implied.declination)) continue;
-    if (!ShaInWindow(table.sha[n], implied.sha)) continue;
-    const double gha = Normalize360(table.sha[n] + ghaAries);
-    matches.push_back({static_cast<BodyNumber>(n),
-                       ComputeAltitudeAzimuth(latitude, longitude, gha, table.declination[n])});
+    if (!DeclinationInWindow(table.declinationDegrees[n], implied.declinationDegrees)) continue;
+    if (!ShaInWindow(table.shaDegrees[n], implied.shaDegrees)) continue;
+    const double gha = Normalize360(table.shaDegrees[n] + ghaAries);
+    matches.push_back(
+        {static_cast<BodyNumber>(n),
+         ComputeAltitudeAzimuth(latitude, longitude, gha, table.declinationDegrees[n])});
   }
   return matches;
 }

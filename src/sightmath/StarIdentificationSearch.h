@@ -12,9 +12,9 @@ namespace sextavo {
 // its observed altitude and an approximate azimuth, seen from the DR position
 // at a known Greenwich hour angle of Aries. Degrees.
 struct ImpliedPlace {
-  double declination = 0;    // north positive
-  double meridianAngle = 0;  // west positive: the body's local hour angle, -180 to 180
-  double sha = 0;            // 0 and up; below 360 for longitudes within 180
+  double declinationDegrees = 0;    // north positive
+  double meridianAngleDegrees = 0;  // west positive: the body's local hour angle, -180 to 180
+  double shaDegrees = 0;            // 0 and up; below 360 for longitudes within 180
 };
 
 // observedAltitude: degrees, corrected as for a star (dip and refraction).
@@ -26,15 +26,15 @@ ImpliedPlace ImpliedPlaceOfObservation(double observedAltitude, int approximateA
                                        double latitude, double longitude, double ghaAries);
 
 // How far a candidate may lie from the implied place, degrees.
-inline constexpr double kDeclinationWindow = 5.0;
-inline constexpr double kShaWindow = 10.0;
+inline constexpr double kDeclinationWindowDegrees = 5.0;
+inline constexpr double kShaWindowDegrees = 10.0;
 
-// The declination passes when it lies within kDeclinationWindow of the implied
+// The declination passes when it lies within kDeclinationWindowDegrees of the implied
 // one, both ends included.
 bool DeclinationInWindow(double declination, double impliedDeclination);
 
 // The SHA passes when sha - impliedSha, measured on the circle into
-// (-180, 180], is above -kShaWindow and at most +kShaWindow: a window across
+// (-180, 180], is above -kShaWindowDegrees and at most +kShaWindowDegrees: a window across
 // 0/360 takes bodies on both sides (implied 2 takes 355, implied 355 takes 3).
 bool ShaInWindow(double sha, double impliedSha);
 

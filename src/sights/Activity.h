@@ -6,8 +6,7 @@
 
 namespace sextavo {
 
-// Main-menu choices as they are numbered on the menu. The steps choose their
-// prompts and their order by the choice of the activity being run.
+// Main-menu choices as they are numbered on the menu.
 namespace activity {
 inline constexpr std::int16_t kGreatCircleSailing = 1;
 inline constexpr std::int16_t kRhumblineSailing = 2;
@@ -37,19 +36,39 @@ enum class RegisterStart {
   kEmptyInMemory,
 };
 
+// What the sextant step asks.
+enum class SextantReading {
+  // No reading: the activity corrects no altitude.
+  kNone,
+  // The reading of the sight and the conditions of the observation.
+  kOfTheSight,
+  // A noon sight's reading at transit, with its conditions and, for the Sun,
+  // the limb by key.
+  kAtTransit,
+};
+
 // What the screens below the program know of the activity being run: the
 // plain description from its entry in the program's table of activities.
+// The steps read these fields, never the choice.
 struct Activity {
-  // The main-menu choice 1 to 9 whose steps it takes (a letter activity takes
-  // those of the choice it builds on).
+  // The main-menu choice 1 to 9 (ActivityChoice) it stands for; a letter
+  // activity has that of the choice it builds on. Only the sailings, which
+  // share one screen, tell themselves apart by it.
   std::int16_t choice = 0;
   // The heading of its sight header, from row 3; none for an activity that
   // shows no sight header.
-  std::span<const HeadingLine> heading;
+  std::span<const HeadingLine> heading{};
+  // kSeries: its sights are of the series. The sight header numbers them
+  // ("This is Sight # n in this series"), and each is worked from the DR and
+  // the body of its slot of the register and timed in it.
   RegisterStart registerStart = RegisterStart::kEmptyInMemory;
-  // Its sights are numbered in the series: the sight header says "This is
-  // Sight # n in this series".
-  bool numbersSights = false;
+  SextantReading sextantReading = SextantReading::kNone;
+  // GHA Aries, SHA and declination are typed from a printed almanac, not
+  // taken from the program's.
+  bool typedAlmanac = false;
+  // Its almanac queries are of the Sun and the Moon only (SunAndMoonOnly,
+  // set as it begins).
+  bool sunAndMoonOnly = false;
 };
 
 }  // namespace sextavo

@@ -76,14 +76,14 @@ void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   const int point = kAllPoint + shift;
   if (shift == 0) {
     screen.locate(kLatitudeRow, kLabelColumn);
-    WriteFixAngle(screen, "The Latitude is        +##", fix.position.latitude);
+    WriteFixAngle(screen, "The Latitude is        +##", fix.position.latitudeDegrees);
     screen.locate(kLongitudeRow, kLabelColumn);
-    WriteFixAngle(screen, "The Longitude is      +###", fix.position.longitude);
+    WriteFixAngle(screen, "The Longitude is      +###", fix.position.longitudeDegrees);
   } else {
     screen.locate(kLatitudeRow, kLabelColumn + 23 + shift);
-    WriteFixAngle(screen, "+##", fix.position.latitude);
+    WriteFixAngle(screen, "+##", fix.position.latitudeDegrees);
     screen.locate(kLongitudeRow, kLabelColumn + 22 + shift);
-    WriteFixAngle(screen, "+###", fix.position.longitude);
+    WriteFixAngle(screen, "+###", fix.position.longitudeDegrees);
   }
   PutNumber(screen, kDistanceRow, point, kMiles, fix.distanceNm);
   PutNumber(screen, kBearingRow, point, kDegrees, fix.bearingDeg);
@@ -167,8 +167,9 @@ void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best,
     WritePicture(screen, "#", {sight});
     screen.locate(row, 11);
     WritePicture(screen, "###", {record.bodyNumber});
-    PutDirected(screen, row, kInterceptPoint, record.intercept, DirectionLetter(record.intercept));
-    PutNumber(screen, row, kAzimuthPoint, "###.#", record.azimuth);
+    PutDirected(screen, row, kInterceptPoint, record.interceptNm,
+                DirectionLetter(record.interceptNm));
+    PutNumber(screen, row, kAzimuthPoint, "###.#", record.azimuthDegrees);
     const double residual = best.all.fit.residualsNm[i];
     PutDirected(screen, row, kAllPoint, residual, ResidualLetter(residual));
     if (sight == best.suspect) TextAt(screen, row, kAllPoint + 6, "<- suspect");

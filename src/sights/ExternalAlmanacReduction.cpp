@@ -31,9 +31,9 @@ void ExternalAlmanacDataEntry(Navigator& n) {
   LineAt(screen, 11, "Enter decimal minutes without the decimal point for mm");
   LineAt(screen, 20, "e.g. 123 deg 15.6 min =>123.156");
   screen.endLine();
-  n.work.typedGhaAries = TypedDegreesMinutes(n, "GHA Aries              (ddd.mm): ");
-  n.work.typedSha = TypedDegreesMinutes(n, "SHA of the Body        (ddd.mm): ");
-  n.work.typedDeclination = TypedDegreesMinutes(n, "Declination          (+/-dd.mm): ");
+  n.work.typedGhaAriesDegrees = TypedDegreesMinutes(n, "GHA Aries              (ddd.mm): ");
+  n.work.typedShaDegrees = TypedDegreesMinutes(n, "SHA of the Body        (ddd.mm): ");
+  n.work.typedDeclinationDegrees = TypedDegreesMinutes(n, "Declination          (+/-dd.mm): ");
 }
 
 void RunExternalAlmanacReduction(Navigator& n) {

@@ -14,7 +14,7 @@ void RunExternalAlmanacReduction(Navigator& navigator);
 
 // The almanac-data screen: its notes and the three prompts in the packed
 // degrees-and-decimal-minutes form ("ddd.mm", 123.156 is 123 deg 15.6 min),
-// into work.typedGhaAries, work.typedSha and work.typedDeclination (degrees,
+// into work.typedGhaAriesDegrees, work.typedShaDegrees and work.typedDeclinationDegrees (degrees,
 // declination north positive, none of them range-checked).
 void ExternalAlmanacDataEntry(Navigator& navigator);
 

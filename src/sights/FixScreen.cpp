@@ -22,7 +22,8 @@ std::string SightPairProblem(const SightRegister& sights, int first, int second)
   }
   if (first == second) return "Choose two different sights.";
   for (int s : {first, second}) {
-    if (sights.slots[s].logReading == 0) return "Sight #" + std::to_string(s) + " holds no sight.";
+    if (sights.slots[s].logReadingNm == 0)
+      return "Sight #" + std::to_string(s) + " holds no sight.";
   }
   return "";
 }
@@ -92,7 +93,7 @@ FixOutcome RunFix(Navigator& navigator) {
     return AskReturnToTable(navigator);
   }
   FixOnScreen shown =
-      ShowFix(navigator, FixMethod::kTwoSights, {first, second}, {fix.latitude, fix.longitude});
+      ShowFix(navigator, FixMethod::kTwoSights, {first, second}, {fix.latitudeDegrees, fix.longitudeDegrees});
   for (;;) {
     screen.clear();
     if (fix.acute) {
@@ -101,10 +102,10 @@ FixOutcome RunFix(Navigator& navigator) {
       LineAt(screen, 25, "Use this fix with caution!");
     }
     screen.locate(5, 20);
-    WriteFixAngle(screen, "The Latitude is        +##", fix.latitude);
+    WriteFixAngle(screen, "The Latitude is        +##", fix.latitudeDegrees);
     screen.endLine();
     screen.tab(20);
-    WriteFixAngle(screen, "The Longitude is      +###", fix.longitude);
+    WriteFixAngle(screen, "The Longitude is      +###", fix.longitudeDegrees);
     screen.locate(10, 20);
     screen.write(shown.known ? "Press <K> for the known position and the sights' errors."
                              : "Press <K> to type the known position at the time of the fix.");

@@ -31,9 +31,9 @@ void Draw(Navigator& n, const FixOnScreen& fix) {
          "Where the ship was at the time of sight #" + std::to_string(LastSightOfSeries(n.sights)) +
              " (from GPS or a charted mark):");
   screen.locate(kLatitudeRow, 20);
-  WriteFixAngle(screen, "The Latitude is        +##", fix.known->latitude);
+  WriteFixAngle(screen, "The Latitude is        +##", fix.known->latitudeDegrees);
   screen.locate(kLongitudeRow, 20);
-  WriteFixAngle(screen, "The Longitude is      +###", fix.known->longitude);
+  WriteFixAngle(screen, "The Longitude is      +###", fix.known->longitudeDegrees);
   TextAt(screen, kHeadingRow, 4, "SN   Body                 Error");
   for (std::size_t i = 0; i < fix.sightNumbers.size(); ++i) {
     const int row = kFirstSightRow + static_cast<int>(i);
@@ -75,10 +75,10 @@ Position TypeKnownPosition(Navigator& n) {
   screen.locate(kEntryRow, 1);
   screen.tab(20);
   const double latitude =
-      InputDms(n.platform, "Known latitude     (+/-dd.mmss): ", kLargestLatitude);
+      InputDms(n.platform, "Known latitude     (+/-dd.mmss): ", kLargestLatitudeDegrees);
   screen.tab(20);
   const double longitude =
-      InputDms(n.platform, "Known longitude    (+/-dd.mmss): ", kLargestLongitude);
+      InputDms(n.platform, "Known longitude    (+/-dd.mmss): ", kLargestLongitudeDegrees);
   return {latitude, longitude};
 }
 

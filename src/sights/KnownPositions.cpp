@@ -13,17 +13,17 @@ namespace sextavo {
 namespace {
 
 // The longitude of a fix as the log keeps it: within -180 to 180.
-Position Reduced(const Position& p) { return {p.latitude, std::remainder(p.longitude, 360.0)}; }
+Position Reduced(const Position& p) { return {p.latitudeDegrees, std::remainder(p.longitudeDegrees, 360.0)}; }
 
 // The error of a logged sight from the known position at the fix, or none
 // for a sight without the altitudes it needs (a noon longitude).
 std::optional<KnownPositionError> ErrorOf(const Navigator& navigator, const LoggedSight& sight,
                                           int sightNumber, const Position& knownAtFix) {
-  if (!sight.observedAltitude || !sight.declinationDegrees) return std::nullopt;
+  if (!sight.observedAltitudeDegrees || !sight.declinationDegrees) return std::nullopt;
   const SightRegister& series = navigator.sights;
   const Position known = KnownPositionAtSight(knownAtFix, series.slots[LastSightOfSeries(series)],
                                               series.slots[sightNumber]);
-  const SightAltitude altitude{*sight.observedAltitude, sight.ghaDegrees,
+  const SightAltitude altitude{*sight.observedAltitudeDegrees, sight.ghaDegrees,
                                *sight.declinationDegrees};
   return KnownPositionError{known, SightErrorArcmin(altitude, known)};
 }
@@ -83,7 +83,7 @@ FixOnScreen ShowFix(const Navigator& navigator, FixMethod method, std::vector<in
   if (!std::filesystem::exists(SightLogPath(navigator), error)) return fix;
   // A "fix" beyond a pole (lines thousands of miles off) is no position to
   // keep.
-  if (!(std::fabs(fix.position.latitude) <= 90) || !std::isfinite(fix.position.longitude)) {
+  if (!(std::fabs(fix.position.latitudeDegrees) <= 90) || !std::isfinite(fix.position.longitudeDegrees)) {
     return fix;
   }
   FileResult<SightLog> log = SightLog::Open(SightLogPath(navigator));

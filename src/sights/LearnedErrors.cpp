@@ -17,12 +17,12 @@ namespace sextavo {
 std::vector<ErrorSample> ErrorSamplesOf(std::span<const LoggedSight> sights) {
   std::vector<ErrorSample> samples;
   for (const LoggedSight& s : sights) {
-    if (!s.known || !s.observedAltitude) continue;
+    if (!s.known || !s.observedAltitudeDegrees) continue;
     const std::optional<SightKind> kind =
         KindOfSight(s.record.bodyNumber, s.upperLimb.value_or(false));
     if (!kind) continue;
     samples.push_back(
-        {*kind, *s.observedAltitude, s.known->errorArcmin - AppliedCorrectionArcmin(s)});
+        {*kind, *s.observedAltitudeDegrees, s.known->errorArcmin - AppliedCorrectionArcmin(s)});
   }
   return samples;
 }
@@ -71,16 +71,16 @@ SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator) {
   std::array<bool, kSightKinds> used{};
   const SightRegister& series = navigator.sights;
   for (int k = 1; k <= LastSightOfSeries(series); ++k) {
-    if (series.slots[k].logReading == 0) continue;
+    if (series.slots[k].logReadingNm == 0) continue;
     const SightRecord stored = RecordAsStored(series.slots[k]);
     // The latest row of this slot with this very record.
     const LoggedSight* row = nullptr;
     for (auto s = logged.rbegin(); s != logged.rend() && row == nullptr; ++s) {
       const SightRecord& r = s->record;
-      if (s->sightNumber == k && r.logReading == stored.logReading &&
-          r.drLatitude == stored.drLatitude && r.drLongitude == stored.drLongitude &&
+      if (s->sightNumber == k && r.logReadingNm == stored.logReadingNm &&
+          r.drLatitudeDegrees == stored.drLatitudeDegrees && r.drLongitudeDegrees == stored.drLongitudeDegrees &&
           r.julianDay == stored.julianDay && r.bodyNumber == stored.bodyNumber &&
-          r.intercept == stored.intercept && r.azimuth == stored.azimuth) {
+          r.interceptNm == stored.interceptNm && r.azimuthDegrees == stored.azimuthDegrees) {
         row = &*s;
       }
     }

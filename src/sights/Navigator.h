@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CalendarDate.h"
 #include "platform/Platform.h"
 #include "sightmath/SightRegister.h"
 #include "sights/Activity.h"
@@ -14,38 +15,38 @@ namespace sextavo {
 // The working values of the sight being worked (or of the position, date and
 // time of activities 7 to 9). They keep their values until entered again.
 struct SightWork {
-  // Date (UT) and time of the sight.
-  std::int16_t month = 0, day = 0, year = 0;
+  // Date (UT) and time of the sight; no date before one is taken.
+  CalendarDate date{};
   double utHours = 0;            // decimal hours UT
   double midnightJulianDay = 0;  // Julian day at 0h UT of the date (ends in .5)
   double julianDay = 0;          // midnightJulianDay + utHours / 24
 
   // The DR position typed for a first sight (or for activities 7 to 9).
-  double drLatitude = 0;   // degrees, north positive
-  double drLongitude = 0;  // degrees, west positive
+  double drLatitudeDegrees = 0;   // degrees, north positive
+  double drLongitudeDegrees = 0;  // degrees, west positive
   // The true course typed at the log step of a later sight, from the
   // previous sight to this one, degrees.
-  double trueCourse = 0;
+  double trueCourseDegrees = 0;
 
   // Sextant reading and the conditions of the observation.
-  double sextantAltitude = 0;        // degrees, corrected for index error
-  std::int16_t airTemperature = 10;  // degrees Celsius
-  std::int16_t airPressure = 1010;   // millibars
-  float heightOfEye = 8;             // feet
-  std::string limb;                  // "u" or "U" upper limb, anything else lower
+  double sextantAltitudeDegrees = 0;         // degrees, corrected for index error
+  std::int16_t airTemperatureCelsius = 10;   // degrees Celsius
+  std::int16_t airPressureMillibars = 1010;  // millibars
+  float heightOfEyeFeet = 8;                 // feet
+  std::string limb;                          // "u" or "U" upper limb, anything else lower
 
   std::int16_t currentBody = 0;
-  double ghaAries = 0;          // degrees, 0 to 360
-  double observedAltitude = 0;  // degrees
-  double computedAltitude = 0;  // degrees
-  double computedAzimuth = 0;   // degrees true, 0 to 360
+  double ghaAriesDegrees = 0;          // degrees, 0 to 360
+  double observedAltitudeDegrees = 0;  // degrees
+  double computedAltitudeDegrees = 0;  // degrees
+  double computedAzimuthDegrees = 0;   // degrees true, 0 to 360
   // Latitude of the last computed altitude, radians.
   double latitudeRadians = 0;
 
   // Almanac data typed from a printed almanac, degrees.
-  double typedGhaAries = 0;
-  double typedSha = 0;
-  double typedDeclination = 0;
+  double typedGhaAriesDegrees = 0;
+  double typedShaDegrees = 0;
+  double typedDeclinationDegrees = 0;
 
   // Noon sights: 1 latitude, 2 longitude.
   std::int16_t noonMode = 0;
@@ -69,18 +70,24 @@ struct Navigator {
   Screen& screen;
 
   // The activity being run, from the program's table (none at the main
-  // menu), and the main-menu choice 1 to 9 whose steps it takes.
+  // menu), and its main-menu choice 1 to 9.
   const Activity* activity = nullptr;
   std::int16_t activityChoice = 0;
-  void begin(const Activity& a) {
-    activity = &a;
-    activityChoice = a.choice;
-  }
 
   // Almanac flags.
   std::int16_t almanacPrepared = 0;
   std::int16_t eventPass = 0;
   std::int16_t sunAndMoonOnly = 0;
+
+  // Starts the activity: its description, its choice, and the almanac call
+  // flags as it begins (no event pass; Sun and Moon only as its entry says),
+  // whatever the activity before left in them.
+  void begin(const Activity& a) {
+    activity = &a;
+    activityChoice = a.choice;
+    eventPass = 0;
+    sunAndMoonOnly = a.sunAndMoonOnly ? 1 : 0;
+  }
 
   SightRegister sights;
   SightWork work;

@@ -61,24 +61,25 @@ void ResultScreen(Screen& screen, const ResultPictures& pictures, const SightRec
                   double fix) {
   screen.clear();
   EndLines(screen, 3);
-  AngleLine(screen, pictures.drLatitude, sight.drLatitude);
-  AngleLine(screen, pictures.drLongitude, sight.drLongitude);
+  AngleLine(screen, pictures.drLatitude, sight.drLatitudeDegrees);
+  AngleLine(screen, pictures.drLongitude, sight.drLongitudeDegrees);
   screen.endLine();
   AngleLine(screen, pictures.fix, fix);
 }
 
 void PutLine(SightRecord& sight, const NoonLineOfPosition& line) {
-  sight.intercept = static_cast<float>(line.intercept);
-  sight.azimuth = static_cast<float>(line.azimuth);
+  sight.interceptNm = static_cast<float>(line.interceptNm);
+  sight.azimuthDegrees = static_cast<float>(line.azimuthDegrees);
 }
 
 void LatitudeByTransit(Navigator& n) {
   std::int16_t approximateAzimuth = ApproximateAzimuthEntry(n);
   AltitudeCorrectionsStep(n);
   SightRecord& sight = n.sights.current();
-  double latitude = LatitudeAtTransit(
-      n.work.observedAltitude, n.almanac.results.bodies.declination[kSun], approximateAzimuth);
-  PutLine(sight, LatitudeLine(latitude, sight.drLatitude));
+  double latitude =
+      LatitudeAtTransit(n.work.observedAltitudeDegrees,
+                        n.almanac.results.bodies.declinationDegrees[kSun], approximateAzimuth);
+  PutLine(sight, LatitudeLine(latitude, sight.drLatitudeDegrees));
   if (!IsReduced(sight)) return;
   ResultScreen(n.screen,
                {"The DR Latitude is           +## deg, ##.# min",
@@ -101,9 +102,9 @@ std::array<double, 2> LongitudeByEqualAltitudes(Navigator& n) {
   double first = EqualAltitudeTime(n, "UTC time of first sight (hh.mmss): ");
   double second = EqualAltitudeTime(n, "UTC time of second sight(hh.mmss): ");
   double longitude = LongitudeFromTransit(TransitFromEqualAltitudes(first, second),
-                                          n.almanac.results.equationOfTime);
+                                          n.almanac.results.equationOfTimeMinutes);
   SightRecord& sight = n.sights.current();
-  PutLine(sight, LongitudeLine(longitude, sight.drLongitude, sight.drLatitude));
+  PutLine(sight, LongitudeLine(longitude, sight.drLongitudeDegrees, sight.drLatitudeDegrees));
   if (!IsReduced(sight)) return {first, second};
   ResultScreen(screen,
                {"The DR Latitude is              ### deg, ##.# min",
@@ -117,7 +118,6 @@ std::array<double, 2> LongitudeByEqualAltitudes(Navigator& n) {
 
 void RunNoonSights(Navigator& n) {
   n.work.currentBody = kSun;
-  n.sunAndMoonOnly = 1;
   SightHeader(n);
   n.work.noonMode = ModeQuestion(n);
   SightRecord& sight = n.sights.current();
@@ -125,13 +125,15 @@ void RunNoonSights(Navigator& n) {
   n.screen.clear();
   LogStep(n);
   // The almanac is asked for the Sun at local mean noon of the DR meridian.
-  n.work.utHours = ApproximateNoonHours(sight.drLongitude);
-  DateTimeStep(n);
+  n.work.utHours = ApproximateNoonHours(sight.drLongitudeDegrees);
+  DateStep(n, DateScale::kUtc);
+  AlmanacStep(n);
   GhaAriesStep(n);
-  ExpectedTransitBox(n, ExpectedTransitHours(sight.drLongitude, n.almanac.results.equationOfTime));
-  SextantStep(n);
+  ExpectedTransitBox(
+      n, ExpectedTransitHours(sight.drLongitudeDegrees, n.almanac.results.equationOfTimeMinutes));
   std::vector<LoggedReading> times;
   if (n.work.noonMode == kLatitudeMode) {
+    SextantStep(n);
     OfferPersonalCorrection(n);
     LatitudeByTransit(n);
   } else {

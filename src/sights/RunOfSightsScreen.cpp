@@ -115,21 +115,19 @@ std::vector<RunReading> ReadingsStep(Navigator& n) {
 // has them: its time for the almanac, its reading for a computer entry.
 void TakeFirstReading(Navigator& n, const RunReading& first) {
   n.work.utHours = first.utHours;
-  n.work.sextantAltitude = first.sextantAltitude;
+  n.work.sextantAltitudeDegrees = first.sextantAltitudeDegrees;
 }
 
 RunObservation ObservationOf(const Navigator& n) {
   const SightRecord& sight = n.sights.current();
   RunObservation o;
-  o.month = n.work.month;
-  o.day = n.work.day;
-  o.year = n.work.year;
+  o.date = n.work.date;
   o.midnightJulianDay = n.work.midnightJulianDay;
-  o.drLatitude = sight.drLatitude;
-  o.drLongitude = sight.drLongitude;
-  o.conditions.airTemperature = n.work.airTemperature;
-  o.conditions.airPressure = n.work.airPressure;
-  o.conditions.heightOfEye = n.work.heightOfEye;
+  o.drLatitudeDegrees = sight.drLatitudeDegrees;
+  o.drLongitudeDegrees = sight.drLongitudeDegrees;
+  o.conditions.airTemperatureCelsius = n.work.airTemperatureCelsius;
+  o.conditions.airPressureMillibars = n.work.airPressureMillibars;
+  o.conditions.heightOfEyeFeet = n.work.heightOfEyeFeet;
   o.conditions.upperLimb = n.work.limb == "u" || n.work.limb == "U";
   o.conditions.body = sight.bodyNumber;
   return o;
@@ -140,10 +138,11 @@ RunObservation ObservationOf(const Navigator& n) {
 std::optional<double> ExplainedRate(const Navigator& n, const WorkedRun& run) {
   if (n.sights.sightNumber <= 1) return std::nullopt;
   const SightRecord& sight = n.sights.current();
-  const std::optional<double> speed = SpeedSinceSight(
-      n.sights.slots[n.sights.previousSightNumber], sight.logReading, run.meanInstant.julianDay());
+  const std::optional<double> speed =
+      SpeedSinceSight(n.sights.slots[n.sights.previousSightNumber], sight.logReadingNm,
+                      run.meanInstant.julianDay());
   if (!speed) return std::nullopt;
-  return RateOfShipsRun(*speed, n.work.trueCourse, run.azimuth);
+  return RateOfShipsRun(*speed, n.work.trueCourseDegrees, run.azimuthDegrees);
 }
 
 void PutAngle(Screen& screen, int row, int column, double degrees) {
@@ -186,9 +185,9 @@ void DrawReadings(Screen& screen, std::span<const RunReading> typed, const Worke
     screen.locate(row, 2);
     WritePicture(screen, "##", {static_cast<int>(i + 1)});
     TextAt(screen, row, 6, ClockText(w.instant.utHours));
-    PutAngle(screen, row, 15, typed[i].sextantAltitude);
-    PutAngle(screen, row, 26, w.observedAltitude);
-    PutAngle(screen, row, 37, w.computedAltitude);
+    PutAngle(screen, row, 15, typed[i].sextantAltitudeDegrees);
+    PutAngle(screen, row, 26, w.observedAltitudeDegrees);
+    PutAngle(screen, row, 37, w.computedAltitudeDegrees);
     PutMinutes(screen, row, 47, w.interceptArcmin);
     PutMinutes(screen, row, 57, run.fit.residualsArcmin[i]);
     if (run.fit.dropped == static_cast<int>(i)) TextAt(screen, row, 66, "dropped");
@@ -244,19 +243,19 @@ LoggedSight RunEntry(const Navigator& n, std::span<const RunReading> typed, cons
   entry.airTemperatureCelsius.reset();
   entry.airPressureMillibars.reset();
   if (lowestReading <= 15) {
-    entry.airTemperatureCelsius = n.work.airTemperature;
-    entry.airPressureMillibars = n.work.airPressure;
+    entry.airTemperatureCelsius = n.work.airTemperatureCelsius;
+    entry.airPressureMillibars = n.work.airPressureMillibars;
   }
-  entry.computedAltitude = run.computedAltitude;
-  entry.observedAltitude = run.computedAltitude - run.interceptNm / 60;
+  entry.computedAltitudeDegrees = run.computedAltitudeDegrees;
+  entry.observedAltitudeDegrees = run.computedAltitudeDegrees - run.interceptNm / 60;
   const BodyNumber body = n.sights.current().bodyNumber;
   entry.ghaDegrees = Normalize360(
-      n.almanac.results.bodies.sha[body] +
+      n.almanac.results.bodies.shaDegrees[body] +
       GreenwichHourAngleOfAries(run.meanInstant.midnightJulianDay, run.meanInstant.utHours));
-  entry.declinationDegrees = n.almanac.results.bodies.declination[body];
+  entry.declinationDegrees = n.almanac.results.bodies.declinationDegrees[body];
   for (std::size_t i = 0; i < typed.size(); ++i) {
     entry.readings.push_back(
-        {typed[i].utHours, typed[i].sextantAltitude, run.fit.dropped == static_cast<int>(i)});
+        {typed[i].utHours, typed[i].sextantAltitudeDegrees, run.fit.dropped == static_cast<int>(i)});
   }
   return entry;
 }
@@ -264,7 +263,7 @@ LoggedSight RunEntry(const Navigator& n, std::span<const RunReading> typed, cons
 // The readings with the correction of the navigator's own error, when it
 // was taken.
 std::vector<RunReading> CorrectedReadings(const Navigator& n, std::vector<RunReading> readings) {
-  for (RunReading& r : readings) r.sextantAltitude += n.work.appliedCorrectionArcmin() / 60;
+  for (RunReading& r : readings) r.sextantAltitudeDegrees += n.work.appliedCorrectionArcmin() / 60;
   return readings;
 }
 
@@ -282,8 +281,8 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   n.screen.clear();
   AlmanacStep(n);
   n.screen.endLine();
-  double lowest = readings.front().sextantAltitude;
-  for (const RunReading& r : readings) lowest = std::min(lowest, r.sextantAltitude);
+  double lowest = readings.front().sextantAltitudeDegrees;
+  for (const RunReading& r : readings) lowest = std::min(lowest, r.sextantAltitudeDegrees);
   ConditionsStep(n, lowest);
   if (!BodyStep(n, computerEntry)) return;
   OfferPersonalCorrection(n);
@@ -291,8 +290,8 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   const WorkedRun run = WorkRun(ObservationOf(n), CorrectedReadings(n, readings), n.almanac);
   SightRecord& sight = n.sights.current();
   sight.julianDay = run.meanInstant.julianDay();
-  sight.intercept = static_cast<float>(run.interceptNm);
-  sight.azimuth = static_cast<float>(run.azimuth);
+  sight.interceptNm = static_cast<float>(run.interceptNm);
+  sight.azimuthDegrees = static_cast<float>(run.azimuthDegrees);
   n.screen.clear();
   if (!CheckSightReduced(n)) return;
   const std::optional<double> explained = ExplainedRate(n, run);

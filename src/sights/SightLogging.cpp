@@ -33,38 +33,38 @@ LoggedSight CurrentSightEntry(const Navigator& n, SightMethod method) {
       body == kExternalAlmanacBody ? "Almanac Entry" : n.almanac.results.bodies.name[body];
   if (body == kSun || body == kMoon) entry.upperLimb = work.limb == "u" || work.limb == "U";
   if (method != SightMethod::kNoonLongitude) {
-    entry.sextantDegrees = work.sextantAltitude;
-    entry.heightOfEyeFeet = work.heightOfEye;
-    if (work.sextantAltitude <= kHighestReadingWithConditions) {
-      entry.airTemperatureCelsius = work.airTemperature;
-      entry.airPressureMillibars = work.airPressure;
+    entry.sextantDegrees = work.sextantAltitudeDegrees;
+    entry.heightOfEyeFeet = work.heightOfEyeFeet;
+    if (work.sextantAltitudeDegrees <= kHighestReadingWithConditions) {
+      entry.airTemperatureCelsius = work.airTemperatureCelsius;
+      entry.airPressureMillibars = work.airPressureMillibars;
     }
-    entry.observedAltitude = work.observedAltitude;
+    entry.observedAltitudeDegrees = work.observedAltitudeDegrees;
   }
   const AlmanacResults& almanac = n.almanac.results;
   switch (method) {
     case SightMethod::kTypedAlmanac:
-      entry.computedAltitude = work.computedAltitude;
-      entry.ghaDegrees = Normalize360(work.typedSha + work.typedGhaAries);
-      entry.declinationDegrees = work.typedDeclination;
+      entry.computedAltitudeDegrees = work.computedAltitudeDegrees;
+      entry.ghaDegrees = Normalize360(work.typedShaDegrees + work.typedGhaAriesDegrees);
+      entry.declinationDegrees = work.typedDeclinationDegrees;
       break;
     case SightMethod::kBuiltInAlmanac:
     case SightMethod::kRunOfSights:
-      entry.computedAltitude = work.computedAltitude;
-      entry.ghaDegrees = Normalize360(almanac.bodies.sha[body] + work.ghaAries);
-      entry.declinationDegrees = almanac.bodies.declination[body];
+      entry.computedAltitudeDegrees = work.computedAltitudeDegrees;
+      entry.ghaDegrees = Normalize360(almanac.bodies.shaDegrees[body] + work.ghaAriesDegrees);
+      entry.declinationDegrees = almanac.bodies.declinationDegrees[body];
       break;
     case SightMethod::kNoonLatitude:
-      entry.declinationDegrees = almanac.bodies.declination[kSun];
-      entry.computedAltitude = 90 - std::fabs(slot.drLatitude - *entry.declinationDegrees);
+      entry.declinationDegrees = almanac.bodies.declinationDegrees[kSun];
+      entry.computedAltitudeDegrees = 90 - std::fabs(slot.drLatitudeDegrees - *entry.declinationDegrees);
       break;
     case SightMethod::kNoonLongitude:
       break;
   }
   if (n.sights.sightNumber > 1) {
-    entry.trueCourseDegrees = work.trueCourse;
+    entry.trueCourseDegrees = work.trueCourseDegrees;
     entry.speedKnots = SpeedSinceSight(n.sights.slots[n.sights.previousSightNumber],
-                                       slot.logReading, slot.julianDay);
+                                       slot.logReadingNm, slot.julianDay);
   }
   entry.offeredCorrectionArcmin = work.offeredCorrectionArcmin;
   entry.correctionApplied = work.correctionApplied;

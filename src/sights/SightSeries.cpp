@@ -28,16 +28,14 @@ void TypedDate(Navigator& n, DateScale scale) {
                                                 : "Local date           (mm,dd,yy): ";
   for (;;) {
     n.screen.tab(20);
-    auto date = InputNumbers(n.platform, prompt,
-                             {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
-    auto month = static_cast<std::int16_t>(date[0]);
-    auto day = static_cast<std::int16_t>(date[1]);
-    auto year = FourDigitYear(static_cast<std::int16_t>(date[2]));
-    if (day >= 1 && day <= DaysInMonth(month, year)) {
-      n.work.month = month;
-      n.work.day = day;
-      n.work.year = year;
-      PictureLine(n.screen, 20, "The date used is ##/##/####", {month, day, year});
+    auto typed = InputNumbers(n.platform, prompt,
+                              {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
+    const CalendarDate date =
+        DateOfNumbers(FourDigitYear(static_cast<std::int16_t>(typed[2])),
+                      static_cast<std::int16_t>(typed[0]), static_cast<std::int16_t>(typed[1]));
+    if (date.ok()) {
+      n.work.date = date;
+      LineAt(n.screen, 20, "The date used is " + DatePicture(date));
       return;
     }
     LineAt(n.screen, 1, "     There is no such date.");
@@ -89,7 +87,7 @@ float LogReading(Navigator& n) {
         InputNumber(n.platform, "Log reading....................: ", NumberKind::kSingle));
     if (reading == 0) {
       LineAt(n.screen, 1, kNoDefault);
-    } else if (std::fabs(reading) >= kLogReadingLimit) {
+    } else if (std::fabs(reading) >= kLogReadingLimitNm) {
       LineAt(n.screen, 1, "     No log reads 1000000 nm or more!");
     } else {
       return reading;
@@ -114,19 +112,20 @@ void CarryDrForward(Navigator& n, double run) {
     double course = InputNumber(n.platform, "True Course (use 360 for north): ");
     if (course == 0) {
       LineAt(n.screen, 1, kNoDefault);
-    } else if (DeadReckoningStep(previous.drLatitude, previous.drLongitude, run, course, reached)) {
-      n.work.trueCourse = course;
+    } else if (DeadReckoningStep(previous.drLatitudeDegrees, previous.drLongitudeDegrees, run,
+                                 course, reached)) {
+      n.work.trueCourseDegrees = course;
       break;
     } else {
       LineAt(n.screen, 1, kTrackOverPoleMessage);
     }
   }
   SightRecord& sight = n.sights.current();
-  sight.drLatitude = reached.latitude;
+  sight.drLatitudeDegrees = reached.latitudeDegrees;
   n.screen.endLine();
-  DrLine(n.screen, "The new DR Lat is           +##", reached.latitude);
-  sight.drLongitude = reached.longitude;
-  DrLine(n.screen, "The new DR Long is         +###", reached.longitude);
+  DrLine(n.screen, "The new DR Lat is           +##", reached.latitudeDegrees);
+  sight.drLongitudeDegrees = reached.longitudeDegrees;
+  DrLine(n.screen, "The new DR Long is         +###", reached.longitudeDegrees);
 }
 
 // Whether the last query of the date and time step was a full one, whose
@@ -161,7 +160,7 @@ void SightHeader(Navigator& n) {
   LineAt(screen, 14, "Enter negative Longitudes for East Longitudes");
   LineAt(screen, 14, "Observe the special input format for times & angles");
   LineAt(screen, 14, "If Default Values are correct, press RETURN to continue");
-  if (n.activity->numbersSights) {
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     screen.endLine();
     WriteAt(screen, 15, "     This is Sight # ");
     screen.write(PlainWhole(n.sights.sightNumber));
@@ -174,13 +173,11 @@ void SightHeader(Navigator& n) {
 void DateStep(Navigator& n, DateScale scale) {
   Screen& screen = n.screen;
   screen.endLine();
-  CalendarDate today = n.platform.calendar.today();
-  PictureLine(screen, 20, "The present date is ##/##/####", {today.month, today.day, today.year});
+  const CalendarDate today = n.platform.calendar.today();
+  LineAt(screen, 20, "The present date is " + DatePicture(today));
   LineAt(screen, 20, "Is this the date to use?  (y/n): ");
   if (WaitForKey(n.platform, {"y", "n"}) == "y") {
-    n.work.month = today.month;
-    n.work.day = today.day;
-    n.work.year = today.year;
+    n.work.date = today;
   } else {
     TypedDate(n, scale);
   }
@@ -188,7 +185,7 @@ void DateStep(Navigator& n, DateScale scale) {
 
 void DateTimeStep(Navigator& n) {
   DateStep(n, DateScale::kUtc);
-  if (n.activityChoice != activity::kNoonSights) TimeEntry(n);
+  TimeEntry(n);
   AlmanacStep(n);
 }
 
@@ -197,24 +194,27 @@ void AlmanacStep(Navigator& n) {
   EndLines(screen, 2);
   LineAt(screen, 20, "Updating Earth & Star Coordinates.");
   LineAt(screen, 30, "Please wait!");
-  n.work.midnightJulianDay = MidnightJulianDay(n.work.month, n.work.day, n.work.year);
+  n.work.midnightJulianDay = MidnightJulianDay(n.work.date);
   n.work.julianDay = n.work.midnightJulianDay + n.work.utHours / 24;
-  if (n.activityChoice == activity::kSunMoonStar || n.activityChoice == activity::kNoonSights) {
+  // A sight of the series is timed in its slot.
+  if (n.activity->registerStart == RegisterStart::kSeries) {
     n.sights.current().julianDay = n.work.julianDay;
   }
-  AlmanacQuery(n.work.julianDay, n.work.year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared,
-               n.almanac);
+  auto year = static_cast<std::int16_t>(YearNumber(n.work.date));
+  AlmanacQuery(n.work.julianDay, year, n.eventPass, n.sunAndMoonOnly, n.almanacPrepared, n.almanac);
   screen.endLine();
   AlmanacReports(n);
 }
 
 void DrEntryStep(Navigator& n) {
   n.screen.tab(20);
-  n.work.drLatitude = InputDms(n.platform, "DR latitude        (+/-dd.mmss): ", kLargestLatitude);
+  n.work.drLatitudeDegrees =
+      InputDms(n.platform, "DR latitude        (+/-dd.mmss): ", kLargestLatitudeDegrees);
   n.screen.tab(20);
-  n.work.drLongitude = InputDms(n.platform, "DR longitude       (+/-dd.mmss): ", kLargestLongitude);
-  n.sights.current().drLongitude = n.work.drLongitude;
-  n.sights.current().drLatitude = n.work.drLatitude;
+  n.work.drLongitudeDegrees =
+      InputDms(n.platform, "DR longitude       (+/-dd.mmss): ", kLargestLongitudeDegrees);
+  n.sights.current().drLongitudeDegrees = n.work.drLongitudeDegrees;
+  n.sights.current().drLatitudeDegrees = n.work.drLatitudeDegrees;
 }
 
 void LogStep(Navigator& n) {
@@ -222,12 +222,12 @@ void LogStep(Navigator& n) {
   SightRecord& sight = n.sights.current();
   for (;;) {
     EndLines(screen, 2);
-    sight.logReading = LogReading(n);
+    sight.logReadingNm = LogReading(n);
     if (n.sights.sightNumber == 1) {
       DrEntryStep(n);
       return;
     }
-    double run = static_cast<double>(sight.logReading) - n.sights.previous().logReading;
+    double run = static_cast<double>(sight.logReadingNm) - n.sights.previous().logReadingNm;
     if (run >= 0) {
       CarryDrForward(n, run);
       return;

@@ -8,8 +8,7 @@
 namespace sextavo {
 
 // Clears the screen and writes the heading of the activity being run, the
-// entry notes and, for an activity whose sights are numbered in the series,
-// the sight-number line.
+// entry notes and, for an activity of the series, the sight-number line.
 void SightHeader(Navigator& navigator);
 
 // What a typed date is a date of.
@@ -18,21 +17,21 @@ enum class DateScale {
   kLocalAtDr,  // the local date at the DR (the twilight planner's evening or morning)
 };
 
-// The date alone, into work.month, day and year: the computer's (its UTC
+// The date alone, into work.date: the computer's (its UTC
 // date) when the navigator takes it, or typed, a date the calendar does not
 // have asked again and the one taken shown ("The date used is").
 void DateStep(Navigator& navigator, DateScale scale);
 
-// The date (DateStep, UTC), the UTC time (not for noon sights,
-// whose time is set beforehand in work.utHours), the Julian day and the
-// almanac query for that instant: DateStep, the time, AlmanacStep (which
-// also shows what a full query found wrong with the almanac's files, each
-// message whole).
+// The date (DateStep, UTC), the UTC time, the Julian day and the almanac
+// query for that instant: DateStep, the time, AlmanacStep (which also shows
+// what a full query found wrong with the almanac's files, each message
+// whole). The noon sights, whose time is set beforehand in work.utHours,
+// take DateStep and AlmanacStep alone.
 void DateTimeStep(Navigator& navigator);
 
 // "Updating Earth & Star Coordinates.", the Julian day of the date and
-// work.utHours (the sight's own for activities 5 and 6), the almanac query
-// for that instant and the lines of its reports.
+// work.utHours (kept in the current slot for an activity of the series), the
+// almanac query for that instant and the lines of its reports.
 void AlmanacStep(Navigator& navigator);
 
 // A UTC time as typed at a time prompt, hours: the packed hh.mmss number that

@@ -20,29 +20,28 @@ std::string SextantReadingProblem(double degrees) {
   if (degrees < 0) return "         A sextant reading cannot be negative!";
   // No altitude passes the zenith: a body beyond it is measured from the
   // opposite horizon.
-  if (degrees > kLargestSextantReading)
+  if (degrees > kLargestSextantReadingDegrees)
     return "         A sextant reading cannot be above 90 degrees!";
   return "";
 }
 
 void SextantStep(Navigator& n) {
-  const std::int16_t choice = n.activityChoice;
-  if (choice < activity::kExternalAlmanac || choice > activity::kStarIdentification) return;
-  const bool noon = choice == activity::kNoonSights;
-  if (noon && n.work.noonMode == 2) return;
+  const SextantReading reading = n.activity->sextantReading;
+  if (reading == SextantReading::kNone) return;
+  const bool atTransit = reading == SextantReading::kAtTransit;
   Screen& screen = n.screen;
   screen.endLine();
   for (;;) {
     WriteAt(screen, 20, "Sextant reading   (dd.mmss)");
-    if (noon) WriteAt(screen, 47, " at transit");
+    if (atTransit) WriteAt(screen, 47, " at transit");
     screen.tab(24);
-    n.work.sextantAltitude = InputDms(n.platform, "(corrected for index error): ");
-    const std::string problem = SextantReadingProblem(n.work.sextantAltitude);
+    n.work.sextantAltitudeDegrees = InputDms(n.platform, "(corrected for index error): ");
+    const std::string problem = SextantReadingProblem(n.work.sextantAltitudeDegrees);
     if (problem.empty()) break;
     LineAt(screen, 1, problem);
   }
-  ConditionsStep(n, n.work.sextantAltitude);
-  if (noon && n.work.currentBody == kSun) {
+  ConditionsStep(n, n.work.sextantAltitudeDegrees);
+  if (atTransit && n.work.currentBody == kSun) {
     LineAt(screen, 20, "Which Limb?...............(u/l): ");
     n.work.limb = WaitForKey(n.platform, {"u", "U", "l", "L"});
     screen.endLine();
@@ -56,18 +55,18 @@ void ConditionsStep(Navigator& n, double lowestReading) {
     screen.tab(20);
     auto t = static_cast<std::int16_t>(
         InputNumber(n.platform, "Temperature 10 Deg C ?..........:", NumberKind::kWhole));
-    n.work.airTemperature = t == 0 ? std::int16_t{10} : t;
+    n.work.airTemperatureCelsius = t == 0 ? std::int16_t{10} : t;
     screen.tab(20);
     auto p = static_cast<std::int16_t>(
         InputNumber(n.platform, "Barometer 1010 millibar ?.......:", NumberKind::kWhole));
-    n.work.airPressure = p == 0 ? std::int16_t{1010} : p;
+    n.work.airPressureMillibars = p == 0 ? std::int16_t{1010} : p;
   }
   for (;;) {
     screen.tab(20);
     auto eye = static_cast<float>(
         InputNumber(n.platform, "Height of eye 8 ft ?...........: ", NumberKind::kSingle));
     if (eye >= 0) {
-      n.work.heightOfEye = eye == 0 ? 8.0f : eye;
+      n.work.heightOfEyeFeet = eye == 0 ? 8.0f : eye;
       break;
     }
     // The dip is the square root of the height: no eye is below the sea.
@@ -76,7 +75,7 @@ void ConditionsStep(Navigator& n, double lowestReading) {
 }
 
 void AltitudeCorrectionsStep(Navigator& n) {
-  if (n.activityChoice == activity::kStarList) return;
+  if (n.activity->sextantReading == SextantReading::kNone) return;
   // A sight of the series is of the body of its slot.
   if (n.activity->registerStart == RegisterStart::kSeries) {
     n.work.currentBody = n.sights.current().bodyNumber;
@@ -84,56 +83,57 @@ void AltitudeCorrectionsStep(Navigator& n) {
   Observation o;
   // The navigator's own error, when its correction was taken, is a
   // correction of the reading, as the index error is.
-  o.sextantAltitude = n.work.sextantAltitude + n.work.appliedCorrectionArcmin() / 60;
-  o.airTemperature = n.work.airTemperature;
-  o.airPressure = n.work.airPressure;
-  o.heightOfEye = n.work.heightOfEye;
+  o.sextantAltitudeDegrees = n.work.sextantAltitudeDegrees + n.work.appliedCorrectionArcmin() / 60;
+  o.airTemperatureCelsius = n.work.airTemperatureCelsius;
+  o.airPressureMillibars = n.work.airPressureMillibars;
+  o.heightOfEyeFeet = n.work.heightOfEyeFeet;
   o.upperLimb = n.work.limb == "u" || n.work.limb == "U";
   o.body = n.work.currentBody;
-  n.work.observedAltitude = ObservedAltitude(o, n.almanac);
+  n.work.observedAltitudeDegrees = ObservedAltitude(o, n.almanac);
 }
 
 void GhaAriesStep(Navigator& n) {
-  n.work.ghaAries = GreenwichHourAngleOfAries(n.work.midnightJulianDay, n.work.utHours);
+  n.work.ghaAriesDegrees = GreenwichHourAngleOfAries(n.work.midnightJulianDay, n.work.utHours);
 }
 
 void ComputedAltitudeStep(Navigator& n) {
-  const std::int16_t choice = n.activityChoice;
-  if (choice == activity::kNoonSights) return;
-  if (choice == activity::kExternalAlmanac || choice == activity::kSunMoonStar) {
-    n.work.drLatitude = n.sights.current().drLatitude;
-    n.work.drLongitude = n.sights.current().drLongitude;
+  // A sight of the series is worked from the DR of its slot.
+  if (n.activity->registerStart == RegisterStart::kSeries) {
+    n.work.drLatitudeDegrees = n.sights.current().drLatitudeDegrees;
+    n.work.drLongitudeDegrees = n.sights.current().drLongitudeDegrees;
   }
-  const bool typed = choice == activity::kExternalAlmanac;
+  const bool typed = n.activity->typedAlmanac;
   const BodyNumber body = n.work.currentBody;
-  double declination = typed ? n.work.typedDeclination : n.almanac.results.bodies.declination[body];
-  n.work.latitudeRadians = Radians(n.work.drLatitude);
-  double gha = typed ? n.work.typedSha + n.work.typedGhaAries
-                     : n.almanac.results.bodies.sha[body] + n.work.ghaAries;
-  AltitudeAzimuth aa =
-      ComputeAltitudeAzimuth(n.work.drLatitude, n.work.drLongitude, Normalize360(gha), declination);
-  n.work.computedAltitude = aa.altitude;
-  n.work.computedAzimuth = aa.azimuth;
+  double declination =
+      typed ? n.work.typedDeclinationDegrees : n.almanac.results.bodies.declinationDegrees[body];
+  n.work.latitudeRadians = Radians(n.work.drLatitudeDegrees);
+  double gha = typed ? n.work.typedShaDegrees + n.work.typedGhaAriesDegrees
+                     : n.almanac.results.bodies.shaDegrees[body] + n.work.ghaAriesDegrees;
+  AltitudeAzimuth aa = ComputeAltitudeAzimuth(n.work.drLatitudeDegrees, n.work.drLongitudeDegrees,
+                                              Normalize360(gha), declination);
+  n.work.computedAltitudeDegrees = aa.altitudeDegrees;
+  n.work.computedAzimuthDegrees = aa.azimuthDegrees;
   SightRecord& sight = n.sights.current();
-  sight.intercept = static_cast<float>((aa.altitude - n.work.observedAltitude) * 60);
-  sight.azimuth = static_cast<float>(aa.azimuth);
+  sight.interceptNm =
+      static_cast<float>((aa.altitudeDegrees - n.work.observedAltitudeDegrees) * 60);
+  sight.azimuthDegrees = static_cast<float>(aa.azimuthDegrees);
 }
 
 void ResultLines(Navigator& n) {
   Screen& screen = n.screen;
   const SightRecord& sight = n.sights.current();
-  const char* direction = sight.intercept > 0 ? "Away" : "Toward";
+  const char* direction = sight.interceptNm > 0 ? "Away" : "Toward";
   screen.endLine();
   screen.tab(20);
-  WritePicture(screen, "The intercept is      ####.# nm ", {std::fabs(sight.intercept)});
+  WritePicture(screen, "The intercept is      ####.# nm ", {std::fabs(sight.interceptNm)});
   screen.write(direction);
   screen.endLine();
-  PictureLine(screen, 20, "The azimuth is         ###.# Deg", {sight.azimuth});
+  PictureLine(screen, 20, "The azimuth is         ###.# Deg", {sight.azimuthDegrees});
   EndLines(screen, 3);
 }
 
 bool IsReduced(const SightRecord& sight) {
-  return std::isfinite(sight.intercept) && std::isfinite(sight.azimuth);
+  return std::isfinite(sight.interceptNm) && std::isfinite(sight.azimuthDegrees);
 }
 
 bool CheckSightReduced(Navigator& n) {

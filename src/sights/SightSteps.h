@@ -11,16 +11,17 @@ namespace sextavo {
 // minutes past 90 (a limb of the Sun or Moon at the zenith) is kept: its line
 // of position is the tangent of its small circle beyond the body's
 // geographical position, as the circle itself lies.
-inline constexpr double kLargestSextantReading = 90;
+inline constexpr double kLargestSextantReadingDegrees = 90;
 
-// The sextant reading and the conditions of the observation (ConditionsStep;
-// the limb for a noon sight). A reading SextantReadingProblem refuses is
-// answered with its line and asked again. Activities 8 and 9 and the
-// longitude mode of noon sights ask nothing.
+// The sextant reading and the conditions of the observation (ConditionsStep),
+// as the activity's sextantReading says: at transit, " at transit" stands
+// behind the prompt and the Sun's limb is asked by key; an activity without
+// a reading is asked nothing. A reading SextantReadingProblem refuses is
+// answered with its line and asked again.
 void SextantStep(Navigator& navigator);
 
 // The line that refuses a sextant reading (degrees) of 0, below 0 or above
-// kLargestSextantReading; "" for a reading that is taken.
+// kLargestSextantReadingDegrees; "" for a reading that is taken.
 std::string SextantReadingProblem(double degrees);
 
 // The conditions of the observation, for readings whose lowest is given
@@ -29,17 +30,20 @@ std::string SextantReadingProblem(double degrees);
 // asked again).
 void ConditionsStep(Navigator& navigator, double lowestReading);
 
-// The observed altitude of the current body into work.observedAltitude.
-// An activity of the series takes the body of the current sight; activity 7
-// keeps the one its caller set; activity 8 corrects nothing.
+// The observed altitude of the current body into work.observedAltitudeDegrees.
+// An activity of the series takes the body of the current sight; the others
+// keep the one their caller set; an activity without a sextant reading
+// corrects nothing.
 void AltitudeCorrectionsStep(Navigator& navigator);
 
 // The Greenwich hour angle of Aries for the sight's date and time.
 void GhaAriesStep(Navigator& navigator);
 
 // Computed altitude and azimuth of the current body (or of the typed almanac
-// data of activity 4) from the sight's DR position; the current slot gets
-// intercept (computed minus observed, nautical miles) and azimuth.
+// data of an activity whose almanac is typed) from the sight's DR position:
+// the current slot's for an activity of the series, the typed one for the
+// others; the current slot gets intercept (computed minus observed, nautical
+// miles) and azimuth. The noon sights work their lines themselves.
 void ComputedAltitudeStep(Navigator& navigator);
 
 // The intercept and azimuth lines of the current sight, then three empty lines.

@@ -45,18 +45,18 @@ void DrawSightTable(Navigator& navigator) {
   WriteAt(screen, 15, "Int   ");
   for (int k = 1; k <= SightRegister::kLastSight; ++k) {
     screen.tab(InterceptColumn(k));
-    WritePicture(screen, "####.#", {std::fabs(s[k].intercept)});
+    WritePicture(screen, "####.#", {std::fabs(s[k].interceptNm)});
   }
   EndLines(screen, 2);
   WriteAt(screen, 15, "Dir       ");
   for (int k = 1; k <= SightRegister::kLastSight; ++k) {
-    WriteAt(screen, DirectionColumn(k), DirectionLetter(s[k].intercept));
+    WriteAt(screen, DirectionColumn(k), DirectionLetter(s[k].interceptNm));
   }
   EndLines(screen, 2);
   WriteAt(screen, 16, "Az    ");
   for (int k = 1; k <= SightRegister::kLastSight; ++k) {
     screen.tab(AzimuthColumn(k));
-    WritePicture(screen, "###.#", {s[k].azimuth});
+    WritePicture(screen, "###.#", {s[k].azimuthDegrees});
   }
   EndLines(screen, 3);
   LineAt(screen, 10, "Press <P> for the plotting sheet, <C> to calculate a position, ");

@@ -26,9 +26,11 @@ std::vector<StarMatch> SearchMatches(Navigator& n) {
   GhaAriesStep(n);
   AltitudeCorrectionsStep(n);
   const SightRecord& sight = n.sights.current();
-  const ImpliedPlace implied = ImpliedPlaceOfObservation(
-      n.work.observedAltitude, azimuth, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
-  return MatchingBodies(n.almanac, implied, sight.drLatitude, sight.drLongitude, n.work.ghaAries);
+  const ImpliedPlace implied =
+      ImpliedPlaceOfObservation(n.work.observedAltitudeDegrees, azimuth, sight.drLatitudeDegrees,
+                                sight.drLongitudeDegrees, n.work.ghaAriesDegrees);
+  return MatchingBodies(n.almanac, implied, sight.drLatitudeDegrees, sight.drLongitudeDegrees,
+                        n.work.ghaAriesDegrees);
 }
 
 // The choice of the options after the list, "1" or "2", asked at column 16.
@@ -37,9 +39,14 @@ std::string OptionChoice(Navigator& n) {
   return WaitForKey(n.platform, {"1", "2"});
 }
 
+// What the list of matches is for: the identification alone (its option 2
+// does another), or the body of a sight in progress (option 2 uses a match,
+// or the manual selection when none matched).
+enum class MatchesFor { kIdentification, kSight };
+
 // The list of matches and the options; returns "1" or "2" as typed. Rows that
 // do not fit scroll the screen up: nothing is cut.
-std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches) {
+std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches, MatchesFor use) {
   Screen& screen = n.screen;
   screen.clear();
   EndLines(screen, 2);
@@ -57,8 +64,8 @@ std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches) {
     WriteAt(screen, 18, PlainWhole(table.catalogueNumber[m.body]));
     WriteAt(screen, 28, table.name[m.body]);
     screen.tab(51);
-    WritePicture(screen, "##.##", {m.place.altitude});
-    PictureLine(screen, 62, "###.##", {m.place.azimuth});
+    WritePicture(screen, "##.##", {m.place.altitudeDegrees});
+    PictureLine(screen, 62, "###.##", {m.place.azimuthDegrees});
   }
   if (matches.empty()) LineAt(screen, 28, "Sorry, no Stars found.");
   screen.endLine();
@@ -66,7 +73,7 @@ std::string MatchScreen(Navigator& n, const std::vector<StarMatch>& matches) {
   screen.endLine();
   LineAt(screen, 16, "Your Options:");
   LineAt(screen, 30, "(1) Return to Menu");
-  if (n.activityChoice == activity::kStarIdentification) {
+  if (use == MatchesFor::kIdentification) {
     LineAt(screen, 30, "(2) Do another");
   } else {
     LineAt(screen, 30, matches.empty() ? "(2) Try manual Selection." : "(2) Use as sight");
@@ -109,13 +116,15 @@ void RunStarIdentification(Navigator& n) {
     // No body: the reading is corrected as for a star.
     n.work.currentBody = 0;
     const std::vector<StarMatch> matches = SearchMatches(n);
-    if (MatchScreen(n, matches) == "1") return;
+    if (MatchScreen(n, matches, MatchesFor::kIdentification) == "1") return;
   }
 }
 
 ComputerEntryOutcome IdentifyBodyForSight(Navigator& n) {
   const std::vector<StarMatch> matches = SearchMatches(n);
-  if (MatchScreen(n, matches) == "1") return {ComputerEntryOutcome::Next::kMainMenu, 0};
+  if (MatchScreen(n, matches, MatchesFor::kSight) == "1") {
+    return {ComputerEntryOutcome::Next::kMainMenu, 0};
+  }
   if (matches.empty()) return {ComputerEntryOutcome::Next::kManualEntry, 0};
   const std::optional<BodyNumber> body = SelectFromList(n, matches);
   if (!body) return {ComputerEntryOutcome::Next::kMainMenu, 0};

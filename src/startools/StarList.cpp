@@ -50,24 +50,23 @@ std::string DegreesMinutesText(double angle) {
 StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results,
                          const StarDirections& stars) {
   StarList list;
-  list.month = at.month;
-  list.day = at.day;
-  list.year = at.year;
+  list.date = at.date;
   list.utHours = at.utHours;
-  list.drLatitude = at.drLatitude;
-  list.drLongitude = at.drLongitude;
+  list.drLatitudeDegrees = at.drLatitudeDegrees;
+  list.drLongitudeDegrees = at.drLongitudeDegrees;
   const double ghaAries = GreenwichHourAngleOfAries(at.midnightJulianDay, at.utHours);
   const BodyTable& table = results.bodies;
-  const ObserverPosition observer(list.drLatitude, list.drLongitude);
+  const ObserverPosition observer(list.drLatitudeDegrees, list.drLongitudeDegrees);
   // The stars' directions from their last update (the same places as their
   // angles, while current), turned by the local sidereal angle.
-  const double sidereal = Radians(ghaAries - list.drLongitude);
+  const double sidereal = Radians(ghaAries - list.drLongitudeDegrees);
   const double sinSidereal = std::sin(sidereal), cosSidereal = std::cos(sidereal);
   // While the directions are current the stars go together, from them; the
   // other bodies (and the stars when not) one by one from their angles.
   std::array<std::array<double, 3>, kCatalogueStars> directions{};
   std::array<int, kCatalogueStars> directionBodies{};
   std::size_t fromDirections = 0;
+  const bool directionsCurrent = stars.currentFor(table);
   for (int body = 1; body <= kSun; ++body) {
     StarListEntry& entry = list.entries[body];
     if (body > kMoon && body < kSun) {
@@ -78,27 +77,29 @@ StarList ComputeStarList(const StarListMoment& at, const AlmanacResults& results
       entry = {0, 0, false};
       continue;
     }
-    if (stars.current && body <= kCatalogueStars) {
+    if (directionsCurrent && body <= kCatalogueStars) {
       directions[fromDirections] = stars.unit[body];
       directionBodies[fromDirections++] = body;
       continue;
     }
-    const double gha = Normalize360(table.sha[body] + ghaAries);
-    AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declination[body]);
-    entry = {static_cast<float>(place.altitude), static_cast<float>(place.azimuth), true};
+    const double gha = Normalize360(table.shaDegrees[body] + ghaAries);
+    AltitudeAzimuth place = ComputeAltitudeAzimuth(observer, gha, table.declinationDegrees[body]);
+    entry = {static_cast<float>(place.altitudeDegrees), static_cast<float>(place.azimuthDegrees),
+             true};
   }
   std::array<AltitudeAzimuth, kCatalogueStars> places{};
   ComputeAltitudesAzimuthsOfDirections(observer, sinSidereal, cosSidereal, directions.data(),
                                        places.data(), fromDirections);
   for (std::size_t i = 0; i < fromDirections; ++i) {
-    list.entries[directionBodies[i]] = {static_cast<float>(places[i].altitude),
-                                        static_cast<float>(places[i].azimuth), true};
+    list.entries[directionBodies[i]] = {static_cast<float>(places[i].altitudeDegrees),
+                                        static_cast<float>(places[i].azimuthDegrees), true};
   }
   return list;
 }
 
 std::string DateText(const StarList& list) {
-  return "Date: " + PlainWhole(list.month) + PlainWhole(list.day) + PlainWhole(list.year);
+  return "Date: " + PlainWhole(MonthNumber(list.date)) + PlainWhole(DayNumber(list.date)) +
+         PlainWhole(YearNumber(list.date));
 }
 
 std::string UtcTimeText(const StarList& list) {
@@ -107,11 +108,11 @@ std::string UtcTimeText(const StarList& list) {
 }
 
 std::string DrLatitudeText(const StarList& list) {
-  return "DR. Latitude: " + DegreesMinutesText(list.drLatitude);
+  return "DR. Latitude: " + DegreesMinutesText(list.drLatitudeDegrees);
 }
 
 std::string DrLongitudeText(const StarList& list) {
-  return "DR. Longitude: " + DegreesMinutesText(list.drLongitude);
+  return "DR. Longitude: " + DegreesMinutesText(list.drLongitudeDegrees);
 }
 
 }  // namespace sextavo

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CalendarDate.h"
 #include "starup/AlmanacResults.h"
 #include "starup/StarUpdate.h"
 
@@ -11,8 +12,8 @@ namespace sextavo {
 
 // Computed altitude and azimuth of one body of the star location list.
 struct StarListEntry {
-  float altitude = 0;  // degrees, negative below the horizon
-  float azimuth = 0;   // degrees true, 0 to 360
+  float altitudeDegrees = 0;  // degrees, negative below the horizon
+  float azimuthDegrees = 0;   // degrees true, 0 to 360
   // False for a body the almanac gave no position (Jupiter and Saturn in a
   // year without their planet file): its row shows the name only.
   bool placed = true;
@@ -21,24 +22,25 @@ struct StarListEntry {
 // Everything the list's pages and its printout show: the moment and the DR
 // position it was computed for, and one entry per body number 1 to 200.
 struct StarList {
-  std::int16_t month = 0, day = 0, year = 0;
-  double utHours = 0;      // decimal hours UT
-  double drLatitude = 0;   // degrees, north positive
-  double drLongitude = 0;  // degrees, west positive
+  CalendarDate date{};            // UT date
+  double utHours = 0;             // decimal hours UT
+  double drLatitudeDegrees = 0;   // degrees, north positive
+  double drLongitudeDegrees = 0;  // degrees, west positive
   std::array<StarListEntry, kBodySlots> entries{};
 };
 
 // The moment and the observer a list is worked for.
 struct StarListMoment {
-  std::int16_t month = 0, day = 0, year = 0;  // UT date
-  double utHours = 0;                         // decimal hours UT
-  double midnightJulianDay = 0;               // Julian date at 0h UT of the date
-  double drLatitude = 0;                      // degrees, north positive
-  double drLongitude = 0;                     // degrees, west positive
+  CalendarDate date{};            // UT date
+  double utHours = 0;             // decimal hours UT
+  double midnightJulianDay = 0;   // Julian date at 0h UT of the date
+  double drLatitudeDegrees = 0;   // degrees, north positive
+  double drLongitudeDegrees = 0;  // degrees, west positive
 };
 
 // The list for a moment and DR position, from the almanac's results of a
-// full query at that moment and the stars' directions of its update: the
+// full query at that moment and the stars' directions (taken while they are
+// those of the update the results hold, the stars' angles otherwise): the
 // Greenwich hour angle of Aries once, then the altitude and azimuth of every
 // body number 1 to 200. 197 to 199 hold no body; they get altitude and
 // azimuth 0.

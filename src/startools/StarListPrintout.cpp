@@ -29,8 +29,8 @@ std::string StarListRow(const StarList& list, const BodyTable& table, int body) 
   At(line, 30, table.name[body]);
   const StarListEntry& entry = list.entries[body];
   if (entry.placed) {
-    At(line, 51, FormatPicture("+##.##", {entry.altitude}));
-    At(line, 62, FormatPicture("###.##", {entry.azimuth}));
+    At(line, 51, FormatPicture("+##.##", {entry.altitudeDegrees}));
+    At(line, 62, FormatPicture("###.##", {entry.azimuthDegrees}));
   }
   return line;
 }

@@ -1,8 +1,10 @@
 #include "startools/StarLocations.h"
 
+#include <optional>
 #include <utility>
 
 #include "shell/Console.h"
+#include "shell/Pager.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
@@ -39,7 +41,8 @@ void FixedHeader(Navigator& n, const StarList& list) {
   Screen& screen = n.screen;
   // A year without planet data (or a star cache that could not be written):
   // the almanac's own line, once, on the empty row under the title.
-  const std::string problem = HeaderProblemLine(n.almanac.messages, list.year, "     ");
+  const std::string problem = HeaderProblemLine(
+      n.almanac.messages, static_cast<std::int16_t>(YearNumber(list.date)), "     ");
   if (!problem.empty()) {
     screen.locate(2, 1);
     screen.write(problem);
@@ -72,10 +75,9 @@ void ShowPage(Navigator& n, const StarList& list, int page) {
   }
 }
 
-// What the list ended with.
-enum class ListEnd { kMainMenu, kRestart, kEndProgram };
-
-ListEnd ShowList(Navigator& n) {
+// The list, paged, until it ends: "X" (kExit), a failed printout that the
+// navigator takes up again (kRestart) or gives up (kEndProgram).
+PagerEnd ShowList(Navigator& n) {
   Screen& screen = n.screen;
   screen.resetViewport();
   screen.clear();
@@ -86,37 +88,34 @@ ListEnd ShowList(Navigator& n) {
       ComputeStarList(StarListMomentOf(n.work), n.almanac.results, n.almanac.caches.starDirections);
   FixedHeader(n, list);
   screen.setViewport(kViewportTop, kViewportBottom);
-  int page = 0;
-  ShowPage(n, list, page);
+  ShowPage(n, list, 0);
   // The help row says that a printout was sent until the next key.
   bool helpRowTellsOfAPrintout = false;
-  for (;;) {
-    const std::string key = WaitForAnyKey(n.platform);
-    if (helpRowTellsOfAPrintout) {
-      HelpRow(screen, kHelp);
-      helpRowTellsOfAPrintout = false;
+  Pager pager;
+  pager.hasPage = [](int page) { return page <= kLastPage; };
+  pager.showPage = [&](int page) { ShowPage(n, list, page); };
+  pager.print = [&](int) -> std::optional<PagerEnd> {
+    const int code = PrintWithNews(n, list);
+    if (code != printer_code::kOk) {
+      return PrinterRecoveryScreen(n.platform, code) ? PagerEnd::kRestart : PagerEnd::kEndProgram;
     }
-    if (key == keys::kPageUp && page > 0) {
-      ShowPage(n, list, --page);
-    } else if (key == keys::kPageDown && page < kLastPage) {
-      ShowPage(n, list, ++page);
-    } else if (key == "p" || key == "P") {
-      int code = PrintWithNews(n, list);
-      if (code != printer_code::kOk) {
-        return PrinterRecoveryScreen(n.platform, code) ? ListEnd::kRestart : ListEnd::kEndProgram;
-      }
-      helpRowTellsOfAPrintout = true;
-    } else if (key == "x" || key == "X") {
-      screen.resetViewport();
-      return ListEnd::kMainMenu;
-    }
-  }
+    helpRowTellsOfAPrintout = true;
+    return std::nullopt;
+  };
+  pager.eachKey = [&](const std::string&) {
+    if (!helpRowTellsOfAPrintout) return;
+    HelpRow(screen, kHelp);
+    helpRowTellsOfAPrintout = false;
+  };
+  const PagerEnd end = RunPager(n.platform, pager);
+  if (end == PagerEnd::kExit) screen.resetViewport();
+  return end;
 }
 
 }  // namespace
 
 StarListMoment StarListMomentOf(const SightWork& w) {
-  return {w.month, w.day, w.year, w.utHours, w.midnightJulianDay, w.drLatitude, w.drLongitude};
+  return {w.date, w.utHours, w.midnightJulianDay, w.drLatitudeDegrees, w.drLongitudeDegrees};
 }
 
 bool RunStarLocations(Navigator& n) {
@@ -125,11 +124,11 @@ bool RunStarLocations(Navigator& n) {
   DrEntryStep(n);
   for (;;) {
     switch (ShowList(n)) {
-      case ListEnd::kMainMenu:
+      case PagerEnd::kExit:
         return true;
-      case ListEnd::kEndProgram:
+      case PagerEnd::kEndProgram:
         return false;
-      case ListEnd::kRestart:
+      case PagerEnd::kRestart:
         break;
     }
   }

@@ -43,11 +43,11 @@ struct PlanetSeries {
 
 // The place and motion of one catalogue star: J2000.0 mean place (FK5).
 struct CatalogueStar {
-  double rightAscension = 0;   // degrees, mean equator and equinox J2000.0
-  double declination = 0;      // degrees
-  double properMotionRa = 0;   // degrees of right ascension per Julian century
-  double properMotionDec = 0;  // degrees per Julian century
-  double parallax = 0;         // arcseconds
+  double rightAscensionDegrees = 0;             // degrees, mean equator and equinox J2000.0
+  double declinationDegrees = 0;                // degrees
+  double properMotionRaDegreesPerCentury = 0;   // degrees of right ascension per Julian century
+  double properMotionDecDegreesPerCentury = 0;  // degrees per Julian century
+  double parallaxArcsec = 0;                    // arcseconds
 };
 
 // One row of the star catalogue: the number the star has in its source

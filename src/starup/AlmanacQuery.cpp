@@ -22,11 +22,12 @@ void QueryAlmanac(double julianDay, std::int16_t year, QueryScope scope, Almanac
   AlmanacResults& results = almanac.results;
   QueryContext context = PrepareQueryContext(julianDay);
   results.centuriesFromJ2000 = context.T;
-  results.deltaTSeconds = context.deltaT;
+  results.deltaTSeconds = context.deltaTSeconds;
 
   results.bodies.name[kExternalAlmanacBody] = "Almanac Entry";
 
   ComputeSun(scope, context, results);
+  if (scope == QueryScope::kSun) return;
   ComputeMoon(context, results.centuriesFromJ2000, scope, results);
   if (scope != QueryScope::kFull) return;
 
@@ -45,11 +46,10 @@ void AlmanacQuery(double& julianDay, std::int16_t& year, std::int16_t& eventPass
                   std::int16_t& sunAndMoonOnly, std::int16_t& almanacPrepared, Almanac& almanac) {
   if (almanacPrepared != 1) {
     almanac.results.bodies = BodyTable{};
-    almanac.results.planetDistance = {};
-    almanac.results.planetHeliocentricDistance = {};
-    almanac.results.planetPhaseAngle = {};
+    almanac.results.planetDistanceAu = {};
+    almanac.results.planetHeliocentricDistanceAu = {};
+    almanac.results.planetPhaseAngleDegrees = {};
     almanac.results.planetMagnitude = {};
-    almanac.caches.starDirections.current = false;
   }
   almanacPrepared = 1;
   QueryAlmanac(julianDay, year, ScopeOfFlags(eventPass, sunAndMoonOnly), almanac);

@@ -23,8 +23,8 @@ inline constexpr int kBodySlots = 201;
 
 // The almanac's result by body number, slots 0 to 200.
 struct BodyTable {
-  std::array<double, kBodySlots> sha{};          // sidereal hour angle, degrees, (0, 360]
-  std::array<double, kBodySlots> declination{};  // degrees, north positive
+  std::array<double, kBodySlots> shaDegrees{};          // sidereal hour angle, degrees, (0, 360]
+  std::array<double, kBodySlots> declinationDegrees{};  // degrees, north positive
   std::array<std::int16_t, kBodySlots> catalogueNumber{};
   std::array<std::string, kBodySlots> name{};
 };
@@ -34,23 +34,23 @@ struct BodyTable {
 struct AlmanacResults {
   BodyTable bodies;
   // Geocentric distance, astronomical units, by body number - 190 (1 Mercury .. 5 Saturn).
-  std::array<float, 6> planetDistance{};
+  std::array<float, 6> planetDistanceAu{};
   // By body number - 190 likewise, from the same step (0 for a planet
   // without a place): the heliocentric distance r, astronomical units; the
   // phase angle Sun - planet - Earth, degrees; and the visual magnitude V
   // (PlanetMagnitude.h, Mallama and Hilton 2018).
-  std::array<double, 6> planetHeliocentricDistance{};
-  std::array<double, 6> planetPhaseAngle{};
+  std::array<double, 6> planetHeliocentricDistanceAu{};
+  std::array<double, 6> planetPhaseAngleDegrees{};
   std::array<double, 6> planetMagnitude{};
-  float sunSemidiameter = 0;         // radians
-  float equationOfTime = 0;          // minutes of time
-  float sunDistance = 0;             // astronomical units
-  float moonSemidiameter = 0;        // degrees
-  float moonHorizontalParallax = 0;  // degrees
-  float moonIlluminatedPercent = 0;  // whole percent, 0 to 100
-  float moonSunElongation = 0;       // radians, Moon's longitude minus the Sun's
-  double centuriesFromJ2000 = 0;     // Julian centuries of TT from JD 2451545.0
-  double deltaTSeconds = 0;          // TT - UT of the last query, seconds (DeltaT.h)
+  float sunSemidiameterRadians = 0;
+  float equationOfTimeMinutes = 0;  // of time
+  float sunDistanceAu = 0;
+  float moonSemidiameterDegrees = 0;
+  float moonHorizontalParallaxDegrees = 0;
+  float moonIlluminatedPercent = 0;    // whole percent, 0 to 100
+  float moonSunElongationRadians = 0;  // Moon's longitude minus the Sun's
+  double centuriesFromJ2000 = 0;       // Julian centuries of TT from JD 2451545.0
+  double deltaTSeconds = 0;            // TT - UT of the last query, seconds (DeltaT.h)
   // True when Jupiter (194) and Saturn (195) hold positions from the planet
   // file of the last full query's year; false before any full query and when
   // that file was missing, short or malformed.

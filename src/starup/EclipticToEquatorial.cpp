@@ -10,9 +10,9 @@ EquatorialPlace EclipticToEquatorial(double longitude, double latitude, double s
                                      double cosObliquity) {
   const double sinLongitude = std::sin(longitude);
   EquatorialPlace place;
-  place.rightAscension = FullCircleArcTan(
+  place.rightAscensionRadians = FullCircleArcTan(
       sinLongitude * cosObliquity - std::tan(latitude) * sinObliquity, std::cos(longitude));
-  place.declination =
+  place.declinationRadians =
       ArcSin(std::sin(latitude) * cosObliquity + std::cos(latitude) * sinObliquity * sinLongitude);
   return place;
 }

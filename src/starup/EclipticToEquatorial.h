@@ -5,8 +5,8 @@ namespace sextavo {
 // Right ascension and declination of a body, radians, referred to the true
 // equator and equinox of date.
 struct EquatorialPlace {
-  double rightAscension = 0;  // [0, 2 pi)
-  double declination = 0;     // [-pi/2, pi/2], north positive
+  double rightAscensionRadians = 0;  // [0, 2 pi)
+  double declinationRadians = 0;     // [-pi/2, pi/2], north positive
 };
 
 // Given the apparent ecliptic longitude and latitude (radians, true ecliptic

@@ -71,13 +71,13 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
   // The light time, 1.28 s on the way from the Moon, leaves it where it was
   // then: 0.70" back along its orbit. The nutation in longitude (up to 17")
   // carries the place to the true equinox of date, as for the Sun.
-  const double longitude = geometric.longitude;
-  const double latitude = geometric.latitude;
+  const double longitude = geometric.longitudeRadians;
+  const double latitude = geometric.latitudeRadians;
   const EquatorialPlace place = EclipticToEquatorial(
-      longitude - kLightTimeLagArcseconds * kRadiansPerArcsecond + context.deltaPsi, latitude,
-      context.sinTrueObliquity, context.cosTrueObliquity);
-  results.bodies.sha[kMoon] = ShaFromRightAscension(place.rightAscension);
-  results.bodies.declination[kMoon] = Degrees(place.declination);
+      longitude - kLightTimeLagArcseconds * kRadiansPerArcsecond + context.deltaPsiRadians,
+      latitude, context.sinTrueObliquity, context.cosTrueObliquity);
+  results.bodies.shaDegrees[kMoon] = ShaFromRightAscension(place.rightAscensionRadians);
+  results.bodies.declinationDegrees[kMoon] = Degrees(place.declinationRadians);
   if (scope == QueryScope::kEventPass) return;
 
   // The phase and the parallax from the low-precision theory's corrected mean
@@ -91,8 +91,9 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
   elements.F = Radians(mean.F);
   elements.E = 1 - 0.002495 * T1 - 0.00000752 * T1 * T1;
 
-  results.moonSunElongation = static_cast<float>(longitude - context.sunGeometricLongitude);
-  const double elongation = ArcCos(std::cos(static_cast<double>(results.moonSunElongation)) *
+  results.moonSunElongationRadians =
+      static_cast<float>(longitude - context.sunGeometricLongitudeRadians);
+  const double elongation = ArcCos(std::cos(static_cast<double>(results.moonSunElongationRadians)) *
                                    std::cos(std::fabs(latitude)));
   // Phase angle (Sun-Moon-Earth), degrees; the small term allows for the Sun
   // being at a finite distance, about 389 times the Moon's.
@@ -103,8 +104,8 @@ void ComputeMoon(const QueryContext& context, double centuriesFromJ2000, QuerySc
       static_cast<float>(std::floor(100 * (1 + std::cos(Radians(phaseAngle))) / 2));
 
   const double parallax = MoonHorizontalParallaxSeries(elements);
-  results.moonHorizontalParallax = static_cast<float>(parallax);
-  results.moonSemidiameter = static_cast<float>(0.272476 * parallax);
+  results.moonHorizontalParallaxDegrees = static_cast<float>(parallax);
+  results.moonSemidiameterDegrees = static_cast<float>(0.272476 * parallax);
   results.bodies.catalogueNumber[kMoon] = 2006;
   results.bodies.name[kMoon] = "MOON";
 }

@@ -41,9 +41,9 @@ MoonEclipticPlace MoonGeometricPlace(double T) {
   const double latitudeTerms =
       SumOfTerms(kMoonLatitudeTerms0, T) + T * SumOfTerms(kMoonLatitudeTerms1, T);
   MoonEclipticPlace place;
-  place.longitude =
+  place.longitudeRadians =
       NormalizeTwoPi(Polynomial(kMoonMeanLongitude, T) + longitudeTerms * kRadiansPerArcsecond);
-  place.latitude = latitudeTerms * kRadiansPerArcsecond;
+  place.latitudeRadians = latitudeTerms * kRadiansPerArcsecond;
   return place;
 }
 

@@ -2,10 +2,10 @@
 
 namespace sextavo {
 
-// The Moon's geocentric ecliptic place, radians.
+// The Moon's geocentric ecliptic place.
 struct MoonEclipticPlace {
-  double longitude = 0;  // from the mean equinox of date, in [0, 2 pi)
-  double latitude = 0;   // above the mean ecliptic of date
+  double longitudeRadians = 0;  // from the mean equinox of date, in [0, 2 pi)
+  double latitudeRadians = 0;   // above the mean ecliptic of date
 };
 
 // Given T, Julian centuries of dynamical time (TT) from J2000.0, returns the

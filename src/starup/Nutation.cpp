@@ -42,9 +42,9 @@ NutationAngles ComputeNutation(const FundamentalArguments& a) {
 
 Vector3 NutateMeanOfDateVector(const Vector3& v, const NutationAngles& nutation,
                                double sinMeanObliquity, double cosMeanObliquity) {
-  const double psiCos = nutation.deltaPsi * cosMeanObliquity;
-  const double psiSin = nutation.deltaPsi * sinMeanObliquity;
-  const double eps = nutation.deltaEpsilon;
+  const double psiCos = nutation.deltaPsiRadians * cosMeanObliquity;
+  const double psiSin = nutation.deltaPsiRadians * sinMeanObliquity;
+  const double eps = nutation.deltaEpsilonRadians;
   return {v[0] - psiCos * v[1] - psiSin * v[2], psiCos * v[0] + v[1] - eps * v[2],
           psiSin * v[0] + eps * v[1] + v[2]};
 }

@@ -8,8 +8,8 @@ namespace sextavo {
 
 // Nutation in longitude and in obliquity, radians.
 struct NutationAngles {
-  double deltaPsi = 0;
-  double deltaEpsilon = 0;
+  double deltaPsiRadians = 0;
+  double deltaEpsilonRadians = 0;
 };
 
 // Given the fundamental arguments (radians), returns the nutation from the

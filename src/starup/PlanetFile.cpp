@@ -155,7 +155,7 @@ FileResult<PlanetFileCoefficients> ParsePlanetFileText(std::string_view text) {
     }
   }
   PlanetFileCoefficients coefficients;
-  coefficients.epoch = values[0];
+  coefficients.epochJulianDay = values[0];
   std::size_t next = 1;
   for (PlanetFileCoefficients::Planet* planet : {&coefficients.jupiter, &coefficients.saturn}) {
     for (std::array<double, 7>* polynomial :
@@ -180,12 +180,12 @@ HeliocentricPlace EvaluatePlanetPolynomials(const PlanetFileCoefficients::Planet
     return sum / 2000;
   };
   HeliocentricPlace place;
-  place.longitude = evaluate(planet.longitude);
-  place.latitude = evaluate(planet.latitude);
-  place.radius = evaluate(planet.radius);
-  place.longitudeRate = rate(planet.longitude);
-  place.latitudeRate = rate(planet.latitude);
-  place.radiusRate = rate(planet.radius);
+  place.longitudeRadians = evaluate(planet.longitude);
+  place.latitudeRadians = evaluate(planet.latitude);
+  place.radiusAu = evaluate(planet.radius);
+  place.longitudeRateRadiansPerDay = rate(planet.longitude);
+  place.latitudeRateRadiansPerDay = rate(planet.latitude);
+  place.radiusRateAuPerDay = rate(planet.radius);
   return place;
 }
 

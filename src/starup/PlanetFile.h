@@ -20,7 +20,7 @@ namespace sextavo {
 // polynomials of Bretagnon and Simon, Planetary Programs and Tables from
 // -4000 to +2800 (1986).
 struct PlanetFileCoefficients {
-  double epoch = 0;
+  double epochJulianDay = 0;
   struct Planet {
     std::array<double, 7> longitude{};
     std::array<double, 7> latitude{};

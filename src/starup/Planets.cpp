@@ -35,7 +35,7 @@ constexpr PlanetSlot kPlanetSlots[] = {{kMercury, 2001, "MERCURY"},
 struct OrbitBounds {
   double nearestAu;
   double farthestAu;
-  double largestLatitude;  // radians
+  double largestLatitudeRadians;
 };
 // Jupiter: 4.95 to 5.46 au, inclination 1.3 degrees.
 constexpr OrbitBounds kJupiterOrbit = {4.90, 5.51, 0.030};
@@ -43,20 +43,20 @@ constexpr OrbitBounds kJupiterOrbit = {4.90, 5.51, 0.030};
 constexpr OrbitBounds kSaturnOrbit = {8.90, 10.20, 0.050};
 
 bool OnItsOrbit(const HeliocentricPlace& place, const OrbitBounds& orbit) {
-  return place.radius >= orbit.nearestAu && place.radius <= orbit.farthestAu &&
-         std::fabs(place.latitude) <= orbit.largestLatitude;
+  return place.radiusAu >= orbit.nearestAu && place.radiusAu <= orbit.farthestAu &&
+         std::fabs(place.latitudeRadians) <= orbit.largestLatitudeRadians;
 }
 
 // A planet's place as the body table holds it, with what its magnitude needs.
 struct GeocentricPlace {
-  double sha = 0;                   // degrees, (0, 360], true equator and equinox of date
-  double declination = 0;           // degrees
-  double distance = 0;              // astronomical units
-  double heliocentricDistance = 0;  // r, astronomical units
-  double phaseAngle = 0;            // Sun - planet - Earth, degrees
+  double shaDegrees = 0;  // (0, 360], true equator and equinox of date
+  double declinationDegrees = 0;
+  double distanceAu = 0;
+  double heliocentricDistanceAu = 0;  // r
+  double phaseAngleDegrees = 0;       // Sun - planet - Earth
   // Saturnicentric latitudes of the Earth and of the Sun above the plane of
-  // Saturn's rings, degrees (Saturn only).
-  double earthRingLatitude = 0, sunRingLatitude = 0;
+  // Saturn's rings (Saturn only).
+  double earthRingLatitudeDegrees = 0, sunRingLatitudeDegrees = 0;
 };
 
 // The speed of light, astronomical units per day (IAU 2012: 299792.458 km/s,
@@ -74,9 +74,9 @@ constexpr double kLightAuPerDay = 173.1446326846693;
 // annual aberration together (to first order in the velocities, the planetary
 // aberration), each place carried back along its velocity.
 GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryContext& context) {
-  const double R = context.sunDistance;
-  const double sunLongitude = context.sunGeometricLongitude;
-  const double L = planet.longitude, B = planet.latitude, r = planet.radius;
+  const double R = context.sunDistanceAu;
+  const double sunLongitude = context.sunGeometricLongitudeRadians;
+  const double L = planet.longitudeRadians, B = planet.latitudeRadians, r = planet.radiusAu;
   const double cosL = std::cos(L), sinL = std::sin(L), cosB = std::cos(B), sinB = std::sin(B);
   const double cosS = std::cos(sunLongitude), sinS = std::sin(sunLongitude);
   // Geocentric ecliptic rectangular coordinates, au: the planet from the Sun
@@ -85,54 +85,56 @@ GeocentricPlace GeocentricPlaceOf(const HeliocentricPlace& planet, const QueryCo
   const double Y = R * sinS + r * cosB * sinL;
   const double Z = r * sinB;
   // Their rates, au per day.
-  const double rL = r * planet.longitudeRate, rB = r * planet.latitudeRate;
-  const double Rs = R * context.sunLongitudeRate;
-  const double dX = context.sunDistanceRate * cosS - Rs * sinS + planet.radiusRate * cosB * cosL -
-                    rL * cosB * sinL - rB * sinB * cosL;
-  const double dY = context.sunDistanceRate * sinS + Rs * cosS + planet.radiusRate * cosB * sinL +
-                    rL * cosB * cosL - rB * sinB * sinL;
-  const double dZ = planet.radiusRate * sinB + rB * cosB;
+  const double rL = r * planet.longitudeRateRadiansPerDay,
+               rB = r * planet.latitudeRateRadiansPerDay;
+  const double Rs = R * context.sunLongitudeRateRadiansPerDay;
+  const double dX = context.sunDistanceRateAuPerDay * cosS - Rs * sinS +
+                    planet.radiusRateAuPerDay * cosB * cosL - rL * cosB * sinL - rB * sinB * cosL;
+  const double dY = context.sunDistanceRateAuPerDay * sinS + Rs * cosS +
+                    planet.radiusRateAuPerDay * cosB * sinL + rL * cosB * cosL - rB * sinB * sinL;
+  const double dZ = planet.radiusRateAuPerDay * sinB + rB * cosB;
   const double tau = std::sqrt(X * X + Y * Y + Z * Z) / kLightAuPerDay;
   const double x = X - tau * dX, y = Y - tau * dY, z = Z - tau * dZ;
-  const double lambda = FullCircleArcTan(y, x) + context.deltaPsi;
+  const double lambda = FullCircleArcTan(y, x) + context.deltaPsiRadians;
   double beta = FullCircleArcTan(z, std::sqrt(x * x + y * y));
   if (beta > kPi) beta -= kTwoPi;  // south of the ecliptic
   const EquatorialPlace place =
       EclipticToEquatorial(lambda, beta, context.sinTrueObliquity, context.cosTrueObliquity);
   GeocentricPlace result;
-  result.sha = ShaFromRightAscension(place.rightAscension);
-  result.declination = Degrees(place.declination);
-  result.distance =
+  result.shaDegrees = ShaFromRightAscension(place.rightAscensionRadians);
+  result.declinationDegrees = Degrees(place.declinationRadians);
+  result.distanceAu =
       std::sqrt(R * R + r * r - 2 * R * r * std::cos(B) * std::cos(L - sunLongitude - kPi));
-  result.heliocentricDistance = r;
+  result.heliocentricDistanceAu = r;
   // The triangle Sun - planet - Earth with sides r, Delta and R.
-  const double Delta = result.distance;
-  result.phaseAngle = Degrees(ArcCos((r * r + Delta * Delta - R * R) / (2 * r * Delta)));
+  const double Delta = result.distanceAu;
+  result.phaseAngleDegrees = Degrees(ArcCos((r * r + Delta * Delta - R * R) / (2 * r * Delta)));
   // The ring latitudes from the geometric directions, mean ecliptic of date.
-  result.earthRingLatitude = SaturnRingLatitude(FullCircleArcTan(Y, X),
-                                                std::atan2(Z, std::sqrt(X * X + Y * Y)), context.T);
-  result.sunRingLatitude = SaturnRingLatitude(L, B, context.T);
+  result.earthRingLatitudeDegrees = SaturnRingLatitude(
+      FullCircleArcTan(Y, X), std::atan2(Z, std::sqrt(X * X + Y * Y)), context.T);
+  result.sunRingLatitudeDegrees = SaturnRingLatitude(L, B, context.T);
   return result;
 }
 
 void StorePlace(const GeocentricPlace& place, BodyNumber body, AlmanacResults& results) {
-  results.bodies.sha[body] = place.sha;
-  results.bodies.declination[body] = place.declination;
+  results.bodies.shaDegrees[body] = place.shaDegrees;
+  results.bodies.declinationDegrees[body] = place.declinationDegrees;
   const int k = body - 190;
-  results.planetDistance[k] = static_cast<float>(place.distance);
-  results.planetHeliocentricDistance[k] = place.heliocentricDistance;
-  results.planetPhaseAngle[k] = place.phaseAngle;
+  results.planetDistanceAu[k] = static_cast<float>(place.distanceAu);
+  results.planetHeliocentricDistanceAu[k] = place.heliocentricDistanceAu;
+  results.planetPhaseAngleDegrees[k] = place.phaseAngleDegrees;
   // No place, no magnitude.
   results.planetMagnitude[k] =
-      place.distance > 0
-          ? PlanetMagnitude(body, place.heliocentricDistance, place.distance, place.phaseAngle,
-                            SaturnRingTilt(place.earthRingLatitude, place.sunRingLatitude))
+      place.distanceAu > 0
+          ? PlanetMagnitude(
+                body, place.heliocentricDistanceAu, place.distanceAu, place.phaseAngleDegrees,
+                SaturnRingTilt(place.earthRingLatitudeDegrees, place.sunRingLatitudeDegrees))
           : 0;
 }
 
 bool IsFinite(const GeocentricPlace& place) {
-  return std::isfinite(place.sha) && std::isfinite(place.declination) &&
-         std::isfinite(place.distance);
+  return std::isfinite(place.shaDegrees) && std::isfinite(place.declinationDegrees) &&
+         std::isfinite(place.distanceAu);
 }
 
 void NameSlot(const PlanetSlot& slot, BodyTable& bodies) {
@@ -164,7 +166,7 @@ FileResult<> ComputePlanets(const QueryContext& context, std::int16_t year,
     const PlanetFileCoefficients& coefficients = outer.value();
     // The polynomials run in units of 2000 days of dynamical time from the
     // file's epoch.
-    const double days = context.dynamicalJulianDay - coefficients.epoch;
+    const double days = context.dynamicalJulianDay - coefficients.epochJulianDay;
     HeliocentricPlace heliocentric = EvaluatePlanetPolynomials(coefficients.jupiter, days / 2000);
     const bool jupiterOnItsOrbit = OnItsOrbit(heliocentric, kJupiterOrbit);
     jupiter = GeocentricPlaceOf(heliocentric, context);

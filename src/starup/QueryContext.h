@@ -10,7 +10,7 @@ using Matrix3 = std::array<std::array<double, 3>, 3>;
 // Lives for one query only.
 struct QueryContext {
   double julianDay = 0;           // JD, UT scale, as given to the query
-  double deltaT = 0;              // TT - UT at that instant, seconds (DeltaT.h)
+  double deltaTSeconds = 0;       // TT - UT at that instant (DeltaT.h)
   double dynamicalJulianDay = 0;  // JD + delta T / 86400, the series' time (TT)
   double T = 0;                   // (JD(TT) - 2451545) / 36525, Julian centuries
   double U = 0;                   // T / 100, units of 10,000 Julian years
@@ -22,17 +22,17 @@ struct QueryContext {
   double lPrime = 0;  // mean anomaly of the Sun
   double l = 0;       // mean anomaly of the Moon
 
-  double deltaPsi = 0;                                // nutation in longitude, radians
-  double deltaEpsilon = 0;                            // nutation in obliquity, radians
+  double deltaPsiRadians = 0;                         // nutation in longitude, radians
+  double deltaEpsilonRadians = 0;                     // nutation in obliquity, radians
   double sinMeanObliquity = 0, cosMeanObliquity = 0;  // mean obliquity of date
   double sinTrueObliquity = 0, cosTrueObliquity = 0;  // mean obliquity + nutation
   Matrix3 precession{};  // J2000.0 mean equator and equinox to those of date
 
   // Filled by the Sun for the rest of the query.
-  double sunGeometricLongitude = 0;  // radians [0, 2 pi), mean equinox of date
-  double sunDistance = 0;            // this query's R, astronomical units
-  double sunLongitudeRate = 0;       // dL/dt of the geometric longitude, radians per day
-  double sunDistanceRate = 0;        // dR/dt, astronomical units per day
+  double sunGeometricLongitudeRadians = 0;   // [0, 2 pi), mean equinox of date
+  double sunDistanceAu = 0;                  // this query's R
+  double sunLongitudeRateRadiansPerDay = 0;  // dL/dt of the geometric longitude
+  double sunDistanceRateAuPerDay = 0;        // dR/dt
 };
 
 }  // namespace sextavo

@@ -18,8 +18,8 @@ double CenturiesOfDynamicalTime(double dynamicalJulianDay) {
 QueryContext PrepareQueryContext(double julianDay) {
   QueryContext context;
   context.julianDay = julianDay;
-  context.deltaT = DeltaTSeconds(julianDay);
-  context.dynamicalJulianDay = julianDay + context.deltaT / 86400;
+  context.deltaTSeconds = DeltaTSeconds(julianDay);
+  context.dynamicalJulianDay = julianDay + context.deltaTSeconds / 86400;
   context.T = CenturiesOfDynamicalTime(context.dynamicalJulianDay);
   context.U = context.T / 100;
 
@@ -31,11 +31,11 @@ QueryContext PrepareQueryContext(double julianDay) {
   context.l = arguments.l;
 
   const NutationAngles nutation = ComputeNutation(arguments);
-  context.deltaPsi = nutation.deltaPsi;
-  context.deltaEpsilon = nutation.deltaEpsilon;
+  context.deltaPsiRadians = nutation.deltaPsiRadians;
+  context.deltaEpsilonRadians = nutation.deltaEpsilonRadians;
 
   const double meanObliquity = MeanObliquity(context.T);
-  const double trueObliquity = meanObliquity + nutation.deltaEpsilon;
+  const double trueObliquity = meanObliquity + nutation.deltaEpsilonRadians;
   context.sinMeanObliquity = std::sin(meanObliquity);
   context.cosMeanObliquity = std::cos(meanObliquity);
   context.sinTrueObliquity = std::sin(trueObliquity);

@@ -9,7 +9,7 @@
 namespace sextavo {
 
 double EquationOfTheEquinoxes(const QueryContext& context) {
-  return Degrees(context.deltaPsi * context.cosTrueObliquity);
+  return Degrees(context.deltaPsiRadians * context.cosTrueObliquity);
 }
 
 double GreenwichHourAngleOfAries(double midnightJulianDay, double utHours) {

@@ -26,9 +26,9 @@ Vector3 EarthFromSun(double sunLongitude, double R, const QueryContext& context)
 EarthState EarthStateFromSun(const QueryContext& context) {
   const double day = 1 / kDaysPerJulianCentury;
   const Vector3 e1 = EarthFromSun(SunGeometricLongitude(kSunSeries, context.T - day),
-                                  context.sunDistance, context);
+                                  context.sunDistanceAu, context);
   const Vector3 e2 = EarthFromSun(SunGeometricLongitude(kSunSeries, context.T + day),
-                                  context.sunDistance, context);
+                                  context.sunDistanceAu, context);
   EarthState earth;
   for (int i = 0; i < 3; ++i) {
     earth.velocity[i] = (e2[i] - e1[i]) / 2;
@@ -38,14 +38,14 @@ EarthState EarthStateFromSun(const QueryContext& context) {
 }
 
 CatalogueStarTrig CatalogueTrigOf(const CatalogueStar& star) {
-  const double ra = Radians(star.rightAscension), dec = Radians(star.declination);
+  const double ra = Radians(star.rightAscensionDegrees), dec = Radians(star.declinationDegrees);
   return {std::sin(ra), std::cos(ra), std::sin(dec), std::cos(dec)};
 }
 
 Matrix3 PrecessionNutationMatrix(const QueryContext& context) {
   // Column j is the nutated column j of the precession matrix.
   const Matrix3& P = context.precession;
-  const NutationAngles nutation{context.deltaPsi, context.deltaEpsilon};
+  const NutationAngles nutation{context.deltaPsiRadians, context.deltaEpsilonRadians};
   Matrix3 NP{};
   for (int j = 0; j < 3; ++j) {
     const Vector3 column = NutateMeanOfDateVector(
@@ -90,10 +90,10 @@ Vector3 StarApparentDirection(const CatalogueStar& star, const CatalogueStarTrig
   const Vector3& V = earth.velocity;
   // Mean place of date from the proper motion.
   double sinA = trig.sinRa, cosA = trig.cosRa, sinD = trig.sinDec, cosD = trig.cosDec;
-  Turn(sinA, cosA, Radians(star.properMotionRa * T));
-  Turn(sinD, cosD, Radians(star.properMotionDec * T));
+  Turn(sinA, cosA, Radians(star.properMotionRaDegreesPerCentury * T));
+  Turn(sinD, cosD, Radians(star.properMotionDecDegreesPerCentury * T));
   // Annual parallax: the star seen from the Earth rather than the Sun.
-  const double p = star.parallax * kRadiansPerArcsecond;
+  const double p = star.parallaxArcsec * kRadiansPerArcsecond;
   const double inverseCosD = 1 / cosD;
   const double parallaxRa = p * (B[0] * sinA - B[1] * cosA) * inverseCosD;
   const double parallaxDec = p * (B[0] * cosA * sinD + B[1] * sinA * sinD - B[2] * cosD);

@@ -26,9 +26,9 @@ std::string StarCacheText(const BodyTable& bodies) {
     out = std::copy(name.begin(), name.end(), out);
     *out++ = '"';
     *out++ = ',';
-    out = WriteFileNumberText(bodies.sha[slot], out);
+    out = WriteFileNumberText(bodies.shaDegrees[slot], out);
     *out++ = ',';
-    out = WriteFileNumberText(bodies.declination[slot], out);
+    out = WriteFileNumberText(bodies.declinationDegrees[slot], out);
     *out++ = '\r';
     *out++ = '\n';
   }

@@ -14,7 +14,7 @@ namespace sextavo {
 
 FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations* cacheFiles,
                                 BodyTable& bodies, StarDirections& directions) {
-  double& starUpdateDay = bodies.sha[kStarUpdateSlot];
+  double& starUpdateDay = bodies.shaDegrees[kStarUpdateSlot];
   if (std::abs(context.julianDay - starUpdateDay) < 1) return {};
 
   // The rows up to the end row (number 0), slot = row + 1.
@@ -40,14 +40,14 @@ FileResult<> UpdateStarsWhenDue(const QueryContext& context, const FileLocations
     const Vector3 r = StarApparentDirection(kStarCatalogue[row].star, trig[row], earth,
                                             precessionNutation, context.T);
     const double rho2 = r[0] * r[0] + r[1] * r[1];
-    bodies.sha[slot] = ShaFromRightAscension(FullCircleArcTan(r[1], r[0]));
-    bodies.declination[slot] = Degrees(std::atan(r[2] / std::sqrt(rho2)));
+    bodies.shaDegrees[slot] = ShaFromRightAscension(FullCircleArcTan(r[1], r[0]));
+    bodies.declinationDegrees[slot] = Degrees(std::atan(r[2] / std::sqrt(rho2)));
     // The first-order nutation leaves the vector a little longer than 1.
     const double inverseLength = 1 / std::sqrt(rho2 + r[2] * r[2]);
     directions.unit[slot] = {r[0] * inverseLength, r[1] * inverseLength, r[2] * inverseLength};
   }
-  directions.current = true;
   starUpdateDay = context.julianDay;
+  directions.updateJulianDay = starUpdateDay;
   if (cacheFiles == nullptr) return {};
   return WriteStarCache(*cacheFiles, bodies);
 }

@@ -61,33 +61,34 @@ void ComputeSun(QueryScope scope, QueryContext& context, AlmanacResults& results
     AddSums(kSunSeries, T, sums);
     AddSums(kSunFurtherTerms, T, sums);
     const double R = 1.0001026 + 1e-7 * sums.r;
-    context.sunDistance = R;
-    results.sunDistance = static_cast<float>(R);
+    context.sunDistanceAu = R;
+    results.sunDistanceAu = static_cast<float>(R);
     aberration = kAberrationAtOneUnit / R;
-    results.sunSemidiameter = static_cast<float>(kSemidiameterAtOneUnit / R);
-    context.sunGeometricLongitude = SunGeometricLongitudeFromSum(T, sums.l);
-    context.sunLongitudeRate = (628.33196168 + 1e-7 * sums.lRate) / kDaysPerJulianCentury;
-    context.sunDistanceRate = 1e-7 * sums.rRate / kDaysPerJulianCentury;
+    results.sunSemidiameterRadians = static_cast<float>(kSemidiameterAtOneUnit / R);
+    context.sunGeometricLongitudeRadians = SunGeometricLongitudeFromSum(T, sums.l);
+    context.sunLongitudeRateRadiansPerDay =
+        (628.33196168 + 1e-7 * sums.lRate) / kDaysPerJulianCentury;
+    context.sunDistanceRateAuPerDay = 1e-7 * sums.rRate / kDaysPerJulianCentury;
   } else {
-    context.sunGeometricLongitude = SunGeometricLongitude(kSunSeries, T);
+    context.sunGeometricLongitudeRadians = SunGeometricLongitude(kSunSeries, T);
   }
   const double apparentLongitude =
-      NormalizeTwoPi(context.sunGeometricLongitude + context.deltaPsi - aberration);
+      NormalizeTwoPi(context.sunGeometricLongitudeRadians + context.deltaPsiRadians - aberration);
   const double meanLongitudeDegrees = Normalize360(280.4660762 + 36000.769824 * T);
 
   const EquatorialPlace place = EclipticToEquatorial(
       apparentLongitude, 0.0, context.sinTrueObliquity, context.cosTrueObliquity);
-  results.bodies.sha[kSun] = ShaFromRightAscension(place.rightAscension);
-  results.bodies.declination[kSun] = Degrees(place.declination);
+  results.bodies.shaDegrees[kSun] = ShaFromRightAscension(place.rightAscensionRadians);
+  results.bodies.declinationDegrees[kSun] = Degrees(place.declinationRadians);
   results.bodies.catalogueNumber[kSun] = 2010;
   results.bodies.name[kSun] = "SUN";
 
   // Mean minus apparent right ascension, brought into [-180, 180) so that an
   // instant just after the March equinox gives a few minutes, not a day.
-  double difference = meanLongitudeDegrees - Degrees(place.rightAscension);
+  double difference = meanLongitudeDegrees - Degrees(place.rightAscensionRadians);
   if (difference >= 180.0) difference -= 360.0;
   if (difference < -180.0) difference += 360.0;
-  results.equationOfTime = static_cast<float>(4.0 * difference);
+  results.equationOfTimeMinutes = static_cast<float>(4.0 * difference);
 }
 
 }  // namespace sextavo

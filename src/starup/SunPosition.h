@@ -19,7 +19,7 @@ double SunGeometricLongitude(const SunSeries& series, double T);
 // Step 5 of a query. Given a context whose time arguments, nutation and
 // obliquity are filled, sets, from the series kSunSeries and its further rows
 // kSunFurtherTerms,
-// context.sunGeometricLongitude and (unless an event pass) context.sunDistance,
+// context.sunGeometricLongitudeRadians and (unless an event pass) context.sunDistanceAu,
 // and writes into results slot 200 (SHA and declination in degrees, referred
 // to the true equator and equinox of date; number 2010; name "SUN") and the
 // equation of time, minutes of time. Unless an event pass, it also writes

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
-#include "events/AlmanacTruePlaces.h"
+#include "eventmath/AlmanacTruePlaces.h"
 #include "starup/SiderealTime.h"
 
 namespace sextavo {
@@ -26,14 +26,14 @@ TEST(AlmanacTruePlaces, AreThoseOfASunAndMoonQuery) {
     const double midnight = std::floor(jd - 0.5) + 0.5;
     const double aries = GreenwichHourAngleOfAries(midnight, (jd - midnight) * 24);
     EXPECT_EQ(GhaAriesAt(jd), aries);
-    EXPECT_EQ(sun.gha, Normalize360(r.bodies.sha[kSun] + aries)) << jd;
-    EXPECT_EQ(sun.declination, r.bodies.declination[kSun]) << jd;
-    EXPECT_EQ(sun.semidiameter, Degrees(r.sunSemidiameter)) << jd;
-    EXPECT_EQ(sun.horizontalParallax, 0);
-    EXPECT_EQ(moon.gha, Normalize360(r.bodies.sha[kMoon] + aries)) << jd;
-    EXPECT_EQ(moon.declination, r.bodies.declination[kMoon]) << jd;
-    EXPECT_EQ(moon.horizontalParallax, r.moonHorizontalParallax) << jd;
-    EXPECT_EQ(moon.semidiameter, r.moonSemidiameter) << jd;
+    EXPECT_EQ(sun.ghaDegrees, Normalize360(r.bodies.shaDegrees[kSun] + aries)) << jd;
+    EXPECT_EQ(sun.declinationDegrees, r.bodies.declinationDegrees[kSun]) << jd;
+    EXPECT_EQ(sun.semidiameterDegrees, Degrees(r.sunSemidiameterRadians)) << jd;
+    EXPECT_EQ(sun.horizontalParallaxDegrees, 0);
+    EXPECT_EQ(moon.ghaDegrees, Normalize360(r.bodies.shaDegrees[kMoon] + aries)) << jd;
+    EXPECT_EQ(moon.declinationDegrees, r.bodies.declinationDegrees[kMoon]) << jd;
+    EXPECT_EQ(moon.horizontalParallaxDegrees, r.moonHorizontalParallaxDegrees) << jd;
+    EXPECT_EQ(moon.semidiameterDegrees, r.moonSemidiameterDegrees) << jd;
   }
 }
 

@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "events/AlmanacTruePlaces.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AlmanacTruePlaces.h"
+#include "eventmath/AltitudeCrossings.h"
 #include "support/FixtureFiles.h"
 
 namespace sextavo {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Angles.h"
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AltitudeCrossings.h"
 
 namespace sextavo {
 namespace {
@@ -53,12 +53,12 @@ AltitudeCrossings ScanCrossings(const TruePlaceAt& body, SearchInterval interval
   };
   AltitudeCrossings result;
   const double step = 20.0 / 86400;
-  double a = interval.start, fa = f(a);
-  const double middle = f((interval.start + interval.end) / 2);
-  for (double b = a + step; a < interval.end; a = b, b += step) {
-    const double fb = f(std::min(b, interval.end));
+  double a = interval.startJulianDay, fa = f(a);
+  const double middle = f((interval.startJulianDay + interval.endJulianDay) / 2);
+  for (double b = a + step; a < interval.endJulianDay; a = b, b += step) {
+    const double fb = f(std::min(b, interval.endJulianDay));
     if ((fa >= 0) != (fb >= 0)) {
-      double lo = a, hi = std::min(b, interval.end);
+      double lo = a, hi = std::min(b, interval.endJulianDay);
       for (int i = 0; i < 50; ++i) {
         const double mid = (lo + hi) / 2;
         if ((f(mid) >= 0) == (fb >= 0)) {
@@ -67,7 +67,7 @@ AltitudeCrossings ScanCrossings(const TruePlaceAt& body, SearchInterval interval
           lo = mid;
         }
       }
-      if (hi < interval.end) (fb >= 0 ? result.risings : result.settings).push_back(hi);
+      if (hi < interval.endJulianDay) (fb >= 0 ? result.risings : result.settings).push_back(hi);
     }
     fa = fb;
   }
@@ -79,7 +79,8 @@ AltitudeCrossings ScanCrossings(const TruePlaceAt& body, SearchInterval interval
 
 // The track the searches interpolate in: hourly, an hour to spare each side.
 BodyTrack HourlyTrack(const TruePlaceAt& body, SearchInterval interval) {
-  return SampleTrack(body, interval.start - 1.0 / 24, interval.end + 1.0 / 24, 1.0 / 24);
+  return SampleTrack(body, interval.startJulianDay - 1.0 / 24, interval.endJulianDay + 1.0 / 24,
+                     1.0 / 24);
 }
 
 void ExpectSameInstants(const std::vector<double>& found, const std::vector<double>& expected,
@@ -135,6 +136,11 @@ TEST(AltitudeCrossings, MeetTheScanOfTheFormulasAtEveryLatitude) {
   }
 }
 
+// The rising and setting of a fixed star are where its hour angle is the
+// formula's semi-arc. The track only leads the search to its crossings: they
+// are iterated on the true places to 0.1 minute, so that a rough track (the
+// star's places half a minute of time late, its GHA 0.125 degree behind)
+// gives the formula's instants too, not the track's.
 TEST(AltitudeCrossings, AFixedStarRisesAndSetsAtTheHourAnglesOfTheFormula) {
   struct Case {
     double latitude, declination;
@@ -142,6 +148,11 @@ TEST(AltitudeCrossings, AFixedStarRisesAndSetsAtTheHourAnglesOfTheFormula) {
   const Case cases[] = {{0, 0}, {50, 20}, {-33.9, -10}, {60, -25}, {71.5, 15}};
   for (const Case& c : cases) {
     const TruePlaceAt star = Star(c.declination);
+    const TruePlaceAt late = [&star](double t) {
+      TruePlace p = star(t);
+      p.ghaDegrees -= 0.125;
+      return p;
+    };
     const SearchInterval day{kDay0, kDay0 + 1};
     const double h0 = Radians(kSunriseSunsetAltitude.degrees);
     const double phi = Radians(c.latitude), delta = Radians(c.declination);
@@ -150,11 +161,14 @@ TEST(AltitudeCrossings, AFixedStarRisesAndSetsAtTheHourAnglesOfTheFormula) {
     // The first instant of the day at which the local hour angle is h.
     const auto instantOf = [&](double h) { return kDay0 + Normalize360(h - 100) / 360.98564736; };
     const std::vector<double> latitude{c.latitude};
-    const AltitudeCrossings found = FindAltitudeCrossings(HourlyTrack(star, day), star, day,
-                                                          latitude, 0, kSunriseSunsetAltitude)[0];
-    const std::string what = "latitude " + std::to_string(c.latitude);
-    ExpectSameInstants(found.risings, {instantOf(360 - semiArc)}, what + " rising");
-    ExpectSameInstants(found.settings, {instantOf(semiArc)}, what + " setting");
+    for (const auto& [track, name] :
+         {std::pair{&star, " on its track"}, std::pair{&late, " on a rough track"}}) {
+      const AltitudeCrossings found = FindAltitudeCrossings(HourlyTrack(*track, day), star, day,
+                                                            latitude, 0, kSunriseSunsetAltitude)[0];
+      const std::string what = "latitude " + std::to_string(c.latitude) + name;
+      ExpectSameInstants(found.risings, {instantOf(360 - semiArc)}, what + " rising");
+      ExpectSameInstants(found.settings, {instantOf(semiArc)}, what + " setting");
+    }
   }
 }
 
@@ -230,7 +244,7 @@ TEST(AltitudeCrossings, ConsecutiveDaysShareOutNoCrossingTwice) {
   const std::vector<double> latitudes = {60, 30, 0, -45};
   for (int d = 0; d < 10; ++d) {
     const SearchInterval first{kDay0 + d, kDay0 + d + 1}, second{kDay0 + d + 1, kDay0 + d + 2};
-    const SearchInterval both{first.start, second.end};
+    const SearchInterval both{first.startJulianDay, second.endJulianDay};
     const BodyTrack track = HourlyTrack(moon, both);
     const auto a =
         FindAltitudeCrossings(track, moon, first, latitudes, 0, kMoonriseMoonsetAltitude);
@@ -287,20 +301,20 @@ TEST(AltitudeCrossings, MeridianPassagesAreWhereTheLocalHourAngleIsZeroOr180) {
       std::vector<double> expected;
       const double target = c.passage == Passage::kUpper ? 0 : 180;
       const auto f = [&](double t) {
-        double h = std::fmod(c.body(t).gha - c.longitude - target, 360.0);
+        double h = std::fmod(c.body(t).ghaDegrees - c.longitude - target, 360.0);
         if (h < 0) h += 360;
         return h;
       };
       const double step = 20.0 / 86400;
-      for (double a = day.start; a < day.end; a += step) {
-        const double b = std::min(a + step, day.end);
+      for (double a = day.startJulianDay; a < day.endJulianDay; a += step) {
+        const double b = std::min(a + step, day.endJulianDay);
         if (f(b) < f(a)) {  // the hour angle wrapped: a passage between
           double lo = a, hi = b;
           for (int i = 0; i < 50; ++i) {
             const double mid = (lo + hi) / 2;
             (f(mid) < f(lo) ? hi : lo) = mid;
           }
-          if (hi < day.end) expected.push_back(hi);
+          if (hi < day.endJulianDay) expected.push_back(hi);
         }
       }
       ExpectSameInstants(found, expected, std::string(c.what) + " day " + std::to_string(d));
@@ -320,7 +334,7 @@ TEST(AltitudeCrossings, ATrackInterpolatesItsSamplesAndKeepsTheHourAngleContinuo
   const BodyTrack track = SampleTrack(
       [&](double t) {
         TruePlace p = sun(t);
-        p.gha = Normalize360(p.gha);  // as the almanac gives it
+        p.ghaDegrees = Normalize360(p.ghaDegrees);  // as the almanac gives it
         return p;
       },
       kDay0, kDay0 + 1, 1.0 / 24);
@@ -328,9 +342,9 @@ TEST(AltitudeCrossings, ATrackInterpolatesItsSamplesAndKeepsTheHourAngleContinuo
   for (double t = kDay0; t <= kDay0 + 1; t += 0.01) {
     TruePlace rate;
     const TruePlace p = track.at(t, &rate);
-    EXPECT_NEAR(p.gha, sun(t).gha, 1e-4) << t;
-    EXPECT_NEAR(p.declination, sun(t).declination, 1e-9) << t;
-    EXPECT_NEAR(rate.gha, 360 + 0.5 * std::cos(t), 0.01) << t;
+    EXPECT_NEAR(p.ghaDegrees, sun(t).ghaDegrees, 1e-4) << t;
+    EXPECT_NEAR(p.declinationDegrees, sun(t).declinationDegrees, 1e-9) << t;
+    EXPECT_NEAR(rate.ghaDegrees, 360 + 0.5 * std::cos(t), 0.01) << t;
   }
   EXPECT_THROW(BodyTrack(kDay0, 0.5, std::vector<TruePlace>(5)), std::invalid_argument);
   EXPECT_THROW(BodyTrack(kDay0, 0.1, std::vector<TruePlace>(3)), std::invalid_argument);

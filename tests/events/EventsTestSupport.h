@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "../ScriptedConsole.h"
-#include "events/RiseSetEvents.h"
+#include "ActivityTable.h"
+#include "eventmath/RiseSetEvents.h"
 #include "events/SunAzimuth.h"
 #include "sightmath/JulianDay.h"
 #include "sights/SightSeries.h"
@@ -15,24 +16,21 @@ namespace sextavo::testing {
 // moment (Sun and Moon only), in a scratch working directory.
 struct EventsNavigator : ScriptedConsole {
   EventsNavigator() : navigator(platform) {
-    navigator.activityChoice = activity::kSunEvents;
+    navigator.begin(FindActivity(ProgramActivities(), "9")->activity);
     navigator.work.currentBody = kSun;
-    navigator.sunAndMoonOnly = 1;
   }
 
   // latitude north positive, longitude west positive, degrees; UT hours.
   void at(std::int16_t month, std::int16_t day, std::int16_t year, double utHours, double latitude,
           double longitude) {
     SightWork& w = navigator.work;
-    w.month = month;
-    w.day = day;
-    w.year = year;
+    w.date = DateOfNumbers(year, month, day);
     w.utHours = utHours;
     w.midnightJulianDay = MidnightJulianDay(month, day, year);
     w.julianDay = w.midnightJulianDay + utHours / 24;
-    w.drLatitude = latitude;
-    w.drLongitude = longitude;
-    AlmanacQuery(w.julianDay, w.year, navigator.eventPass, navigator.sunAndMoonOnly,
+    w.drLatitudeDegrees = latitude;
+    w.drLongitudeDegrees = longitude;
+    AlmanacQuery(w.julianDay, year, navigator.eventPass, navigator.sunAndMoonOnly,
                  navigator.almanacPrepared, navigator.almanac);
   }
 

@@ -4,7 +4,7 @@
 
 #include "EventsTestSupport.h"
 #include "core/Angles.h"
-#include "events/MoonEvents.h"
+#include "eventmath/MoonEvents.h"
 #include "starup/SiderealTime.h"
 
 namespace sextavo {
@@ -31,7 +31,7 @@ struct SteadyMoon {
                                  (std::cos(delta) * std::cos(phi))));
     if (rising) h = 360 - h;
     const double noon = (longitude / 15 + 12) / 24;
-    const double lhaAtNoon = Normalize360((*this)(kMidnight + noon).sha +
+    const double lhaAtNoon = Normalize360((*this)(kMidnight + noon).shaDegrees +
                                           GreenwichHourAngleOfAries(kMidnight, 24 * noon)) -
                              longitude;
     double angle = std::fmod(h - lhaAtNoon, 360.0);
@@ -95,10 +95,11 @@ TEST(MoonEventHour, PoleOrDeclinationOfNinetyGivesNoEvent) {
   testing::EventsNavigator n;
   n.at(10, 21, 2024, 12, 0, 0);
   const PlaceAt almanacMoon = [&n](double jd) {
-    AlmanacQuery(jd, n.navigator.work.year, n.navigator.eventPass = 1, n.navigator.sunAndMoonOnly,
+    std::int16_t year = 2024;
+    AlmanacQuery(jd, year, n.navigator.eventPass = 1, n.navigator.sunAndMoonOnly,
                  n.navigator.almanacPrepared, n.navigator.almanac);
-    return BodyPlace{n.navigator.almanac.results.bodies.sha[kMoon],
-                     n.navigator.almanac.results.bodies.declination[kMoon]};
+    return BodyPlace{n.navigator.almanac.results.bodies.shaDegrees[kMoon],
+                     n.navigator.almanac.results.bodies.declinationDegrees[kMoon]};
   };
   SteadyMoon polarMoon;
   polarMoon.declination = 90;
@@ -154,14 +155,16 @@ TEST(MoonEventHourOfTurn, EachTurnIsOneMoonsDayAway) {
 // The almanac's Moon for the day's searches, as the events screen asks it.
 struct AlmanacMoon {
   AlmanacMoon(std::int16_t month, std::int16_t day, std::int16_t year, double latitude,
-              double longitude) {
+              double longitude)
+      : year(year) {
     n.at(month, day, year, 12, latitude, longitude);
   }
   PlaceAt placeAt() {
-    const BodyPlaceAt places = PositionsOnlyQueries(n.navigator.almanac, n.navigator.work.year);
+    const BodyPlaceAt places = PositionsOnlyQueries(n.navigator.almanac, year);
     return [places](double jd) { return places(kMoon, jd); };
   }
   double midnight() const { return n.navigator.work.midnightJulianDay; }
+  std::int16_t year;
   testing::EventsNavigator n;
 };
 

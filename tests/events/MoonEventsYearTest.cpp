@@ -26,10 +26,11 @@ struct MoonDay : testing::ReferencePlace {
   }
 };
 
-std::vector<MoonDay> ReadMoonYear() {
+// The days of a table of tools/make_rise_set_reference.py in fixtures/.
+std::vector<MoonDay> ReadMoonDays(const char* table) {
   std::vector<MoonDay> days;
-  for (const testing::CsvRow& cells : testing::ReadCsvFixture(
-           std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "moon_events_2026.csv")) {
+  for (const testing::CsvRow& cells :
+       testing::ReadCsvFixture(std::filesystem::path(SEXTAVO_TEST_FIXTURES) / table)) {
     MoonDay d;
     static_cast<testing::ReferencePlace&>(d) = testing::ReadReferencePlace(cells, 10);
     for (int k = 0; k < 2; ++k) {
@@ -40,6 +41,8 @@ std::vector<MoonDay> ReadMoonYear() {
   }
   return days;
 }
+
+std::vector<MoonDay> ReadMoonYear() { return ReadMoonDays("moon_events_2026.csv"); }
 
 // The program's moonrise and moonset of the day, as the screen has them.
 std::array<MoonEventTime, 2> ProgramMoon(const MoonDay& d) {
@@ -135,6 +138,31 @@ TEST(MoonEventsOfAYear, TheMethodsOwnTimes) {
   }
   std::printf("Moon events of 2026: largest difference from the method's own times %.4f s\n",
               worst * 60);
+}
+
+// Rare days at 66 to 70 N and S, pinned from ephem: the Moon's rising (or
+// setting) of the local day falls minutes from local midnight, where the
+// method's search nearest noon neither settles nor lands in the day, nor do
+// the crossings a turn before and after it; the search aimed at its own turn
+// finds it. Shown within 2 minutes of ephem's, and at the method's own time.
+TEST(MoonEventsOfRareDays, TheEventFoundOnlyAtTheSearchsOwnTurnIsShown) {
+  const std::vector<MoonDay> days = ReadMoonDays("moon_events_rare_days.csv");
+  ASSERT_EQ(days.size(), 5u) << "reference file missing or short";
+  for (const MoonDay& d : days) {
+    const auto program = ProgramMoon(d);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::string(kMoonEventNames[k]) + " on " + d.date());
+      ASSERT_EQ(program[k].exists, !d.ephem[k].empty()) << program[k].hours << " h shown";
+      ASSERT_EQ(program[k].exists, d.method[k].has_value());
+      if (!program[k].exists) continue;
+      EXPECT_LE(std::fabs(testing::NearestDifferenceMinutes(program[k].hours, d.ephem[k])),
+                kMoonYearMinutes)
+          << program[k].hours << " h, ephem " << d.ephem[k].front() << " h";
+      EXPECT_LE(std::fabs(testing::ClockDifferenceMinutes(program[k].hours, *d.method[k])),
+                testing::kMethodMinutes)
+          << program[k].hours << " h, method " << *d.method[k] << " h";
+    }
+  }
 }
 
 }  // namespace

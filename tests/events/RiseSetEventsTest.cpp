@@ -2,7 +2,7 @@
 
 #include "EventsTestSupport.h"
 #include "core/Angles.h"
-#include "events/MoonPhase.h"
+#include "eventmath/MoonPhase.h"
 
 namespace sextavo {
 namespace {
@@ -32,14 +32,15 @@ TEST(RiseSetEvents, PositionsOnlyQueriesLeaveTheMomentsIllumination) {
   const Almanac& after = n.navigator.almanac;
   EXPECT_EQ(n.navigator.eventPass, 0);
   EXPECT_EQ(n.navigator.sunAndMoonOnly, 1);
-  EXPECT_EQ(after.results.sunDistance, moment.results.sunDistance);
+  EXPECT_EQ(after.results.sunDistanceAu, moment.results.sunDistanceAu);
   EXPECT_EQ(after.results.moonIlluminatedPercent, moment.results.moonIlluminatedPercent);
-  EXPECT_EQ(after.results.moonSunElongation, moment.results.moonSunElongation);
-  EXPECT_EQ(after.results.moonHorizontalParallax, moment.results.moonHorizontalParallax);
-  EXPECT_NE(after.results.bodies.sha[kMoon], moment.results.bodies.sha[kMoon])
+  EXPECT_EQ(after.results.moonSunElongationRadians, moment.results.moonSunElongationRadians);
+  EXPECT_EQ(after.results.moonHorizontalParallaxDegrees,
+            moment.results.moonHorizontalParallaxDegrees);
+  EXPECT_NE(after.results.bodies.shaDegrees[kMoon], moment.results.bodies.shaDegrees[kMoon])
       << "the events asked other instants";
   EXPECT_EQ(e.illuminatedPercent, moment.results.moonIlluminatedPercent);
-  EXPECT_EQ(e.phaseWord, MoonPhaseWord(moment.results.moonSunElongation));
+  EXPECT_EQ(e.phaseWord, MoonPhaseWord(moment.results.moonSunElongationRadians));
 }
 
 // The flag tells whether any of the ten events is missing that day.

@@ -104,20 +104,21 @@ TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
   double jd = c.navigator.work.julianDay;
   std::int16_t year = 2024, eventPass = 0, sunAndMoonOnly = 1, prepared = 0;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, moment);
-  const double declination = moment.results.bodies.declination[kSun];
+  const double declination = moment.results.bodies.declinationDegrees[kSun];
   EXPECT_EQ(c.row(8).substr(49), FormatPicture("Declination: +##.#### Deg", {declination}));
-  EXPECT_NE(FormatPicture("+##.####", {c.navigator.almanac.results.bodies.declination[kSun]}),
-            FormatPicture("+##.####", {declination}))
+  EXPECT_NE(
+      FormatPicture("+##.####", {c.navigator.almanac.results.bodies.declinationDegrees[kSun]}),
+      FormatPicture("+##.####", {declination}))
       << "the events' last query is another instant; the test would prove nothing";
   // The altitude and azimuth on the same screen are computed from it.
   const SightWork& w = c.navigator.work;
   const AltitudeAzimuth sun = ComputeAltitudeAzimuth(
-      w.drLatitude, w.drLongitude,
-      Normalize360(moment.results.bodies.sha[kSun] +
+      w.drLatitudeDegrees, w.drLongitudeDegrees,
+      Normalize360(moment.results.bodies.shaDegrees[kSun] +
                    GreenwichHourAngleOfAries(w.midnightJulianDay, w.utHours)),
       declination);
-  EXPECT_EQ(c.navigator.work.computedAltitude, sun.altitude);
-  EXPECT_EQ(c.navigator.work.computedAzimuth, sun.azimuth);
+  EXPECT_EQ(c.navigator.work.computedAltitudeDegrees, sun.altitudeDegrees);
+  EXPECT_EQ(c.navigator.work.computedAzimuthDegrees, sun.azimuthDegrees);
 }
 
 // At night in Tokyo Bay: the Sun below the horizon keeps its minus sign, an

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "events/SunEvents.h"
+#include "eventmath/SunEvents.h"
 #include "starup/SiderealTime.h"
 
 namespace sextavo {

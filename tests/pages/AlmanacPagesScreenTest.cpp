@@ -67,22 +67,22 @@ struct PagesConsole {
   Screen screen;
   ProgressKeyboard keyboard{screen};
   MemoryPrinter printer;
-  FixedCalendar calendar{{3, 7, 2024}};
+  FixedCalendar calendar{DateOfNumbers(2024, 3, 7)};
   Platform platform{screen, keyboard, calendar};
 };
 
 // The pages of days from date as the pages' own text writer makes them.
-std::string PagesText(const PageDate& first, int days) {
+std::string PagesText(const CalendarDate& first, int days) {
   PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
   std::string text;
-  PageDate date = first;
-  for (int k = 0; k < days; ++k, date = NextDate(date)) {
+  CalendarDate date = first;
+  for (int k = 0; k < days; ++k, date = DaysAfter(date, 1)) {
     AppendPagesText(ComputePageDay(date, almanac), k == 0, text);
   }
   return text;
 }
 
-std::vector<PrintedPage> PagesOf(const PageDate& date) {
+std::vector<PrintedPage> PagesOf(const CalendarDate& date) {
   PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
   return DayPages(ComputePageDay(date, almanac));
 }
@@ -176,7 +176,8 @@ struct Viewed : PagesConsole {
 };
 
 TEST(AlmanacPagesScreen, TheScreenPagesThroughTheDaysAndXGoesBackToTheMenu) {
-  const std::vector<PrintedPage> first = PagesOf({2024, 3, 7}), second = PagesOf({2024, 3, 8});
+  const std::vector<PrintedPage> first = PagesOf(DateOfNumbers(2024, 3, 7)),
+                                 second = PagesOf(DateOfNumbers(2024, 3, 8));
   const auto header = [](int day, int page, int screen, int screens) {
     return "ALMANAC PAGES      Day " + std::to_string(day) + " of 3   page " +
            std::to_string(page) + " of 3, screen " + std::to_string(screen) + " of " +
@@ -229,7 +230,7 @@ TEST(AlmanacPagesScreen, ThePrinterGetsThePagesWithTheDaysSentShownAsTheyGo) {
   c.keyboard.key("a").key("y").line("3").key("p");
   EXPECT_FALSE(c.run());
   ASSERT_EQ(c.printer.jobs().size(), 1u);
-  EXPECT_EQ(c.printer.jobs()[0], PagesText({2024, 3, 7}, 3));
+  EXPECT_EQ(c.printer.jobs()[0], PagesText(DateOfNumbers(2024, 3, 7), 3));
   EXPECT_TRUE(c.printer.misuses().empty());
   const std::vector<std::string> progress(c.keyboard.shown.begin() + 1, c.keyboard.shown.end());
   EXPECT_EQ(progress,
@@ -304,7 +305,7 @@ TEST(AlmanacPagesScreen, AFailedPrintoutShowsTheStarListsScreenAndRStartsTheOutp
     c.keyboard.key("a").key("y").line("2").key("p").key("R").key("p");
     EXPECT_FALSE(c.run());
     ASSERT_EQ(printer.paper.jobs().size(), 1u);
-    EXPECT_EQ(printer.paper.jobs()[0], PagesText({2024, 3, 7}, 2));
+    EXPECT_EQ(printer.paper.jobs()[0], PagesText(DateOfNumbers(2024, 3, 7), 2));
     EXPECT_EQ(c.row(7), "     2 days sent to the printer.");
   }
   {
@@ -323,7 +324,7 @@ TEST(AlmanacPagesScreen, FilesAreWrittenWholeAndTheirNamesShown) {
   EXPECT_FALSE(c.run());
   const auto text = c.directory.path() / "almanac-20240307-003.txt";
   const auto csv = c.directory.path() / "almanac-20240307-003.csv";
-  EXPECT_EQ(FileText(text), PagesText({2024, 3, 7}, 3));
+  EXPECT_EQ(FileText(text), PagesText(DateOfNumbers(2024, 3, 7), 3));
   EXPECT_EQ(FileText(csv).substr(0, kPagesCsvHeader.size()), kPagesCsvHeader);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(c.directory.path())) {

@@ -48,7 +48,7 @@ std::vector<std::string> Split(const std::string& line, char separator) {
 TEST(PageCsv, ReadsBackIntoPythonsCsvModuleAndEqualsThePages) {
   testing::ScratchDirectory work;
   PageAlmanac almanac{{work.path(), SEXTAVO_SOURCE_DATA_DIR}, {}};
-  const PagesRequest request{{2031, 2, 27}, 3};  // over the end of February
+  const PagesRequest request{DateOfNumbers(2031, 2, 27), 3};  // over the end of February
   const PagesFiles files = WritePagesFiles(work.path(), request, almanac, [](int) {});
   ASSERT_TRUE(files.csvWritten.ok());
   const std::string csv = testing::FileText(files.csv);
@@ -66,11 +66,12 @@ TEST(PageCsv, ReadsBackIntoPythonsCsvModuleAndEqualsThePages) {
 
   // The pages of the three days, as printed.
   std::map<std::string, std::vector<PrintedPage>> pages;  // by "YYYY-MM-DD"
-  PageDate date = request.first;
+  CalendarDate date = request.first;
   PageAlmanac again{{work.path(), SEXTAVO_SOURCE_DATA_DIR}, {}};
-  for (int k = 0; k < request.days; ++k, date = NextDate(date)) {
+  for (int k = 0; k < request.days; ++k, date = DaysAfter(date, 1)) {
     char iso[16];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", YearNumber(date), MonthNumber(date),
+                  DayNumber(date));
     pages[iso] = DayPages(ComputePageDay(date, again));
   }
   const std::map<std::string, int> planetGroup = {

@@ -15,6 +15,8 @@
 #include "pages/PageCsv.h"
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
+#include "starup/Almanac.h"
+#include "starup/SiderealTime.h"
 
 namespace sextavo {
 namespace {
@@ -24,15 +26,44 @@ namespace layout = testing::layout;
 
 PageAlmanac Pages() { return {{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}}; }
 
+// The heading of a day's pages names its weekday as the calendar has it
+// (Python's datetime.date.weekday): over the ends of centuries, leap days
+// and the pages' span.
+TEST(PageDates, TheLongDateNamesTheDayItsMonthAndItsWeekday) {
+  const struct {
+    CalendarDate date;
+    const char* text;
+  } cases[] = {
+      {DateOfNumbers(1800, 1, 1), "1800 JANUARY 1 (WEDNESDAY)"},
+      {DateOfNumbers(1899, 12, 31), "1899 DECEMBER 31 (SUNDAY)"},
+      {DateOfNumbers(1900, 2, 28), "1900 FEBRUARY 28 (WEDNESDAY)"},
+      {DateOfNumbers(1900, 3, 1), "1900 MARCH 1 (THURSDAY)"},
+      {DateOfNumbers(1969, 7, 20), "1969 JULY 20 (SUNDAY)"},
+      {DateOfNumbers(2000, 2, 29), "2000 FEBRUARY 29 (TUESDAY)"},
+      {DateOfNumbers(2024, 3, 7), "2024 MARCH 7 (THURSDAY)"},
+      {DateOfNumbers(2031, 3, 1), "2031 MARCH 1 (SATURDAY)"},
+      {DateOfNumbers(2100, 2, 28), "2100 FEBRUARY 28 (SUNDAY)"},
+      {DateOfNumbers(2100, 3, 1), "2100 MARCH 1 (MONDAY)"},
+      {DateOfNumbers(2199, 12, 31), "2199 DECEMBER 31 (TUESDAY)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LongDateText(c.date), c.text);
+}
+
 TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
   PageAlmanac almanac = Pages();
-  for (const PageDate& date : {PageDate{1800, 1, 1}, PageDate{2024, 6, 21}, PageDate{2031, 12, 22},
-                               PageDate{2199, 12, 31}}) {
+  const struct {
+    CalendarDate date;
+    std::string heading;
+  } days[] = {{DateOfNumbers(1800, 1, 1), "1800 JANUARY 1 (WEDNESDAY)"},
+              {DateOfNumbers(2024, 6, 21), "2024 JUNE 21 (FRIDAY)"},
+              {DateOfNumbers(2031, 12, 22), "2031 DECEMBER 22 (MONDAY)"},
+              {DateOfNumbers(2199, 12, 31), "2199 DECEMBER 31 (TUESDAY)"}};
+  for (const auto& [date, heading] : days) {
     const std::vector<PrintedPage> pages = DayPages(ComputePageDay(date, almanac));
     ASSERT_EQ(pages.size(), 3u);
     for (const PrintedPage& page : pages) {
       EXPECT_LE(page.size(), static_cast<std::size_t>(kPrintedPageLines));
-      EXPECT_EQ(page.front().substr(0, LongDateText(date).size()), LongDateText(date));
+      EXPECT_EQ(page.front().substr(0, heading.size()), heading);
       for (const std::string& line : page) {
         EXPECT_LT(line.size(), 80u) << line;
         EXPECT_EQ(
@@ -52,20 +83,20 @@ TEST(PageText, EveryPageFitsEightyColumnsAndAPrintedPage) {
 TEST(PageText, TheFirstPageNamesDeltaT) {
   PageAlmanac almanac = Pages();
   const struct {
-    PageDate date;
+    CalendarDate date;
     const char* line;
-  } cases[] = {{{1990, 1, 1}, "Delta T  56.9 s"},
-               {{2027, 3, 15}, "Delta T  69.2 s"},
-               {{2199, 12, 31}, "Delta T 169.4 s"},
-               {{1900, 1, 1}, "Delta T  -2.7 s"}};
+  } cases[] = {{DateOfNumbers(1990, 1, 1), "Delta T  56.9 s"},
+               {DateOfNumbers(2027, 3, 15), "Delta T  69.2 s"},
+               {DateOfNumbers(2199, 12, 31), "Delta T 169.4 s"},
+               {DateOfNumbers(1900, 1, 1), "Delta T  -2.7 s"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(DayPages(ComputePageDay(c.date, almanac))[0][1], c.line) << c.date.year;
+    EXPECT_EQ(DayPages(ComputePageDay(c.date, almanac))[0][1], c.line) << IsoDateText(c.date);
   }
 }
 
 TEST(PageText, AFormFeedStandsBetweenThePrintedPagesAndNoneAtTheEnd) {
   PageAlmanac almanac = Pages();
-  const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2024, 3, 7), almanac);
   std::string text;
   AppendPagesText(day, true, text);
   AppendPagesText(day, false, text);
@@ -113,7 +144,7 @@ std::vector<std::string> TableRow(const PrintedPage& page, double latitude) {
 
 TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
   PageAlmanac almanac = Pages();
-  const PrintedPage june = DayPages(ComputePageDay({2024, 6, 21}, almanac))[2];
+  const PrintedPage june = DayPages(ComputePageDay(DateOfNumbers(2024, 6, 21), almanac))[2];
   const std::string above(kAboveAllDayMark), below(kBelowAllDayMark), night(kTwilightAllNightMark);
   // 72 N at midsummer: the Sun above the horizon all day, every Sun column.
   const std::vector<std::string> n72 = TableRow(june, 72);
@@ -128,7 +159,7 @@ TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
   const std::vector<std::string> n50 = TableRow(june, 50);
   for (int e = 0; e < 6; ++e) EXPECT_TRUE(testing::ReadTime(n50[e]).has_value()) << n50[e];
   // 72 N at midwinter: no sunrise, but civil twilight at noon.
-  const PrintedPage december = DayPages(ComputePageDay({2024, 12, 21}, almanac))[2];
+  const PrintedPage december = DayPages(ComputePageDay(DateOfNumbers(2024, 12, 21), almanac))[2];
   const std::vector<std::string> winter = TableRow(december, 72);
   EXPECT_EQ(winter[2], below);
   EXPECT_EQ(winter[3], below);
@@ -152,7 +183,7 @@ TEST(PageText, TheTableMarksTheMidnightSunThePolarNightAndTwilightAllNight) {
 TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) {
   testing::ScratchDirectory empty;  // neither working nor data directory holds a planet file
   PageAlmanac almanac{{empty.path(), empty.path()}, {}};
-  const PageDay day = ComputePageDay({2024, 3, 7}, almanac);
+  const PageDay day = ComputePageDay(DateOfNumbers(2024, 3, 7), almanac);
   EXPECT_FALSE(day.planets[2].placed);
   EXPECT_FALSE(day.planets[3].placed);
   EXPECT_TRUE(day.planets[0].placed && day.planets[1].placed);
@@ -167,11 +198,22 @@ TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) 
   EXPECT_EQ(pages[0].back(), message);
   const PrintedPage& planets = pages[0];
   EXPECT_EQ(Cut(planets[2], layout::PlanetColumn(2), 17), "JUPITER          ") << "no magnitude";
+  // Venus and Mars, then nothing; Mars's GHA that of the almanac's own full
+  // query at the hour (in a folder without planet files too), as printed.
+  Almanac queried;
+  queried.files = {empty.path(), empty.path()};
+  queried.writesStarCache = false;
+  const double midnight = 2460376.5;  // 2024 March 7, 0h UT
   for (int h = 0; h < 24; ++h) {
     const std::string& line = planets[static_cast<std::size_t>(layout::PlanetHourLine(h))];
-    // Venus and Mars, then nothing.
     EXPECT_EQ(line.size(), static_cast<std::size_t>(layout::PlanetColumn(1) + 16)) << line;
-    EXPECT_NO_THROW(testing::ReadHourAngle(Cut(line, layout::PlanetColumn(1), 8)));
+    QueryAlmanac(midnight + h / 24.0, 2024, QueryScope::kFull, queried);
+    const double mars =
+        queried.results.bodies.shaDegrees[kMars] + GreenwichHourAngleOfAries(midnight, h);
+    EXPECT_NEAR(testing::AngleDifference(
+                    testing::ReadHourAngle(Cut(line, layout::PlanetColumn(1), 8)), mars),
+                0, testing::kHalfTenthArcmin)
+        << "Mars at " << h << "h: " << line;
   }
   EXPECT_EQ(Cut(planets[layout::kPlanetVdLine], layout::PlanetColumn(2), 40), "");
   std::string csv;

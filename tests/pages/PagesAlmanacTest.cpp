@@ -21,6 +21,7 @@
 #include "pages/PageComputation.h"
 #include "pages/PageDates.h"
 #include "pages/PageText.h"
+#include "sightmath/JulianDay.h"
 #include "starup/Almanac.h"
 #include "starup/SiderealTime.h"
 
@@ -41,19 +42,22 @@ namespace layout = testing::layout;
 // search's own 0.1 minute.
 constexpr double kMinuteSlackDays = 0.6 / 1440;
 
-const PageDate kDates[] = {
-    {1800, 1, 1},  {1821, 7, 14}, {1842, 12, 25}, {1863, 3, 21},  {1885, 6, 21},
-    {1903, 9, 23}, {1927, 11, 5}, {1946, 2, 14},  {1969, 7, 20},  {1988, 12, 21},
-    {2000, 1, 1},  {2012, 6, 20}, {2024, 2, 29},  {2038, 1, 19},  {2061, 8, 31},
-    {2083, 4, 10}, {2106, 10, 3}, {2131, 5, 17},  {2164, 12, 31}, {2199, 12, 31},
+const CalendarDate kDates[] = {
+    DateOfNumbers(1800, 1, 1),   DateOfNumbers(1821, 7, 14),  DateOfNumbers(1842, 12, 25),
+    DateOfNumbers(1863, 3, 21),  DateOfNumbers(1885, 6, 21),  DateOfNumbers(1903, 9, 23),
+    DateOfNumbers(1927, 11, 5),  DateOfNumbers(1946, 2, 14),  DateOfNumbers(1969, 7, 20),
+    DateOfNumbers(1988, 12, 21), DateOfNumbers(2000, 1, 1),   DateOfNumbers(2012, 6, 20),
+    DateOfNumbers(2024, 2, 29),  DateOfNumbers(2038, 1, 19),  DateOfNumbers(2061, 8, 31),
+    DateOfNumbers(2083, 4, 10),  DateOfNumbers(2106, 10, 3),  DateOfNumbers(2131, 5, 17),
+    DateOfNumbers(2164, 12, 31), DateOfNumbers(2199, 12, 31),
 };
 
 // The almanac as any activity asks it, for one day: a fresh one per day, so
 // that the first full query (12h) brings the stars up to date.
 class DayAlmanac {
  public:
-  explicit DayAlmanac(const PageDate& date)
-      : midnight_(MidnightJulianDayOf(date)), year_(static_cast<std::int16_t>(date.year)) {
+  explicit DayAlmanac(const CalendarDate& date)
+      : midnight_(MidnightJulianDay(date)), year_(static_cast<std::int16_t>(YearNumber(date))) {
     almanac_.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
     almanac_.writesStarCache = false;
     full(midnight_ + 0.5);
@@ -71,7 +75,7 @@ class DayAlmanac {
     return GreenwichHourAngleOfAries(midnight_, (jd - midnight_) * 24);
   }
   double gha(const AlmanacResults& r, BodyNumber body, double jd) const {
-    return Normalize360(r.bodies.sha[body] + aries(jd));
+    return Normalize360(r.bodies.shaDegrees[body] + aries(jd));
   }
   double midnight() const { return midnight_; }
   const Almanac& almanac() const { return almanac_; }
@@ -87,13 +91,13 @@ class DayAlmanac {
 double AboveEvent(DayAlmanac& a, bool moon, double eventDegrees, double latitude, double jd) {
   const AlmanacResults& r = a.sunAndMoon(jd);
   const BodyNumber body = moon ? kMoon : kSun;
-  const double phi = Radians(latitude), delta = Radians(r.bodies.declination[body]);
+  const double phi = Radians(latitude), delta = Radians(r.bodies.declinationDegrees[body]);
   const double h =
       Degrees(std::asin(std::sin(phi) * std::sin(delta) +
                         std::cos(phi) * std::cos(delta) * std::cos(Radians(a.gha(r, body, jd)))));
   // The Moon's upper limb on the horizon: refraction 34', its HP and SD now.
-  const double h0 =
-      moon ? -34.0 / 60 + r.moonHorizontalParallax - r.moonSemidiameter : eventDegrees;
+  const double h0 = moon ? -34.0 / 60 + r.moonHorizontalParallaxDegrees - r.moonSemidiameterDegrees
+                         : eventDegrees;
   return h - h0;
 }
 
@@ -125,7 +129,7 @@ void ExpectPassageAt(const std::function<double(double)>& gha, double jd, double
 TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
   PageAlmanac pages{{".", SEXTAVO_SOURCE_DATA_DIR}, {}};
   pages.files.workingDirectory = "/nonexistent-sextavo-pages";  // no planet file here
-  for (const PageDate& date : kDates) {
+  for (const CalendarDate& date : kDates) {
     const std::string day = LongDateText(date);
     SCOPED_TRACE(day);
     const std::vector<PrintedPage> text = DayPages(ComputePageDay(date, pages));
@@ -154,21 +158,21 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
         const std::string number = Cut(line, offset + 1, 3);
         if (number.empty()) continue;
         const int body = std::stoi(number);
-        EXPECT_NEAR(
-            AngleDifference(ReadHourAngle(Cut(line, offset + 21, 8)), atNoon.bodies.sha[body]), 0,
-            kHalfTenthArcmin)
+        EXPECT_NEAR(AngleDifference(ReadHourAngle(Cut(line, offset + 21, 8)),
+                                    atNoon.bodies.shaDegrees[body]),
+                    0, kHalfTenthArcmin)
             << "SHA of star " << body;
-        EXPECT_NEAR(ReadDeclination(Cut(line, offset + 30, 8)), atNoon.bodies.declination[body],
-                    kHalfTenthArcmin)
+        EXPECT_NEAR(ReadDeclination(Cut(line, offset + 30, 8)),
+                    atNoon.bodies.declinationDegrees[body], kHalfTenthArcmin)
             << "declination of star " << body;
         ++starsSeen;
       }
     }
     EXPECT_EQ(starsSeen, 57);
-    const double sunSd = Degrees(atNoon.sunSemidiameter) * 60;
-    const double moonSd = atNoon.moonSemidiameter * 60;
+    const double sunSd = Degrees(atNoon.sunSemidiameterRadians) * 60;
+    const double moonSd = atNoon.moonSemidiameterDegrees * 60;
     const double illuminated = atNoon.moonIlluminatedPercent;
-    const double equationOfTimeNoon = atNoon.equationOfTime;
+    const double equationOfTimeNoon = atNoon.equationOfTimeMinutes;
 
     // The hours: every place, the Moon's v, d and HP.
     struct Hour {
@@ -184,14 +188,14 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
       x.aries = a.aries(jd);
       for (int g = 0; g < 4; ++g) {
         x.gha[g] = a.gha(r, planetBodies[g], jd);
-        x.dec[g] = r.bodies.declination[planetBodies[g]];
+        x.dec[g] = r.bodies.declinationDegrees[planetBodies[g]];
       }
       x.sunGha = a.gha(r, kSun, jd);
-      x.sunDec = r.bodies.declination[kSun];
+      x.sunDec = r.bodies.declinationDegrees[kSun];
       x.moonGha = a.gha(r, kMoon, jd);
-      x.moonDec = r.bodies.declination[kMoon];
-      x.moonHp = r.moonHorizontalParallax;
-      x.eot = r.equationOfTime;
+      x.moonDec = r.bodies.declinationDegrees[kMoon];
+      x.moonHp = r.moonHorizontalParallaxDegrees;
+      x.eot = r.equationOfTimeMinutes;
     }
     for (int h = 0; h < 24; ++h) {
       SCOPED_TRACE("hour " + std::to_string(h));
@@ -262,7 +266,7 @@ TEST(PagesAgainstTheAlmanac, EveryNumberOfTwentyDaysFrom1800To2199) {
     // The age: the elongation from the Sun passes 0 within the 0.1 day shown.
     const double newMoon = noon - std::stod(m[2]);
     const auto elongation = [&](double jd) {
-      double e = NormalizeTwoPi(a.sunAndMoon(jd).moonSunElongation);
+      double e = NormalizeTwoPi(a.sunAndMoon(jd).moonSunElongationRadians);
       return e > kPi ? e - kTwoPi : e;
     };
     EXPECT_LT(elongation(newMoon - 0.05 - 1e-4), 0) << "age";

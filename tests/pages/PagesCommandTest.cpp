@@ -56,11 +56,11 @@ Ended RunPages(const std::string& arguments, const std::string& stdoutPath = "")
   return ended;
 }
 
-std::string Expected(const PageDate& first, int days, bool csv) {
+std::string Expected(const CalendarDate& first, int days, bool csv) {
   PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
   std::string text = csv ? std::string(kPagesCsvHeader) : "";
-  PageDate date = first;
-  for (int k = 0; k < days; ++k, date = NextDate(date)) {
+  CalendarDate date = first;
+  for (int k = 0; k < days; ++k, date = DaysAfter(date, 1)) {
     const PageDay day = ComputePageDay(date, almanac);
     csv ? AppendPagesCsv(day, text) : AppendPagesText(day, k == 0, text);
   }
@@ -70,16 +70,16 @@ std::string Expected(const PageDate& first, int days, bool csv) {
 TEST(PagesCommand, WritesThePagesOrTheCsvToStandardOutputAndNothingElse) {
   Ended pages = RunPages("--pages 2031-03-01 2");
   EXPECT_EQ(pages.status, 0);
-  EXPECT_EQ(pages.out, Expected({2031, 3, 1}, 2, false));
+  EXPECT_EQ(pages.out, Expected(DateOfNumbers(2031, 3, 1), 2, false));
   EXPECT_EQ(pages.err, "") << "standard error is no terminal: no progress";
   EXPECT_TRUE(pages.files.empty()) << "no star cache, no other file";
 
   Ended one = RunPages("--pages 2031-03-01");
-  EXPECT_EQ(one.out, Expected({2031, 3, 1}, 1, false));
+  EXPECT_EQ(one.out, Expected(DateOfNumbers(2031, 3, 1), 1, false));
 
   Ended csv = RunPages("--pages 2031-03-01 --csv 2");
   EXPECT_EQ(csv.status, 0);
-  EXPECT_EQ(csv.out, Expected({2031, 3, 1}, 2, true));
+  EXPECT_EQ(csv.out, Expected(DateOfNumbers(2031, 3, 1), 2, true));
   EXPECT_TRUE(csv.files.empty());
 }
 
@@ -107,6 +107,38 @@ TEST(PagesCommand, ABadDateOrDayCountGivesOneLineAndStatus2) {
     EXPECT_EQ(ended.out, "") << c.arguments;
     EXPECT_EQ(ended.err, c.line) << c.arguments;
     EXPECT_TRUE(ended.files.empty()) << c.arguments;
+  }
+}
+
+// The largest day counts are taken: 366 from any date that leaves room for
+// them, and to the last day of 2199. Beside them the first counts refused.
+// A request taken is worked until its first day cannot be written (into
+// /dev/full: status 1); one refused never gets so far (status 2).
+TEST(PagesCommand, TheLargestDayCountsAreTakenBesideTheFirstRefused) {
+  const char* const taken[] = {"--pages 2031-03-01 366", "--pages 1800-01-01 366 --csv",
+                               "--pages 2198-12-31 366", "--pages 2199-01-01 365",
+                               "--pages 2199-12-31 1"};
+  for (const char* arguments : taken) {
+    Ended ended = RunPages(arguments, "/dev/full");
+    EXPECT_EQ(ended.status, 1) << arguments;
+    EXPECT_EQ(ended.err,
+              "sextavo: the pages could not be written to standard output: No space left on "
+              "device\n")
+        << arguments;
+  }
+  const struct {
+    const char* arguments;
+    const char* line;
+  } refused[] = {
+      {"--pages 2031-03-01 367", "sextavo: the number of days is 1 to 366, not '367'\n"},
+      {"--pages 2199-01-01 366",
+       "sextavo: the pages end on 2199-12-31: at most 365 days from 2199-01-01\n"},
+      {"--pages 2198-12-31 367", "sextavo: the number of days is 1 to 366, not '367'\n"},
+  };
+  for (const auto& c : refused) {
+    Ended ended = RunPages(c.arguments, "/dev/full");
+    EXPECT_EQ(ended.status, 2) << c.arguments;
+    EXPECT_EQ(ended.err, c.line) << c.arguments;
   }
 }
 
@@ -160,7 +192,7 @@ TEST(PagesCommand, ShowsTheDaysDoneOnStandardErrorWhenItIsATerminal) {
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(terminal.output(), "\rDay 1 of 3\rDay 2 of 3\rDay 3 of 3\r          \r");
-  EXPECT_EQ(FileText(out), Expected({2031, 3, 1}, 3, false));
+  EXPECT_EQ(FileText(out), Expected(DateOfNumbers(2031, 3, 1), 3, false));
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST(PagesOnTheFileQueue, AWeekReadBackWithAFormFeedBetweenThePagesAndTheDays) {
 
   PageAlmanac almanac{{c.platform.files.workingDirectory, SEXTAVO_SOURCE_DATA_DIR}, {}};
   std::string expected;
-  std::vector<PageDate> dates;
-  PageDate date{2024, 3, 7};
-  for (int k = 0; k < 7; ++k, date = NextDate(date)) {
+  std::vector<CalendarDate> dates;
+  CalendarDate date = DateOfNumbers(2024, 3, 7);
+  for (int k = 0; k < 7; ++k, date = DaysAfter(date, 1)) {
     dates.push_back(date);
     AppendPagesText(ComputePageDay(date, almanac), k == 0, expected);
   }

@@ -18,6 +18,7 @@
 #include "PagesTestSupport.h"
 #include "core/Angles.h"
 #include "pages/PageComputation.h"
+#include "pages/PageDates.h"
 #include "pages/PageText.h"
 #include "support/FixtureFiles.h"
 
@@ -54,7 +55,7 @@ struct ReferencePlace {
 };
 
 struct ReferenceDay {
-  PageDate date;
+  CalendarDate date;
   std::vector<double> gmst, eqeq;                             // hours 0 to 24, degrees
   std::map<std::string, std::vector<ReferencePlace>> places;  // by body, hours 0 to 24
   std::map<int, ReferencePlace> stars;
@@ -69,7 +70,7 @@ std::vector<ReferenceDay> ReadReference() {
     const std::string& kind = row[0];
     if (kind == "D") {
       ReferenceDay d;
-      d.date = {std::stoi(row[2]), std::stoi(row[3]), std::stoi(row[4])};
+      d.date = DateOfNumbers(std::stoi(row[2]), std::stoi(row[3]), std::stoi(row[4]));
       days.push_back(d);
       continue;
     }
@@ -147,6 +148,32 @@ void ExpectTime(const PageTime& page, const std::optional<double>& reference,
   worst.note(worstName + ", minutes", minutes, what);
 }
 
+// The table of the day against ephem's cells by latitude: each time within
+// a minute of ephem's, each mark as ephem's altitudes have the day. times and
+// marks count what was compared.
+void ExpectTable(const PageDay& day, const std::map<int, std::vector<std::string>>& reference,
+                 const std::string& date, Worst& worst, int& times, int& marks) {
+  const char* columns[] = {"nautical", "civil",    "sunrise",  "sunset",
+                           "civil",    "nautical", "moonrise", "moonset"};
+  for (const LatitudeEvents& events : day.latitudes) {
+    const std::vector<std::string>& cells = reference.at(static_cast<int>(events.latitudeDegrees));
+    for (int e = 0; e < kLatitudeEvents; ++e) {
+      const std::string what = std::string(columns[e]) +
+                               (e < 3 || e == 6 ? " rising" : " setting") + " at " +
+                               std::to_string(events.latitudeDegrees) + " on " + date;
+      const PageTime& t = events.times[static_cast<std::size_t>(e)];
+      if (std::isdigit(static_cast<unsigned char>(cells[e][0]))) {
+        ExpectTime(t, testing::CsvNumber(cells[e]), what,
+                   e >= 6 ? "moonrise and moonset" : "sunrise, sunset and twilights", worst);
+        ++times;
+      } else {
+        EXPECT_EQ(ReferenceWord(t), cells[e]) << what;
+        ++marks;
+      }
+    }
+  }
+}
+
 TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
   const std::vector<ReferenceDay> reference = ReadReference();
   ASSERT_EQ(reference.size(), 20u);
@@ -155,13 +182,14 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
   int times = 0, marks = 0;
   for (const ReferenceDay& ref : reference) {
     const PageDay day = ComputePageDay(ref.date, almanac);
-    const std::string date = std::to_string(ref.date.year) + "-" + std::to_string(ref.date.month) +
-                             "-" + std::to_string(ref.date.day);
+    const std::string date = std::to_string(YearNumber(ref.date)) + "-" +
+                             std::to_string(MonthNumber(ref.date)) + "-" +
+                             std::to_string(DayNumber(ref.date));
     SCOPED_TRACE(date);
     const char* planetNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
     for (int h = 0; h < 24; ++h) {
       const PageHour& hour = day.hours[h];
-      const double aries = AngleDifference(hour.ghaAries, ref.gmst[h] + ref.eqeq[h]) * 60;
+      const double aries = AngleDifference(hour.ghaAriesDegrees, ref.gmst[h] + ref.eqeq[h]) * 60;
       EXPECT_LT(std::fabs(aries), kAriesArcmin) << "GHA Aries, hour " << h;
       worst.note("GHA Aries against apparent sidereal time, arcmin", aries);
       const auto place = [&](const std::string& body, const HourPlace& p) {
@@ -170,8 +198,8 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
         const Bound& bound = kBounds.at(body);
         // The reference's GHA: SHA + apparent sidereal time.
         const double gha = r.sha + ref.gmst[h] + ref.eqeq[h];
-        const double dGha = AngleDifference(p.gha, gha) * 60 * std::cos(Radians(r.dec));
-        const double dDec = (p.declination - r.dec) * 60;
+        const double dGha = AngleDifference(p.ghaDegrees, gha) * 60 * std::cos(Radians(r.dec));
+        const double dDec = (p.declinationDegrees - r.dec) * 60;
         EXPECT_LE(std::fabs(dGha), bound.hourAngle) << body << " GHA, hour " << h;
         EXPECT_LE(std::fabs(dDec), bound.declination) << body << " declination, hour " << h;
         const std::string at = date + " " + std::to_string(h) + "h";
@@ -181,9 +209,9 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
           const double v = (Normalize360(next.sha + ref.gmst[h + 1] + ref.eqeq[h + 1] - gha) -
                             (14 + 19.0 / 60)) *
                                60 -
-                           p.v;
-          const double d = (next.dec - r.dec) * 60 - p.d;
-          const double hp = (r.hp - p.horizontalParallax) * 60;
+                           p.vArcmin;
+          const double d = (next.dec - r.dec) * 60 - p.dArcmin;
+          const double hp = (r.hp - p.horizontalParallaxDegrees) * 60;
           EXPECT_LE(std::fabs(v), kTenthArcmin) << "v, hour " << h;
           EXPECT_LE(std::fabs(d), kTenthArcmin) << "d, hour " << h;
           EXPECT_LE(std::fabs(hp), kTenthArcmin) << "HP, hour " << h;
@@ -206,8 +234,8 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
         advance += Normalize360(r[h + 1].sha + ref.gmst[h + 1] + ref.eqeq[h + 1] - r[h].sha -
                                 ref.gmst[h] - ref.eqeq[h]);
       }
-      const double v = (advance / 24 - 15) * 60 - day.planets[g].v;
-      const double d = (r[24].dec - r[0].dec) / 24 * 60 - day.planets[g].d;
+      const double v = (advance / 24 - 15) * 60 - day.planets[g].vArcmin;
+      const double d = (r[24].dec - r[0].dec) / 24 * 60 - day.planets[g].dArcmin;
       EXPECT_LE(std::fabs(v), kTenthArcmin) << planetNames[g] << " v";
       EXPECT_LE(std::fabs(d), kTenthArcmin) << planetNames[g] << " d";
       worst.note("planets' v, arcmin", v);
@@ -215,9 +243,9 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     }
     const std::vector<ReferencePlace>& sun = ref.places.at("SUN");
     const std::vector<ReferencePlace>& moon = ref.places.at("MOON");
-    const double sunD = (sun[24].dec - sun[0].dec) / 24 * 60 - day.sunD;
-    const double sunSd = (sun[12].sd - day.sunSemidiameter) * 60;
-    const double moonSd = (moon[12].sd - day.moonSemidiameter) * 60;
+    const double sunD = (sun[24].dec - sun[0].dec) / 24 * 60 - day.sunDArcmin;
+    const double sunSd = (sun[12].sd - day.sunSemidiameterDegrees) * 60;
+    const double moonSd = (moon[12].sd - day.moonSemidiameterDegrees) * 60;
     EXPECT_LE(std::fabs(sunD), kTenthArcmin);
     EXPECT_LE(std::fabs(sunSd), kTenthArcmin);
     EXPECT_LE(std::fabs(moonSd), kTenthArcmin);
@@ -227,8 +255,8 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
 
     for (const PageStar& star : day.stars) {
       const ReferencePlace& r = ref.stars.at(star.body);
-      const double dSha = AngleDifference(star.sha, r.sha) * 60 * std::cos(Radians(r.dec));
-      const double dDec = (star.declination - r.dec) * 60;
+      const double dSha = AngleDifference(star.shaDegrees, r.sha) * 60 * std::cos(Radians(r.dec));
+      const double dDec = (star.declinationDegrees - r.dec) * 60;
       EXPECT_LE(std::fabs(dSha), kBounds.at("STARS").hourAngle) << "star " << star.body;
       EXPECT_LE(std::fabs(dDec), kBounds.at("STARS").declination) << "star " << star.body;
       worst.note("stars' SHA, arcmin", dSha);
@@ -254,29 +282,64 @@ TEST(PagesAgainstEphem, TwentyDaysFrom1990To2040) {
     ExpectTime(day.ariesMeridianPassage, ref.passages.at("ARIES upper"), "Aries",
                "meridian passages", worst);
 
-    // The table.
-    const char* columns[] = {"nautical", "civil",    "sunrise",  "sunset",
-                             "civil",    "nautical", "moonrise", "moonset"};
-    for (const LatitudeEvents& events : day.latitudes) {
-      const std::vector<std::string>& cells = ref.events.at(static_cast<int>(events.latitude));
-      for (int e = 0; e < kLatitudeEvents; ++e) {
-        const std::string what = std::string(columns[e]) +
-                                 (e < 3 || e == 6 ? " rising" : " setting") + " at " +
-                                 std::to_string(events.latitude) + " on " + date;
-        const PageTime& t = events.times[static_cast<std::size_t>(e)];
-        if (std::isdigit(static_cast<unsigned char>(cells[e][0]))) {
-          ExpectTime(t, testing::CsvNumber(cells[e]), what,
-                     e >= 6 ? "moonrise and moonset" : "sunrise, sunset and twilights", worst);
-          ++times;
-        } else {
-          EXPECT_EQ(ReferenceWord(t), cells[e]) << what;
-          ++marks;
-        }
-      }
-    }
+    ExpectTable(day, ref.events, date, worst, times, marks);
   }
   std::cout << times << " times and " << marks
             << " events that do not happen compared; largest differences from ephem:\n";
+  worst.print();
+}
+
+// A day of tools/make_pages_rare_days_reference.py: ephem's table, and how
+// many crossings of each column's sense the day holds, by latitude.
+struct RareDay {
+  CalendarDate date{};
+  std::map<int, std::vector<std::string>> events;
+  std::map<int, std::vector<int>> crossings;
+};
+
+std::vector<RareDay> ReadRareDays() {
+  std::vector<RareDay> days;
+  for (const testing::CsvRow& row : testing::ReadCsvFixture(
+           std::filesystem::path(SEXTAVO_TEST_FIXTURES) / "pages_rare_days_reference.csv")) {
+    if (row[0] == "D") {
+      RareDay day;
+      day.date = DateOfNumbers(std::stoi(row[2]), std::stoi(row[3]), std::stoi(row[4]));
+      days.push_back(day);
+    } else if (row[0] == "E") {
+      days.back().events[std::stoi(row[1])] = std::vector<std::string>(row.begin() + 2, row.end());
+    } else if (row[0] == "N") {
+      std::vector<int>& counts = days.back().crossings[std::stoi(row[1])];
+      for (auto cell = row.begin() + 2; cell != row.end(); ++cell)
+        counts.push_back(std::stoi(*cell));
+    }
+  }
+  return days;
+}
+
+// Rare days on which, at some latitudes, a column's body crosses its
+// altitude twice the same way within the UT day (as ephem has them): the
+// Moon rising or setting twice at 64 to 72 N about midsummer, the Sun's
+// rising or twilight twice at 56 to 72 N and S as the twilight all night
+// comes or goes. Every time of the table is the day's first crossing,
+// within a minute of ephem's.
+TEST(PagesAgainstEphem, RareDaysWithTwoCrossingsOfAColumnShowTheFirst) {
+  const std::vector<RareDay> days = ReadRareDays();
+  ASSERT_EQ(days.size(), 6u) << "reference file missing or short";
+  PageAlmanac almanac{{"/nonexistent-sextavo-pages", SEXTAVO_SOURCE_DATA_DIR}, {}};
+  Worst worst;
+  int times = 0, marks = 0;
+  for (const RareDay& ref : days) {
+    const std::string date = IsoDateText(ref.date);
+    SCOPED_TRACE(date);
+    int twice = 0;
+    for (const auto& [latitude, counts] : ref.crossings) {
+      for (int n : counts) twice += n >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(twice, 0) << "no column crossed twice: not a rare day";
+    ExpectTable(ComputePageDay(ref.date, almanac), ref.events, date, worst, times, marks);
+  }
+  std::cout << times << " times and " << marks
+            << " events that do not happen compared on the rare days; largest differences:\n";
   worst.print();
 }
 

@@ -32,8 +32,8 @@ double Determinant(const std::vector<Candidate>& c, const std::vector<std::size_
                    bool commonError) {
   double m[3][3] = {};
   for (std::size_t i : members) {
-    const double row[3] = {std::cos(c[i].azimuth * kPi / 180), std::sin(c[i].azimuth * kPi / 180),
-                           1};
+    const double row[3] = {std::cos(c[i].azimuthDegrees * kPi / 180),
+                           std::sin(c[i].azimuthDegrees * kPi / 180), 1};
     for (int r = 0; r < 3; ++r) {
       for (int k = 0; k < 3; ++k) m[r][k] += row[r] * row[k];
     }
@@ -98,9 +98,9 @@ std::vector<BodyNumber> BodiesOf(const std::vector<Candidate>& c, const std::opt
 Candidate Body(BodyNumber body, double azimuth, double magnitude) {
   Candidate c;
   c.body = body;
-  c.azimuth = azimuth;
+  c.azimuthDegrees = azimuth;
   c.magnitude = magnitude;
-  c.altitude = 40;
+  c.altitudeDegrees = 40;
   return c;
 }
 
@@ -146,8 +146,9 @@ TEST(BestSets, TheRulesAfterTheLargestDetDecideAsTheBruteForceDoes) {
   for (std::size_t k = 0; k < tables.size(); ++k) {
     SCOPED_TRACE("table " + std::to_string(k));
     std::vector<Candidate> c = tables[k];
-    std::stable_sort(c.begin(), c.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.azimuth < b.azimuth; });
+    std::stable_sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) {
+      return a.azimuthDegrees < b.azimuthDegrees;
+    });
     for (int size : {3, 4}) {
       EXPECT_EQ(BodiesOf(c, FindBestSet(c, size)), BruteForceBest(c, size)) << size;
     }
@@ -264,7 +265,7 @@ TEST(BestSets, AtFortyNorthSeventyWestTheBestSetsSpreadAroundTheSky) {
     std::vector<double> z;
     for (BodyNumber b : bodies) {
       for (const Candidate& c : plan.candidates) {
-        if (c.body == b) z.push_back(c.azimuth);
+        if (c.body == b) z.push_back(c.azimuthDegrees);
       }
     }
     return z;

@@ -53,12 +53,11 @@ std::vector<ReferenceCase> ReadReference() {
       if (row.size() != 12) throw std::invalid_argument("a case row holds twelve cells");
       ReferenceCase c;
       c.id = row[1];
-      c.request = {static_cast<std::int16_t>(CsvNumber(row[2])),
-                   static_cast<std::int16_t>(CsvNumber(row[3])),
-                   static_cast<std::int16_t>(CsvNumber(row[4])),
-                   CsvNumber(row[5]),
-                   CsvNumber(row[6]),
-                   row[7] == "m" ? Twilight::kMorning : Twilight::kEvening};
+      c.request = {
+          DateOfNumbers(static_cast<int>(CsvNumber(row[4])), static_cast<int>(CsvNumber(row[2])),
+                        static_cast<int>(CsvNumber(row[3]))),
+          CsvNumber(row[5]), CsvNumber(row[6]),
+          row[7] == "m" ? Twilight::kMorning : Twilight::kEvening};
       c.course = row[8];
       c.t6 = row[9];
       c.t9 = row[10];
@@ -127,7 +126,7 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
     if (c.course != "found" && c.course != "lowest") continue;
 
     // The moments, each within a minute.
-    ExpectMomentWithinAMinute(what + " -9", c.t9, {plan.moments.sightTime, false}, worst);
+    ExpectMomentWithinAMinute(what + " -9", c.t9, {plan.moments.sightJulianDay, false}, worst);
     const bool morning = c.request.twilight == Twilight::kMorning;
     ExpectMomentWithinAMinute(what + " -6", c.t6,
                               morning ? plan.moments.windowEnd : plan.moments.windowStart, worst);
@@ -150,8 +149,8 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
       ASSERT_NE(found, reference.end()) << "body " << body << " far from ephem's list";
       const ReferenceBody& b = *found->second;
       if (b.listed) continue;
-      const bool atAltitudeLimit = std::fabs(b.altitude - kLowestAltitude) < 0.1 ||
-                                   std::fabs(b.altitude - kHighestAltitude) < 0.1;
+      const bool atAltitudeLimit = std::fabs(b.altitude - kLowestAltitudeDegrees) < 0.1 ||
+                                   std::fabs(b.altitude - kHighestAltitudeDegrees) < 0.1;
       const bool atMagnitudeLimit = std::fabs(b.magnitude - kFaintestCandidate) < 0.1;
       EXPECT_TRUE(atAltitudeLimit || atMagnitudeLimit)
           << "body " << body << " at " << b.altitude << " deg, magnitude " << b.magnitude;
@@ -163,16 +162,16 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
     StarListMoment at = plan.at;
     at.midnightJulianDay = std::floor(t9 - 0.5) + 0.5;
     at.utHours = (t9 - at.midnightJulianDay) * 24;
-    QueryAlmanac(t9, at.year, QueryScope::kFull, a.almanac);
+    QueryAlmanac(t9, static_cast<std::int16_t>(YearNumber(at.date)), QueryScope::kFull, a.almanac);
     const StarList list = ComputeStarList(at, a.almanac.results, a.almanac.caches.starDirections);
     for (const ReferenceBody& b : c.bodies) {
       const StarListEntry& entry = list.entries[b.body];
       ASSERT_TRUE(entry.placed) << "body " << b.body;
-      const double altitude = std::fabs(entry.altitude - b.altitude);
+      const double altitude = std::fabs(entry.altitudeDegrees - b.altitude);
       EXPECT_LT(altitude, 0.05) << "body " << b.body << " altitude";
       worst.altitude = std::max(worst.altitude, altitude);
       if (b.altitude <= 75) {
-        const double azimuth = AzimuthDifference(entry.azimuth, b.azimuth);
+        const double azimuth = AzimuthDifference(entry.azimuthDegrees, b.azimuth);
         EXPECT_LT(azimuth, 0.2) << "body " << b.body << " azimuth";
         worst.azimuth = std::max(worst.azimuth, azimuth);
       }
@@ -189,8 +188,9 @@ TEST(PlannerAccuracy, MomentsListsPlacesAndMagnitudesAgreeWithEphem) {
         // and Venus at a phase angle of 96, both below the horizon at the
         // evening's sight time. Those are held to 0.5.
         const bool up = b.altitude > 0;
-        EXPECT_LT(magnitude, up ? 0.3 : 0.5) << "planet " << b.body << " at phase angle "
-                                             << a.almanac.results.planetPhaseAngle[b.body - 190];
+        EXPECT_LT(magnitude, up ? 0.3 : 0.5)
+            << "planet " << b.body << " at phase angle "
+            << a.almanac.results.planetPhaseAngleDegrees[b.body - 190];
         (up ? worst.magnitude : worst.magnitudeBelow) =
             std::max(up ? worst.magnitude : worst.magnitudeBelow, magnitude);
         (up ? worst.planets : worst.planetsBelow) += 1;

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "core/Angles.h"
 #include "planner/PlannerCandidates.h"
 #include "starup/AlmanacDataTable.h"
 
@@ -75,10 +73,27 @@ TEST(PlannerCandidates, TheMoonWithItsIlluminatedPartAndPlanetsWithoutAPlaceLeft
   EXPECT_TRUE(c[0].isMoon);
   EXPECT_EQ(c[0].moonIlluminatedPercent, 37);
   // Its magnitude, only to order the sets, from the phase angle of 37 %:
-  // brighter than any planet even as a crescent.
-  EXPECT_NEAR(c[0].magnitude, MoonMagnitude(Degrees(std::acos(2 * 0.37 - 1))), 1e-12);
-  EXPECT_LT(MoonMagnitude(150), -5);
-  EXPECT_NEAR(MoonMagnitude(0), -12.73, 1e-12);
+  // k = (1 + cos i) / 2 gives i = 105.070 deg, and Allen's formula
+  // -12.73 + 0.026 i + 4e-9 i^4 gives -9.5107, worked by hand.
+  EXPECT_NEAR(c[0].magnitude, -9.5107, 1e-4);
+}
+
+// The Moon's magnitude by Allen's formula, V = -12.73 + 0.026 |i| + 4e-9 i^4,
+// worked by hand: the linear and the fourth-power terms both count at the
+// quarter and at a crescent.
+TEST(PlannerCandidates, TheMoonsMagnitudeByItsPhaseAngle) {
+  const struct {
+    double phaseAngle, magnitude;
+  } cases[] = {
+      {0, -12.73},           // full: neither term
+      {90, -10.12756},       // quarter: 2.34 + 0.26244
+      {-90, -10.12756},      // the phase angle's size
+      {150, -6.805},         // crescent: 3.9 + 2.025
+      {105.07006, -9.51068}  // 37 % illuminated
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(MoonMagnitude(c.phaseAngle), c.magnitude, 1e-5) << c.phaseAngle;
+  }
 }
 
 TEST(PlannerCandidates, ByAzimuthAndByBodyNumberAtTheSameAzimuth) {
@@ -93,8 +108,8 @@ TEST(PlannerCandidates, ByAzimuthAndByBodyNumberAtTheSameAzimuth) {
   const std::vector<Candidate> c = SelectCandidates(sky.list, sky.results);
   EXPECT_EQ(c[0].name, "BODY 38");
   EXPECT_EQ(c[0].magnitude, kStarMagnitudes[37]);
-  EXPECT_FLOAT_EQ(static_cast<float>(c[0].altitude), 40);
-  EXPECT_FLOAT_EQ(static_cast<float>(c[0].azimuth), 0.25f);
+  EXPECT_FLOAT_EQ(static_cast<float>(c[0].altitudeDegrees), 40);
+  EXPECT_FLOAT_EQ(static_cast<float>(c[0].azimuthDegrees), 0.25f);
 }
 
 TEST(PlannerCandidates, ShortNamesAreTheProperNameOrTheDesignation) {

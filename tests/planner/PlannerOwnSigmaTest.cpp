@@ -19,7 +19,7 @@ TEST(PlannerOwnSigma, TheEllipsesOfTheSetsTakeEachKindsOwnSigma) {
   PlannerAlmanac a;
   const std::vector<KindSigma> own = {{SightKind::kPlanet, 2.0, 12}, {SightKind::kStar, 0.5, 24}};
   const TwilightPlan learned =
-      PlanTwilight({12, 25, 2026, 50.5, 4, Twilight::kEvening}, a.almanac, own);
+      PlanTwilight({DateOfNumbers(2026, 12, 25), 50.5, 4, Twilight::kEvening}, a.almanac, own);
   ASSERT_TRUE(plain.bestThree && learned.bestThree && plain.bestFour && learned.bestFour);
   // The same sets: they are chosen by their geometry alone.
   EXPECT_EQ(learned.bestThree->members, plain.bestThree->members);
@@ -28,7 +28,7 @@ TEST(PlannerOwnSigma, TheEllipsesOfTheSetsTakeEachKindsOwnSigma) {
     std::vector<double> azimuths, sigmas;
     for (std::size_t i : set->members) {
       const Candidate& c = learned.candidates[i];
-      azimuths.push_back(c.azimuth);
+      azimuths.push_back(c.azimuthDegrees);
       sigmas.push_back(c.body <= 190 ? 0.5 : c.body <= 195 ? 2.0 : 1.0);
     }
     EXPECT_EQ(set->figures.independent.semiMajorNm,

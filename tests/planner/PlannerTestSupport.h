@@ -23,7 +23,7 @@ struct PlannerAlmanac {
 inline TwilightPlan PlanFor(std::int16_t month, std::int16_t day, std::int16_t year,
                             double latitude, double longitude, Twilight twilight) {
   PlannerAlmanac a;
-  return PlanTwilight({month, day, year, latitude, longitude, twilight}, a.almanac);
+  return PlanTwilight({DateOfNumbers(year, month, day), latitude, longitude, twilight}, a.almanac);
 }
 
 // Tonight in the western Channel: the evening of 25 December 2026 at
@@ -36,7 +36,7 @@ inline TwilightPlan ChannelEvening() { return PlanFor(12, 25, 2026, 50.5, 4, Twi
 struct PlannerConsole : ScriptedConsole {
   explicit PlannerConsole(const char* latitude = "50.30", const char* longitude = "4",
                           const char* twilight = "e")
-      : ScriptedConsole({12, 25, 2026}) {
+      : ScriptedConsole(DateOfNumbers(2026, 12, 25)) {
     keyboard.key("t").key("y").line(latitude).line(longitude).key(twilight);
   }
 };

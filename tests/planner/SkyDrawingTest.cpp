@@ -22,8 +22,8 @@ Candidate Body(BodyNumber body, const char* name, double altitude, double azimut
   Candidate c;
   c.body = body;
   c.name = name;
-  c.altitude = altitude;
-  c.azimuth = azimuth;
+  c.altitudeDegrees = altitude;
+  c.azimuthDegrees = azimuth;
   c.magnitude = magnitude;
   return c;
 }
@@ -33,8 +33,8 @@ Candidate Body(BodyNumber body, const char* name, double altitude, double azimut
 // the second to the fourth the best three.
 TwilightPlan HandMadeSky() {
   TwilightPlan plan;
-  plan.request = {12, 25, 2026, 50.5, 4, Twilight::kEvening};
-  plan.moments.sightTime = 2461400.2199;
+  plan.request = {DateOfNumbers(2026, 12, 25), 50.5, 4, Twilight::kEvening};
+  plan.moments.sightJulianDay = 2461400.2199;
   plan.candidates = {Body(1, "ALP AND  ALPHERATZ", 45, 90, 2.5),
                      Body(59, "ALP CMA  SIRIUS", 45, 270, -1.46), Body(192, "VENUS", 30, 180, -4.4),
                      Body(38, "ALP AUR  CAPELLA", 20, 45, 0.1), Body(196, "MOON", 60, 0, -12)};
@@ -89,7 +89,7 @@ struct DrawnSky {
   // Whether p lies within 15 pixels across of a body.
   bool nearABody(const SkyPixel& p) const {
     for (const Candidate& c : plan.candidates) {
-      const SkyPixel b = SkyPixelOf(sky, c.altitude, c.azimuth);
+      const SkyPixel b = SkyPixelOf(sky, c.altitudeDegrees, c.azimuthDegrees);
       const double dx = p.column - b.column;
       const double dy = (p.row - b.row) * sky.radiusAcross / sky.radiusDown;
       if (dx * dx + dy * dy < 15 * 15) return true;
@@ -238,7 +238,7 @@ TEST(SkyDrawing, TheBestThreeAndFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) 
         continue;
       }
       ASSERT_NE(row, 0) << name;
-      const SkyPixel p = SkyPixelOf(d.sky, c.altitude, c.azimuth);
+      const SkyPixel p = SkyPixelOf(d.sky, c.altitudeDegrees, c.azimuthDegrees);
       const int dotRow = static_cast<int>(std::lround(p.row)) / cellHeight + 1;
       const int dotColumn = static_cast<int>(std::lround(p.column)) / 8 + 1;
       EXPECT_LE(std::abs(row - dotRow), 1) << name;
@@ -258,7 +258,7 @@ TEST(SkyDrawing, TheBestThreeAndFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) 
     // A twilight planned at the Sun's lowest says so.
     DrawnSky lowest(mode, [](TwilightPlan& p) {
       p.moments.atLowest = true;
-      p.moments.lowestAltitude = -8.57;
+      p.moments.lowestAltitudeDegrees = -8.57;
     });
     EXPECT_EQ(lowest.text.trimmedRow(2), "Sun lowest (-8.6 deg) 17:17 UTC");
     EXPECT_EQ(d.text.trimmedRow(3).substr(0, 23), "DR 50 30.0 N   4 00.0 W");

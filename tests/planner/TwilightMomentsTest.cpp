@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "PlannerTestSupport.h"
-#include "events/AlmanacTruePlaces.h"
+#include "eventmath/AlmanacTruePlaces.h"
 #include "planner/TwilightMoments.h"
 #include "sightmath/JulianDay.h"
 
@@ -46,20 +46,20 @@ TEST(TwilightMoments, TheSunStandsAtMinusSixNineAndTwelveInTheOrderOfTheTwilight
     ASSERT_EQ(m.course, SightTimeCourse::kFound);
     const bool morning = c.twilight == Twilight::kMorning;
     // 0.1 minute of time moves the Sun by 0.025 degree at the most.
-    EXPECT_NEAR(SunAltitude(m.sightTime, c.latitude, c.longitude), -9, 0.025);
+    EXPECT_NEAR(SunAltitude(m.sightJulianDay, c.latitude, c.longitude), -9, 0.025);
     EXPECT_NEAR(SunAltitude(m.windowStart.julianDay, c.latitude, c.longitude), morning ? -12 : -6,
                 0.025);
     EXPECT_NEAR(SunAltitude(m.windowEnd.julianDay, c.latitude, c.longitude), morning ? -6 : -12,
                 0.025);
     EXPECT_FALSE(m.windowStart.atPassage);
     EXPECT_FALSE(m.windowEnd.atPassage);
-    EXPECT_LT(m.windowStart.julianDay, m.sightTime);
-    EXPECT_LT(m.sightTime, m.windowEnd.julianDay);
+    EXPECT_LT(m.windowStart.julianDay, m.sightJulianDay);
+    EXPECT_LT(m.sightJulianDay, m.windowEnd.julianDay);
     // The sight time lies in the local day, morning in its first half.
     const SearchInterval day = LocalDay(MidnightJulianDay(c.month, c.day, c.year), c.longitude);
-    EXPECT_GE(m.sightTime, day.start);
-    EXPECT_LT(m.sightTime, day.end);
-    EXPECT_EQ(m.sightTime < day.start + 0.5, morning);
+    EXPECT_GE(m.sightJulianDay, day.startJulianDay);
+    EXPECT_LT(m.sightJulianDay, day.endJulianDay);
+    EXPECT_EQ(m.sightJulianDay < day.startJulianDay + 0.5, morning);
   }
 }
 
@@ -67,19 +67,16 @@ TEST(TwilightMoments, TheSunStandsAtMinusSixNineAndTwelveInTheOrderOfTheTwilight
 TEST(TwilightMoments, AnEveningWestOfGreenwichIsThatOfItsLocalDate) {
   const TwilightPlan plan = PlanFor(11, 2, 2028, -13.8, 171.8, Twilight::kEvening);
   ASSERT_EQ(plan.moments.course, SightTimeCourse::kFound);
-  EXPECT_GT(plan.moments.sightTime, MidnightJulianDay(11, 3, 2028));
-  EXPECT_EQ(plan.at.month, 11);
-  EXPECT_EQ(plan.at.day, 3);
-  EXPECT_EQ(plan.at.year, 2028);
-  EXPECT_NEAR(plan.at.utHours, (plan.moments.sightTime - MidnightJulianDay(11, 3, 2028)) * 24,
+  EXPECT_GT(plan.moments.sightJulianDay, MidnightJulianDay(11, 3, 2028));
+  EXPECT_EQ(plan.at.date, DateOfNumbers(2028, 11, 3));
+  EXPECT_NEAR(plan.at.utHours, (plan.moments.sightJulianDay - MidnightJulianDay(11, 3, 2028)) * 24,
               1e-9);
   // Local mean time 18:35 or so: UT less the longitude in time.
   const double lmtHours = plan.at.utHours - 171.8 / 15 + 24;
   EXPECT_NEAR(lmtHours, 18.6, 0.3);
   // And the morning at 179.5 E, on the UTC date before.
   const TwilightPlan fiji = PlanFor(8, 10, 2026, -17.8, -179.5, Twilight::kMorning);
-  EXPECT_EQ(fiji.at.day, 9);
-  EXPECT_EQ(fiji.at.month, 8);
+  EXPECT_EQ(fiji.at.date, DateOfNumbers(2026, 8, 9));
 }
 
 TEST(TwilightMoments, NoSightTimeAtMidsummerAt65NorthNorInThePolarNight) {
@@ -145,23 +142,24 @@ TEST(TwilightMoments, WhereTheSunNeverReachesMinusNineTheSightTimeIsItsLowest) {
     const TwilightMoments m = FindTwilightMoments(SunTruePlaces(), midnight, 58, -20, twilight);
     ASSERT_EQ(m.course, SightTimeCourse::kFound);
     ASSERT_TRUE(m.atLowest);
-    const double lowest = SunAltitude(m.sightTime, 58, -20);
-    EXPECT_NEAR(m.lowestAltitude, lowest, 1e-9);
+    const double lowest = SunAltitude(m.sightJulianDay, 58, -20);
+    EXPECT_NEAR(m.lowestAltitudeDegrees, lowest, 1e-9);
     EXPECT_LT(lowest, -6);
     EXPECT_GT(lowest, -9);
     for (double minutes : {-10.0, 10.0}) {
-      EXPECT_GT(SunAltitude(m.sightTime + minutes / 1440, 58, -20), lowest);
+      EXPECT_GT(SunAltitude(m.sightJulianDay + minutes / 1440, 58, -20), lowest);
     }
     // Near the local midnight that ends the local date (evening) or begins
     // it (morning), give or take the equation of time: 2 minutes then.
     const SearchInterval day = LocalDay(midnight, -20);
-    EXPECT_NEAR((m.sightTime - (morning ? day.start : day.end)) * 1440, 2, 1);
+    EXPECT_NEAR((m.sightJulianDay - (morning ? day.startJulianDay : day.endJulianDay)) * 1440, 2,
+                1);
     const WindowEnd& civil = morning ? m.windowEnd : m.windowStart;
     const WindowEnd& atLowest = morning ? m.windowStart : m.windowEnd;
     EXPECT_FALSE(civil.atPassage);
     EXPECT_NEAR(SunAltitude(civil.julianDay, 58, -20), -6, 0.025);
     EXPECT_TRUE(atLowest.atPassage);
-    EXPECT_EQ(atLowest.julianDay, m.sightTime);
+    EXPECT_EQ(atLowest.julianDay, m.sightJulianDay);
     EXPECT_LT(m.windowStart.julianDay, m.windowEnd.julianDay);
   }
   const TwilightMoments north = FindTwilightMoments(SunTruePlaces(), MidnightJulianDay(6, 21, 2026),
@@ -182,7 +180,7 @@ TEST(TwilightMoments, ASunThatOnlySetsOnTheLocalDateGivesNoMorning) {
   const TwilightMoments evening = FindTwilightMoments(setting, midnight, 0, 0, Twilight::kEvening);
   ASSERT_EQ(evening.course, SightTimeCourse::kFound);
   // The hour angle of -9 degrees at the equator with the Sun on it: 99.
-  EXPECT_NEAR(evening.sightTime, midnight + 39.0 / 60, 1e-4);
+  EXPECT_NEAR(evening.sightJulianDay, midnight + 39.0 / 60, 1e-4);
 }
 
 }  // namespace

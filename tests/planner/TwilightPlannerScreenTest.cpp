@@ -72,7 +72,7 @@ void ExpectChannelEveningHead(const ScriptedConsole& c, bool ownSetRows = true) 
 }
 
 TEST(PlannerScreen, HeaderDateDrAndTheTwilightAskedAsSingleKeys) {
-  ScriptedConsole c({12, 25, 2026});
+  ScriptedConsole c(DateOfNumbers(2026, 12, 25));
   // A date the calendar does not have is asked again; keys other than m
   // and e are passed over at the last question.
   c.keyboard.key("t").key("n").line("2,30,2026").line("6,21,2026").line("65").line("20");
@@ -95,7 +95,7 @@ TEST(PlannerScreen, HeaderDateDrAndTheTwilightAskedAsSingleKeys) {
   EXPECT_EQ(c.screen.column(), 1);
   // Both cases of each key answer.
   for (const char* key : {"M", "E"}) {
-    ScriptedConsole upper({12, 25, 2026});
+    ScriptedConsole upper(DateOfNumbers(2026, 12, 25));
     upper.keyboard.key("T").key("y").line("50.30").line("4").key(key);
     EXPECT_FALSE(upper.run(RunProgram));
     EXPECT_EQ(upper.row(1), At(30, "TWILIGHT STAR PLANNER")) << key;
@@ -204,7 +204,7 @@ TEST(PlannerScreen, OTakesTheNavigatorsOwnSetAndShowsItsFigures) {
 // (tools/make_planner_reference.py: 22:41:55 UTC, -8.57 deg), the window
 // from -6 (21:03 UTC) to it.
 TEST(PlannerScreen, WhereTheSunNeverReachesMinusNineThePlanIsForItsLowest) {
-  ScriptedConsole c({12, 25, 2026});
+  ScriptedConsole c(DateOfNumbers(2026, 12, 25));
   c.keyboard.key("t").key("n").line("6,21,2026").line("58").line("-20").key("e");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(3),
@@ -255,7 +255,7 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.latitude);
-    ScriptedConsole c({12, 25, 2026});
+    ScriptedConsole c(DateOfNumbers(2026, 12, 25));
     c.keyboard.key("t").key("n").line(k.date).line(k.latitude).line(k.longitude).key("e");
     c.keyboard.key("v").key("p").key(keys::kPageDown);
     EXPECT_FALSE(c.run(RunProgram));
@@ -269,7 +269,7 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
     c.keyboard.key("x").key("x");
     EXPECT_TRUE(c.run(RunProgram));
   }
-  ScriptedConsole menu({12, 25, 2026});
+  ScriptedConsole menu(DateOfNumbers(2026, 12, 25));
   menu.keyboard.key("t").key("n").line("6,21,2026").line("65").line("20").key("m").key("X");
   EXPECT_FALSE(menu.run(RunProgram));
   EXPECT_EQ(menu.row(24).substr(0, 36), At(17, "(T) Twilight Planner"));
@@ -279,7 +279,7 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
 // A year without the planet file of Jupiter and Saturn: the almanac's line
 // under the title, and the list without them.
 TEST(PlannerScreen, AYearWithoutPlanetDataSaysSoUnderTheTitle) {
-  ScriptedConsole c({12, 25, 2026});
+  ScriptedConsole c(DateOfNumbers(2026, 12, 25));
   c.keyboard.key("t").key("n").line("12,25,2250").line("50.30").line("4").key("e").key("p");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(2),
@@ -373,7 +373,7 @@ TEST(PlannerScreen, APrinterThatFailsGetsTheStarListsScreenAndRecovery) {
 }
 
 TEST(PlannerText, ClocksRoundToTheMinuteAndCarryTheDate) {
-  const TwilightPlanRequest r{12, 31, 2026, 50, 4, Twilight::kEvening};
+  const TwilightPlanRequest r{DateOfNumbers(2026, 12, 31), 50, 4, Twilight::kEvening};
   const double midnight = 2461405.5;  // 31 December 2026, 0h UT
   EXPECT_EQ(ClockText(midnight + 17.5 / 24, 0), "17:30");
   EXPECT_EQ(ClockText(midnight + (23 + 59.6 / 60) / 24, 0), "00:00");

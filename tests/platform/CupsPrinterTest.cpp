@@ -169,13 +169,20 @@ TEST(CupsPrinter, AHungSchedulerIsADeviceTimeoutOnceTheBoundHasPassed) {
 }
 
 // A slow printer that the service answers for: still printing when the
-// printout's bound has passed, the job counts as handed over.
+// printout's bound has passed, the job counts as handed over, at the bound
+// (the job would be followed for a minute): the printout is followed to the
+// bound and no longer, within the two seconds a busy machine may add.
 TEST(CupsPrinter, ASlowPrinterThatTheServiceAnswersForIsHandedOver) {
   PrivateCupsScheduler cups;
   ASSERT_EQ(cups.problem(), "");
   ASSERT_TRUE(cups.addSlowQueue("lpt1"));
-  CupsPrinter printer(60s, 3s);
+  constexpr auto kBound = 3s;
+  CupsPrinter printer(60s, kBound);
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(PrintSample(printer), 0);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, kBound - 100ms) << "handed over before the bound";
+  EXPECT_LT(waited, kBound + 2s) << "the wait ran past the bound";
 }
 
 TEST(CupsPrinter, NoSchedulerIsADeviceTimeout) {

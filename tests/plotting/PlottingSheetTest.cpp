@@ -277,7 +277,7 @@ TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
 // and in the window: which, and how far from the DR.
 TEST(SheetText, ASightOffTheSheetIsToldOnBothSheets) {
   ThreeSights series;
-  series.slots[3].intercept = 117.2f;
+  series.slots[3].interceptNm = 117.2f;
   {
     TerminalSheet t;
     EXPECT_FALSE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));

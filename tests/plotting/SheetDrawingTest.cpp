@@ -21,12 +21,12 @@ const SheetLayout& kFlat = SheetLayoutFor(CanvasMode::k640x200);
 
 SightRecord Sight(double latitude, double longitude, float intercept, float azimuth) {
   SightRecord s;
-  s.logReading = 10;
-  s.drLatitude = latitude;
-  s.drLongitude = longitude;
+  s.logReadingNm = 10;
+  s.drLatitudeDegrees = latitude;
+  s.drLongitudeDegrees = longitude;
   s.bodyNumber = 200;
-  s.intercept = intercept;
-  s.azimuth = azimuth;
+  s.interceptNm = intercept;
+  s.azimuthDegrees = azimuth;
   return s;
 }
 

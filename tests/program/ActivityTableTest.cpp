@@ -72,24 +72,43 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
   EXPECT_EQ(c.screen.column(), 1);
 }
 
+// What each choice is, as the steps read it: the series of 4, 5 and 6; the
+// sextant read by 4, 5 and 7, and at transit by 6; the almanac typed by 4;
+// the Sun and the Moon alone for 6 and 9.
 TEST(ActivityTable, EveryDigitStartsTheActivityOfItsChoice) {
+  using enum SextantReading;
+  const struct {
+    bool series;
+    SextantReading sextant;
+    bool typedAlmanac, sunAndMoonOnly;
+  } expected[] = {
+      {false, kNone, false, false},       {false, kNone, false, false},
+      {false, kNone, false, false},       {true, kOfTheSight, true, false},
+      {true, kOfTheSight, false, false},  {true, kAtTransit, false, true},
+      {false, kOfTheSight, false, false}, {false, kNone, false, false},
+      {false, kNone, false, true},
+  };
   for (std::int16_t choice = 1; choice <= 9; ++choice) {
+    SCOPED_TRACE(choice);
     const ActivityEntry* entry = FindActivity(ProgramActivities(), std::to_string(choice));
-    ASSERT_NE(entry, nullptr) << choice;
+    ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->activity.choice, choice);
     EXPECT_EQ(entry->menu.line.row, 10 + choice);
-    const bool series = choice >= 4 && choice <= 6;
-    EXPECT_EQ(entry->activity.registerStart == RegisterStart::kSeries, series) << choice;
-    EXPECT_EQ(entry->activity.numbersSights, series) << choice;
-    EXPECT_EQ(entry->activity.heading.empty(), choice <= 3) << choice;
+    const auto& e = expected[choice - 1];
+    EXPECT_EQ(entry->activity.registerStart == RegisterStart::kSeries, e.series);
+    EXPECT_EQ(entry->activity.sextantReading, e.sextant);
+    EXPECT_EQ(entry->activity.typedAlmanac, e.typedAlmanac);
+    EXPECT_EQ(entry->activity.sunAndMoonOnly, e.sunAndMoonOnly);
+    EXPECT_EQ(entry->activity.heading.empty(), choice <= 3);
   }
   EXPECT_EQ(FindActivity(ProgramActivities(), "0"), nullptr);
 }
 
 // The letter activities of row 24, each by both cases of its letter: the
 // twilight planner takes the date and DR as choice 9 does and empties the
-// register in memory only; the run of sights joins the series by the steps
-// of choice 5; the almanac pages, like choice 9, keep no series.
+// register in memory only; the run of sights joins the series and reads
+// the sextant as choice 5 does; the almanac pages, like choice 9, keep no
+// series. None of them asks the almanac for the Sun and the Moon alone.
 TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
   struct LetterCase {
     const char* keys[2];
@@ -97,7 +116,7 @@ TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
     const char* text;
     std::int16_t choice;
     RegisterStart registerStart;
-    bool numbersSights;
+    SextantReading sextant;
     int headingColumn;
     const char* heading;
   };
@@ -107,7 +126,7 @@ TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
        "(T) Twilight Planner",
        activity::kSunEvents,
        RegisterStart::kEmptyInMemory,
-       false,
+       SextantReading::kNone,
        30,
        "TWILIGHT STAR PLANNER"},
       {{"r", "R"},
@@ -115,7 +134,7 @@ TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
        "(R) Run of Sights",
        activity::kSunMoonStar,
        RegisterStart::kSeries,
-       true,
+       SextantReading::kOfTheSight,
        28,
        "RUN OF SIGHTS"},
       {{"a", "A"},
@@ -123,7 +142,7 @@ TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
        "(A) Almanac Pages",
        activity::kSunEvents,
        RegisterStart::kEmptyInMemory,
-       false,
+       SextantReading::kNone,
        34,
        "ALMANAC PAGES"},
   };
@@ -137,7 +156,9 @@ TEST(ActivityTable, TheLetterActivitiesStandOnRowTwentyFour) {
       EXPECT_EQ(entry->menu.line.text, c.text);
       EXPECT_EQ(entry->activity.choice, c.choice);
       EXPECT_EQ(entry->activity.registerStart, c.registerStart);
-      EXPECT_EQ(entry->activity.numbersSights, c.numbersSights);
+      EXPECT_EQ(entry->activity.sextantReading, c.sextant);
+      EXPECT_FALSE(entry->activity.typedAlmanac);
+      EXPECT_FALSE(entry->activity.sunAndMoonOnly);
       ASSERT_EQ(entry->activity.heading.size(), 1u);
       EXPECT_EQ(entry->activity.heading[0].column, c.headingColumn);
       EXPECT_EQ(entry->activity.heading[0].text, c.heading);
@@ -153,6 +174,9 @@ struct Seen {
   std::int16_t sightNumber = 0;
   float firstLogReading = 0;
   std::string row5;  // the screen's row 5 as the activity began
+  // The almanac call flags as the activity began.
+  std::int16_t eventPass = -1;
+  std::int16_t sunAndMoonOnly = -1;
 };
 Seen twilight;
 Seen runOfSights;
@@ -162,8 +186,10 @@ void Note(Seen& seen, const Navigator& n) {
   seen.activity = n.activity;
   seen.choice = n.activityChoice;
   seen.sightNumber = n.sights.sightNumber;
-  seen.firstLogReading = n.sights.slots[1].logReading;
+  seen.firstLogReading = n.sights.slots[1].logReadingNm;
   seen.row5 = n.screen.trimmedRow(5);
+  seen.eventPass = n.eventPass;
+  seen.sunAndMoonOnly = n.sunAndMoonOnly;
 }
 
 bool RunEmptyingTestEntry(Navigator& n) {
@@ -193,14 +219,12 @@ std::vector<ActivityEntry> WithLetterEntries() {
   table.push_back({.menu = {"Tt", {24, 17, "(T) Twilight Planner"}},
                    .activity = {.choice = activity::kSunEvents,
                                 .heading = {},
-                                .registerStart = RegisterStart::kEmptyInMemory,
-                                .numbersSights = false},
+                                .registerStart = RegisterStart::kEmptyInMemory},
                    .run = RunEmptyingTestEntry});
   table.push_back({.menu = {"Rr", {24, 40, "(R) Run of Sights"}},
                    .activity = {.choice = activity::kSunMoonStar,
                                 .heading = kTestSeriesHeading,
-                                .registerStart = RegisterStart::kSeries,
-                                .numbersSights = true},
+                                .registerStart = RegisterStart::kSeries},
                    .run = RunSeriesTestEntry});
   return table;
 }
@@ -263,6 +287,130 @@ TEST(ActivityTable, ALetterKeyStartsItsActivityWithTheRegisterMadeReady) {
   EXPECT_EQ(c.row(3), At(30, "RUN OF SIGHTS"));
   EXPECT_EQ(c.row(10), At(15, "     This is Sight #  4  in this series"));
   EXPECT_EQ(twilight.runs, 2);
+}
+
+Seen sunAndMoon;
+
+// Leaves both almanac flags set, as the events' searches would if they were
+// cut short.
+bool RunSunAndMoonTestEntry(Navigator& n) {
+  Note(sunAndMoon, n);
+  n.eventPass = 1;
+  n.sunAndMoonOnly = 1;
+  return true;
+}
+
+// An entry that says its almanac is of the Sun and the Moon alone begins
+// with SunAndMoonOnly set and no event pass; the next entry begins with the
+// flags its own entry gives, whatever the one before left in them.
+TEST(ActivityTable, TheAlmanacFlagsAreThoseOfTheEntryWhateverTheActivityBeforeLeft) {
+  std::vector<ActivityEntry> table = WithLetterEntries();
+  table.push_back({.menu = {"Ss", {24, 60, "(S) Sun and Moon"}},
+                   .activity = {.choice = activity::kSunEvents, .sunAndMoonOnly = true},
+                   .run = RunSunAndMoonTestEntry});
+  twilight = {};
+  sunAndMoon = {};
+  ScriptedConsole c;
+  c.keyboard.key("s").key("t").key("S");
+  EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
+  EXPECT_EQ(sunAndMoon.runs, 2);
+  EXPECT_EQ(sunAndMoon.eventPass, 0);
+  EXPECT_EQ(sunAndMoon.sunAndMoonOnly, 1);
+  EXPECT_EQ(twilight.runs, 1);
+  EXPECT_EQ(twilight.eventPass, 0);
+  EXPECT_EQ(twilight.sunAndMoonOnly, 0);
+}
+
+// Where the letter activities stand: at columns 17, 40 and 60 of row 24,
+// which is full, or of row 23 for those to come; each within the room of
+// its column, no two at one place.
+TEST(ActivityTable, LetterActivitiesStandAtColumnsSeventeenFortyAndSixty) {
+  const std::map<int, std::size_t> room = {{17, 23}, {40, 20}, {60, 21}};
+  std::map<std::pair<int, int>, std::string> taken;
+  for (const ActivityEntry& entry : ProgramActivities()) {
+    if (std::isdigit(static_cast<unsigned char>(entry.menu.keys[0]))) continue;
+    const MenuLine& line = entry.menu.line;
+    SCOPED_TRACE(std::string(line.text));
+    EXPECT_TRUE(line.row == 23 || line.row == 24);
+    ASSERT_TRUE(room.count(line.column)) << line.column;
+    EXPECT_LE(line.text.size(), room.at(line.column));
+    EXPECT_TRUE(taken.emplace(std::pair{line.row, line.column}, line.text).second)
+        << "the place of " << taken[{line.row, line.column}];
+  }
+  for (int column : {17, 40, 60}) EXPECT_TRUE(taken.count({24, column})) << "row 24 is full";
+}
+
+constexpr HeadingLine kCompassHeading[] = {{32, "COMPASS CHECK"}};
+
+// What the imaginary activity found when it ran.
+struct CompassSeen {
+  Seen seen;
+  std::string heading;  // row 3 of its sight header
+  double sunSha = 0;
+  double firstStarSha = -1;
+};
+CompassSeen compass;
+
+// An activity of its own files: the date, time and DR by the steps the
+// others take, then back to the menu.
+bool RunCompassTestEntry(Navigator& n) {
+  Note(compass.seen, n);
+  SightHeader(n);
+  compass.heading = n.screen.trimmedRow(3);
+  DateTimeStep(n);
+  DrEntryStep(n);
+  compass.sunSha = n.almanac.results.bodies.shaDegrees[kSun];
+  compass.firstStarSha = n.almanac.results.bodies.shaDegrees[1];
+  return true;
+}
+
+// The program's table and one more entry, on row 23: all that adding an
+// activity takes beside its own files.
+std::vector<ActivityEntry> WithACompassCheck() {
+  std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
+  table.push_back({.menu = {"Cc", {23, 17, "(C) Compass Check"}},
+                   .activity = {.choice = activity::kSunEvents,
+                                .heading = kCompassHeading,
+                                .sunAndMoonOnly = true},
+                   .run = RunCompassTestEntry});
+  return table;
+}
+
+// An imaginary activity on row 23, an entry of the table and a run function
+// of its own: the menu gains its line on row 23 and nothing else, its keys
+// start it, and the steps it takes do what its entry says (its heading, no
+// series, the almanac of the Sun and the Moon alone).
+TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
+  const std::vector<ActivityEntry> table = WithACompassCheck();
+  const std::vector<std::string> program = MenuRows(ProgramActivities());
+  const std::vector<std::string> added = MenuRows(table);
+  for (int r = 1; r <= 25; ++r) {
+    if (r != 23) {
+      EXPECT_EQ(added[r - 1], program[r - 1]) << "row " << r;
+    }
+  }
+  EXPECT_EQ(program[22], "");
+  EXPECT_EQ(added[22], At(17, "(C) Compass Check"));
+
+  compass = {};
+  ScriptedConsole c;
+  const auto file = c.platform.files.workingDirectory / kRegisterFileName;
+  testing::WriteFile(file, ThreeStoredSights());
+  c.keyboard.key("c").key("y").line("12").line("40").line("30");
+  c.keyboard.key("C").key("y").line("12").line("40").line("30");
+  EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
+  EXPECT_EQ(c.row(23), At(17, "(C) Compass Check"));
+  EXPECT_EQ(c.screen.row(), 23) << "the prompt leaves the cursor where it always did";
+  EXPECT_EQ(c.screen.column(), 1);
+  EXPECT_EQ(compass.seen.runs, 2);
+  EXPECT_EQ(compass.seen.activity, &table.back().activity);
+  EXPECT_NE(compass.seen.row5, At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(compass.seen.sightNumber, 1);
+  EXPECT_EQ(compass.heading, At(32, "COMPASS CHECK"));
+  EXPECT_EQ(compass.seen.sunAndMoonOnly, 1);
+  EXPECT_GT(compass.sunSha, 0) << "the Sun is placed";
+  EXPECT_EQ(compass.firstStarSha, 0) << "a query of the Sun and the Moon alone places no star";
+  EXPECT_EQ(FileText(file), ThreeStoredSights());
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(KnownPositionRoad, TypedAtTheFixItGivesEachSightItsErrorAndTheLogKeepsThem)
   ASSERT_TRUE(logged[0].known && logged[1].known);
   // The first sight's known position is the fix's carried back three hours
   // of DR run, 24 nm west: 40 05.0 N 30 10.0 W, where it was taken.
-  EXPECT_NEAR(logged[1].known->position.latitude, 40 + 5.0 / 60, 1e-9);
-  EXPECT_NEAR(logged[1].known->position.longitude, 30 + 10.0 / 60, 0.1 / 60);
+  EXPECT_NEAR(logged[1].known->position.latitudeDegrees, 40 + 5.0 / 60, 1e-9);
+  EXPECT_NEAR(logged[1].known->position.longitudeDegrees, 30 + 10.0 / 60, 0.1 / 60);
   EXPECT_FALSE(logged[2].known) << "the sights of the first series keep none";
 
   // Back at the fix, the key line says one is set; "R" at its screen

@@ -96,8 +96,8 @@ TEST(PersonalErrorRoad, KnownPositionsTeachTheLogTheErrorAndTheNextSightIsOffere
     EXPECT_NEAR(s.known->errorArcmin, sights[i].errorArcmin, kErrorAgreementArcmin) << i;
     // Carried back by the DR run: the truth of the script's own sailing to a
     // tenth of a minute.
-    EXPECT_NEAR(s.known->position.latitude, sights[i].truth.latitude, 0.1 / 60) << i;
-    EXPECT_NEAR(s.known->position.longitude, sights[i].truth.longitude, 0.1 / 60) << i;
+    EXPECT_NEAR(s.known->position.latitudeDegrees, sights[i].truth.latitudeDegrees, 0.1 / 60) << i;
+    EXPECT_NEAR(s.known->position.longitudeDegrees, sights[i].truth.longitudeDegrees, 0.1 / 60) << i;
   }
   Navigator n(c.platform);
   const PersonalErrors errors = PersonalErrorsInLog(n);
@@ -151,7 +151,7 @@ TEST(PersonalErrorRoad, KnownPositionsTeachTheLogTheErrorAndTheNextSightIsOffere
     ASSERT_EQ(logged.size(), 13u);
     EXPECT_EQ(logged[0].offeredCorrectionArcmin, -0.8);
     EXPECT_EQ(logged[0].correctionApplied, take);
-    ho[take] = logged[0].observedAltitude;
+    ho[take] = logged[0].observedAltitudeDegrees;
   }
   ASSERT_TRUE(ho[0] && ho[1]);
   // Less the change of refraction over 0.8' at 18 degrees, 0.002'.

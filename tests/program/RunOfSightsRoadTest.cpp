@@ -148,8 +148,8 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
   for (const auto& [slot, run] : runs) {
     const SightRecord& stored = navigator.sights.slots[static_cast<std::size_t>(slot)];
     EXPECT_EQ(std::to_string(stored.bodyNumber), run.body);
-    EXPECT_NEAR(stored.intercept, run.interceptNm, kInterceptAgreement) << slot;
-    EXPECT_NEAR(stored.azimuth, run.azimuth, 0.1) << slot;
+    EXPECT_NEAR(stored.interceptNm, run.interceptNm, kInterceptAgreement) << slot;
+    EXPECT_NEAR(stored.azimuthDegrees, run.azimuth, 0.1) << slot;
     // Its time is the mean time of the kept readings.
     EXPECT_NEAR((stored.julianDay - 2460376.5) * 24, run.meanUt, 0.5 / 3600) << slot;
   }
@@ -161,14 +161,15 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
     const SightRecord& stored = navigator.sights.slots[static_cast<std::size_t>(slot)];
     const std::string row = series.row(14 + slot);
     EXPECT_EQ(row.substr(4, 1), std::to_string(slot)) << row;
-    EXPECT_NEAR(std::stod(row.substr(14, 8)), std::fabs(stored.intercept), 0.051) << row;
+    EXPECT_NEAR(std::stod(row.substr(14, 8)), std::fabs(stored.interceptNm), 0.051) << row;
   }
   navigator.sights.sightNumber = 2;
   navigator.sights.previousSightNumber = 1;
   const BestFix best = ComputeBestFix(navigator.sights);
   EXPECT_EQ(best.sightNumbers, (std::vector<int>{1, 2}));
-  EXPECT_LT(MilesFromTruth(best.all.position.latitude, best.all.position.longitude), 0.3)
-      << best.all.position.latitude << " " << best.all.position.longitude;
+  EXPECT_LT(MilesFromTruth(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees),
+            0.3)
+      << best.all.position.latitudeDegrees << " " << best.all.position.longitudeDegrees;
 }
 
 // A packed "dd.mmss" as typed, in degrees (or hours), read digit by digit.
@@ -209,12 +210,12 @@ TEST(RunOfSightsRoad, EachStoredRunIsLoggedWithItsReadingsAndTheOneDropped) {
       EXPECT_NEAR(*s.readings[i].sextantDegrees, Packed(run.readings[i].sextant), 1e-12);
       EXPECT_EQ(s.readings[i].dropped, run.readings[i].spoiled) << i;
     }
-    ASSERT_TRUE(s.observedAltitude && s.computedAltitude && s.ghaDegrees && s.declinationDegrees);
-    EXPECT_NEAR((*s.computedAltitude - *s.observedAltitude) * 60, s.record.intercept, 1e-4);
-    EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitude, s.record.drLongitude, *s.ghaDegrees,
+    ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees && s.declinationDegrees);
+    EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60, s.record.interceptNm, 1e-4);
+    EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees, *s.ghaDegrees,
                                        *s.declinationDegrees)
-                    .altitude,
-                *s.computedAltitude, 1e-9);
+                    .altitudeDegrees,
+                *s.computedAltitudeDegrees, 1e-9);
   }
   // The ship lies stopped: course 360 from the first run, at no speed.
   EXPECT_EQ(logged[0].trueCourseDegrees, 360);
@@ -247,7 +248,7 @@ TEST(RunOfSightsRoad, ComputerEntryNamesTheStarOfTheFirstReading) {
   Navigator navigator{c.platform};
   ASSERT_TRUE(LoadRegister(navigator));
   EXPECT_EQ(navigator.sights.slots[1].bodyNumber, 85);
-  EXPECT_NEAR(navigator.sights.slots[1].intercept, regulus.interceptNm, kInterceptAgreement);
+  EXPECT_NEAR(navigator.sights.slots[1].interceptNm, regulus.interceptNm, kInterceptAgreement);
 }
 
 }  // namespace

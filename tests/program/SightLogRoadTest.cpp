@@ -55,12 +55,12 @@ std::vector<LoggedSight> LoggedSights(const ScriptedConsole& c) {
 // Hc is the altitude at the sight's DR from the almanac values it keeps,
 // and the intercept the register holds is Hc - Ho.
 void ExpectWorkedFromItsOwnValues(const LoggedSight& s) {
-  ASSERT_TRUE(s.observedAltitude && s.computedAltitude && s.ghaDegrees && s.declinationDegrees);
-  EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitude, s.record.drLongitude, *s.ghaDegrees,
+  ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees && s.declinationDegrees);
+  EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees, *s.ghaDegrees,
                                      *s.declinationDegrees)
-                  .altitude,
-              *s.computedAltitude, 1e-9);
-  EXPECT_NEAR((*s.computedAltitude - *s.observedAltitude) * 60, s.record.intercept, 1e-4);
+                  .altitudeDegrees,
+              *s.computedAltitudeDegrees, 1e-9);
+  EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60, s.record.interceptNm, 1e-4);
 }
 
 TEST(SightLogRoad, TwoSunSightsOfASeriesAreLoggedWithWhatTheyWereWorkedFrom) {
@@ -95,11 +95,11 @@ TEST(SightLogRoad, TwoSunSightsOfASeriesAreLoggedWithWhatTheyWereWorkedFrom) {
   EXPECT_EQ(second.record.julianDay, 2460376.5 + 15.0 / 24);
   EXPECT_NEAR(*first.sextantDegrees, 35 + 32 / 60.0 + 50 / 3600.0, 1e-12);
   EXPECT_NEAR(*second.sextantDegrees, 43 + 18 / 60.0 + 8 / 3600.0, 1e-12);
-  EXPECT_NEAR(*first.observedAltitude, kSunAt12TrueAltitude, kHoAgreementDeg);
-  EXPECT_NEAR(*second.observedAltitude, kSunAt15TrueAltitude, kHoAgreementDeg);
-  EXPECT_EQ(first.record.drLatitude, 40);
-  EXPECT_EQ(first.record.logReading, 100);
-  EXPECT_EQ(second.record.logReading, 124);
+  EXPECT_NEAR(*first.observedAltitudeDegrees, kSunAt12TrueAltitude, kHoAgreementDeg);
+  EXPECT_NEAR(*second.observedAltitudeDegrees, kSunAt15TrueAltitude, kHoAgreementDeg);
+  EXPECT_EQ(first.record.drLatitudeDegrees, 40);
+  EXPECT_EQ(first.record.logReadingNm, 100);
+  EXPECT_EQ(second.record.logReadingNm, 124);
   // 24 nm on 090 in three hours.
   EXPECT_FALSE(first.trueCourseDegrees);
   EXPECT_FALSE(first.speedKnots);
@@ -136,7 +136,7 @@ TEST(SightLogRoad, TypedAlmanacSunAndNoonSightsOfOneSeries) {
   // GHA Aries 121 04.0 and SHA 319 38.1; declination 14 44.9 N.
   EXPECT_NEAR(*typed.ghaDegrees, 121 + 4.0 / 60 + 319 + 38.1 / 60 - 360, 1e-9);
   EXPECT_NEAR(*typed.declinationDegrees, 14 + 44.9 / 60, 1e-9);
-  EXPECT_NEAR(*typed.observedAltitude, kJupiterTrueAltitude, kHoAgreementDeg);
+  EXPECT_NEAR(*typed.observedAltitudeDegrees, kJupiterTrueAltitude, kHoAgreementDeg);
   ExpectWorkedFromItsOwnValues(typed);
 
   EXPECT_EQ(sun.method, SightMethod::kBuiltInAlmanac);
@@ -147,10 +147,10 @@ TEST(SightLogRoad, TypedAlmanacSunAndNoonSightsOfOneSeries) {
   EXPECT_EQ(noon.method, SightMethod::kNoonLatitude);
   EXPECT_EQ(noon.upperLimb, false);
   EXPECT_FALSE(noon.ghaDegrees);
-  EXPECT_NEAR(*noon.observedAltitude, kSunAtTransitTrueAltitude, kHoAgreementDeg);
+  EXPECT_NEAR(*noon.observedAltitudeDegrees, kSunAtTransitTrueAltitude, kHoAgreementDeg);
   // Hc: the meridian altitude at the DR latitude, 90 - |40 - dec|.
-  EXPECT_NEAR(*noon.computedAltitude, 90 - std::fabs(40 - *noon.declinationDegrees), 1e-12);
-  EXPECT_EQ(noon.record.azimuth, 180);
+  EXPECT_NEAR(*noon.computedAltitudeDegrees, 90 - std::fabs(40 - *noon.declinationDegrees), 1e-12);
+  EXPECT_EQ(noon.record.azimuthDegrees, 180);
 }
 
 TEST(SightLogRoad, ANoonLongitudeKeepsItsTwoTimesAndNoAltitude) {
@@ -162,7 +162,7 @@ TEST(SightLogRoad, ANoonLongitudeKeepsItsTwoTimesAndNoAltitude) {
   ASSERT_EQ(logged.size(), 1u);
   const LoggedSight& s = logged[0];
   EXPECT_EQ(s.method, SightMethod::kNoonLongitude);
-  EXPECT_FALSE(s.sextantDegrees || s.heightOfEyeFeet || s.observedAltitude || s.computedAltitude);
+  EXPECT_FALSE(s.sextantDegrees || s.heightOfEyeFeet || s.observedAltitudeDegrees || s.computedAltitudeDegrees);
   ASSERT_EQ(s.readings.size(), 2u);
   EXPECT_NEAR(s.readings[0].utHours, 11.25, 1e-12);
   EXPECT_NEAR(s.readings[1].utHours, 14 + 20.5 / 60, 1e-12);

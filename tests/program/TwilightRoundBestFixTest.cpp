@@ -117,9 +117,10 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
   const BestFix best = ComputeBestFix(navigator.sights);
   EXPECT_EQ(best.suspect, spoiled);
   const Position& p = best.withoutSuspect.position;
-  EXPECT_LT(MilesFromTruth(p.latitude, p.longitude), kHalfAMile)
-      << p.latitude << " " << p.longitude;
-  EXPECT_GT(MilesFromTruth(best.all.position.latitude, best.all.position.longitude), 1.0)
+  EXPECT_LT(MilesFromTruth(p.latitudeDegrees, p.longitudeDegrees), kHalfAMile)
+      << p.latitudeDegrees << " " << p.longitudeDegrees;
+  EXPECT_GT(MilesFromTruth(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees),
+            1.0)
       << "the spoiled sight pulls the fix of all four away";
   // Both 95 % regions hold the truth: the four lines spread more than lines
   // of 1' explain, and their region is widened for it; the other three agree
@@ -128,8 +129,8 @@ TEST(TwilightRound, TheBestFixNamesTheSpoiledSightAndLiesAtTheTruthWithoutIt) {
   EXPECT_FALSE(best.withoutSuspect.fit.sigma.fromSpread);
   for (const LinesFix* fix : {&best.all, &best.withoutSuspect}) {
     const PlaneOffset truth{
-        (kTrueLatitude - fix->position.latitude) * 60,
-        (fix->position.longitude - kTrueLongitude) * 60 * std::cos(Radians(kTrueLatitude))};
+        (kTrueLatitude - fix->position.latitudeDegrees) * 60,
+        (fix->position.longitudeDegrees - kTrueLongitude) * 60 * std::cos(Radians(kTrueLatitude))};
     EXPECT_TRUE(EllipseHolds(fix->fit.ellipse, truth))
         << truth.northNm << " " << truth.eastNm << " in " << fix->fit.ellipse.semiMajorNm;
   }
@@ -191,12 +192,13 @@ TEST(CommonErrorRound, TheBestFixNamesTheCommonErrorAndTheFixAllowingForItLiesAt
   EXPECT_NEAR(best.commonError.nm, 2.0, 0.2);
   EXPECT_TRUE(best.commonError.beyondBound);
   const Position& p = best.commonErrorFix.position;
-  EXPECT_LT(MilesFromTruth(p.latitude, p.longitude), 0.3) << p.latitude << " " << p.longitude;
+  EXPECT_LT(MilesFromTruth(p.latitudeDegrees, p.longitudeDegrees), 0.3)
+      << p.latitudeDegrees << " " << p.longitudeDegrees;
   std::printf(
       "common error %.2f', the fix allowing for it %.2f nm from the truth, the plain fix "
       "%.2f nm\n",
-      best.commonError.nm, MilesFromTruth(p.latitude, p.longitude),
-      MilesFromTruth(best.all.position.latitude, best.all.position.longitude));
+      best.commonError.nm, MilesFromTruth(p.latitudeDegrees, p.longitudeDegrees),
+      MilesFromTruth(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees));
 }
 
 // Polaris and Sirius fix the latitude, Regulus alone the longitude: its 4'

@@ -26,13 +26,13 @@ TEST(GreatCircleSailing, DistanceAndInitialCourse) {
   };
   for (const auto& c : cases) {
     SailingResult r = GreatCircleSailing(c.lat1, c.lon1, c.lat2, c.lon2);
-    EXPECT_NEAR(r.distance, c.distance, 1e-3) << c.lat2 << "," << c.lon2;
-    EXPECT_NEAR(r.course, c.course, 1e-6) << c.lat2 << "," << c.lon2;
+    EXPECT_NEAR(r.distanceNm, c.distance, 1e-3) << c.lat2 << "," << c.lon2;
+    EXPECT_NEAR(r.courseDegrees, c.course, 1e-6) << c.lat2 << "," << c.lon2;
   }
   // New York to Lisbon against the spherical law of cosines and atan2 bearing.
   SailingResult r = GreatCircleSailing(40.7, 74.0, 38.7, 9.1);
-  EXPECT_NEAR(r.distance, 2927.9232, 1e-3);
-  EXPECT_NEAR(r.course, 69.93520, 1e-4);
+  EXPECT_NEAR(r.distanceNm, 2927.9232, 1e-3);
+  EXPECT_NEAR(r.courseDegrees, 69.93520, 1e-4);
 }
 
 TEST(RhumblineSailing, DistanceAndCourse) {
@@ -44,31 +44,31 @@ TEST(RhumblineSailing, DistanceAndCourse) {
   };
   for (const auto& c : cases) {
     SailingResult r = RhumblineSailing(c.lat1, c.lon1, c.lat2, c.lon2);
-    EXPECT_NEAR(r.distance, c.distance, 1e-6);
-    EXPECT_NEAR(r.course, c.course, 1e-6);
+    EXPECT_NEAR(r.distanceNm, c.distance, 1e-6);
+    EXPECT_NEAR(r.courseDegrees, c.course, 1e-6);
   }
 }
 
 TEST(DeadReckoningStep, CarriesThePositionAlongTheCourse) {
   Position p;
   ASSERT_TRUE(DeadReckoningStep(0, 0, 60, 90, p));
-  EXPECT_NEAR(p.latitude, 0, 1e-12);
-  EXPECT_NEAR(p.longitude, -1, 1e-12);
+  EXPECT_NEAR(p.latitudeDegrees, 0, 1e-12);
+  EXPECT_NEAR(p.longitudeDegrees, -1, 1e-12);
   ASSERT_TRUE(DeadReckoningStep(0, -179.5, 60, 90, p));
-  EXPECT_NEAR(p.longitude, 179.5, 1e-9);  // across the 180th meridian
+  EXPECT_NEAR(p.longitudeDegrees, 179.5, 1e-9);  // across the 180th meridian
   ASSERT_TRUE(DeadReckoningStep(40, 30, 12, 90, p));
-  EXPECT_NEAR(p.longitude, 29.7389, 1e-4);
-  EXPECT_NEAR(p.latitude, 40, 1e-12);
+  EXPECT_NEAR(p.longitudeDegrees, 29.7389, 1e-4);
+  EXPECT_NEAR(p.latitudeDegrees, 40, 1e-12);
 }
 
 TEST(DeadReckoningStep, RefusesATrackWhoseMeanLatitudeIsAPole) {
   Position p{1, 2};
   EXPECT_FALSE(DeadReckoningStep(80, 10, 1200, 360, p));  // mean latitude exactly 90
   EXPECT_FALSE(DeadReckoningStep(-89, 0, 120, 180, p));   // exactly -90
-  EXPECT_EQ(p.latitude, 1);
-  EXPECT_EQ(p.longitude, 2);
+  EXPECT_EQ(p.latitudeDegrees, 1);
+  EXPECT_EQ(p.longitudeDegrees, 2);
   EXPECT_TRUE(DeadReckoningStep(80, 10, 1200, 45, p));
-  EXPECT_TRUE(std::isfinite(p.longitude));
+  EXPECT_TRUE(std::isfinite(p.longitudeDegrees));
 }
 
 TEST(GreatCircleScreen, ShowsTheResultAndLoopsOnLowerCaseY) {

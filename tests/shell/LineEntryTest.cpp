@@ -67,7 +67,7 @@ TEST(LineEntry, EveryCharacterOutsideTheNumberFormIsRedoneFromStart) {
       {"double", [](Platform& p) { InputNumber(p, "? "); }},
       {"whole", [](Platform& p) { InputNumber(p, "? ", NumberKind::kWhole); }},
       {"single", [](Platform& p) { InputNumber(p, "? ", NumberKind::kSingle); }},
-      {"packed angle", [](Platform& p) { InputDms(p, "? ", kLargestLatitude); }},
+      {"packed angle", [](Platform& p) { InputDms(p, "? ", kLargestLatitudeDegrees); }},
       {"packed time", [](Platform& p) { InputPackedTime(p, "? "); }},
       {"degrees and decimal minutes", [](Platform& p) { InputDegMin(p, "? "); }},
       {"two numbers",
@@ -212,12 +212,12 @@ TEST(InputDms, PositionsBeyondNinetyOrOneEightyAreRefused) {
     const char *refused, *taken;
     double degrees;
   } cases[] = {
-      {kLargestLatitude, "90.0001", "90", 90},
-      {kLargestLatitude, "-91", "-90", -90},
-      {kLargestLatitude, "123", "-89.5959", -(89 + 59 / 60.0 + 59 / 3600.0)},
-      {kLargestLongitude, "180.0001", "180", 180},
-      {kLargestLongitude, "-200", "-180", -180},
-      {kLargestLongitude, "359.30", "179.30", 179.5},
+      {kLargestLatitudeDegrees, "90.0001", "90", 90},
+      {kLargestLatitudeDegrees, "-91", "-90", -90},
+      {kLargestLatitudeDegrees, "123", "-89.5959", -(89 + 59 / 60.0 + 59 / 3600.0)},
+      {kLargestLongitudeDegrees, "180.0001", "180", 180},
+      {kLargestLongitudeDegrees, "-200", "-180", -180},
+      {kLargestLongitudeDegrees, "359.30", "179.30", 179.5},
   };
   for (const auto& k : cases) {
     ScriptedConsole c;
@@ -254,7 +254,7 @@ TEST(LineEntry, EveryRefusedEntryIsAskedAgainAtItsOwnColumn) {
                       "UTC date: ", {NumberKind::kWhole, NumberKind::kWhole, NumberKind::kWhole});
        },
        "UTC date: ", "3,7", "3,7,24", false},
-      {"latitude", [](Platform& p) { InputDms(p, "DR latitude: ", kLargestLatitude); },
+      {"latitude", [](Platform& p) { InputDms(p, "DR latitude: ", kLargestLatitudeDegrees); },
        "DR latitude: ", "95", "45", false},
       {"time", [](Platform& p) { InputPackedTime(p, "UTC time: "); }, "UTC time: ", "24.30",
        "23.30", false},

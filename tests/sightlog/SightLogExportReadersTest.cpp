@@ -77,9 +77,9 @@ TEST(SightLogExportReaders, TheCsvModuleAndGpxpyReadEverySightAndFix) {
       ++sightRows;
       EXPECT_EQ(cells[2], SightMethodText(s.method));
       EXPECT_EQ(cells[3], UtcIsoText(s.record.julianDay));
-      EXPECT_EQ(cells[4], Repr(s.observedAltitude));
+      EXPECT_EQ(cells[4], Repr(s.observedAltitudeDegrees));
       // A float as its shortest text; read as a double it is that float.
-      EXPECT_EQ(static_cast<float>(std::stod(cells[5])), s.record.intercept);
+      EXPECT_EQ(static_cast<float>(std::stod(cells[5])), s.record.interceptNm);
       EXPECT_EQ(cells[6], Repr(s.known ? std::optional(s.known->errorArcmin) : std::nullopt));
       int dropped = 0;
       for (const LoggedReading& r : s.readings) dropped += r.dropped;
@@ -89,8 +89,8 @@ TEST(SightLogExportReaders, TheCsvModuleAndGpxpyReadEverySightAndFix) {
       ASSERT_EQ(cells.size(), 5u);
       const LoggedFix& f = fixes.at(cells[1]);
       ++fixRows;
-      EXPECT_NEAR(std::stod(cells[2]), f.position.latitude, 1e-9);
-      EXPECT_NEAR(std::stod(cells[3]), -f.position.longitude, 1e-9) << "east positive";
+      EXPECT_NEAR(std::stod(cells[2]), f.position.latitudeDegrees, 1e-9);
+      EXPECT_NEAR(std::stod(cells[3]), -f.position.longitudeDegrees, 1e-9) << "east positive";
       EXPECT_EQ(cells[4], UtcIsoText(*f.julianDay));
     }
   }

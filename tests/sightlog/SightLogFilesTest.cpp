@@ -33,11 +33,11 @@ TEST(SightLogCsv, AHeaderRowThenOneRowASightWithEveryField) {
   run.id = 7;
   run.series = 2;
   run.method = SightMethod::kRunOfSights;
-  run.record.logReading = 12.3f;
+  run.record.logReadingNm = 12.3f;
   run.record.julianDay = 2460370.0;
   run.record.bodyNumber = 200;
-  run.record.intercept = -1.5f;
-  run.record.azimuth = 135.5f;
+  run.record.interceptNm = -1.5f;
+  run.record.azimuthDegrees = 135.5f;
   run.bodyName = "Sun, lower";
   run.upperLimb = false;
   run.sextantDegrees.reset();

@@ -51,7 +51,7 @@ std::vector<int> TagsInOrder(const std::filesystem::path& logPath) {
   std::vector<int> tags;
   if (!sights) return tags;
   for (auto s = sights.value().rbegin(); s != sights.value().rend(); ++s) {
-    tags.push_back(static_cast<int>(s->record.logReading));
+    tags.push_back(static_cast<int>(s->record.logReadingNm));
   }
   return tags;
 }

@@ -49,8 +49,8 @@ TEST_F(SightLogTest, EveryFieldOfASightComesBackAsItWasAdded) {
   sparse.record.julianDay = 0;
   sparse.sextantDegrees.reset();
   sparse.heightOfEyeFeet.reset();
-  sparse.observedAltitude.reset();
-  sparse.computedAltitude.reset();
+  sparse.observedAltitudeDegrees.reset();
+  sparse.computedAltitudeDegrees.reset();
   sparse.ghaDegrees.reset();
   sparse.declinationDegrees.reset();
   sparse.trueCourseDegrees.reset();
@@ -67,21 +67,21 @@ TEST_F(SightLogTest, EveryFieldOfASightComesBackAsItWasAdded) {
     SCOPED_TRACE(SightMethodText(sent.method));
     EXPECT_EQ(back.sightNumber, sent.sightNumber);
     EXPECT_EQ(back.method, sent.method);
-    EXPECT_EQ(back.record.logReading, sent.record.logReading);
-    EXPECT_EQ(back.record.drLatitude, sent.record.drLatitude);
-    EXPECT_EQ(back.record.drLongitude, sent.record.drLongitude);
+    EXPECT_EQ(back.record.logReadingNm, sent.record.logReadingNm);
+    EXPECT_EQ(back.record.drLatitudeDegrees, sent.record.drLatitudeDegrees);
+    EXPECT_EQ(back.record.drLongitudeDegrees, sent.record.drLongitudeDegrees);
     EXPECT_EQ(back.record.julianDay, sent.record.julianDay);
     EXPECT_EQ(back.record.bodyNumber, sent.record.bodyNumber);
-    EXPECT_EQ(back.record.intercept, sent.record.intercept);
-    EXPECT_EQ(back.record.azimuth, sent.record.azimuth);
+    EXPECT_EQ(back.record.interceptNm, sent.record.interceptNm);
+    EXPECT_EQ(back.record.azimuthDegrees, sent.record.azimuthDegrees);
     EXPECT_EQ(back.bodyName, sent.bodyName);
     EXPECT_EQ(back.upperLimb, sent.upperLimb);
     EXPECT_EQ(back.sextantDegrees, sent.sextantDegrees);
     EXPECT_EQ(back.heightOfEyeFeet, sent.heightOfEyeFeet);
     EXPECT_EQ(back.airTemperatureCelsius, sent.airTemperatureCelsius);
     EXPECT_EQ(back.airPressureMillibars, sent.airPressureMillibars);
-    EXPECT_EQ(back.observedAltitude, sent.observedAltitude);
-    EXPECT_EQ(back.computedAltitude, sent.computedAltitude);
+    EXPECT_EQ(back.observedAltitudeDegrees, sent.observedAltitudeDegrees);
+    EXPECT_EQ(back.computedAltitudeDegrees, sent.computedAltitudeDegrees);
     EXPECT_EQ(back.ghaDegrees, sent.ghaDegrees);
     EXPECT_EQ(back.declinationDegrees, sent.declinationDegrees);
     EXPECT_EQ(back.trueCourseDegrees, sent.trueCourseDegrees);
@@ -90,8 +90,8 @@ TEST_F(SightLogTest, EveryFieldOfASightComesBackAsItWasAdded) {
     EXPECT_EQ(back.correctionApplied, sent.correctionApplied);
     ASSERT_EQ(back.known.has_value(), sent.known.has_value());
     if (sent.known) {
-      EXPECT_EQ(back.known->position.latitude, sent.known->position.latitude);
-      EXPECT_EQ(back.known->position.longitude, sent.known->position.longitude);
+      EXPECT_EQ(back.known->position.latitudeDegrees, sent.known->position.latitudeDegrees);
+      EXPECT_EQ(back.known->position.longitudeDegrees, sent.known->position.longitudeDegrees);
       EXPECT_EQ(back.known->errorArcmin, sent.known->errorArcmin);
     }
     ASSERT_EQ(back.readings.size(), sent.readings.size());
@@ -124,7 +124,7 @@ TEST_F(SightLogTest, ASightJoinsTheSeriesOfTheLatestEarlierSightOfItsRegister) {
   FileResult<std::vector<LoggedSight>> read = log.sights();
   ASSERT_TRUE(read.ok());
   std::vector<std::pair<float, std::int64_t>> seriesOf;
-  for (const LoggedSight& s : read.value()) seriesOf.push_back({s.record.logReading, s.series});
+  for (const LoggedSight& s : read.value()) seriesOf.push_back({s.record.logReadingNm, s.series});
   // Newest first.
   const std::vector<std::pair<float, std::int64_t>> expected = {
       {3.0f, 1}, {13.0f, 2}, {12.0f, 2}, {2.0f, 1}, {1.0f, 1}};
@@ -140,7 +140,7 @@ TEST_F(SightLogTest, ASightIsFoundByItsSlotAndExactlyTheRecordTheRegisterHolds) 
   ASSERT_TRUE(found.ok());
   EXPECT_EQ(found.value(), id.value());
   SightRecord other = s.record;
-  other.intercept = std::nextafter(other.intercept, 100.0f);
+  other.interceptNm = std::nextafter(other.interceptNm, 100.0f);
   EXPECT_FALSE(log.find(3, other).value());
   EXPECT_FALSE(log.find(2, s.record).value());
   // Typed almanac data: no time in the register, none in the log.
@@ -161,7 +161,7 @@ TEST_F(SightLogTest, AKnownPositionIsSetTypedAgainAndRemoved) {
   FileResult<LoggedSight> back = log.sight(id.value());
   ASSERT_TRUE(back.ok());
   ASSERT_TRUE(back.value().known);
-  EXPECT_EQ(back.value().known->position.latitude, 40.5);
+  EXPECT_EQ(back.value().known->position.latitudeDegrees, 40.5);
   EXPECT_EQ(back.value().known->errorArcmin, -0.5);
   ASSERT_TRUE(log.setKnown(id.value(), std::nullopt).ok());
   EXPECT_FALSE(log.sight(id.value()).value().known);
@@ -193,7 +193,7 @@ TEST_F(SightLogTest, TheSameFixShownAgainIsLoggedOnceAndKeepsItsKnownPosition) {
   ASSERT_EQ(fixes.value().size(), 2u);
   EXPECT_EQ(fixes.value()[0].sightNumbers, (std::vector<int>{1, 2, 3}));
   ASSERT_TRUE(fixes.value()[0].knownPosition);
-  EXPECT_EQ(fixes.value()[0].knownPosition->longitude, -30.1);
+  EXPECT_EQ(fixes.value()[0].knownPosition->longitudeDegrees, -30.1);
   EXPECT_EQ(fixes.value()[1].method, FixMethod::kTwoSights);
   EXPECT_FALSE(fixes.value()[1].julianDay);
   EXPECT_FALSE(fixes.value()[1].knownPosition);

@@ -16,11 +16,11 @@ struct CorrectionCase {
 
 TEST(ObservedAltitude, MatchesTheWorkedCorrections) {
   Almanac almanac;
-  almanac.results.sunSemidiameter = 0.0046530480088566f;
-  almanac.results.sunDistance = 1;
-  almanac.results.moonSemidiameter = 0.25f;
-  almanac.results.moonHorizontalParallax = 0.95f;
-  almanac.results.planetDistance[2] = 0.5f;
+  almanac.results.sunSemidiameterRadians = 0.0046530480088566f;
+  almanac.results.sunDistanceAu = 1;
+  almanac.results.moonSemidiameterDegrees = 0.25f;
+  almanac.results.moonHorizontalParallaxDegrees = 0.95f;
+  almanac.results.planetDistanceAu[2] = 0.5f;
   const CorrectionCase cases[] = {
       {"star at 30 deg", {30, 10, 1010, 8, false, 59}, 29.92627},
       {"typed almanac body as a star", {30, 10, 1010, 8, false, kExternalAlmanacBody}, 29.92627},

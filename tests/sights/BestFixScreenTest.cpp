@@ -521,7 +521,7 @@ TEST(BestFixScreen, TheCommonErrorOfLinesAllRoundIsTheMeanOfTheirIntercepts) {
 // nm north (numpy), by the rows of 10, 100 and 250 degrees.
 TEST(BestFixScreen, AFixAllowingForACommonErrorBeyondAPoleIsSaidSo) {
   BestFixScreen beyond({{0.0f, 10, 200}, {50.0f, 100, 200}, {50.0f, 250, 37}});
-  for (int k = 1; k <= 3; ++k) beyond.navigator.sights.slots[k].drLatitude = 89.5;
+  for (int k = 1; k <= 3; ++k) beyond.navigator.sights.slots[k].drLatitudeDegrees = 89.5;
   ASSERT_FALSE(beyond.run());
   EXPECT_EQ(beyond.console.row(3), At(28, "All 3 sights"));
   EXPECT_EQ(beyond.console.row(8), "");

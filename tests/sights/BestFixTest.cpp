@@ -67,8 +67,8 @@ TEST(BestFix, TwoSightsGiveTheTwoLineFix) {
     const Fix twoLine = ComputeFix(sights, 1, 2);
     const BestFix best = ComputeBestFix(sights);
     ASSERT_FALSE(best.all.fit.nearParallel);
-    EXPECT_LT(MilesBetween(best.all.position.latitude, best.all.position.longitude,
-                           twoLine.latitude, twoLine.longitude),
+    EXPECT_LT(MilesBetween(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees,
+                           twoLine.latitudeDegrees, twoLine.longitudeDegrees),
               kBillionthOfAMile)
         << c.first.azimuth << " / " << c.second.azimuth;
     EXPECT_EQ(best.acute, twoLine.acute);
@@ -170,9 +170,9 @@ TEST(BestFix, ACockedHatGivesItsLeastSquaresPoint) {
     EXPECT_EQ(best.suspect, 0) << "three lines name no suspect";
     // North and east of the DR 40 N 30 W, the longitude at the fix's latitude.
     const double latitude = 40 + c.north / 60;
-    EXPECT_NEAR(best.all.position.latitude, latitude, 1e-12) << c.what;
-    EXPECT_NEAR(best.all.position.longitude, 30 - c.east / (60 * std::cos(Radians(latitude))),
-                1e-12)
+    EXPECT_NEAR(best.all.position.latitudeDegrees, latitude, 1e-12) << c.what;
+    EXPECT_NEAR(best.all.position.longitudeDegrees,
+                30 - c.east / (60 * std::cos(Radians(latitude))), 1e-12)
         << c.what;
   }
 }
@@ -210,7 +210,7 @@ TEST(BestFix, ALineThreeMilesOffIsNamedAndTheFixWithoutItIsTheCommonPoint) {
     EXPECT_EQ(best.withoutSuspect.fit.residualsNm.size(), 4u);
     EXPECT_NEAR(best.suspectResidualFromOthersNm, 3.0, kStoredInterceptMiles)
         << "its line lies 3 nm away from the body as seen from the others' fix";
-    EXPECT_NEAR(best.withoutSuspect.position.latitude, 40 + north / 60, 1e-9);
+    EXPECT_NEAR(best.withoutSuspect.position.latitudeDegrees, 40 + north / 60, 1e-9);
     EXPECT_NEAR(best.withoutSuspect.distanceNm, std::hypot(north, east), kStoredInterceptMiles);
   }
 }
@@ -262,7 +262,7 @@ TEST(BestFix, NearlyParallelLinesGiveNoFix) {
     const BestFix best = ComputeBestFix(Series(lines));
     EXPECT_EQ(best.all.fit.nearParallel, c.refused) << c.azimuths.size() << " " << c.azimuths[1];
     if (!c.refused) {
-      EXPECT_TRUE(std::isfinite(best.all.position.latitude));
+      EXPECT_TRUE(std::isfinite(best.all.position.latitudeDegrees));
     }
   }
 }
@@ -292,23 +292,23 @@ TEST(BestFix, TakesTheSightsOfTheSeriesFromTheDrOfTheLast) {
   // Slot 2 holds no sight; the DR of the last sight is the reference.
   SightRegister sights = Series({{-5.0f, 0}, {1.0f, 45}, {3.0f, 90}}, 40, 30);
   sights.slots[2] = {};
-  sights.slots[3].drLatitude = 41;
-  sights.slots[1].drLatitude = 10;  // an earlier DR plays no part
+  sights.slots[3].drLatitudeDegrees = 41;
+  sights.slots[1].drLatitudeDegrees = 10;  // an earlier DR plays no part
   const BestFix best = ComputeBestFix(sights);
   EXPECT_EQ(best.sightNumbers, (std::vector<int>{1, 3}));
   const Fix twoLine = ComputeFix(sights, 1, 3);
-  EXPECT_NEAR(best.all.position.latitude, 41 + 5.0 / 60, 1e-12);
-  EXPECT_NEAR(best.all.position.longitude, twoLine.longitude, 1e-12);
+  EXPECT_NEAR(best.all.position.latitudeDegrees, 41 + 5.0 / 60, 1e-12);
+  EXPECT_NEAR(best.all.position.longitudeDegrees, twoLine.longitudeDegrees, 1e-12);
 
   // A full register (sight number 7 after loading): sights 1 to 6, the DR of 6.
   SightRegister full =
       Series({{-5.0f, 0}, {3.0f, 90}, {-5.0f, 0}, {3.0f, 90}, {-5.0f, 0}, {3.0f, 90}});
-  full.slots[6].drLatitude = -12;
+  full.slots[6].drLatitudeDegrees = -12;
   full.sightNumber = 7;
   full.previousSightNumber = 6;
   const BestFix fromFull = ComputeBestFix(full);
   EXPECT_EQ(fromFull.sightNumbers.size(), 6u);
-  EXPECT_NEAR(fromFull.all.position.latitude, -12 + 5.0 / 60, 1e-12);
+  EXPECT_NEAR(fromFull.all.position.latitudeDegrees, -12 + 5.0 / 60, 1e-12);
 }
 
 // From three sights on, every line's check and the fix allowing for a common
@@ -333,7 +333,7 @@ TEST(BestFix, FromThreeSightsOnEachLinesCheckAndTheFixAllowingForACommonError) {
     EXPECT_EQ(best.commonError.tested, c.tested);
     EXPECT_NEAR(best.commonErrorFix.fit.offset.northNm, north, kStoredInterceptMiles);
     EXPECT_NEAR(best.commonErrorFix.fit.offset.eastNm, east, kStoredInterceptMiles);
-    EXPECT_NEAR(best.commonErrorFix.position.latitude, 40 + north / 60, 1e-7);
+    EXPECT_NEAR(best.commonErrorFix.position.latitudeDegrees, 40 + north / 60, 1e-7);
     EXPECT_NEAR(best.commonErrorFix.distanceNm, std::hypot(north, east), kStoredInterceptMiles);
     ASSERT_EQ(best.redundancy.size(), c.azimuths.size());
     ASSERT_EQ(best.smallestRevealedErrorNm.size(), c.azimuths.size());

@@ -29,16 +29,16 @@ TEST(ComputeAltitudeAzimuth, MatchesWorkedSights) {
   };
   for (const auto& c : cases) {
     AltitudeAzimuth aa = ComputeAltitudeAzimuth(c.latitude, c.longitude, c.gha, c.declination);
-    EXPECT_NEAR(aa.altitude, c.altitude, kWorkedValue) << c.gha;
-    EXPECT_NEAR(aa.azimuth, c.azimuth, kWorkedValue) << c.gha;
+    EXPECT_NEAR(aa.altitudeDegrees, c.altitude, kWorkedValue) << c.gha;
+    EXPECT_NEAR(aa.azimuthDegrees, c.azimuth, kWorkedValue) << c.gha;
   }
 }
 
 TEST(ComputeAltitudeAzimuth, ZenithGivesNinetyDegreesWithoutFailing) {
   AltitudeAzimuth aa = ComputeAltitudeAzimuth(20, 30, 30, 20);
-  EXPECT_NEAR(aa.altitude, 90, 1e-5);
-  EXPECT_GE(aa.azimuth, 0);
-  EXPECT_LT(aa.azimuth, 360);
+  EXPECT_NEAR(aa.altitudeDegrees, 90, 1e-5);
+  EXPECT_GE(aa.azimuthDegrees, 0);
+  EXPECT_LT(aa.azimuthDegrees, 360);
 }
 
 TEST(MidnightJulianDay, GregorianDates) {
@@ -89,9 +89,9 @@ TEST(ComputedAltitudeOfDirection, AgreesWithTheAngles) {
       const AltitudeAzimuth& fromVector = fromVectors[b];
       AltitudeAzimuth fromAngles = ComputeAltitudeAzimuth(
           latitude, longitude, Normalize360(sha[b] + ghaAries), declination[b]);
-      EXPECT_NEAR(fromVector.altitude, fromAngles.altitude, 1e-9);
-      double azimuthDifference = std::fabs(fromVector.azimuth - fromAngles.azimuth);
-      if (std::fabs(fromAngles.altitude) < 89.9) {
+      EXPECT_NEAR(fromVector.altitudeDegrees, fromAngles.altitudeDegrees, 1e-9);
+      double azimuthDifference = std::fabs(fromVector.azimuthDegrees - fromAngles.azimuthDegrees);
+      if (std::fabs(fromAngles.altitudeDegrees) < 89.9) {
         EXPECT_LT(std::min(azimuthDifference, 360 - azimuthDifference), 1e-9) << i;
       }
     }

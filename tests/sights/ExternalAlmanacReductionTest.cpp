@@ -66,10 +66,10 @@ TEST(ExternalAlmanacReduction, FirstSightScreens) {
   const SightRecord& sight = c.navigator.sights.slots[1];
   EXPECT_EQ(sight.bodyNumber, kExternalAlmanacBody);
   EXPECT_EQ(sight.julianDay, 0);
-  EXPECT_FLOAT_EQ(sight.logReading, 100);
+  EXPECT_FLOAT_EQ(sight.logReadingNm, 100);
   // Hc 40.17054 (Zn 245.68827) less Ho 29.92627, in miles.
-  EXPECT_NEAR(sight.intercept, (40.17054 - 29.92627) * 60, kTwentiethMile);
-  EXPECT_NEAR(sight.azimuth, 245.68827, 1e-4);
+  EXPECT_NEAR(sight.interceptNm, (40.17054 - 29.92627) * 60, kTwentiethMile);
+  EXPECT_NEAR(sight.azimuthDegrees, 245.68827, 1e-4);
   EXPECT_EQ(c.navigator.almanacPrepared, 0) << "the built-in almanac is not asked";
   EXPECT_FALSE(std::filesystem::exists(c.platform.files.workingDirectory / kRegisterFileName))
       << "answered n: nothing stored";
@@ -134,10 +134,10 @@ TEST(ExternalAlmanacReduction, TypedValuesInDegreesAndDecimalMinutes) {
     c.keyboard.line(k.gha).line(k.sha).line(k.dec);
     ASSERT_TRUE(c.run([&](Platform&) { ExternalAlmanacDataEntry(c.navigator); }));
     const SightWork& w = c.navigator.work;
-    double gha = w.typedGhaAries + w.typedSha;
+    double gha = w.typedGhaAriesDegrees + w.typedShaDegrees;
     if (gha >= 360) gha -= 360;
     EXPECT_NEAR(gha, k.bodyGha, kHundredthArcsecond) << k.gha << " + " << k.sha;
-    EXPECT_NEAR(w.typedDeclination, k.declination, kHundredthArcsecond) << k.dec;
+    EXPECT_NEAR(w.typedDeclinationDegrees, k.declination, kHundredthArcsecond) << k.dec;
   }
 }
 
@@ -155,14 +155,14 @@ TEST(ExternalAlmanacReduction, GhaAriesAndShaSplitAnyWayGiveTheSameSight) {
     ASSERT_FALSE(two.runActivity());
     const SightRecord& a = one.navigator.sights.slots[1];
     const SightRecord& b = two.navigator.sights.slots[1];
-    EXPECT_FLOAT_EQ(a.intercept, b.intercept) << p.gha2 << " + " << p.sha2;
-    EXPECT_FLOAT_EQ(a.azimuth, b.azimuth) << p.gha2 << " + " << p.sha2;
+    EXPECT_FLOAT_EQ(a.interceptNm, b.interceptNm) << p.gha2 << " + " << p.sha2;
+    EXPECT_FLOAT_EQ(a.azimuthDegrees, b.azimuthDegrees) << p.gha2 << " + " << p.sha2;
   }
   // GHA 300 + 90 = 30 over DR 30 W: on the meridian, Hc 70 deg due south.
   ExternalAlmanacConsole meridian;
   meridian.firstSight("300", "90", "20");
   ASSERT_FALSE(meridian.runActivity());
-  EXPECT_NEAR(meridian.navigator.sights.slots[1].intercept, (70 - 29.92627) * 60, kTwentiethMile);
+  EXPECT_NEAR(meridian.navigator.sights.slots[1].interceptNm, (70 - 29.92627) * 60, kTwentiethMile);
   EXPECT_EQ(meridian.row(12), At(20, "The azimuth is         180.0 Deg"));
 }
 
@@ -174,8 +174,8 @@ TEST(ExternalAlmanacReduction, AnEntryTooLargeToPackIsAnsweredOverflow) {
   EXPECT_EQ(c.row(8), "Overflow");
   EXPECT_EQ(c.row(9), "Redo from start");
   EXPECT_EQ(c.find("GHA Aries              (ddd.mm): 10"), 10);
-  EXPECT_DOUBLE_EQ(c.navigator.work.typedGhaAries, 10);
-  EXPECT_DOUBLE_EQ(c.navigator.work.typedDeclination, 5);
+  EXPECT_DOUBLE_EQ(c.navigator.work.typedGhaAriesDegrees, 10);
+  EXPECT_DOUBLE_EQ(c.navigator.work.typedDeclinationDegrees, 5);
 }
 
 TEST(ExternalAlmanacReduction, SecondSightCarriesTheDrAndAsksEverythingAgain) {
@@ -188,11 +188,11 @@ TEST(ExternalAlmanacReduction, SecondSightCarriesTheDrAndAsksEverythingAgain) {
   c.keyboard.key("y").key("x");
   ASSERT_TRUE(c.runActivity());
   const SightRecord& sight = r.slots[2];
-  EXPECT_NEAR(sight.drLongitude, 29.7389, 1e-4);
+  EXPECT_NEAR(sight.drLongitudeDegrees, 29.7389, 1e-4);
   EXPECT_EQ(sight.bodyNumber, kExternalAlmanacBody);
   EXPECT_EQ(sight.julianDay, 0);
-  EXPECT_NEAR(sight.intercept, (70 - 29.92627) * 60, 0.5) << "computed from the carried DR";
-  EXPECT_NEAR(sight.azimuth, 180, 0.1);
+  EXPECT_NEAR(sight.interceptNm, (70 - 29.92627) * 60, 0.5) << "computed from the carried DR";
+  EXPECT_NEAR(sight.azimuthDegrees, 180, 0.1);
   EXPECT_EQ(c.row(7), At(14, "Body Nr   197     197       0       0       0       0"));
   EXPECT_TRUE(std::filesystem::exists(c.platform.files.workingDirectory / kRegisterFileName));
 }

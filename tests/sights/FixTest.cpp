@@ -52,8 +52,8 @@ TEST(ComputeFix, CrossesTheTwoLinesFromTheCurrentDrPosition) {
       Fix fix = ComputeFix(c.sights, first, second);
       EXPECT_FALSE(fix.parallel) << c.what;
       EXPECT_FALSE(fix.acute) << c.what;
-      EXPECT_NEAR(fix.latitude, c.latitude, kHundredthOfAMinute) << c.what << first;
-      EXPECT_NEAR(fix.longitude, c.longitude, kHundredthOfAMinute) << c.what << first;
+      EXPECT_NEAR(fix.latitudeDegrees, c.latitude, kHundredthOfAMinute) << c.what << first;
+      EXPECT_NEAR(fix.longitudeDegrees, c.longitude, kHundredthOfAMinute) << c.what << first;
     }
   }
 }
@@ -63,7 +63,7 @@ TEST(ComputeFix, UsesTheDrOfTheCurrentSightNotOfTheEarlierOnes) {
   sights.slots[3] = {130, 41, 31, 0, 200, 1.0f, 200};
   sights.sightNumber = 3;
   Fix fix = ComputeFix(sights, 1, 2);
-  EXPECT_NEAR(fix.latitude, 41 + 5.0 / 60, kHundredthOfAMinute);
+  EXPECT_NEAR(fix.latitudeDegrees, 41 + 5.0 / 60, kHundredthOfAMinute);
 }
 
 TEST(ComputeFix, WarnsOfAnAcuteCrossingUnderTwentyDegrees) {
@@ -106,8 +106,8 @@ TEST(ComputeFix, BringsTheLongitudeIntoPlusOrMinus180) {
   for (const auto& c : cases) {
     Fix fix = ComputeFix(TwoLines(0, c.drLongitude, -6.0f, c.azimuth, 0.0f, 0), 1, 2);
     ASSERT_EQ(fix.reach, FixReach::kHolds);
-    EXPECT_NEAR(fix.latitude, 0, kHundredthOfAMinute) << c.drLongitude;
-    EXPECT_NEAR(fix.longitude, c.longitude, kHundredthOfAMinute) << c.drLongitude;
+    EXPECT_NEAR(fix.latitudeDegrees, 0, kHundredthOfAMinute) << c.drLongitude;
+    EXPECT_NEAR(fix.longitudeDegrees, c.longitude, kHundredthOfAMinute) << c.drLongitude;
   }
 }
 
@@ -142,8 +142,8 @@ TEST(ComputeFix, GivesNoPositionBeyondTheMethodsReach) {
       EXPECT_EQ(fix.reach, c.reach) << c.what;
       EXPECT_EQ(fix.sightBeyondReach, c.sight) << c.what;
       if (c.reach == FixReach::kHolds) {
-        EXPECT_LE(std::fabs(fix.latitude), 90) << c.what;
-        EXPECT_LE(std::fabs(fix.longitude), 180) << c.what;
+        EXPECT_LE(std::fabs(fix.latitudeDegrees), 90) << c.what;
+        EXPECT_LE(std::fabs(fix.longitudeDegrees), 180) << c.what;
       }
     }
   }

@@ -17,31 +17,31 @@ constexpr double kTenthMile = 0.1 / 60;  // degrees of latitude
 // the DR run is the true one of 12h.
 TEST(KnownPositionAtSight, IsTheOneOfTheFixCarriedBackByTheDrRun) {
   SightRecord at12;
-  at12.drLatitude = 40;
-  at12.drLongitude = 30;
+  at12.drLatitudeDegrees = 40;
+  at12.drLongitudeDegrees = 30;
   SightRecord at15;
-  at15.drLatitude = 40;
-  at15.drLongitude = 30 - 24 / (60 * std::cos(40 * std::numbers::pi / 180));
+  at15.drLatitudeDegrees = 40;
+  at15.drLongitudeDegrees = 30 - 24 / (60 * std::cos(40 * std::numbers::pi / 180));
   const double trueLongitude15 =
       30 + 10.0 / 60 - 24 / (60 * std::cos((40 + 5.0 / 60) * std::numbers::pi / 180));
   const Position known{40 + 5.0 / 60, trueLongitude15};
   const Position back = KnownPositionAtSight(known, at15, at12);
-  EXPECT_NEAR(back.latitude, 40 + 5.0 / 60, 1e-12);
+  EXPECT_NEAR(back.latitudeDegrees, 40 + 5.0 / 60, 1e-12);
   // Departure kept: 24 nm at 40 N is 31.33' of longitude, at 40 05 N 31.36'.
-  EXPECT_NEAR(back.longitude, 30 + 10.0 / 60, kTenthMile);
+  EXPECT_NEAR(back.longitudeDegrees, 30 + 10.0 / 60, kTenthMile);
   // The reference sight itself: the known position as typed.
   const Position same = KnownPositionAtSight(known, at15, at15);
-  EXPECT_EQ(same.latitude, known.latitude);
-  EXPECT_EQ(same.longitude, known.longitude);
+  EXPECT_EQ(same.latitudeDegrees, known.latitudeDegrees);
+  EXPECT_EQ(same.longitudeDegrees, known.longitudeDegrees);
   // A run across the date line, 20 nm west from 179 50 W to 179 50 E: the
   // sight lay 20' east of the fix's known 179 30 E.
   SightRecord east;
-  east.drLatitude = 0;
-  east.drLongitude = 179 + 50.0 / 60;
+  east.drLatitudeDegrees = 0;
+  east.drLongitudeDegrees = 179 + 50.0 / 60;
   SightRecord west = east;
-  west.drLongitude = -(179 + 50.0 / 60);
+  west.drLongitudeDegrees = -(179 + 50.0 / 60);
   const Position carried = KnownPositionAtSight({0, -179.5}, west, east);
-  EXPECT_NEAR(carried.longitude, -179.5 - 20.0 / 60, 1e-9);
+  EXPECT_NEAR(carried.longitudeDegrees, -179.5 - 20.0 / 60, 1e-9);
 }
 
 // Ho less the altitude at the known position: Hc 70 at 40 N 30 W for GHA

@@ -52,10 +52,10 @@ TEST(NoonLatitude, SouthOrNorthByTheApproximateAzimuth) {
 
 TEST(NoonLatitude, LineOfPositionIsTheParallelAtAzimuth180) {
   NoonLineOfPosition north = LatitudeLine(50, 49.5);
-  EXPECT_NEAR(north.intercept, 30.0, kThousandthMile);  // "Away" from 180
-  EXPECT_EQ(north.azimuth, 180);
+  EXPECT_NEAR(north.interceptNm, 30.0, kThousandthMile);  // "Away" from 180
+  EXPECT_EQ(north.azimuthDegrees, 180);
   NoonLineOfPosition south = LatitudeLine(-33.5, -33);
-  EXPECT_NEAR(south.intercept, -30.0, kThousandthMile);  // "Toward" 180
+  EXPECT_NEAR(south.interceptNm, -30.0, kThousandthMile);  // "Toward" 180
 }
 
 TEST(NoonLongitude, TransitIsTheMeanOfTwoEqualAltitudes) {
@@ -94,9 +94,9 @@ TEST(NoonLongitude, LineOfPositionIsTheMeridianAtAzimuth90) {
   };
   for (const Case& c : cases) {
     NoonLineOfPosition line = LongitudeLine(c.fix, c.drLongitude, c.drLatitude);
-    EXPECT_NEAR(line.intercept, c.intercept, kThousandthMile)
+    EXPECT_NEAR(line.interceptNm, c.intercept, kThousandthMile)
         << "fix " << c.fix << " from DR " << c.drLongitude;
-    EXPECT_EQ(line.azimuth, 90);
+    EXPECT_EQ(line.azimuthDegrees, 90);
   }
 }
 

@@ -105,8 +105,8 @@ TEST(NoonSights, LogDrAndDateWithoutATime) {
   EXPECT_EQ(c.row(10), At(24, "(corrected for index error): 35.20"));
   SightRecord& sight = c.navigator.sights.slots[1];
   EXPECT_EQ(sight.bodyNumber, kSun);
-  EXPECT_FLOAT_EQ(sight.logReading, 100);
-  EXPECT_DOUBLE_EQ(sight.drLatitude, 49.5);
+  EXPECT_FLOAT_EQ(sight.logReadingNm, 100);
+  EXPECT_DOUBLE_EQ(sight.drLatitudeDegrees, 49.5);
   EXPECT_DOUBLE_EQ(c.navigator.work.utHours, 12);
   EXPECT_DOUBLE_EQ(sight.julianDay, 2460377.0) << "7 March 2024 at local mean noon, 0 deg";
 }
@@ -117,17 +117,17 @@ TEST(NoonSights, LatitudeAtTransitScreens) {
   c.keyboard.line("180");
   ASSERT_FALSE(c.runActivity());  // at the store question
   const Almanac& a = c.navigator.almanac;
-  ASSERT_NEAR(a.results.equationOfTime, kMarch7EquationOfTime, kTenthMinuteOfTime);
-  ASSERT_NEAR(a.results.bodies.declination[kSun], kMarch7Declination, kOneArcminute);
+  ASSERT_NEAR(a.results.equationOfTimeMinutes, kMarch7EquationOfTime, kTenthMinuteOfTime);
+  ASSERT_NEAR(a.results.bodies.declinationDegrees[kSun], kMarch7Declination, kOneArcminute);
 
   Observation o;
-  o.sextantAltitude = 35 + 20.0 / 60;
+  o.sextantAltitudeDegrees = 35 + 20.0 / 60;
   o.body = kSun;
   double ho = ObservedAltitude(o, a);
-  double latitude = a.results.bodies.declination[kSun] + 90 - ho;
+  double latitude = a.results.bodies.declinationDegrees[kSun] + 90 - ho;
   const SightRecord& sight = c.navigator.sights.slots[1];
-  EXPECT_NEAR(sight.intercept, (latitude - 49.5) * 60, kTwentiethMile);
-  EXPECT_EQ(sight.azimuth, 180);
+  EXPECT_NEAR(sight.interceptNm, (latitude - 49.5) * 60, kTwentiethMile);
+  EXPECT_EQ(sight.azimuthDegrees, 180);
   EXPECT_EQ(sight.bodyNumber, kSun);
 
   c.expectRows({
@@ -149,7 +149,7 @@ TEST(NoonSights, ExpectedTransitThenTheSightAtTransit) {
   NoonConsole c;
   LatitudeSightToTheAzimuth(c.keyboard);
   ASSERT_FALSE(c.runActivity());
-  double transit = 12 - c.navigator.almanac.results.equationOfTime / 60;
+  double transit = 12 - c.navigator.almanac.results.equationOfTimeMinutes / 60;
   c.expectRows({
       {3, ""},
       {4, At(18, "===========================================")},
@@ -218,15 +218,15 @@ TEST(NoonSights, LongitudeByEqualAltitudes) {
   c.keyboard.line("11.3000").line("13.3000");
   ASSERT_FALSE(c.runActivity());  // at the store question
   const SightRecord& sight = r.slots[2];
-  const double e = c.navigator.almanac.results.equationOfTime;
+  const double e = c.navigator.almanac.results.equationOfTimeMinutes;
   EXPECT_NEAR(e, -1.6, 0.3) << "the Sun is a little slow at the June solstice";
   const double longitude = 7.5 + e / 4;  // transit at 12:30 UT
-  EXPECT_NEAR(sight.drLongitude, 9.7389, 1e-4);
-  EXPECT_NEAR(sight.intercept, std::cos(Radians(40)) * (longitude - sight.drLongitude) * 60,
-              kTwentiethMile);
-  EXPECT_EQ(sight.azimuth, 90);
+  EXPECT_NEAR(sight.drLongitudeDegrees, 9.7389, 1e-4);
+  EXPECT_NEAR(sight.interceptNm,
+              std::cos(Radians(40)) * (longitude - sight.drLongitudeDegrees) * 60, kTwentiethMile);
+  EXPECT_EQ(sight.azimuthDegrees, 90);
   EXPECT_EQ(sight.bodyNumber, kSun);
-  EXPECT_DOUBLE_EQ(sight.julianDay, 2460482.5 + (sight.drLongitude / 15 + 12) / 24)
+  EXPECT_DOUBLE_EQ(sight.julianDay, 2460482.5 + (sight.drLongitudeDegrees / 15 + 12) / 24)
       << "21 June 2024";
   EXPECT_EQ(c.find("Sextant reading"), 0);
   EXPECT_EQ(c.find("Approximate Azimuth"), 0);
@@ -281,8 +281,8 @@ TEST(NoonSights, EqualAltitudeTimesThatAreNoTimeOfDayAreRedone) {
   EXPECT_EQ(c.find("Redo from start"), 0) << "the result screen follows";
   // Transit at 24 h from 23:30 and 00:30: the fix is 180 deg + E / 4, 170
   // deg + E / 4 west of the DR.
-  const double e = c.navigator.almanac.results.equationOfTime;
-  EXPECT_NEAR(c.navigator.sights.slots[1].intercept, std::cos(Radians(40)) * (170 + e / 4) * 60,
+  const double e = c.navigator.almanac.results.equationOfTimeMinutes;
+  EXPECT_NEAR(c.navigator.sights.slots[1].interceptNm, std::cos(Radians(40)) * (170 + e / 4) * 60,
               kTwentiethMile);
 }
 

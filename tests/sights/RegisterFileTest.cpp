@@ -54,8 +54,8 @@ TEST(RegisterFileText, WritesSlotsOneToSevenFieldByField) {
 TEST(RegisterFileText, WidensSinglePrecisionFieldsAndWritesAnEmptyRegisterAsZeros) {
   SightRegister sights;
   EXPECT_EQ(Lines(RegisterFileText(sights)), std::vector<std::string>(49, "0"));
-  sights.slots[1].logReading = 12.3f;
-  sights.slots[7].azimuth = 359.9f;
+  sights.slots[1].logReadingNm = 12.3f;
+  sights.slots[7].azimuthDegrees = 359.9f;
   auto lines = Lines(RegisterFileText(sights));
   EXPECT_EQ(lines[0], "12.30000019073486");
   EXPECT_EQ(lines[48], "359.8999938964844");
@@ -73,13 +73,13 @@ TEST(RegisterFileText, ReadsBackToTheSameRegister) {
   for (int k = 1; k <= 3; ++k) {
     const SightRecord& a = sights.slots[k];
     const SightRecord& b = read.slots[k];
-    EXPECT_EQ(a.logReading, b.logReading) << k;
-    EXPECT_DOUBLE_EQ(a.drLatitude, b.drLatitude) << k;
-    EXPECT_DOUBLE_EQ(a.drLongitude, b.drLongitude) << k;
+    EXPECT_EQ(a.logReadingNm, b.logReadingNm) << k;
+    EXPECT_DOUBLE_EQ(a.drLatitudeDegrees, b.drLatitudeDegrees) << k;
+    EXPECT_DOUBLE_EQ(a.drLongitudeDegrees, b.drLongitudeDegrees) << k;
     EXPECT_DOUBLE_EQ(a.julianDay, b.julianDay) << k;
     EXPECT_EQ(a.bodyNumber, b.bodyNumber) << k;
-    EXPECT_EQ(a.intercept, b.intercept) << k;
-    EXPECT_EQ(a.azimuth, b.azimuth) << k;
+    EXPECT_EQ(a.interceptNm, b.interceptNm) << k;
+    EXPECT_EQ(a.azimuthDegrees, b.azimuthDegrees) << k;
   }
 }
 
@@ -296,18 +296,18 @@ TEST(CopyRegisterFileValues, CopiesUpToTheFirstEmptySlotAndEmptiesTheRest) {
     for (int k = 1; k <= 7; ++k) {
       const SightRecord& slot = sights.slots[k];
       if (k <= c.sightsInFile) {
-        EXPECT_EQ(slot.logReading, k) << k;
-        EXPECT_EQ(slot.drLatitude, 10 + k) << k;
+        EXPECT_EQ(slot.logReadingNm, k) << k;
+        EXPECT_EQ(slot.drLatitudeDegrees, 10 + k) << k;
         EXPECT_EQ(slot.bodyNumber, k) << k;
-        EXPECT_EQ(slot.azimuth, 50 + k) << k;
+        EXPECT_EQ(slot.azimuthDegrees, 50 + k) << k;
       } else {
-        EXPECT_EQ(slot.logReading, 0) << "slot " << k << " kept a sight of the run's";
-        EXPECT_EQ(slot.drLatitude, 0) << k;
-        EXPECT_EQ(slot.drLongitude, 0) << k;
+        EXPECT_EQ(slot.logReadingNm, 0) << "slot " << k << " kept a sight of the run's";
+        EXPECT_EQ(slot.drLatitudeDegrees, 0) << k;
+        EXPECT_EQ(slot.drLongitudeDegrees, 0) << k;
         EXPECT_EQ(slot.julianDay, 0) << k;
         EXPECT_EQ(slot.bodyNumber, 0) << k;
-        EXPECT_EQ(slot.intercept, 0) << k;
-        EXPECT_EQ(slot.azimuth, 0) << k;
+        EXPECT_EQ(slot.interceptNm, 0) << k;
+        EXPECT_EQ(slot.azimuthDegrees, 0) << k;
       }
     }
   }

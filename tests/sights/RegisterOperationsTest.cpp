@@ -43,11 +43,11 @@ fs::path KeptAside(const NavigatorConsole& s) { return s.registerFile().string()
 TEST(StartNewSeries, EmptiesTheRegisterAndItsFile) {
   NavigatorConsole s;
   WriteFile(s.registerFile(), StoredSeries(3));
-  s.navigator.sights.slots[2].logReading = 5;
+  s.navigator.sights.slots[2].logReadingNm = 5;
   s.navigator.sights.sightNumber = 3;
   ASSERT_TRUE(s.run([&](Platform&) { StartNewSeries(s.navigator); }));
   EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister);
-  EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.slots[2].logReadingNm, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 0);
   ASSERT_TRUE(s.run([&](Platform&) { EXPECT_TRUE(LoadRegister(s.navigator)); }));
@@ -57,10 +57,10 @@ TEST(StartNewSeries, EmptiesTheRegisterAndItsFile) {
 TEST(ClearRegister, LeavesTheFileAlone) {
   NavigatorConsole s;
   WriteFile(s.registerFile(), StoredSeries(3));
-  s.navigator.sights.slots[1].logReading = 5;
+  s.navigator.sights.slots[1].logReadingNm = 5;
   s.navigator.sights.sightNumber = 4;
   ClearRegister(s.navigator);
-  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReadingNm, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
   EXPECT_EQ(FileText(s.registerFile()), StoredSeries(3));
 }
@@ -68,14 +68,14 @@ TEST(ClearRegister, LeavesTheFileAlone) {
 TEST(LoadRegister, ContinuesAfterTheStoredSights) {
   NavigatorConsole s;
   WriteFile(s.registerFile(), StoredSeries(3));
-  s.navigator.sights.slots[5].logReading = 77;
+  s.navigator.sights.slots[5].logReadingNm = 77;
   bool goesOn = false;
   ASSERT_TRUE(s.run([&](Platform&) { goesOn = LoadRegister(s.navigator); }));
   EXPECT_TRUE(goesOn);
   EXPECT_EQ(s.navigator.sights.sightNumber, 4);
   EXPECT_EQ(s.navigator.sights.previousSightNumber, 3);
-  EXPECT_EQ(s.navigator.sights.slots[3].azimuth, 135);
-  EXPECT_EQ(s.navigator.sights.slots[5].logReading, 0) << "a sight the run held came back";
+  EXPECT_EQ(s.navigator.sights.slots[3].azimuthDegrees, 135);
+  EXPECT_EQ(s.navigator.sights.slots[5].logReadingNm, 0) << "a sight the run held came back";
   EXPECT_EQ(s.screen.dump(), Screen().dump()) << "nothing is written";
 }
 
@@ -146,7 +146,7 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
       ASSERT_EQ(mkfifo(s.registerFile().c_str(), 0644), 0);
     }
     if (c.kind == Kind::kFile) WriteFile(s.registerFile(), c.content);
-    s.navigator.sights.slots[2].logReading = 9;
+    s.navigator.sights.slots[2].logReadingNm = 9;
     s.navigator.sights.sightNumber = 3;
     s.keyboard.line("");
     bool goesOn = false;
@@ -161,7 +161,7 @@ TEST(LoadRegister, ABadFileIsReportedKeptAsBadAndANewSeriesBegins) {
     EXPECT_EQ(s.screen.rowText(prompt).substr(0, 41), "     Press return to start a new series? ")
         << c.what;
     EXPECT_EQ(s.navigator.sights.sightNumber, 1) << c.what;
-    EXPECT_EQ(s.navigator.sights.slots[2].logReading, 0) << c.what;
+    EXPECT_EQ(s.navigator.sights.slots[2].logReadingNm, 0) << c.what;
     EXPECT_EQ(FileText(s.registerFile()), kEmptyRegister) << c.what;
     switch (c.kind) {
       case Kind::kNone:
@@ -448,8 +448,8 @@ TEST(StoreRegister, AFailedWriteKeepsTheOldRegisterAndTheSightInMemory) {
   EXPECT_EQ(s.row(2), "     Not stored: Sightfil.e cannot be written (File too large).");
   EXPECT_EQ(s.row(3), "     Press return to go on?");
   EXPECT_EQ(FileText(s.registerFile()), StoredSeries(1)) << "the old register is intact";
-  EXPECT_EQ(s.navigator.sights.slots[2].logReading, 105.5f);
-  EXPECT_EQ(s.navigator.sights.slots[2].intercept, -3.5f);
+  EXPECT_EQ(s.navigator.sights.slots[2].logReadingNm, 105.5f);
+  EXPECT_EQ(s.navigator.sights.slots[2].interceptNm, -3.5f);
   EXPECT_EQ(std::distance(fs::directory_iterator(s.directory.path()), {}), 1)
       << "no temporary file is left";
 }
@@ -457,13 +457,13 @@ TEST(StoreRegister, AFailedWriteKeepsTheOldRegisterAndTheSightInMemory) {
 TEST(StoreRegister, AMissingFolderIsReportedAndNothingIsStored) {
   NavigatorConsole s;
   s.platform.files.workingDirectory = s.directory.path() / "gone";
-  s.navigator.sights.slots[1].logReading = 10;
+  s.navigator.sights.slots[1].logReadingNm = 10;
   s.keyboard.line("").line("");
   bool stored = true;
   ASSERT_TRUE(s.run([&](Platform&) { stored = StoreRegister(s.navigator); }));
   EXPECT_FALSE(stored);
   EXPECT_EQ(s.row(2), "     Not stored: Sightfil.e cannot be written (No such file or directory).");
-  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 10);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReadingNm, 10);
 
   ASSERT_TRUE(s.run([&](Platform& p) {
     p.screen.clear();
@@ -471,7 +471,7 @@ TEST(StoreRegister, AMissingFolderIsReportedAndNothingIsStored) {
   }));
   EXPECT_EQ(s.row(2), "     Sightfil.e cannot be written (No such file or directory).");
   EXPECT_EQ(s.row(3), "     Press return to go on with the series in memory?");
-  EXPECT_EQ(s.navigator.sights.slots[1].logReading, 0);
+  EXPECT_EQ(s.navigator.sights.slots[1].logReadingNm, 0);
   EXPECT_EQ(s.navigator.sights.sightNumber, 1);
 }
 

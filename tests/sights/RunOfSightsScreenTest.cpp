@@ -131,6 +131,33 @@ TEST(RunOfSightsEntry, RefusedEntriesAreToldAndAskedAgain) {
   }
 }
 
+// The run lies within 30 minutes of the first reading on either side: a
+// reading an hour before it, or 30 minutes and a second before, is refused
+// as one after it is; 30 minutes before is taken.
+TEST(RunOfSightsEntry, AReadingMoreThanThirtyMinutesBeforeTheFirstIsRefused) {
+  RunConsole c;
+  FirstSightStart(c.keyboard);
+  c.keyboard.line("16.0005").line("38.1552");
+  c.keyboard.line("15.0005");               // an hour before the first
+  c.keyboard.line("15.3004");               // 30 min 1 s before
+  c.keyboard.line("15.3005").line("38.5");  // 30 minutes before
+  EXPECT_FALSE(c.runRun());
+  const int first = c.find("Reading 1");
+  ASSERT_NE(first, 0);
+  const std::vector<std::string> expected = {
+      "Reading 1   UTC Time (hh.mmss): 16.0005    Sextant (dd.mmss): 38.1552",
+      "Reading 2   UTC Time (hh.mmss): 15.0005",
+      "     This reading is more than 30 minutes from the first one.",
+      "Reading 2   UTC Time (hh.mmss): 15.3004",
+      "     This reading is more than 30 minutes from the first one.",
+      "Reading 2   UTC Time (hh.mmss): 15.3005    Sextant (dd.mmss): 38.5",
+      "Reading 3   UTC Time (hh.mmss):",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(c.row(first + static_cast<int>(i)), expected[i]) << first + static_cast<int>(i);
+  }
+}
+
 // Words after a time are passed over; the sextant prompt stands behind
 // them, or on the row below when it would not fit.
 TEST(RunOfSightsEntry, TheSextantReadingStandsBehindALongTime) {
@@ -156,7 +183,7 @@ TEST(RunOfSightsEntry, TenReadingsEndTheRunByThemselves) {
   EXPECT_FALSE(c.runRun());
   EXPECT_EQ(c.row(1), At(32, "SUN"));
   EXPECT_EQ(c.row(13).substr(0, 13), " 10  16:09:00");
-  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 12);
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEyeFeet, 12);
   EXPECT_EQ(c.row(16), At(3, "Mean time of the 10 readings  16:04:30 UTC"));
 }
 
@@ -180,7 +207,7 @@ TEST(RunOfSightsEntry, LowReadingsAskTheTemperatureAndPressure) {
     EXPECT_EQ(run.find("Temperature 10 Deg C ?") != 0, c.air) << c.second;
     EXPECT_EQ(run.find("Barometer 1010 millibar ?") != 0, c.air) << c.second;
     EXPECT_NE(run.find("Height of eye 8 ft ?"), 0) << c.second;
-    EXPECT_EQ(run.navigator.work.airTemperature, c.air ? -5 : 10) << c.second;
+    EXPECT_EQ(run.navigator.work.airTemperatureCelsius, c.air ? -5 : 10) << c.second;
     EXPECT_EQ(run.row(run.find("Height of eye") + 3), At(20, "Selection of celestial Body:"));
   }
 }
@@ -201,12 +228,10 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   almanac.files.dataDirectory = SEXTAVO_SOURCE_DATA_DIR;
   almanac.writesStarCache = false;
   RunObservation o;
-  o.month = 3;
-  o.day = 7;
-  o.year = 2024;
+  o.date = DateOfNumbers(2024, 3, 7);
   o.midnightJulianDay = 2460376.5;
-  o.drLatitude = 40;
-  o.drLongitude = 30;
+  o.drLatitudeDegrees = 40;
+  o.drLongitudeDegrees = 30;
   o.conditions.body = kSun;
   std::vector<RunReading> readings;
   for (const Typed& t : kSunRun) {
@@ -229,8 +254,8 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
   EXPECT_EQ(c.row(24), At(20, "Do you want to store these data? (y/n)"));
   // The sight in memory is the one at the mean time.
   const SightRecord& sight = c.navigator.sights.current();
-  EXPECT_FLOAT_EQ(sight.intercept, static_cast<float>(run.interceptNm));
-  EXPECT_FLOAT_EQ(sight.azimuth, static_cast<float>(run.azimuth));
+  EXPECT_FLOAT_EQ(sight.interceptNm, static_cast<float>(run.interceptNm));
+  EXPECT_FLOAT_EQ(sight.azimuthDegrees, static_cast<float>(run.azimuthDegrees));
   EXPECT_DOUBLE_EQ(sight.julianDay, run.meanInstant.julianDay());
   EXPECT_EQ(sight.bodyNumber, kSun);
 }
@@ -278,7 +303,7 @@ TEST(RunOfSightsStore, YesStoresTheRunAsOneSightAndTheTableFollows) {
     CopyRegisterFileValues(file.value(), read);
     const SightRecord& sight = read.slots[1];
     EXPECT_EQ(sight.bodyNumber, kSun);
-    EXPECT_NEAR(sight.intercept, 4.7, 0.05);
+    EXPECT_NEAR(sight.interceptNm, 4.7, 0.05);
     EXPECT_NEAR((sight.julianDay - 2460376.5) * 24, 16 + 2 / 60.0 + 16 / 3600.0, 1 / 3600.0);
     EXPECT_EQ(read.sightNumber, 2);
   }

@@ -273,10 +273,8 @@ TEST(RunTime, MinutesFromTheFirstReadingCrossMidnight) {
 
 TEST(RunTime, AnInstantPastMidnightIsOnTheNextDayAndYear) {
   RunObservation o;
-  o.month = 12;
-  o.day = 31;
-  o.year = 2026;
-  o.midnightJulianDay = MidnightJulianDay(12, 31, 2026);
+  o.date = DateOfNumbers(2026, 12, 31);
+  o.midnightJulianDay = MidnightJulianDay(o.date);
   const RunInstant before = InstantOfRun(o, 23.9, 3);  // 23:57
   EXPECT_EQ(before.year, 2026);
   EXPECT_NEAR(before.utHours, 23.95, 1e-12);
@@ -285,10 +283,8 @@ TEST(RunTime, AnInstantPastMidnightIsOnTheNextDayAndYear) {
   EXPECT_EQ(after.midnightJulianDay, MidnightJulianDay(1, 1, 2027));
   EXPECT_NEAR(after.utHours, 0.05, 1e-12);
   EXPECT_NEAR((after.julianDay() - before.julianDay()) * 1440, 6, 1e-6);
-  o.month = 1;
-  o.day = 1;
-  o.year = 2027;
-  o.midnightJulianDay = MidnightJulianDay(1, 1, 2027);
+  o.date = DateOfNumbers(2027, 1, 1);
+  o.midnightJulianDay = MidnightJulianDay(o.date);
   const RunInstant earlier = InstantOfRun(o, 0.05, -6);
   EXPECT_EQ(earlier.year, 2026);
   EXPECT_EQ(earlier.midnightJulianDay, MidnightJulianDay(12, 31, 2026));
@@ -350,7 +346,7 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
   // 7 March 2024 from 40 N 30 W: the Sun in the morning with its fourth
   // reading spoiled by 3', Regulus and Jupiter at twilight, the Moon.
   std::vector<RunReading> sun = rising(11, 28.9, 0.15, {0, 1, 2.5, 3.2, 4});
-  sun[3].sextantAltitude += 3.0 / 60;
+  sun[3].sextantAltitudeDegrees += 3.0 / 60;
   const Case cases[] = {
       {"Sun", kSun, 11, sun, 3},
       {"Regulus", 85, 20.6, rising(20.6, 25.9, 0.108, {0, 1.2, 3, 4.2}), -1},
@@ -360,12 +356,10 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
   for (const Case& c : cases) {
     Almanac almanac = TestAlmanac();
     RunObservation o;
-    o.month = 3;
-    o.day = 7;
-    o.year = 2024;
-    o.midnightJulianDay = MidnightJulianDay(3, 7, 2024);
-    o.drLatitude = 40;
-    o.drLongitude = 30;
+    o.date = DateOfNumbers(2024, 3, 7);
+    o.midnightJulianDay = MidnightJulianDay(o.date);
+    o.drLatitudeDegrees = 40;
+    o.drLongitudeDegrees = 30;
     o.conditions.body = c.body;
     const WorkedRun run = WorkRun(o, c.readings, almanac);
     ASSERT_EQ(run.readings.size(), c.readings.size()) << c.what;
@@ -374,28 +368,30 @@ TEST(WorkRun, TheMeanTimeSightIsOneSightWorkedAtTheMeanTimeWithTheMeanObservedAl
     int kept = 0;
     for (std::size_t i = 0; i < run.readings.size(); ++i) {
       const WorkedReading& w = run.readings[i];
-      EXPECT_NEAR(w.interceptArcmin, (w.observedAltitude - w.computedAltitude) * 60, 1e-9);
+      EXPECT_NEAR(w.interceptArcmin, (w.observedAltitudeDegrees - w.computedAltitudeDegrees) * 60,
+                  1e-9);
       if (static_cast<int>(i) == run.fit.dropped) continue;
-      sumHo += w.observedAltitude;
+      sumHo += w.observedAltitudeDegrees;
       ++kept;
     }
     // One sight at the mean time, as the reduction of a single reading
     // works it.
     const RunInstant& mean = run.meanInstant;
     QueryAlmanac(mean.julianDay(), mean.year, QueryScope::kFull, almanac);
-    const double gha = almanac.results.bodies.sha[c.body] +
+    const double gha = almanac.results.bodies.shaDegrees[c.body] +
                        GreenwichHourAngleOfAries(mean.midnightJulianDay, mean.utHours);
-    const AltitudeAzimuth at = ComputeAltitudeAzimuth(40, 30, Normalize360(gha),
-                                                      almanac.results.bodies.declination[c.body]);
-    const double oneSightNm = (at.altitude - sumHo / kept) * 60;
+    const AltitudeAzimuth at = ComputeAltitudeAzimuth(
+        40, 30, Normalize360(gha), almanac.results.bodies.declinationDegrees[c.body]);
+    const double oneSightNm = (at.altitudeDegrees - sumHo / kept) * 60;
     EXPECT_NEAR(run.interceptNm, oneSightNm, 0.05) << c.what;
     double sumHc = 0;
     for (std::size_t i = 0; i < run.readings.size(); ++i) {
-      if (static_cast<int>(i) != run.fit.dropped) sumHc += run.readings[i].computedAltitude;
+      if (static_cast<int>(i) != run.fit.dropped) sumHc += run.readings[i].computedAltitudeDegrees;
     }
-    EXPECT_NEAR(oneSightNm - run.interceptNm, (at.altitude - sumHc / kept) * 60, 1e-9) << c.what;
-    EXPECT_NEAR(run.azimuth, at.azimuth, 1e-9) << c.what;
-    EXPECT_NEAR(run.computedAltitude, at.altitude, 1e-9) << c.what;
+    EXPECT_NEAR(oneSightNm - run.interceptNm, (at.altitudeDegrees - sumHc / kept) * 60, 1e-9)
+        << c.what;
+    EXPECT_NEAR(run.azimuthDegrees, at.azimuthDegrees, 1e-9) << c.what;
+    EXPECT_NEAR(run.computedAltitudeDegrees, at.altitudeDegrees, 1e-9) << c.what;
     // The mean time is that of the kept readings.
     double sumMinutes = 0;
     for (std::size_t i = 0; i < run.readings.size(); ++i) {

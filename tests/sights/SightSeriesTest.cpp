@@ -63,9 +63,7 @@ TEST(DateTimeStep, TakesTheComputersDateAndTheTypedTime) {
   EXPECT_EQ(c.row(8), At(20, "Updating Earth & Star Coordinates."));
   EXPECT_EQ(c.row(9), At(30, "Please wait!"));
   const SightWork& w = c.navigator.work;
-  EXPECT_EQ(w.month, 3);
-  EXPECT_EQ(w.day, 7);
-  EXPECT_EQ(w.year, 2024);
+  EXPECT_EQ(w.date, DateOfNumbers(2024, 3, 7));
   EXPECT_DOUBLE_EQ(w.utHours, 8.5);
   EXPECT_DOUBLE_EQ(w.julianDay, 2460376.5 + 8.5 / 24);
   EXPECT_DOUBLE_EQ(c.navigator.sights.current().julianDay, w.julianDay);
@@ -81,7 +79,7 @@ TEST(DateTimeStep, RefusesAnImpossibleTypedDateAndShowsTheDateUsed) {
   EXPECT_EQ(c.row(6), "     There is no such date.");
   EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 2,29,24"));
   EXPECT_EQ(c.row(8), At(20, "The date used is  2/29/2024"));
-  EXPECT_EQ(c.navigator.work.year, 2024);
+  EXPECT_EQ(c.navigator.work.date, DateOfNumbers(2024, 2, 29));
   EXPECT_DOUBLE_EQ(c.navigator.work.midnightJulianDay, 2460369.5);
 }
 
@@ -112,9 +110,9 @@ TEST(LogStep, CarriesTheDrForwardBySightTwo) {
   EXPECT_EQ(c.row(8), At(20, "True Course (use 360 for north): 90"));
   EXPECT_EQ(c.row(10), At(20, "The new DR Lat is           +40 Deg   0.0 min"));
   EXPECT_EQ(c.row(11), At(20, "The new DR Long is          +29 Deg  44.3 min"));
-  EXPECT_NEAR(r.slots[2].drLongitude, 29.7389, 1e-4);
-  EXPECT_DOUBLE_EQ(r.slots[2].drLatitude, 40);
-  EXPECT_FLOAT_EQ(r.slots[2].logReading, 112);
+  EXPECT_NEAR(r.slots[2].drLongitudeDegrees, 29.7389, 1e-4);
+  EXPECT_DOUBLE_EQ(r.slots[2].drLatitudeDegrees, 40);
+  EXPECT_FLOAT_EQ(r.slots[2].logReadingNm, 112);
 }
 
 TEST(LogStep, RefusesALogThatGoesBackwards) {
@@ -130,9 +128,9 @@ TEST(LogStep, RefusesALogThatGoesBackwards) {
   EXPECT_EQ(c.row(15), At(25, "   The log can't go backwards!"));
   EXPECT_EQ(c.row(18), At(20, "Log reading....................: 100"));
   // A run of zero leaves the DR where it was.
-  EXPECT_DOUBLE_EQ(r.slots[2].drLatitude, 40);
-  EXPECT_DOUBLE_EQ(r.slots[2].drLongitude, 30);
-  EXPECT_FLOAT_EQ(r.slots[1].logReading, 100);
+  EXPECT_DOUBLE_EQ(r.slots[2].drLatitudeDegrees, 40);
+  EXPECT_DOUBLE_EQ(r.slots[2].drLongitudeDegrees, 30);
+  EXPECT_FLOAT_EQ(r.slots[1].logReadingNm, 100);
 }
 
 // A reading no log shows would be stored and then refuse the whole register
@@ -149,7 +147,7 @@ TEST(LogStep, RefusesAReadingOfAMillionMilesOrMore) {
   EXPECT_EQ(c.row(3), At(20, "Log reading....................: -1e30"));
   for (int row : {4, 6, 8}) EXPECT_EQ(c.row(row), "     No log reads 1000000 nm or more!") << row;
   EXPECT_EQ(c.row(9), At(20, "Log reading....................: 999999.9"));
-  EXPECT_FLOAT_EQ(c.navigator.sights.slots[1].logReading, 999999.9f);
+  EXPECT_FLOAT_EQ(c.navigator.sights.slots[1].logReadingNm, 999999.9f);
 }
 
 TEST(LogStep, FirstSightTakesTheTypedDr) {
@@ -161,9 +159,9 @@ TEST(LogStep, FirstSightTakesTheTypedDr) {
   }));
   EXPECT_EQ(c.row(4), At(20, "DR latitude        (+/-dd.mmss): -33.30"));
   EXPECT_EQ(c.row(5), At(20, "DR longitude       (+/-dd.mmss): -151"));
-  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitude, -33.5);
-  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLongitude, -151);
-  EXPECT_FLOAT_EQ(c.navigator.sights.slots[1].logReading, 12.3f);
+  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitudeDegrees, -33.5);
+  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLongitudeDegrees, -151);
+  EXPECT_FLOAT_EQ(c.navigator.sights.slots[1].logReadingNm, 12.3f);
 }
 
 TEST(SextantStep, AsksTemperatureAndPressureAtFifteenDegreesOrBelow) {
@@ -179,24 +177,24 @@ TEST(SextantStep, AsksTemperatureAndPressureAtFifteenDegreesOrBelow) {
   EXPECT_EQ(c.row(9), At(20, "Barometer 1010 millibar ?.......:1030"));
   EXPECT_EQ(c.row(10), At(20, "Height of eye 8 ft ?...........:"));
   const SightWork& w = c.navigator.work;
-  EXPECT_DOUBLE_EQ(w.sextantAltitude, 4.5);
-  EXPECT_EQ(w.airTemperature, 10);
-  EXPECT_EQ(w.airPressure, 1030);
-  EXPECT_FLOAT_EQ(w.heightOfEye, 8);
+  EXPECT_DOUBLE_EQ(w.sextantAltitudeDegrees, 4.5);
+  EXPECT_EQ(w.airTemperatureCelsius, 10);
+  EXPECT_EQ(w.airPressureMillibars, 1030);
+  EXPECT_FLOAT_EQ(w.heightOfEyeFeet, 8);
 }
 
 TEST(SextantStep, AboveFifteenDegreesAsksOnlyTheHeightOfEye) {
   NavigatorConsole c(activity::kSunMoonStar);
-  c.navigator.work.airTemperature = -3;
+  c.navigator.work.airTemperatureCelsius = -3;
   c.keyboard.line("16").line("12");
   ASSERT_TRUE(c.runSteps(SextantStep));
   EXPECT_EQ(c.row(4), At(20, "Height of eye 8 ft ?...........: 12"));
-  EXPECT_EQ(c.navigator.work.airTemperature, -3);  // kept from before, not used
-  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 12);
+  EXPECT_EQ(c.navigator.work.airTemperatureCelsius, -3);  // kept from before, not used
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEyeFeet, 12);
   NavigatorConsole fifteen(activity::kSunMoonStar);
   fifteen.keyboard.line("15").line("5").line("990").line("");
   ASSERT_TRUE(fifteen.runSteps(SextantStep));
-  EXPECT_EQ(fifteen.navigator.work.airTemperature, 5);
+  EXPECT_EQ(fifteen.navigator.work.airTemperatureCelsius, 5);
 }
 
 TEST(SextantStep, NoonSightAsksTheLimbByKey) {
@@ -208,10 +206,15 @@ TEST(SextantStep, NoonSightAsksTheLimbByKey) {
   EXPECT_EQ(c.row(2), At(20, "Sextant reading   (dd.mmss) at transit"));
   EXPECT_EQ(c.row(5), At(20, "Which Limb?...............(u/l):"));
   EXPECT_EQ(c.navigator.work.limb, "U");
-  NavigatorConsole longitude(activity::kNoonSights);
-  longitude.navigator.work.noonMode = 2;
-  ASSERT_TRUE(longitude.runSteps(SextantStep));
-  EXPECT_EQ(longitude.screen.row(), 1);
+}
+
+// An activity that reads no sextant is asked nothing (the longitude mode of
+// the noon sights asks no reading either: NoonSights.LongitudeByEqualAltitudes).
+TEST(SextantStep, AnActivityWithoutAReadingIsAskedNothing) {
+  NavigatorConsole c(activity::kStarList);
+  ASSERT_TRUE(c.runSteps(SextantStep));
+  EXPECT_EQ(c.screen.row(), 1);
+  EXPECT_EQ(c.screen.dump(), Screen().dump());
 }
 
 // A typed date the calendar does not have is named and asked again; the
@@ -227,7 +230,7 @@ TEST(DateTimeStep, ImpossibleDatesAreNamedAndAskedAgain) {
     EXPECT_EQ(c.row(7), At(20, "UTC date             (mm,dd,yy): 6,15,25")) << refused;
     EXPECT_EQ(c.row(8), At(20, "The date used is  6/15/2025")) << refused;
     EXPECT_EQ(c.row(9), "                   UTC Time              (hh.mmss): 12") << refused;
-    EXPECT_EQ(c.navigator.work.year, 2025) << refused;
+    EXPECT_EQ(c.navigator.work.date, DateOfNumbers(2025, 6, 15)) << refused;
   }
 }
 
@@ -269,10 +272,11 @@ TEST(DateTimeStep, YearsOutsideThePlanetFilesStillGiveTheSunMoonAndStars) {
     ASSERT_TRUE(c.runSteps(DateTimeStep)) << typed;
     const Almanac& a = c.navigator.almanac;
     for (int body : {1, 59, 190, int{kMercury}, int{kVenus}, int{kMars}, int{kMoon}, int{kSun}}) {
-      EXPECT_TRUE(std::isfinite(a.results.bodies.sha[body])) << typed << " body " << body;
-      EXPECT_TRUE(std::isfinite(a.results.bodies.declination[body])) << typed << " body " << body;
+      EXPECT_TRUE(std::isfinite(a.results.bodies.shaDegrees[body])) << typed << " body " << body;
+      EXPECT_TRUE(std::isfinite(a.results.bodies.declinationDegrees[body]))
+          << typed << " body " << body;
     }
-    EXPECT_NEAR(a.results.bodies.declination[kSun], -5, 2.5) << typed << ": early March";
+    EXPECT_NEAR(a.results.bodies.declinationDegrees[kSun], -5, 2.5) << typed << ": early March";
     EXPECT_FALSE(a.results.outerPlanetsAvailable) << typed;
     EXPECT_NE(c.find("Jupiter and Saturn are not available"), 0) << typed;
   }
@@ -357,7 +361,7 @@ TEST(SextantStep, ANegativeHeightOfEyeIsRefusedAndAskedAgain) {
   EXPECT_EQ(c.row(6), At(20, "Height of eye 8 ft ?...........: -0.1"));
   EXPECT_EQ(c.row(7), "         A height of eye cannot be negative!");
   EXPECT_EQ(c.row(8), At(20, "Height of eye 8 ft ?...........:"));
-  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEye, 8);
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEyeFeet, 8);
 }
 
 // No altitude passes the zenith: a reading above 90 degrees is refused with
@@ -385,7 +389,7 @@ TEST(SextantStep, AReadingAboveNinetyDegreesIsRefusedLikeANegativeOne) {
       EXPECT_EQ(c.row(5), At(20, "Sextant reading   (dd.mmss)"));
       EXPECT_EQ(c.row(6), At(24, "(corrected for index error): 90"));
       EXPECT_EQ(c.row(7), At(20, "Height of eye 8 ft ?...........:"));
-      EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitude, 90);
+      EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitudeDegrees, 90);
     }
   }
 }
@@ -397,7 +401,7 @@ TEST(SextantStep, ASextantReadingWithSixtyMinutesIsRedone) {
   EXPECT_EQ(c.row(3), At(24, "(corrected for index error): 40.75"));
   EXPECT_EQ(c.row(4), "Redo from start");
   EXPECT_EQ(c.row(5), At(24, "(corrected for index error): 40.15"));
-  EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitude, 40.25);
+  EXPECT_DOUBLE_EQ(c.navigator.work.sextantAltitudeDegrees, 40.25);
 }
 
 TEST(LogStep, ATypedDrBeyondThePolesOrTheDateLineIsRedone) {
@@ -413,8 +417,8 @@ TEST(LogStep, ATypedDrBeyondThePolesOrTheDateLineIsRedone) {
   EXPECT_EQ(c.row(7), At(20, "DR longitude       (+/-dd.mmss): -181"));
   EXPECT_EQ(c.row(8), "Redo from start");
   EXPECT_EQ(c.row(9), At(20, "DR longitude       (+/-dd.mmss): -151"));
-  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitude, -33.5);
-  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLongitude, -151);
+  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLatitudeDegrees, -33.5);
+  EXPECT_DOUBLE_EQ(c.navigator.sights.slots[1].drLongitudeDegrees, -151);
 }
 
 // A DR carried 59.97 nm north of 40 deg (or of 69 deg) shows the next degree.
@@ -434,7 +438,8 @@ TEST(LogStep, CarriedDrMinutesThatRoundToSixtyCarryIntoTheDegrees) {
     })) << from;
     EXPECT_EQ(c.row(6), At(20, shown)) << from;
     EXPECT_EQ(c.row(7), At(20, "The new DR Long is          +30 Deg   0.0 min")) << from;
-    EXPECT_NEAR(r.slots[2].drLatitude, from + 59.97 / 60, 1e-5) << "the slot keeps the exact DR";
+    EXPECT_NEAR(r.slots[2].drLatitudeDegrees, from + 59.97 / 60, 1e-5)
+        << "the slot keeps the exact DR";
   }
 }
 
@@ -464,10 +469,10 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
     r.sightNumber = 2;
     r.previousSightNumber = 1;
     r.slots[2] = {112.0f, 40, 29.7, 2460370.2, 200, 0, 0};
-    c.navigator.almanac.results.bodies.sha[kSun] = k.sha;
-    c.navigator.almanac.results.bodies.declination[kSun] = k.declination;
+    c.navigator.almanac.results.bodies.shaDegrees[kSun] = k.sha;
+    c.navigator.almanac.results.bodies.declinationDegrees[kSun] = k.declination;
     c.navigator.work.currentBody = kSun;
-    c.navigator.work.observedAltitude = k.observedAltitude;
+    c.navigator.work.observedAltitudeDegrees = k.observedAltitude;
     c.keyboard.line("");
     bool reduced = true;
     ASSERT_TRUE(c.runSteps([&](Navigator& n) {
@@ -481,16 +486,16 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
     for (const char* bad : {"nan", "NaN", "inf", "Inf", "%"}) {
       EXPECT_EQ(screen.find(bad), std::string::npos) << k.what << ": " << bad;
     }
-    EXPECT_EQ(r.slots[2].logReading, 0) << k.what << ": out of the table";
+    EXPECT_EQ(r.slots[2].logReadingNm, 0) << k.what << ": out of the table";
     EXPECT_EQ(r.slots[2].bodyNumber, 0) << k.what;
-    EXPECT_EQ(r.slots[1].intercept, -1.5f) << k.what << ": the stored sight stays";
+    EXPECT_EQ(r.slots[1].interceptNm, -1.5f) << k.what << ": the stored sight stays";
     EXPECT_EQ(testing::FileText(file), RegisterFileText(stored)) << k.what;
   }
   NavigatorConsole good(activity::kSunMoonStar);
   good.navigator.sights.slots[1] = {100.0f, 40, 30, 2460370, 200, 0, 0};
-  good.navigator.almanac.results.bodies.declination[kSun] = 10;
+  good.navigator.almanac.results.bodies.declinationDegrees[kSun] = 10;
   good.navigator.work.currentBody = kSun;
-  good.navigator.work.observedAltitude = 30;
+  good.navigator.work.observedAltitudeDegrees = 30;
   bool reduced = false;
   ASSERT_TRUE(good.runSteps([&](Navigator& n) {
     ComputedAltitudeStep(n);

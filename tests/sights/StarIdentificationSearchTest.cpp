@@ -28,12 +28,12 @@ TEST(ImpliedPlace, PutsTheBodyBackWhereItWasObserved) {
   for (const Case& c : cases) {
     ImpliedPlace p =
         ImpliedPlaceOfObservation(c.altitude, c.azimuth, c.latitude, c.longitude, c.ghaAries);
-    AltitudeAzimuth seen = ComputeAltitudeAzimuth(c.latitude, c.longitude,
-                                                  Normalize360(p.sha + c.ghaAries), p.declination);
-    EXPECT_NEAR(seen.altitude, c.altitude, 1e-9) << c.azimuth;
-    EXPECT_NEAR(seen.azimuth, c.azimuth, 1e-9) << c.azimuth;
-    EXPECT_GE(p.sha, 0.0);
-    EXPECT_LT(p.sha, 360.0);
+    AltitudeAzimuth seen = ComputeAltitudeAzimuth(
+        c.latitude, c.longitude, Normalize360(p.shaDegrees + c.ghaAries), p.declinationDegrees);
+    EXPECT_NEAR(seen.altitudeDegrees, c.altitude, 1e-9) << c.azimuth;
+    EXPECT_NEAR(seen.azimuthDegrees, c.azimuth, 1e-9) << c.azimuth;
+    EXPECT_GE(p.shaDegrees, 0.0);
+    EXPECT_LT(p.shaDegrees, 360.0);
   }
 }
 
@@ -47,23 +47,23 @@ TEST(ImpliedPlace, AzimuthsFrom180OnAreWestOfTheMeridian) {
                         {90, false}, {1, false},   {359, true}};
   for (const Case& c : cases) {
     ImpliedPlace p = ImpliedPlaceOfObservation(30.0, c.azimuth, 40.0, 30.0, 100.0);
-    EXPECT_EQ(!std::signbit(p.meridianAngle), c.west) << c.azimuth;
+    EXPECT_EQ(!std::signbit(p.meridianAngleDegrees), c.west) << c.azimuth;
   }
   // 270 and 90 are mirror images: the same declination, opposite hour angles.
   ImpliedPlace west = ImpliedPlaceOfObservation(30.0, 270, 40.0, 30.0, 100.0);
   ImpliedPlace east = ImpliedPlaceOfObservation(30.0, 90, 40.0, 30.0, 100.0);
-  EXPECT_DOUBLE_EQ(west.declination, east.declination);
-  EXPECT_DOUBLE_EQ(west.meridianAngle, -east.meridianAngle);
+  EXPECT_DOUBLE_EQ(west.declinationDegrees, east.declinationDegrees);
+  EXPECT_DOUBLE_EQ(west.meridianAngleDegrees, -east.meridianAngleDegrees);
 }
 
 TEST(ImpliedPlace, BodyAtThePoleHasNoHourAngle) {
   // A body in the zenith has the latitude for its declination.
   ImpliedPlace p = ImpliedPlaceOfObservation(90.0, 180, 40.0, 30.0, 100.0);
-  EXPECT_NEAR(p.declination, 40.0, 1e-9);
+  EXPECT_NEAR(p.declinationDegrees, 40.0, 1e-9);
   // Due north at the height of the pole: the pole itself.
   p = ImpliedPlaceOfObservation(40.0, 360, 40.0, 30.0, 100.0);
-  EXPECT_NEAR(p.declination, 90.0, 1e-6);
-  EXPECT_TRUE(std::isfinite(p.sha));
+  EXPECT_NEAR(p.declinationDegrees, 90.0, 1e-6);
+  EXPECT_TRUE(std::isfinite(p.shaDegrees));
 }
 
 TEST(StarWindows, ShaWindowRunsAcrossZero) {
@@ -95,12 +95,12 @@ TEST(StarWindows, DeclinationWindowIncludesBothEnds) {
 Almanac TableAround(double sha, double declination) {
   Almanac a;
   for (int n = 1; n < kBodySlots; ++n) {
-    a.results.bodies.sha[n] = Normalize360(sha + 180);
-    a.results.bodies.declination[n] = -declination;
+    a.results.bodies.shaDegrees[n] = Normalize360(sha + 180);
+    a.results.bodies.declinationDegrees[n] = -declination;
   }
   for (int n : {3, 190, int{kMercury}, int{kJupiter}, int{kSaturn}, int{kMoon}, int{kSun}}) {
-    a.results.bodies.sha[n] = sha;
-    a.results.bodies.declination[n] = declination;
+    a.results.bodies.shaDegrees[n] = sha;
+    a.results.bodies.declinationDegrees[n] = declination;
   }
   a.results.outerPlanetsAvailable = true;
   return a;
@@ -125,8 +125,8 @@ TEST(MatchingBodies, EachMatchCarriesItsComputedAltitudeAndAzimuth) {
   std::vector<StarMatch> matches = MatchingBodies(a, {20.0, 0.0, 100.0}, 40.0, 30.0, 290.0);
   ASSERT_FALSE(matches.empty());
   // GHA 30 on the DR's meridian, declination 20 north: 70 degrees due south.
-  EXPECT_NEAR(matches[0].place.altitude, 70.0, 1e-9);
-  EXPECT_NEAR(matches[0].place.azimuth, 180.0, 1e-9);
+  EXPECT_NEAR(matches[0].place.altitudeDegrees, 70.0, 1e-9);
+  EXPECT_NEAR(matches[0].place.azimuthDegrees, 180.0, 1e-9);
 }
 
 }  // namespace

@@ -237,18 +237,18 @@ TEST(StarIdentification, ALongListScrollsAndCutsNothing) {
   ScriptedConsole c;
   Navigator n(c.platform);
   n.begin(FindActivity(ProgramActivities(), "5")->activity);
-  n.work.sextantAltitude = 40;
+  n.work.sextantAltitudeDegrees = 40;
   n.work.midnightJulianDay = 2460376.5;
   n.work.utHours = 19;
-  n.sights.current().drLatitude = 40;
-  n.sights.current().drLongitude = 30;
+  n.sights.current().drLatitudeDegrees = 40;
+  n.sights.current().drLongitudeDegrees = 30;
   // Where the observation points (40 degrees on the sextant is 39.92627
   // observed): 20 stars there.
   const double ghaAries = 90.98572486;  // for 7 March 2024, 19h UT
   ImpliedPlace implied = ImpliedPlaceOfObservation(39.92627, 250, 40, 30, ghaAries);
   for (int body = 101; body <= 120; ++body) {
-    n.almanac.results.bodies.sha[body] = implied.sha;
-    n.almanac.results.bodies.declination[body] = implied.declination;
+    n.almanac.results.bodies.shaDegrees[body] = implied.shaDegrees;
+    n.almanac.results.bodies.declinationDegrees[body] = implied.declinationDegrees;
     n.almanac.results.bodies.catalogueNumber[body] = static_cast<std::int16_t>(body + 1000);
     n.almanac.results.bodies.name[body] = "STAR " + std::to_string(body);
   }

@@ -118,7 +118,8 @@ std::vector<StarRow> ReadStarRows() {
     rows.push_back(
         {r.number,
          std::string(r.name),
-         {s.rightAscension, s.declination, s.properMotionRa, s.properMotionDec, s.parallax}});
+         {s.rightAscensionDegrees, s.declinationDegrees, s.properMotionRaDegreesPerCentury,
+          s.properMotionDecDegreesPerCentury, s.parallaxArcsec}});
   }
   return rows;
 }

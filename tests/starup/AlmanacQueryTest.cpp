@@ -9,23 +9,23 @@ constexpr double kJulianDay = 2460391.0;  // 2024-03-21 12h UT
 constexpr double kLaterJulianDay = 2460400.25;
 
 void ExpectSameTables(const AlmanacResults& a, const AlmanacResults& b) {
-  EXPECT_EQ(a.bodies.sha, b.bodies.sha);
-  EXPECT_EQ(a.bodies.declination, b.bodies.declination);
+  EXPECT_EQ(a.bodies.shaDegrees, b.bodies.shaDegrees);
+  EXPECT_EQ(a.bodies.declinationDegrees, b.bodies.declinationDegrees);
   EXPECT_EQ(a.bodies.catalogueNumber, b.bodies.catalogueNumber);
   EXPECT_EQ(a.bodies.name, b.bodies.name);
-  EXPECT_EQ(a.planetDistance, b.planetDistance);
-  EXPECT_EQ(a.planetHeliocentricDistance, b.planetHeliocentricDistance);
-  EXPECT_EQ(a.planetPhaseAngle, b.planetPhaseAngle);
+  EXPECT_EQ(a.planetDistanceAu, b.planetDistanceAu);
+  EXPECT_EQ(a.planetHeliocentricDistanceAu, b.planetHeliocentricDistanceAu);
+  EXPECT_EQ(a.planetPhaseAngleDegrees, b.planetPhaseAngleDegrees);
   EXPECT_EQ(a.planetMagnitude, b.planetMagnitude);
 }
 
 void ExpectSameSunAndMoonScalars(const AlmanacResults& a, const AlmanacResults& b) {
-  EXPECT_EQ(a.sunSemidiameter, b.sunSemidiameter);
-  EXPECT_EQ(a.sunDistance, b.sunDistance);
-  EXPECT_EQ(a.moonSemidiameter, b.moonSemidiameter);
-  EXPECT_EQ(a.moonHorizontalParallax, b.moonHorizontalParallax);
+  EXPECT_EQ(a.sunSemidiameterRadians, b.sunSemidiameterRadians);
+  EXPECT_EQ(a.sunDistanceAu, b.sunDistanceAu);
+  EXPECT_EQ(a.moonSemidiameterDegrees, b.moonSemidiameterDegrees);
+  EXPECT_EQ(a.moonHorizontalParallaxDegrees, b.moonHorizontalParallaxDegrees);
   EXPECT_EQ(a.moonIlluminatedPercent, b.moonIlluminatedPercent);
-  EXPECT_EQ(a.moonSunElongation, b.moonSunElongation);
+  EXPECT_EQ(a.moonSunElongationRadians, b.moonSunElongationRadians);
 }
 
 TEST(AlmanacQuery, TwoFullQueriesForOneInstantGiveIdenticalTables) {
@@ -36,26 +36,26 @@ TEST(AlmanacQuery, TwoFullQueriesForOneInstantGiveIdenticalTables) {
   a.query(kJulianDay, 2024);
   ExpectSameTables(first.results, a.almanac.results);
   ExpectSameSunAndMoonScalars(first.results, a.almanac.results);
-  EXPECT_EQ(first.results.equationOfTime, a.almanac.results.equationOfTime);
+  EXPECT_EQ(first.results.equationOfTimeMinutes, a.almanac.results.equationOfTimeMinutes);
 }
 
 TEST(AlmanacQuery, FirstQueryAsAnEventPassGivesPositionsOnly) {
   testing::AlmanacInScratchDirectory a;
   a.query(kJulianDay, 2024, 1, 0);
   const Almanac& m = a.almanac;
-  EXPECT_NE(m.results.bodies.sha[kSun], 0);
-  EXPECT_NE(m.results.bodies.declination[kSun], 0);
-  EXPECT_NE(m.results.bodies.sha[kMoon], 0);
-  EXPECT_NE(m.results.bodies.declination[kMoon], 0);
+  EXPECT_NE(m.results.bodies.shaDegrees[kSun], 0);
+  EXPECT_NE(m.results.bodies.declinationDegrees[kSun], 0);
+  EXPECT_NE(m.results.bodies.shaDegrees[kMoon], 0);
+  EXPECT_NE(m.results.bodies.declinationDegrees[kMoon], 0);
   EXPECT_EQ(m.results.bodies.name[kSun], "SUN");
-  EXPECT_EQ(m.results.sunDistance, 0);
-  EXPECT_EQ(m.results.sunSemidiameter, 0);
-  EXPECT_EQ(m.results.moonHorizontalParallax, 0);
+  EXPECT_EQ(m.results.sunDistanceAu, 0);
+  EXPECT_EQ(m.results.sunSemidiameterRadians, 0);
+  EXPECT_EQ(m.results.moonHorizontalParallaxDegrees, 0);
   EXPECT_EQ(m.results.moonIlluminatedPercent, 0);
   EXPECT_EQ(m.results.bodies.name[kMoon], "");
   EXPECT_EQ(m.results.bodies.catalogueNumber[kMoon], 0);
-  EXPECT_EQ(m.results.bodies.sha[kMercury], 0) << "no planets";
-  EXPECT_EQ(m.results.bodies.sha[1], 0) << "no stars";
+  EXPECT_EQ(m.results.bodies.shaDegrees[kMercury], 0) << "no planets";
+  EXPECT_EQ(m.results.bodies.shaDegrees[1], 0) << "no stars";
 }
 
 // An event pass at another instant moves only the Sun's and the Moon's SHA
@@ -68,19 +68,23 @@ TEST(AlmanacQuery, EventPassLeavesEverythingButTheTwoPositionsAlone) {
   const Almanac& event = a.almanac;
 
   ExpectSameSunAndMoonScalars(full.results, event.results);
-  EXPECT_EQ(full.results.planetDistance, event.results.planetDistance);
+  EXPECT_EQ(full.results.planetDistanceAu, event.results.planetDistanceAu);
   EXPECT_EQ(full.results.planetMagnitude, event.results.planetMagnitude);
   for (int slot = 0; slot < kBodySlots; ++slot) {
     EXPECT_EQ(full.results.bodies.catalogueNumber[slot], event.results.bodies.catalogueNumber[slot])
         << slot;
     EXPECT_EQ(full.results.bodies.name[slot], event.results.bodies.name[slot]) << slot;
     if (slot == kSun || slot == kMoon) {
-      EXPECT_NE(full.results.bodies.sha[slot], event.results.bodies.sha[slot]) << slot;
-      EXPECT_NE(full.results.bodies.declination[slot], event.results.bodies.declination[slot])
+      EXPECT_NE(full.results.bodies.shaDegrees[slot], event.results.bodies.shaDegrees[slot])
+          << slot;
+      EXPECT_NE(full.results.bodies.declinationDegrees[slot],
+                event.results.bodies.declinationDegrees[slot])
           << slot;
     } else {
-      EXPECT_EQ(full.results.bodies.sha[slot], event.results.bodies.sha[slot]) << slot;
-      EXPECT_EQ(full.results.bodies.declination[slot], event.results.bodies.declination[slot])
+      EXPECT_EQ(full.results.bodies.shaDegrees[slot], event.results.bodies.shaDegrees[slot])
+          << slot;
+      EXPECT_EQ(full.results.bodies.declinationDegrees[slot],
+                event.results.bodies.declinationDegrees[slot])
           << slot;
     }
   }
@@ -93,21 +97,24 @@ TEST(AlmanacQuery, SunAndMoonOnlyLeavesStarsPlanetsAndDistancesAlone) {
   a.query(kLaterJulianDay, 2024, 0, 1);
   const Almanac& sunAndMoon = a.almanac;
 
-  EXPECT_EQ(full.results.planetDistance, sunAndMoon.results.planetDistance);
-  EXPECT_EQ(full.results.planetPhaseAngle, sunAndMoon.results.planetPhaseAngle);
+  EXPECT_EQ(full.results.planetDistanceAu, sunAndMoon.results.planetDistanceAu);
+  EXPECT_EQ(full.results.planetPhaseAngleDegrees, sunAndMoon.results.planetPhaseAngleDegrees);
   EXPECT_EQ(full.results.planetMagnitude, sunAndMoon.results.planetMagnitude);
   for (int slot = 1; slot <= kSaturn; ++slot) {
-    EXPECT_EQ(full.results.bodies.sha[slot], sunAndMoon.results.bodies.sha[slot]) << slot;
-    EXPECT_EQ(full.results.bodies.declination[slot], sunAndMoon.results.bodies.declination[slot])
+    EXPECT_EQ(full.results.bodies.shaDegrees[slot], sunAndMoon.results.bodies.shaDegrees[slot])
+        << slot;
+    EXPECT_EQ(full.results.bodies.declinationDegrees[slot],
+              sunAndMoon.results.bodies.declinationDegrees[slot])
         << slot;
     EXPECT_EQ(full.results.bodies.name[slot], sunAndMoon.results.bodies.name[slot]) << slot;
   }
-  EXPECT_EQ(full.results.bodies.sha[kStarUpdateSlot],
-            sunAndMoon.results.bodies.sha[kStarUpdateSlot]);
+  EXPECT_EQ(full.results.bodies.shaDegrees[kStarUpdateSlot],
+            sunAndMoon.results.bodies.shaDegrees[kStarUpdateSlot]);
   // The Sun and the Moon are computed in full for the new instant.
-  EXPECT_NE(full.results.sunDistance, sunAndMoon.results.sunDistance);
-  EXPECT_NE(full.results.moonHorizontalParallax, sunAndMoon.results.moonHorizontalParallax);
-  EXPECT_NE(full.results.bodies.sha[kMoon], sunAndMoon.results.bodies.sha[kMoon]);
+  EXPECT_NE(full.results.sunDistanceAu, sunAndMoon.results.sunDistanceAu);
+  EXPECT_NE(full.results.moonHorizontalParallaxDegrees,
+            sunAndMoon.results.moonHorizontalParallaxDegrees);
+  EXPECT_NE(full.results.bodies.shaDegrees[kMoon], sunAndMoon.results.bodies.shaDegrees[kMoon]);
   EXPECT_EQ(sunAndMoon.results.bodies.name[kMoon], "MOON");
   EXPECT_EQ(sunAndMoon.results.bodies.catalogueNumber[kMoon], 2006);
 }
@@ -116,22 +123,22 @@ TEST(AlmanacQuery, PreparesTheTablesOnlyWhenAskedAndNamesSlot197) {
   Almanac almanac;
   double jd = kJulianDay;
   std::int16_t year = 2024, eventPass = 0, sunAndMoonOnly = 1, prepared = 0;
-  almanac.results.bodies.sha[kExternalAlmanacBody] = 123;  // left from before the run
-  almanac.results.planetDistance[2] = 0.5f;
+  almanac.results.bodies.shaDegrees[kExternalAlmanacBody] = 123;  // left from before the run
+  almanac.results.planetDistanceAu[2] = 0.5f;
   almanac.results.planetMagnitude[2] = 1.5;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
   EXPECT_EQ(prepared, 1);
   EXPECT_EQ(almanac.results.planetMagnitude[2], 0);
-  EXPECT_EQ(almanac.results.bodies.sha[kExternalAlmanacBody], 0);
-  EXPECT_EQ(almanac.results.bodies.declination[kExternalAlmanacBody], 0);
+  EXPECT_EQ(almanac.results.bodies.shaDegrees[kExternalAlmanacBody], 0);
+  EXPECT_EQ(almanac.results.bodies.declinationDegrees[kExternalAlmanacBody], 0);
   EXPECT_EQ(almanac.results.bodies.name[kExternalAlmanacBody], "Almanac Entry");
-  EXPECT_EQ(almanac.results.planetDistance[2], 0);
+  EXPECT_EQ(almanac.results.planetDistanceAu[2], 0);
 
   // Prepared: values another step stored in slot 197 stay.
-  almanac.results.bodies.sha[kExternalAlmanacBody] = 45.5;
+  almanac.results.bodies.shaDegrees[kExternalAlmanacBody] = 45.5;
   almanac.results.bodies.name[kExternalAlmanacBody] = "";
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
-  EXPECT_EQ(almanac.results.bodies.sha[kExternalAlmanacBody], 45.5);
+  EXPECT_EQ(almanac.results.bodies.shaDegrees[kExternalAlmanacBody], 45.5);
   EXPECT_EQ(almanac.results.bodies.name[kExternalAlmanacBody], "Almanac Entry");
 
   // Any value but 1 counts as unprepared; a flag of 2 counts as off.
@@ -139,8 +146,8 @@ TEST(AlmanacQuery, PreparesTheTablesOnlyWhenAskedAndNamesSlot197) {
   eventPass = 2;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
   EXPECT_EQ(prepared, 1);
-  EXPECT_EQ(almanac.results.bodies.sha[kExternalAlmanacBody], 0);
-  EXPECT_NE(almanac.results.sunDistance, 0) << "event pass 2 is off: the distance is computed";
+  EXPECT_EQ(almanac.results.bodies.shaDegrees[kExternalAlmanacBody], 0);
+  EXPECT_NE(almanac.results.sunDistanceAu, 0) << "event pass 2 is off: the distance is computed";
 }
 
 // The program's flags choose the scope: the event pass before the Sun and
@@ -162,8 +169,34 @@ TEST(AlmanacQuery, FlagsAskWhatTheScopedQueryGives) {
     QueryAlmanac(kJulianDay, 2024, c.scope, scoped.almanac);
     ExpectSameTables(flags.almanac.results, scoped.almanac.results);
     ExpectSameSunAndMoonScalars(flags.almanac.results, scoped.almanac.results);
-    EXPECT_EQ(flags.almanac.results.equationOfTime, scoped.almanac.results.equationOfTime);
+    EXPECT_EQ(flags.almanac.results.equationOfTimeMinutes,
+              scoped.almanac.results.equationOfTimeMinutes);
   }
+}
+
+// A query of the Sun alone gives the Sun as a query of the Sun and the
+// Moon does, bit for bit, and leaves the Moon as the query before left it.
+TEST(AlmanacQuery, TheSunAloneIsTheSunOfASunAndMoonQueryAndLeavesTheMoon) {
+  testing::AlmanacInScratchDirectory sunOnly, both;
+  sunOnly.query(kJulianDay - 365, 2023);
+  const AlmanacResults before = sunOnly.almanac.results;
+  QueryAlmanac(kJulianDay, 2024, QueryScope::kSun, sunOnly.almanac);
+  QueryAlmanac(kJulianDay, 2024, QueryScope::kSunAndMoon, both.almanac);
+  const AlmanacResults& sun = sunOnly.almanac.results;
+  EXPECT_EQ(sun.bodies.shaDegrees[kSun], both.almanac.results.bodies.shaDegrees[kSun]);
+  EXPECT_EQ(sun.bodies.declinationDegrees[kSun],
+            both.almanac.results.bodies.declinationDegrees[kSun]);
+  EXPECT_EQ(sun.sunSemidiameterRadians, both.almanac.results.sunSemidiameterRadians);
+  EXPECT_EQ(sun.sunDistanceAu, both.almanac.results.sunDistanceAu);
+  EXPECT_EQ(sun.equationOfTimeMinutes, both.almanac.results.equationOfTimeMinutes);
+  EXPECT_NE(sun.bodies.shaDegrees[kSun], before.bodies.shaDegrees[kSun]);
+  EXPECT_EQ(sun.bodies.shaDegrees[kMoon], before.bodies.shaDegrees[kMoon]);
+  EXPECT_EQ(sun.bodies.declinationDegrees[kMoon], before.bodies.declinationDegrees[kMoon]);
+  EXPECT_EQ(sun.moonSemidiameterDegrees, before.moonSemidiameterDegrees);
+  EXPECT_EQ(sun.moonHorizontalParallaxDegrees, before.moonHorizontalParallaxDegrees);
+  EXPECT_EQ(sun.moonIlluminatedPercent, before.moonIlluminatedPercent);
+  EXPECT_EQ(sun.moonSunElongationRadians, before.moonSunElongationRadians);
+  EXPECT_EQ(sun.bodies.shaDegrees[kVenus], before.bodies.shaDegrees[kVenus]);
 }
 
 // 2025 January 1, 0h UT: delta T 69.17 s by the forecast from its value of

@@ -115,7 +115,7 @@ const BodyBound kBodyBounds[] = {{"Sun", kSun, kSunArcmin},
                                  {"Saturn", kSaturn, kSaturnArcmin}};
 
 double AlmanacGha(const Almanac& almanac, BodyNumber body, double midnight, double utHours) {
-  return Normalize360(almanac.results.bodies.sha[body] +
+  return Normalize360(almanac.results.bodies.shaDegrees[body] +
                       GreenwichHourAngleOfAries(midnight, utHours));
 }
 
@@ -145,14 +145,15 @@ TEST(EphemerisAccuracy, EveryBodyWithinItsBoundOfDe431From1800To2199) {
       const auto [gha, declination] = r.places.at(b.body);
       const double dGha =
           AngleDifferenceArcmin(AlmanacGha(a.almanac, b.body, r.midnightJulianDay, r.utHours), gha);
-      const double dDec = (a.almanac.results.bodies.declination[b.body] - declination) * 60;
+      const double dDec = (a.almanac.results.bodies.declinationDegrees[b.body] - declination) * 60;
       EXPECT_LE(std::fabs(dGha), b.arcmin) << b.name << " GHA at JD " << jd;
       EXPECT_LE(std::fabs(dDec), b.arcmin) << b.name << " declination at JD " << jd;
       largest[b.body].first.offer(dGha, jd);
       largest[b.body].second.offer(dDec, jd);
     }
-    const double dHp = (a.almanac.results.moonHorizontalParallax - r.moonHorizontalParallax) * 60;
-    const double dSd = (a.almanac.results.moonSemidiameter - r.moonSemidiameter) * 60;
+    const double dHp =
+        (a.almanac.results.moonHorizontalParallaxDegrees - r.moonHorizontalParallax) * 60;
+    const double dSd = (a.almanac.results.moonSemidiameterDegrees - r.moonSemidiameter) * 60;
     EXPECT_LE(std::fabs(dHp), kMoonHorizontalParallaxArcmin) << "Moon HP at JD " << jd;
     EXPECT_LE(std::fabs(dSd), kMoonSemidiameterArcmin) << "Moon SD at JD " << jd;
     hp.offer(dHp, jd);
@@ -202,7 +203,7 @@ TEST(EphemerisAccuracy, NavigationalStarsWithinTheirBoundOfErfaFrom1800To2199) {
     for (const auto& [body, place] : instant.places) {
       const double dGha = AngleDifferenceArcmin(
           AlmanacGha(a.almanac, body, instant.midnightJulianDay, instant.utHours), place.first);
-      const double dDec = (a.almanac.results.bodies.declination[body] - place.second) * 60;
+      const double dDec = (a.almanac.results.bodies.declinationDegrees[body] - place.second) * 60;
       EXPECT_LE(std::fabs(dGha), kStarArcmin) << "star " << body << " GHA at JD " << jd;
       EXPECT_LE(std::fabs(dDec), kStarArcmin) << "star " << body << " declination at JD " << jd;
       if (std::fabs(dGha) > std::fabs(gha.arcmin)) ghaStar = body;

@@ -38,12 +38,14 @@ TEST(Moon, ParallaxSemidiameterAndDeclinationStayInTheirRanges) {
   for (double jd = 2460676.5; jd < 2460676.5 + 30; jd += 1.0 / 24) {
     a.query(jd, 2025, 0, 1);
     const Almanac& m = a.almanac;
-    EXPECT_NEAR(m.results.moonHorizontalParallax, 0.950724, 0.08) << jd;
-    EXPECT_FLOAT_EQ(m.results.moonSemidiameter, 0.272476f * m.results.moonHorizontalParallax) << jd;
-    EXPECT_GT(m.results.bodies.sha[kMoon], 0) << jd;
-    EXPECT_LE(m.results.bodies.sha[kMoon], 360) << jd;
+    EXPECT_NEAR(m.results.moonHorizontalParallaxDegrees, 0.950724, 0.08) << jd;
+    EXPECT_FLOAT_EQ(m.results.moonSemidiameterDegrees,
+                    0.272476f * m.results.moonHorizontalParallaxDegrees)
+        << jd;
+    EXPECT_GT(m.results.bodies.shaDegrees[kMoon], 0) << jd;
+    EXPECT_LE(m.results.bodies.shaDegrees[kMoon], 360) << jd;
     largestDeclination =
-        std::max(largestDeclination, std::fabs(m.results.bodies.declination[kMoon]));
+        std::max(largestDeclination, std::fabs(m.results.bodies.declinationDegrees[kMoon]));
   }
   EXPECT_LE(largestDeclination, 29.0);
   EXPECT_GT(largestDeclination, 28.0);

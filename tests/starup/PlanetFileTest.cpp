@@ -49,14 +49,14 @@ TEST(PlanetFile, ShippedFilesCoverEverySpanFrom1800To2199) {
     ASSERT_TRUE(read) << read.text();
     const PlanetFileCoefficients& coefficients = read.value();
     if (year == 2000) {
-      EXPECT_EQ(coefficients.epoch, 2451544.5);  // 2000 January 1, 0h
+      EXPECT_EQ(coefficients.epochJulianDay, 2451544.5);  // 2000 January 1, 0h
     }
     // Each span starts on 1 January, five calendar years after the last one.
     if (year > 1800) {
-      const double days = coefficients.epoch - previousEpoch;
+      const double days = coefficients.epochJulianDay - previousEpoch;
       EXPECT_TRUE(days == 1826 || days == 1827) << year << ": " << days;
     }
-    previousEpoch = coefficients.epoch;
+    previousEpoch = coefficients.epochJulianDay;
     EXPECT_GT(coefficients.jupiter.radius[0], 4.9) << year;
     EXPECT_GT(coefficients.saturn.radius[0], 9.0) << year;
   }
@@ -105,8 +105,18 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
       {"another span's file",
        FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1995.dat"),
        prefix + "is for other years"},
+      // Far from their epoch the polynomials leave the planets' orbits: the
+      // file is still one for other years.
+      {"a file two centuries older",
+       FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-1800.dat"),
+       prefix + "is for other years"},
+      {"the file of the last span",
+       FileText(std::filesystem::path(SEXTAVO_SOURCE_DATA_DIR) / "yr-2195.dat"),
+       prefix + "is for other years"},
       // Numbers 2 to 8 are Jupiter's longitude, 9 to 15 its latitude, 16 to
       // 22 its radius vector; 23 to 43 the same of Saturn.
+      {"Jupiter's first longitude coefficient of 1e300", withNumber(2, "1E300"),
+       prefix + "has \"1E300\" as number 2, far too large"},
       {"a radius coefficient of 1e300", withNumber(16, "1E300"),
        prefix + "has \"1E300\" as number 16, far too large"},
       {"a latitude coefficient of 1e308", withNumber(17, "1e308"),
@@ -138,18 +148,31 @@ TEST_F(BrokenPlanetFile, IsReportedAndLeavesNoOuterPlanetThatLooksReal) {
     EXPECT_EQ(ProblemLine(almanac.messages.planetFile), c.problem);
     EXPECT_EQ(almanac.messages.planetFile.fault(), FileFault::kDamaged);
     for (BodyNumber body : {kJupiter, kSaturn}) {
-      EXPECT_EQ(almanac.results.bodies.sha[body], 0.0);
-      EXPECT_EQ(almanac.results.bodies.declination[body], 0.0);
+      EXPECT_EQ(almanac.results.bodies.shaDegrees[body], 0.0);
+      EXPECT_EQ(almanac.results.bodies.declinationDegrees[body], 0.0);
     }
-    EXPECT_EQ(almanac.results.planetDistance[4], 0.0f);
-    EXPECT_EQ(almanac.results.planetDistance[5], 0.0f);
+    EXPECT_EQ(almanac.results.planetDistanceAu[4], 0.0f);
+    EXPECT_EQ(almanac.results.planetDistanceAu[5], 0.0f);
     // Mercury, Venus and Mars are still computed.
     for (BodyNumber body : {kMercury, kVenus, kMars}) {
-      EXPECT_GT(almanac.results.bodies.sha[body], 0.0) << body;
-      EXPECT_GT(almanac.results.planetDistance[body - 190], 0.2f) << body;
+      EXPECT_GT(almanac.results.bodies.shaDegrees[body], 0.0) << body;
+      EXPECT_GT(almanac.results.planetDistanceAu[body - 190], 0.2f) << body;
     }
     EXPECT_EQ(almanac.results.bodies.name[kJupiter], "JUPITER");
   }
+}
+
+// Every coefficient, numbers 2 to 43, is held to the series' size: one of
+// 1e300 anywhere would give a planet a place that only looks real.
+TEST_F(BrokenPlanetFile, EveryCoefficientFarTooLargeIsRefused) {
+  for (int number = 2; number <= 43; ++number) {
+    const FileResult<PlanetFileCoefficients> read =
+        ParsePlanetFileText(withNumber(number, "1E300"));
+    ASSERT_FALSE(read) << number;
+    EXPECT_EQ(read.fault(), FileFault::kDamaged) << number;
+    EXPECT_EQ(read.text(), "has \"1E300\" as number " + std::to_string(number) + ", far too large");
+  }
+  EXPECT_TRUE(ParsePlanetFileText(shipped2020())) << "the shipped file is taken";
 }
 
 TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
@@ -158,8 +181,8 @@ TEST_F(BrokenPlanetFile, YearWithoutAFileIsReported) {
   EXPECT_EQ(ProblemLine(scratch.almanac.messages.planetFile),
             "Jupiter and Saturn are not available for 2250: no planet file yr-2250.dat");
   EXPECT_EQ(scratch.almanac.messages.planetFile.fault(), FileFault::kMissing);
-  EXPECT_EQ(scratch.almanac.results.planetDistance[4], 0.0f);
-  EXPECT_GT(scratch.almanac.results.planetDistance[1], 0.4f);
+  EXPECT_EQ(scratch.almanac.results.planetDistanceAu[4], 0.0f);
+  EXPECT_GT(scratch.almanac.results.planetDistanceAu[1], 0.4f);
 }
 
 // After a file that cannot be used (not remembered) the next query of the
@@ -176,7 +199,7 @@ TEST_F(BrokenPlanetFile, AGoodFileAfterABadOneMakesThePlanetsAvailableAgain) {
     fresh.query(kJanuary2020, 2020);
     EXPECT_TRUE(fresh.almanac.results.outerPlanetsAvailable);
     EXPECT_EQ(ProblemLine(fresh.almanac.messages.planetFile), "");
-    EXPECT_GT(fresh.almanac.results.planetDistance[4], 4.0f);
+    EXPECT_GT(fresh.almanac.results.planetDistanceAu[4], 4.0f);
   }
 }
 
@@ -193,7 +216,8 @@ TEST_F(BrokenPlanetFile, CommasAndLfLineEndsReadLikeCrLfLines) {
   own.query(kJanuary2020, 2020);
   EXPECT_TRUE(own.almanac.results.outerPlanetsAvailable)
       << ProblemLine(own.almanac.messages.planetFile);
-  EXPECT_EQ(own.almanac.results.bodies.sha[kSaturn], scratch.almanac.results.bodies.sha[kSaturn]);
+  EXPECT_EQ(own.almanac.results.bodies.shaDegrees[kSaturn],
+            scratch.almanac.results.bodies.shaDegrees[kSaturn]);
 }
 
 // The shipped file for 2020 with Jupiter's L0 one hundredth of a radian
@@ -211,8 +235,8 @@ TEST_F(BrokenPlanetFile, WorkingDirectoryFileComesBeforeTheShippedOne) {
   WriteFile(own.directory() / "yr-2020.dat", WithJupiterMoved(shipped2020()));
   own.query(kJanuary2020, 2020);
   ASSERT_TRUE(own.almanac.results.outerPlanetsAvailable);
-  EXPECT_GT(std::abs(own.almanac.results.bodies.sha[kJupiter] -
-                     scratch.almanac.results.bodies.sha[kJupiter]),
+  EXPECT_GT(std::abs(own.almanac.results.bodies.shaDegrees[kJupiter] -
+                     scratch.almanac.results.bodies.shaDegrees[kJupiter]),
             0.3);
 }
 
@@ -220,15 +244,15 @@ TEST_F(BrokenPlanetFile, WorkingDirectoryFileComesBeforeTheShippedOne) {
 // planet file: one put in place during the run counts from the next block.
 TEST_F(BrokenPlanetFile, IsLookedUpAgainOnlyWhenTheFiveYearBlockChanges) {
   scratch.query(kJanuary2020, 2020);
-  const double shippedSha = scratch.almanac.results.bodies.sha[kJupiter];
+  const double shippedSha = scratch.almanac.results.bodies.shaDegrees[kJupiter];
   WriteFile(scratch.directory() / "yr-2020.dat", WithJupiterMoved(shipped2020()));
   scratch.query(kJanuary2020 + 400, 2021);
   scratch.query(kJanuary2020, 2020);
-  EXPECT_EQ(scratch.almanac.results.bodies.sha[kJupiter], shippedSha);
+  EXPECT_EQ(scratch.almanac.results.bodies.shaDegrees[kJupiter], shippedSha);
   scratch.query(kJanuary2020 - 400, 2018);
   scratch.query(kJanuary2020, 2020);
   ASSERT_TRUE(scratch.almanac.results.outerPlanetsAvailable);
-  EXPECT_GT(std::abs(scratch.almanac.results.bodies.sha[kJupiter] - shippedSha), 0.3);
+  EXPECT_GT(std::abs(scratch.almanac.results.bodies.shaDegrees[kJupiter] - shippedSha), 0.3);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST(PlanetMagnitude, TheAlmanacGivesThePrintedMagnitudesOfKnownEvenings) {
     const AlmanacResults& r = a.almanac.results;
     const int k = e.planet - 190;
     EXPECT_NEAR(r.planetMagnitude[k], e.v, 0.15) << e.what;
-    EXPECT_GT(r.planetHeliocentricDistance[k], 0.7) << e.what;
+    EXPECT_GT(r.planetHeliocentricDistanceAu[k], 0.7) << e.what;
     // Full at opposition and at superior conjunction, a crescent between.
-    EXPECT_NEAR(r.planetPhaseAngle[k], e.phaseAngle, 3) << e.what;
+    EXPECT_NEAR(r.planetPhaseAngleDegrees[k], e.phaseAngle, 3) << e.what;
   }
 }
 

@@ -109,9 +109,9 @@ TEST(PlanetStarAccuracy, AgreesWithModernEphemeridesWithinTheTheorysLimits) {
         << ProblemLine(scratch.almanac.messages.planetFile);
     const BodyTable& bodies = scratch.almanac.results.bodies;
     for (const ReferencePlace& place : instant.places) {
-      const double dSha = AngleDifferenceArcmin(bodies.sha[place.body], place.sha) *
+      const double dSha = AngleDifferenceArcmin(bodies.shaDegrees[place.body], place.sha) *
                           std::cos(Radians(place.declination));
-      const double dDec = (bodies.declination[place.body] - place.declination) * 60;
+      const double dDec = (bodies.declinationDegrees[place.body] - place.declination) * 60;
       const double bound = BoundArcmin(place.body);
       EXPECT_LE(std::abs(dSha), bound)
           << "body " << place.body << " SHA at JD " << instant.julianDay;
@@ -122,7 +122,7 @@ TEST(PlanetStarAccuracy, AgreesWithModernEphemeridesWithinTheTheorysLimits) {
       group[1].offer(dDec, instant.julianDay, place.body);
       if (place.distance > 0) {
         const double dDistance =
-            scratch.almanac.results.planetDistance[place.body - 190] - place.distance;
+            scratch.almanac.results.planetDistanceAu[place.body - 190] - place.distance;
         EXPECT_LE(std::abs(dDistance), kDistanceAu) << "body " << place.body << " distance";
         group[2].offer(dDistance, instant.julianDay, place.body);
       }
@@ -154,11 +154,11 @@ TEST(PlanetStarAccuracy, JupiterAndSaturnAgreeInEveryPlanetFile) {
         << ProblemLine(scratch.almanac.messages.planetFile);
     for (const ReferencePlace& place : instant.places) {
       const BodyTable& bodies = scratch.almanac.results.bodies;
-      const double dSha = AngleDifferenceArcmin(bodies.sha[place.body], place.sha) *
+      const double dSha = AngleDifferenceArcmin(bodies.shaDegrees[place.body], place.sha) *
                           std::cos(Radians(place.declination));
-      const double dDec = (bodies.declination[place.body] - place.declination) * 60;
+      const double dDec = (bodies.declinationDegrees[place.body] - place.declination) * 60;
       const double dDistance =
-          scratch.almanac.results.planetDistance[place.body - 190] - place.distance;
+          scratch.almanac.results.planetDistanceAu[place.body - 190] - place.distance;
       EXPECT_LE(std::abs(dSha), kOuterPlanetArcmin)
           << GroupName(place.body) << " SHA in " << instant.year;
       EXPECT_LE(std::abs(dDec), kOuterPlanetArcmin)

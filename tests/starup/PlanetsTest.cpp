@@ -41,8 +41,9 @@ TEST(Planets, LatitudeSouthOfTheEclipticComesOutNegative) {
     AlmanacInScratchDirectory scratch;
     scratch.query(c.julianDay, c.year);
     const BodyTable& bodies = scratch.almanac.results.bodies;
-    EXPECT_NEAR(EclipticLatitude(bodies.sha[c.body], bodies.declination[c.body], c.julianDay),
-                c.latitude, kLatitudeToleranceDegrees)
+    EXPECT_NEAR(
+        EclipticLatitude(bodies.shaDegrees[c.body], bodies.declinationDegrees[c.body], c.julianDay),
+        c.latitude, kLatitudeToleranceDegrees)
         << c.what;
   }
 }
@@ -64,7 +65,7 @@ TEST(Planets, VenusAndMarsDistancesSpanTheirSynodicRange) {
     for (int day = 0; day <= c.days; day += 4) {
       const double julianDay = c.firstDay + day;
       scratch.query(julianDay, static_cast<std::int16_t>(2000 + (julianDay - 2451544.5) / 365.25));
-      const float distance = scratch.almanac.results.planetDistance[c.body - 190];
+      const float distance = scratch.almanac.results.planetDistanceAu[c.body - 190];
       nearest = std::min(nearest, distance);
       farthest = std::max(farthest, distance);
     }
@@ -103,12 +104,14 @@ TEST(Planets, TwoFullQueriesForTheSameInstantAgreeExactly) {
   scratch.query(2460000.5, 2023);
   scratch.query(2451545.25, 2000);
   for (int body = kMercury; body <= kSaturn; ++body) {
-    EXPECT_EQ(scratch.almanac.results.bodies.sha[body], first.results.bodies.sha[body]) << body;
-    EXPECT_EQ(scratch.almanac.results.bodies.declination[body],
-              first.results.bodies.declination[body])
+    EXPECT_EQ(scratch.almanac.results.bodies.shaDegrees[body],
+              first.results.bodies.shaDegrees[body])
+        << body;
+    EXPECT_EQ(scratch.almanac.results.bodies.declinationDegrees[body],
+              first.results.bodies.declinationDegrees[body])
         << body;
   }
-  EXPECT_EQ(scratch.almanac.results.planetDistance, first.results.planetDistance);
+  EXPECT_EQ(scratch.almanac.results.planetDistanceAu, first.results.planetDistanceAu);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(QueryTimeArguments, TheSeriesRunOnDynamicalTime) {
   constexpr double kObservedDeltaT = 63.83;
   constexpr double kObservedRounding = 0.005;  // seconds
   const QueryContext atNoon = PrepareQueryContext(2451545.0);
-  EXPECT_NEAR(atNoon.deltaT, kObservedDeltaT, kObservedRounding);
+  EXPECT_NEAR(atNoon.deltaTSeconds, kObservedDeltaT, kObservedRounding);
   EXPECT_NEAR(atNoon.dynamicalJulianDay, 2451545.0 + kObservedDeltaT / 86400,
               kObservedRounding / 86400);
   EXPECT_NEAR(atNoon.T, kObservedDeltaT / 86400 / 36525, kObservedRounding / 86400 / 36525);
@@ -103,8 +103,8 @@ TEST(Nutation, AgreesWithTheFullSeriesToTheTermsLeftOut) {
     const std::vector<double> v = testing::CsvNumbers(row, 0, 3);
     const double T = v[0], psi = v[1], epsilon = v[2];
     const NutationAngles n = ComputeNutation(ComputeFundamentalArguments(T));
-    const double dPsi = n.deltaPsi / kArcsecond - psi;
-    const double dEpsilon = n.deltaEpsilon / kArcsecond - epsilon;
+    const double dPsi = n.deltaPsiRadians / kArcsecond - psi;
+    const double dEpsilon = n.deltaEpsilonRadians / kArcsecond - epsilon;
     EXPECT_LE(std::fabs(dPsi), kNutationInLongitudeArcsec) << "T " << T;
     EXPECT_LE(std::fabs(dEpsilon), kNutationInObliquityArcsec) << "T " << T;
     worstPsi = std::max(worstPsi, std::fabs(dPsi));
@@ -120,16 +120,16 @@ TEST(Nutation, AtJ2000IsTheSeriesAtTheJ2000Arguments) {
   // The 13 and 10 terms evaluated independently at the J2000 arguments; the
   // full IAU 1980 series gives -13.923" and -5.774".
   const NutationAngles j2000 = ComputeNutation(ComputeFundamentalArguments(0));
-  EXPECT_NEAR(j2000.deltaPsi, -13.910126470545354 * kArcsecond, kMicroArcsecond);
-  EXPECT_NEAR(j2000.deltaEpsilon, -5.780120766142405 * kArcsecond, kMicroArcsecond);
+  EXPECT_NEAR(j2000.deltaPsiRadians, -13.910126470545354 * kArcsecond, kMicroArcsecond);
+  EXPECT_NEAR(j2000.deltaEpsilonRadians, -5.780120766142405 * kArcsecond, kMicroArcsecond);
 }
 
 TEST(Nutation, WithinTheSumOfItsCoefficients) {
   double largestPsi = 0, largestEpsilon = 0;
   for (double T = -0.2; T < 0.2; T += 0.0003) {  // two node periods, every 11 days
     const NutationAngles n = ComputeNutation(ComputeFundamentalArguments(T));
-    largestPsi = std::max(largestPsi, std::fabs(n.deltaPsi));
-    largestEpsilon = std::max(largestEpsilon, std::fabs(n.deltaEpsilon));
+    largestPsi = std::max(largestPsi, std::fabs(n.deltaPsiRadians));
+    largestEpsilon = std::max(largestEpsilon, std::fabs(n.deltaEpsilonRadians));
   }
   EXPECT_LE(largestPsi, 19.347 * kArcsecond);
   EXPECT_LE(largestEpsilon, 10.042 * kArcsecond);
@@ -172,8 +172,8 @@ TEST(EclipticToEquatorial, AgreesWithARotationAboutTheEquinox) {
     double alpha = std::atan2(y, x);
     if (alpha < 0) alpha += kTwoPi;
     const EquatorialPlace p = EclipticToEquatorial(l, b, std::sin(eps), std::cos(eps));
-    EXPECT_NEAR(p.rightAscension, alpha, 1e-12) << c.longitude << " " << c.latitude;
-    EXPECT_NEAR(p.declination, std::asin(z), 1e-12) << c.longitude << " " << c.latitude;
+    EXPECT_NEAR(p.rightAscensionRadians, alpha, 1e-12) << c.longitude << " " << c.latitude;
+    EXPECT_NEAR(p.declinationRadians, std::asin(z), 1e-12) << c.longitude << " " << c.latitude;
   }
 }
 
@@ -191,8 +191,8 @@ TEST(SiderealHourAngle, LiesInTheHalfOpenCircleZeroExcluded) {
   }
   // The vernal equinox itself.
   const EquatorialPlace equinox = EclipticToEquatorial(0, 0, std::sin(0.4), std::cos(0.4));
-  EXPECT_EQ(equinox.rightAscension, 0.0);
-  EXPECT_EQ(ShaFromRightAscension(equinox.rightAscension), 360.0);
+  EXPECT_EQ(equinox.rightAscensionRadians, 0.0);
+  EXPECT_EQ(ShaFromRightAscension(equinox.rightAscensionRadians), 360.0);
 }
 
 // The apparent sidereal time: the mean sidereal time of 2000 January 1, 12h

@@ -45,7 +45,7 @@ double ReadNumber(const std::string& text) {
 class StarUpdate : public ::testing::Test {
  protected:
   std::filesystem::path cache() const { return scratch.directory() / "Star.fle"; }
-  double updateDay() const { return scratch.almanac.results.bodies.sha[kStarUpdateSlot]; }
+  double updateDay() const { return scratch.almanac.results.bodies.shaDegrees[kStarUpdateSlot]; }
   AlmanacInScratchDirectory scratch;
 };
 
@@ -65,17 +65,17 @@ TEST_F(StarUpdate, IsDueOnlyADayOrMoreFromTheLastUpdateEitherWay) {
     SCOPED_TRACE(c.what);
     AlmanacInScratchDirectory fresh;
     fresh.query(kFirstUpdate, kYear);
-    ASSERT_EQ(fresh.almanac.results.bodies.sha[kStarUpdateSlot], kFirstUpdate);
+    ASSERT_EQ(fresh.almanac.results.bodies.shaDegrees[kStarUpdateSlot], kFirstUpdate);
     const BodyTable first = fresh.almanac.results.bodies;
     std::filesystem::remove(fresh.directory() / "Star.fle");
 
     fresh.query(c.julianDay, kYear);
     const BodyTable& now = fresh.almanac.results.bodies;
     EXPECT_EQ(std::filesystem::exists(fresh.directory() / "Star.fle"), c.updates);
-    EXPECT_EQ(now.sha[kStarUpdateSlot], c.updates ? c.julianDay : kFirstUpdate);
+    EXPECT_EQ(now.shaDegrees[kStarUpdateSlot], c.updates ? c.julianDay : kFirstUpdate);
     // A day moves every star by at least the proper motion and aberration.
-    EXPECT_EQ(now.sha[1] != first.sha[1], c.updates);
-    EXPECT_EQ(now.declination[kPolaris] != first.declination[kPolaris], c.updates);
+    EXPECT_EQ(now.shaDegrees[1] != first.shaDegrees[1], c.updates);
+    EXPECT_EQ(now.declinationDegrees[kPolaris] != first.declinationDegrees[kPolaris], c.updates);
   }
 }
 
@@ -98,10 +98,11 @@ TEST_F(StarUpdate, AnAlmanacWithoutTheCacheUpdatesTheSameStarsAndWritesNoFile) {
   for (double julianDay : {kFirstUpdate, kFirstUpdate + 3.5}) {
     scratch.query(julianDay, kYear);
     quiet.query(julianDay, kYear);
-    EXPECT_EQ(quiet.almanac.results.bodies.sha, scratch.almanac.results.bodies.sha);
-    EXPECT_EQ(quiet.almanac.results.bodies.declination, scratch.almanac.results.bodies.declination);
+    EXPECT_EQ(quiet.almanac.results.bodies.shaDegrees, scratch.almanac.results.bodies.shaDegrees);
+    EXPECT_EQ(quiet.almanac.results.bodies.declinationDegrees,
+              scratch.almanac.results.bodies.declinationDegrees);
     EXPECT_EQ(quiet.almanac.results.bodies.name, scratch.almanac.results.bodies.name);
-    EXPECT_TRUE(quiet.almanac.caches.starDirections.current);
+    EXPECT_TRUE(quiet.almanac.caches.starDirections.currentFor(quiet.almanac.results.bodies));
     EXPECT_TRUE(quiet.almanac.messages.starCache.ok());
   }
   EXPECT_TRUE(std::filesystem::is_empty(quiet.directory()));
@@ -115,19 +116,22 @@ TEST_F(StarUpdate, SunAndMoonOnlyLeavesStarsAndPlanetsAsTheFullQueryLeftThem) {
   for (std::int16_t eventPass : {0, 1}) {
     scratch.query(kFirstUpdate + 40, kYear, eventPass, 1 - eventPass);
     for (int slot = 1; slot <= kSaturn; ++slot) {
-      EXPECT_EQ(scratch.almanac.results.bodies.sha[slot], before.results.bodies.sha[slot]) << slot;
-      EXPECT_EQ(scratch.almanac.results.bodies.declination[slot],
-                before.results.bodies.declination[slot])
+      EXPECT_EQ(scratch.almanac.results.bodies.shaDegrees[slot],
+                before.results.bodies.shaDegrees[slot])
+          << slot;
+      EXPECT_EQ(scratch.almanac.results.bodies.declinationDegrees[slot],
+                before.results.bodies.declinationDegrees[slot])
           << slot;
       EXPECT_EQ(scratch.almanac.results.bodies.name[slot], before.results.bodies.name[slot])
           << slot;
     }
-    EXPECT_EQ(scratch.almanac.results.planetDistance, before.results.planetDistance);
+    EXPECT_EQ(scratch.almanac.results.planetDistanceAu, before.results.planetDistanceAu);
     EXPECT_EQ(updateDay(), kFirstUpdate);
     EXPECT_FALSE(std::filesystem::exists(cache()));
   }
   // The Sun did move: the reduced queries ran.
-  EXPECT_NE(scratch.almanac.results.bodies.sha[kSun], before.results.bodies.sha[kSun]);
+  EXPECT_NE(scratch.almanac.results.bodies.shaDegrees[kSun],
+            before.results.bodies.shaDegrees[kSun]);
 }
 
 // Polaris closes on the pole until about 2100; the parallax and aberration
@@ -143,11 +147,12 @@ TEST_F(StarUpdate, PlacesAreFiniteAndPolarisStandsNearThePole) {
     fresh.query(c.julianDay, kYear);
     const BodyTable& bodies = fresh.almanac.results.bodies;
     for (int slot = 1; slot <= 190; ++slot) {
-      EXPECT_GT(bodies.sha[slot], 0.0) << slot;
-      EXPECT_LE(bodies.sha[slot], 360.0) << slot;
-      EXPECT_LT(std::abs(bodies.declination[slot]), 90.0) << slot;
+      EXPECT_GT(bodies.shaDegrees[slot], 0.0) << slot;
+      EXPECT_LE(bodies.shaDegrees[slot], 360.0) << slot;
+      EXPECT_LT(std::abs(bodies.declinationDegrees[slot]), 90.0) << slot;
     }
-    EXPECT_NEAR(bodies.declination[kPolaris], c.polarisDeclination, kTenthOfADegree) << c.julianDay;
+    EXPECT_NEAR(bodies.declinationDegrees[kPolaris], c.polarisDeclination, kTenthOfADegree)
+        << c.julianDay;
   }
 }
 
@@ -167,7 +172,7 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
     ComputeSun(QueryScope::kFull, context, sun);
     // The Earth a day either side, from the Sun's longitude of the series.
     const double day = 1 / kDaysPerJulianCentury;
-    const double R = context.sunDistance;
+    const double R = context.sunDistanceAu;
     double E[2][3];
     for (int k = 0; k < 2; ++k) {
       const double L = SunGeometricLongitude(kSunSeries, context.T + (k == 0 ? -day : day));
@@ -181,14 +186,16 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
       V[i] = (E[1][i] - E[0][i]) / 2;
     }
     const Matrix3& P = context.precession;
-    const double psiCos = context.deltaPsi * context.cosMeanObliquity;
-    const double psiSin = context.deltaPsi * context.sinMeanObliquity;
-    const double de = context.deltaEpsilon;
+    const double psiCos = context.deltaPsiRadians * context.cosMeanObliquity;
+    const double psiSin = context.deltaPsiRadians * context.sinMeanObliquity;
+    const double de = context.deltaEpsilonRadians;
     for (int slot = 1; slot <= kCatalogueStars; ++slot) {
       const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(slot - 1)].star;
-      const double a0 = Radians(star.rightAscension + star.properMotionRa * context.T);
-      const double d0 = Radians(star.declination + star.properMotionDec * context.T);
-      const double p = star.parallax * kRadiansPerArcsecond;
+      const double a0 =
+          Radians(star.rightAscensionDegrees + star.properMotionRaDegreesPerCentury * context.T);
+      const double d0 =
+          Radians(star.declinationDegrees + star.properMotionDecDegreesPerCentury * context.T);
+      const double p = star.parallaxArcsec * kRadiansPerArcsecond;
       const double a1 = a0 + p * (B[0] * std::sin(a0) - B[1] * std::cos(a0)) / std::cos(d0);
       const double d1 = d0 + p * (B[0] * std::cos(a0) * std::sin(d0) +
                                   B[1] * std::sin(a0) * std::sin(d0) - B[2] * std::cos(d0));
@@ -206,28 +213,29 @@ TEST_F(StarUpdate, PlacesAreThoseOfTheCorrectionsWorkedStepByStep) {
       const double sha = ShaFromRightAscension(FullCircleArcTan(y, x));
       const double declination = Degrees(std::atan(z / std::sqrt(x * x + y * y)));
       const BodyTable& bodies = fresh.almanac.results.bodies;
-      EXPECT_NEAR(testing::AngleDifferenceArcmin(bodies.sha[slot], sha) / 60, 0, kNanodegree)
+      EXPECT_NEAR(testing::AngleDifferenceArcmin(bodies.shaDegrees[slot], sha) / 60, 0, kNanodegree)
           << slot;
-      EXPECT_NEAR(bodies.declination[slot], declination, kNanodegree) << slot;
+      EXPECT_NEAR(bodies.declinationDegrees[slot], declination, kNanodegree) << slot;
     }
   }
 }
 
 // The directions the star list uses stand for the table's places exactly
-// while they are current: the update sets them, the zero fill of an
-// unprepared query leaves them stale.
+// while they are current, that is while the table holds the day of the
+// update that set them: the zero fill of an unprepared query leaves them
+// stale.
 TEST_F(StarUpdate, DirectionsAreThePlacesOfTheTableWhileCurrent) {
-  EXPECT_FALSE(scratch.almanac.caches.starDirections.current);
+  EXPECT_FALSE(scratch.almanac.caches.starDirections.currentFor(scratch.almanac.results.bodies));
   scratch.query(kFirstUpdate, kYear);
   const StarDirections& directions = scratch.almanac.caches.starDirections;
-  ASSERT_TRUE(directions.current);
+  ASSERT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
   const BodyTable& bodies = scratch.almanac.results.bodies;
   for (int slot = 1; slot <= kCatalogueStars; ++slot) {
     const std::array<double, 3>& u = directions.unit[slot];
     EXPECT_NEAR(u[0] * u[0] + u[1] * u[1] + u[2] * u[2], 1, 1e-15) << slot;
-    EXPECT_NEAR(Degrees(std::asin(u[2])), bodies.declination[slot], 1e-9) << slot;
+    EXPECT_NEAR(Degrees(std::asin(u[2])), bodies.declinationDegrees[slot], 1e-9) << slot;
     EXPECT_NEAR(testing::AngleDifferenceArcmin(ShaFromRightAscension(FullCircleArcTan(u[1], u[0])),
-                                               bodies.sha[slot]),
+                                               bodies.shaDegrees[slot]),
                 0, 60e-9)
         << slot;
   }
@@ -236,11 +244,32 @@ TEST_F(StarUpdate, DirectionsAreThePlacesOfTheTableWhileCurrent) {
   double jd = kFirstUpdate + 3;
   std::int16_t year = kYear, eventPass = 0, sunAndMoonOnly = 1, prepared = 1;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
-  EXPECT_TRUE(almanac.caches.starDirections.current);
+  EXPECT_TRUE(almanac.caches.starDirections.currentFor(almanac.results.bodies));
   prepared = 0;
   AlmanacQuery(jd, year, eventPass, sunAndMoonOnly, prepared, almanac);
-  EXPECT_FALSE(almanac.caches.starDirections.current);
-  EXPECT_EQ(almanac.results.bodies.sha[1], 0);
+  EXPECT_FALSE(almanac.caches.starDirections.currentFor(almanac.results.bodies));
+  EXPECT_EQ(almanac.results.bodies.shaDegrees[1], 0);
+}
+
+// The directions are current for the table of their own update only: a
+// table whose stars another update brought to another day (as another
+// almanac's, or one written by hand) is not taken for theirs, and a day
+// later their own table's next update makes them current again.
+TEST_F(StarUpdate, DirectionsAreCurrentForTheTableOfTheirUpdateDayOnly) {
+  AlmanacInScratchDirectory other;
+  scratch.query(kFirstUpdate, kYear);
+  other.query(kFirstUpdate + 2, kYear);
+  const StarDirections& directions = scratch.almanac.caches.starDirections;
+  EXPECT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
+  EXPECT_FALSE(directions.currentFor(other.almanac.results.bodies));
+  BodyTable written = scratch.almanac.results.bodies;
+  written.shaDegrees[kStarUpdateSlot] += 0.5;
+  EXPECT_FALSE(directions.currentFor(written));
+  scratch.query(kFirstUpdate + 0.5, kYear);  // within the day: no update
+  EXPECT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
+  scratch.query(kFirstUpdate + 1.5, kYear);
+  EXPECT_TRUE(directions.currentFor(scratch.almanac.results.bodies));
+  EXPECT_EQ(directions.updateJulianDay, kFirstUpdate + 1.5);
 }
 
 TEST_F(StarUpdate, SlotsCarryTheCatalogueNumbersAndNames) {
@@ -278,8 +307,8 @@ TEST_F(StarUpdate, CacheFileHoldsTheWholeTableInFileNumberText) {
     ASSERT_EQ(numbers.size(), 2u);
     // Sixteen significant digits: each number reads back to the double the
     // almanac holds, but for the last bit or two.
-    EXPECT_NEAR(ReadNumber(numbers[0]), bodies.sha[slot], kSixteenDigits * 360);
-    EXPECT_NEAR(ReadNumber(numbers[1]), bodies.declination[slot], kSixteenDigits * 90);
+    EXPECT_NEAR(ReadNumber(numbers[0]), bodies.shaDegrees[slot], kSixteenDigits * 360);
+    EXPECT_NEAR(ReadNumber(numbers[1]), bodies.declinationDegrees[slot], kSixteenDigits * 90);
   }
   EXPECT_EQ(Split(lines[197], ",")[0], "0");
   EXPECT_EQ(Split(lines[197], ",")[1], "\"\"");
@@ -297,7 +326,7 @@ TEST_F(StarUpdate, CacheThatCannotBeWrittenIsReportedAndTheStarsStayGood) {
             "Star.fle could not be written: No such file or directory");
   EXPECT_EQ(scratch.almanac.messages.starCache.fault(), FileFault::kNotWritten);
   EXPECT_EQ(updateDay(), kFirstUpdate);
-  EXPECT_NEAR(scratch.almanac.results.bodies.declination[kPolaris], 89.3, 0.25);
+  EXPECT_NEAR(scratch.almanac.results.bodies.declinationDegrees[kPolaris], 89.3, 0.25);
   // The next update that can write the file clears the report.
   scratch.almanac.files.workingDirectory = scratch.directory();
   scratch.query(kFirstUpdate + 2, kYear);

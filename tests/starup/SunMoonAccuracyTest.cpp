@@ -112,12 +112,12 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
     a.query(jd, 2000, /*eventPass=*/0, /*sunAndMoonOnly=*/1);
     const BodyTable& b = a.almanac.results.bodies;
 
-    const double dSunSha =
-        testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
-    const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
-    const double dMoonSha = testing::AngleDifferenceArcmin(b.sha[kMoon], r.moonSha) *
+    const double dSunSha = testing::AngleDifferenceArcmin(b.shaDegrees[kSun], r.sunSha) *
+                           std::cos(Radians(r.sunDeclination));
+    const double dSunDec = (b.declinationDegrees[kSun] - r.sunDeclination) * 60;
+    const double dMoonSha = testing::AngleDifferenceArcmin(b.shaDegrees[kMoon], r.moonSha) *
                             std::cos(Radians(r.moonDeclination));
-    const double dMoonDec = (b.declination[kMoon] - r.moonDeclination) * 60;
+    const double dMoonDec = (b.declinationDegrees[kMoon] - r.moonDeclination) * 60;
     // The mean sidereal time within GHA Aries: less the equation of the
     // equinoxes that the apparent sidereal time adds.
     const double dAries =
@@ -125,13 +125,14 @@ TEST(SunMoonAccuracy, AgreesWithModernEphemerisWithinTheTheorysLimits) {
                                            EquationOfTheEquinoxes(PrepareQueryContext(jd)),
                                        r.greenwichMeanSiderealTime);
 
-    const double dSunDistance = a.almanac.results.sunDistance - r.sunDistance;
+    const double dSunDistance = a.almanac.results.sunDistanceAu - r.sunDistance;
     const double dMoonParallax =
-        (a.almanac.results.moonHorizontalParallax - r.moonHorizontalParallax) * 60;
+        (a.almanac.results.moonHorizontalParallaxDegrees - r.moonHorizontalParallax) * 60;
     const double dIlluminated = a.almanac.results.moonIlluminatedPercent - r.moonIlluminatedPercent;
     const double dSunSemidiameter =
-        (Degrees(a.almanac.results.sunSemidiameter) - r.sunSemidiameter) * 60;
-    const double dMoonSemidiameter = (a.almanac.results.moonSemidiameter - r.moonSemidiameter) * 60;
+        (Degrees(a.almanac.results.sunSemidiameterRadians) - r.sunSemidiameter) * 60;
+    const double dMoonSemidiameter =
+        (a.almanac.results.moonSemidiameterDegrees - r.moonSemidiameter) * 60;
 
     EXPECT_LE(std::fabs(dSunDistance), kSunDistanceAu) << "Sun distance at JD " << jd;
     EXPECT_LE(std::fabs(dMoonParallax), kMoonParallaxArcmin) << "Moon parallax at JD " << jd;
@@ -200,12 +201,12 @@ TEST(SunMoonAccuracy, SeriesOnDynamicalTimeAgreeToTheirTruncation) {
     ComputeMoon(context, context.T, QueryScope::kFull, results);
 
     const BodyTable& b = results.bodies;
-    const double dSunSha =
-        testing::AngleDifferenceArcmin(b.sha[kSun], r.sunSha) * std::cos(Radians(r.sunDeclination));
-    const double dSunDec = (b.declination[kSun] - r.sunDeclination) * 60;
-    const double dMoonSha = testing::AngleDifferenceArcmin(b.sha[kMoon], r.moonSha) *
+    const double dSunSha = testing::AngleDifferenceArcmin(b.shaDegrees[kSun], r.sunSha) *
+                           std::cos(Radians(r.sunDeclination));
+    const double dSunDec = (b.declinationDegrees[kSun] - r.sunDeclination) * 60;
+    const double dMoonSha = testing::AngleDifferenceArcmin(b.shaDegrees[kMoon], r.moonSha) *
                             std::cos(Radians(r.moonDeclination));
-    const double dMoonDec = (b.declination[kMoon] - r.moonDeclination) * 60;
+    const double dMoonDec = (b.declinationDegrees[kMoon] - r.moonDeclination) * 60;
     EXPECT_LE(std::fabs(dSunSha), kSunSeriesArcmin) << "Sun SHA at JD " << jdUt;
     EXPECT_LE(std::fabs(dSunDec), kSunSeriesArcmin) << "Sun declination at JD " << jdUt;
     EXPECT_LE(std::fabs(dMoonSha), kMoonSeriesArcmin) << "Moon SHA at JD " << jdUt;

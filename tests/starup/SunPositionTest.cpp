@@ -58,10 +58,10 @@ TEST(Sun, EquationOfTimeAndDistanceThroughTheYear) {
   for (const auto& c : cases) {
     testing::AlmanacInScratchDirectory a;
     a.query(c.julianDay, 2024, 0, 1);
-    EXPECT_NEAR(a.almanac.results.equationOfTime, c.equationOfTime, kEquationOfTimeMinutes)
+    EXPECT_NEAR(a.almanac.results.equationOfTimeMinutes, c.equationOfTime, kEquationOfTimeMinutes)
         << c.date;
-    EXPECT_NEAR(a.almanac.results.sunDistance, c.distance, kSunDistanceAu) << c.date;
-    EXPECT_NEAR(a.almanac.results.sunSemidiameter, 0.0046530480088566245 / c.distance, 1e-7)
+    EXPECT_NEAR(a.almanac.results.sunDistanceAu, c.distance, kSunDistanceAu) << c.date;
+    EXPECT_NEAR(a.almanac.results.sunSemidiameterRadians, 0.0046530480088566245 / c.distance, 1e-7)
         << c.date;
   }
 }
@@ -71,9 +71,9 @@ TEST(Sun, SlotTwoHundredIsNamedAndItsDeclinationStaysWithinTheObliquity) {
   double largest = 0;
   for (double jd = 2460310.5; jd < 2460310.5 + 366; jd += 1.25) {
     a.query(jd, 2024, 0, 1);
-    largest = std::max(largest, std::fabs(a.almanac.results.bodies.declination[kSun]));
-    EXPECT_GT(a.almanac.results.bodies.sha[kSun], 0) << jd;
-    EXPECT_LE(a.almanac.results.bodies.sha[kSun], 360) << jd;
+    largest = std::max(largest, std::fabs(a.almanac.results.bodies.declinationDegrees[kSun]));
+    EXPECT_GT(a.almanac.results.bodies.shaDegrees[kSun], 0) << jd;
+    EXPECT_LE(a.almanac.results.bodies.shaDegrees[kSun], 360) << jd;
   }
   const QueryContext context = PrepareQueryContext(2460310.5 + 180);
   const double trueObliquity =
@@ -90,18 +90,18 @@ TEST(Sun, EventPassLeavesOutTheAberrationAndKeepsTheDistance) {
   testing::AlmanacInScratchDirectory a;
   const double june = 2460482.0;  // 2024-06-21 12h, near the solstice
   a.query(june, 2024, 0, 1);
-  const double fullSha = a.almanac.results.bodies.sha[kSun];
-  const float distance = a.almanac.results.sunDistance;
-  const float semidiameter = a.almanac.results.sunSemidiameter;
+  const double fullSha = a.almanac.results.bodies.shaDegrees[kSun];
+  const float distance = a.almanac.results.sunDistanceAu;
+  const float semidiameter = a.almanac.results.sunSemidiameterRadians;
 
   a.query(june + 10, 2024, 1, 0);
-  EXPECT_EQ(a.almanac.results.sunDistance, distance);
-  EXPECT_EQ(a.almanac.results.sunSemidiameter, semidiameter);
+  EXPECT_EQ(a.almanac.results.sunDistanceAu, distance);
+  EXPECT_EQ(a.almanac.results.sunSemidiameterRadians, semidiameter);
 
   a.query(june, 2024, 1, 0);
   // At the solstice one arcsecond of longitude is 1 / cos(obliquity) of
   // right ascension: 20.16 arcseconds of aberration at 1.0163 au.
-  const double shaGain = (fullSha - a.almanac.results.bodies.sha[kSun]) * 3600;
+  const double shaGain = (fullSha - a.almanac.results.bodies.shaDegrees[kSun]) * 3600;
   EXPECT_NEAR(shaGain, 20.16 / std::cos(Radians(23.44)), 0.1);
 }
 

@@ -278,7 +278,7 @@ void RunOfSightsStart(ScriptedKeyboard& k, bool first, std::span<const RunReadin
 
 std::vector<Session> Sessions() {
   std::vector<Session> s;
-  s.push_back({"sailings", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"sailings", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  k.key("1").line("40").line("30").line("50.3").line("-10.1545").key("y");
                  k.line("-33.5").line("-151.12").line("37.47").line("122.25").key("n");
                  k.key("2").line("0").line("170").line("0").line("-170").key("y");
@@ -288,7 +288,7 @@ std::vector<Session> Sessions() {
                  k.key("3").line("91").line("40.60").line("40").line("10").line("5").line("45");
                  k.key("n").key("X");
                }});
-  s.push_back({"external-almanac", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"external-almanac", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  k.key("4").key("y");
                  k.line("100").line("40").line("30").line("30").line("");
                  k.line("0").line("75").line("10");
@@ -299,7 +299,7 @@ std::vector<Session> Sessions() {
                  k.key("4").key("n").line("300000").line("10").line("20").line("5");
                  k.key("x");
                }});
-  s.push_back({"sun-series-fix-sheet", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"sun-series-fix-sheet", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  SunMoonStarSight(k, true, "3,7,2024", "12", "100", "35.3250", "200", false);
                  k.key("y").key("x");
                  SunMoonStarSight(k, false, "3,7,2024", "15", "124", "43.1808", "200", false);
@@ -313,7 +313,7 @@ std::vector<Session> Sessions() {
                  k.key("X");
                }});
   s.push_back({"planets-and-flat-sheet",
-               {12, 23, 2026},
+               DateOfNumbers(2026, 12, 23),
                [](ScriptedKeyboard& k) {
                  SunMoonStarSight(k, true, "12,23,2026", "20", "10", "30.1", "194", false);
                  k.key("y").key("x");
@@ -326,7 +326,7 @@ std::vector<Session> Sessions() {
                  k.key("x").key("X");
                },
                {CanvasMode::k640x200}});
-  s.push_back({"computer-entry", {12, 23, 2026}, [](ScriptedKeyboard& k) {
+  s.push_back({"computer-entry", DateOfNumbers(2026, 12, 23), [](ScriptedKeyboard& k) {
                  k.key("5").key("y").key("y").line("20");
                  k.line("100").line("38").line("9").line("37.0436").line("");
                  k.key("2").line("303").key("2").line("176").key("y").key("x");
@@ -337,7 +337,7 @@ std::vector<Session> Sessions() {
                  k.line("120").line("45").line("20.1").line("");
                  k.key("2").line("200").key("1").key("X");
                }});
-  s.push_back({"noon-sights", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"noon-sights", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  k.key("6").key("y").key("3").key("1");
                  k.line("100").line("49.30").line("0").key("y");
                  k.line("35.20").line("").key("x").key("l").line("0").line("180");
@@ -348,7 +348,7 @@ std::vector<Session> Sessions() {
                  k.line("11,3,2024").line("40").line("").key("u").line("5").key("n").key("x");
                  k.key("X");
                }});
-  s.push_back({"star-identification", {12, 23, 2026}, [](ScriptedKeyboard& k) {
+  s.push_back({"star-identification", DateOfNumbers(2026, 12, 23), [](ScriptedKeyboard& k) {
                  k.key("7").key("y").line("20").line("38").line("9");
                  k.line("37.0436").line("").line("303");
                  k.key("2").key("n").line("3,7,2024").line("23").line("-33.3").line("-151.1");
@@ -357,7 +357,7 @@ std::vector<Session> Sessions() {
                  k.line("25").line("").line("90").key("1");
                  k.key("X");
                }});
-  s.push_back({"star-list-and-print", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"star-list-and-print", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  k.key("8").key("n").line("3,7,2024").line("14.5959");
                  k.line("-33.30").line("-151.1230");
                  for (int i = 0; i < 12; ++i) k.key(keys::kPageDown);
@@ -369,7 +369,7 @@ std::vector<Session> Sessions() {
                  k.key(keys::kPageDown).key("x").key("X");
                }});
   s.push_back(
-      {"events", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+      {"events", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
          k.key("9").key("y").line("10.30").line("50.00").line("4.00").key(" ");
          k.key("9").key("n").line("6,21,2024").line("12").line("65.24").line("-5.20").key(" ");
          k.key("9").key("n").line("12,21,2026").line("0").line("-70").line("100").key(" ");
@@ -379,11 +379,11 @@ std::vector<Session> Sessions() {
          k.key("X");
        }});
   s.push_back({"damaged-register",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) { k.key("5").key("n").line("").key("X"); },
                {CanvasMode::k640x480, CanvasMode::k640x200},
                {{"Sightfil.e", "1\r\n2\r\nabc\r\n"}}});
-  s.push_back({"full-register", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"full-register", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  for (int i = 0; i < 6; ++i) {
                    SunMoonStarSight(k, i == 0, "3,7,2024", i < 3 ? "12" : "15",
                                     i == 0 ? "100" : std::to_string(100 + 5 * i).c_str(),
@@ -398,28 +398,29 @@ std::vector<Session> Sessions() {
   // others in both modes; then a fifth sight 117 nm off the sheet. On the
   // way, refused entries: a DR latitude of 95, a sextant reading of 95, and
   // an empty body at the select prompt of Computer Entry.
-  s.push_back({"best-fix-suspect-and-off-sheet", {3, 7, 2024}, [](ScriptedKeyboard& k) {
-                 for (int i = 0; i < 4; ++i) {
-                   RoundSightStart(k, i);
-                   if (i == 0) k.line("95");
-                   RoundSightDr(k, i);
-                   if (i == 1) k.line("95");
-                   k.line(kTwilightRound[i].sextant).line("");
-                   if (i == 2) {
-                     k.key("2").line("163").key("2").line("").key("2").line("0").key("1");
-                     RoundSightStart(k, i);
-                     RoundSightDr(k, i);
-                     k.line(kTwilightRound[i].sextant).line("");
-                   }
-                   k.key("1").line(kTwilightRound[i].body).key("y").key(i == 3 ? "a" : "x");
-                 }
-                 k.key("p").line("").key("y").key("x");
-                 k.key("5").key("n").key("n").line("3,7,2024").line("20.4800").line("100");
-                 k.line("360").line("29.40").line("").key("1").line("59");
-                 k.key("y").key("p").line("").key("a").key("p").line("").key("y").key("x").key("X");
-               }});
+  s.push_back(
+      {"best-fix-suspect-and-off-sheet", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
+         for (int i = 0; i < 4; ++i) {
+           RoundSightStart(k, i);
+           if (i == 0) k.line("95");
+           RoundSightDr(k, i);
+           if (i == 1) k.line("95");
+           k.line(kTwilightRound[i].sextant).line("");
+           if (i == 2) {
+             k.key("2").line("163").key("2").line("").key("2").line("0").key("1");
+             RoundSightStart(k, i);
+             RoundSightDr(k, i);
+             k.line(kTwilightRound[i].sextant).line("");
+           }
+           k.key("1").line(kTwilightRound[i].body).key("y").key(i == 3 ? "a" : "x");
+         }
+         k.key("p").line("").key("y").key("x");
+         k.key("5").key("n").key("n").line("3,7,2024").line("20.4800").line("100");
+         k.line("360").line("29.40").line("").key("1").line("59");
+         k.key("y").key("p").line("").key("a").key("p").line("").key("y").key("x").key("X");
+       }});
   s.push_back({"best-fix-suspect-flat-sheet",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) {
                  for (int i = 0; i < 4; ++i) {
                    RoundSightStart(k, i);
@@ -432,7 +433,7 @@ std::vector<Session> Sessions() {
                {CanvasMode::k640x200}});
   // A register with a value no run could have stored (a latitude of 1e308).
   s.push_back({"absurd-register",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) { k.key("5").key("n").line("").key("y"); },
                {CanvasMode::k640x480, CanvasMode::k640x200},
                {{"Sightfil.e", [] {
@@ -441,7 +442,7 @@ std::vector<Session> Sessions() {
                    return text;
                  }()}}});
   s.push_back({"series-in-use",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) {
                  k.key("5").key("n").line("").key("6").key("y").line("").key("X");
                },
@@ -451,7 +452,7 @@ std::vector<Session> Sessions() {
   // A damaged planet file: its message heads the log step's screen, whole,
   // and the star list's header in short.
   s.push_back({"damaged-planet-file",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) {
                  k.key("5").key("y").key("n").line("3,7,2024").line("12").line("100").line("40");
                  k.line("30").line("30").line("").key("1").line("194").line("0");
@@ -460,7 +461,7 @@ std::vector<Session> Sessions() {
                {{"yr-2020.dat", "2458849.5\r\n1e300\r\n"}}});
   s.push_back(
       {"damaged-planet-file-star-list",
-       {3, 7, 2024},
+       DateOfNumbers(2024, 3, 7),
        [](ScriptedKeyboard& k) {
          k.key("8").key("n").line("3,7,2024").line("14.5959").line("-33.30").line("-151.1230");
          k.key("x").key("X");
@@ -469,7 +470,7 @@ std::vector<Session> Sessions() {
        {{"yr-2020.dat", ""}}});
   // No mode can be set: "S" saves the picture all the same.
   s.push_back({"sheet-without-a-display",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) {
                  SunMoonStarSight(k, true, "3,7,2024", "12", "100", "35.3250", "200", false);
                  k.key("y").key("p").key("S").key("z").key("x").key("X");
@@ -479,7 +480,7 @@ std::vector<Session> Sessions() {
   // paged on the screen; then a midsummer day (the midnight Sun's marks) in
   // a year whose planet file is damaged, printed and written to files.
   s.push_back({"almanac-pages",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) {
                  k.key("a").key("n").line("1,1,1799").key("y");
                  k.line("x").line("0").line("400").line("2").key("s");
@@ -495,7 +496,7 @@ std::vector<Session> Sessions() {
   // a sextant reading of 95), the run drawn in the window and saved, the
   // second run's star named by the computer entry and its spoiled reading
   // dropped.
-  s.push_back({"run-of-sights", {3, 7, 2024}, [](ScriptedKeyboard& k) {
+  s.push_back({"run-of-sights", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
                  k.key("r").key("y").key("y").line("100").line("40").line("30");
                  k.line("").line(kSunRun[0].ut).line("95").line(kSunRun[0].sextant);
                  k.line("16.3100");
@@ -510,7 +511,7 @@ std::vector<Session> Sessions() {
                  k.key("X");
                }});
   s.push_back({"run-of-sights-flat-sheet",
-               {3, 7, 2024},
+               DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) {
                  RunOfSightsStart(k, true, kSunRun);
                  k.key("1").line("200").line("l").key("v").key("s").key("c").key("n").key("x");
@@ -521,7 +522,7 @@ std::vector<Session> Sessions() {
   // its pages, the sky shown and saved, the printout; the morning; the
   // midsummer at 65 N, which has no twilight with stars; the evening at
   // 171 48 W, on the next UTC date; and the sky in the terminal's mode.
-  s.push_back({"twilight-planner", {12, 25, 2026}, [](ScriptedKeyboard& k) {
+  s.push_back({"twilight-planner", DateOfNumbers(2026, 12, 25), [](ScriptedKeyboard& k) {
                  k.key("t").key("y").line("50.30").line("4").key("e");
                  k.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageUp);
                  k.key("v").key("s").line("").key("p").key("x");
@@ -532,7 +533,7 @@ std::vector<Session> Sessions() {
                  k.key("x").key("X");
                }});
   s.push_back({"twilight-planner-flat-sky",
-               {12, 25, 2026},
+               DateOfNumbers(2026, 12, 25),
                [](ScriptedKeyboard& k) {
                  k.key("t").key("y").line("-33.30").line("-151.12").key("m");
                  k.key("v").key("c").key("x").key("X");

@@ -54,21 +54,21 @@ class AlmanacRun {
     const AlmanacResults& r = almanac_.results;
     const BodyTable& t = r.bodies;
     for (int slot = 0; slot < kBodySlots; ++slot) {
-      out << slot << " " << Hex(t.sha[slot]) << " " << Hex(t.declination[slot]) << " "
+      out << slot << " " << Hex(t.shaDegrees[slot]) << " " << Hex(t.declinationDegrees[slot]) << " "
           << t.catalogueNumber[slot] << " " << t.name[slot] << "\n";
     }
-    for (float distance : r.planetDistance) out << Hex(distance) << " ";
+    for (float distance : r.planetDistanceAu) out << Hex(distance) << " ";
     out << "\nplanets r";
-    for (double v : r.planetHeliocentricDistance) out << " " << Hex(v);
+    for (double v : r.planetHeliocentricDistanceAu) out << " " << Hex(v);
     out << " phase";
-    for (double v : r.planetPhaseAngle) out << " " << Hex(v);
+    for (double v : r.planetPhaseAngleDegrees) out << " " << Hex(v);
     out << " magnitude";
     for (double v : r.planetMagnitude) out << " " << Hex(v);
     out << "\n"
-        << Hex(r.sunSemidiameter) << " " << Hex(r.equationOfTime) << " " << Hex(r.sunDistance)
-        << " " << Hex(r.moonSemidiameter) << " " << Hex(r.moonHorizontalParallax) << " "
-        << Hex(r.moonIlluminatedPercent) << " " << Hex(r.moonSunElongation) << " "
-        << Hex(r.centuriesFromJ2000) << "\n";
+        << Hex(r.sunSemidiameterRadians) << " " << Hex(r.equationOfTimeMinutes) << " "
+        << Hex(r.sunDistanceAu) << " " << Hex(r.moonSemidiameterDegrees) << " "
+        << Hex(r.moonHorizontalParallaxDegrees) << " " << Hex(r.moonIlluminatedPercent) << " "
+        << Hex(r.moonSunElongationRadians) << " " << Hex(r.centuriesFromJ2000) << "\n";
     out << "outer " << r.outerPlanetsAvailable << " [" << ProblemLine(almanac_.messages.planetFile)
         << "] [" << ProblemLine(almanac_.messages.starCache) << "]\n";
     out << "gha aries " << Hex(GreenwichHourAngleOfAries(midnight, (jd - midnight) * 24)) << "\n";

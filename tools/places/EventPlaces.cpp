@@ -20,7 +20,7 @@
 #include <sstream>
 #include <string>
 
-#include "events/RiseSetEvents.h"
+#include "eventmath/RiseSetEvents.h"
 #include "starup/DeltaT.h"
 #include "starup/SiderealTime.h"
 
@@ -42,8 +42,8 @@ int main() {
       const BodyPlaceAt placeAt = PositionsOnlyQueries(almanac, static_cast<std::int16_t>(year));
       const BodyPlace sun = placeAt(kSun, jd);
       const BodyPlace moon = placeAt(kMoon, jd);
-      std::snprintf(answer, sizeof answer, "%.17g %.17g %.17g %.17g", sun.sha, sun.declination,
-                    moon.sha, moon.declination);
+      std::snprintf(answer, sizeof answer, "%.17g %.17g %.17g %.17g", sun.shaDegrees,
+                    sun.declinationDegrees, moon.shaDegrees, moon.declinationDegrees);
     } else if (double jd0 = 0, hours = 0; what == "aries" && in >> jd0 >> hours) {
       std::snprintf(answer, sizeof answer, "%.17g", GreenwichHourAngleOfAries(jd0, hours));
     } else if (double jd = 0; what == "deltat" && in >> jd) {

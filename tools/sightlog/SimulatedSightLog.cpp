@@ -47,9 +47,9 @@ SimulatedBody BodyOf(SightKind kind, std::mt19937_64& random) {
 // A position moved by distance (nm) on course (degrees true), plane sailing.
 Position Moved(const Position& from, double distanceNm, double courseDeg) {
   Position to;
-  to.latitude = from.latitude + distanceNm * std::cos(Radians(courseDeg)) / kMilesPerDegree;
-  to.longitude = from.longitude - distanceNm * std::sin(Radians(courseDeg)) /
-                                      (kMilesPerDegree * std::cos(Radians(to.latitude)));
+  to.latitudeDegrees = from.latitudeDegrees + distanceNm * std::cos(Radians(courseDeg)) / kMilesPerDegree;
+  to.longitudeDegrees = from.longitudeDegrees - distanceNm * std::sin(Radians(courseDeg)) /
+                                      (kMilesPerDegree * std::cos(Radians(to.latitudeDegrees)));
   return to;
 }
 
@@ -81,7 +81,7 @@ FileResult<int> WriteSimulatedSightLog(const std::filesystem::path& path,
         const double hours = k == 1 ? 0 : 0.5 + unit(random) * 3;
         julianDay += hours / 24;
         truth = Moved(truth, speed * hours, course);
-        truth.latitude = std::clamp(truth.latitude, -70.0, 70.0);
+        truth.latitudeDegrees = std::clamp(truth.latitudeDegrees, -70.0, 70.0);
         logReading += static_cast<float>(speed * hours);
         const Position dr = Moved(truth, unit(random) * 6, unit(random) * 360);
         const SightKind kind = static_cast<SightKind>(kindOf(random));
@@ -92,24 +92,24 @@ FileResult<int> WriteSimulatedSightLog(const std::filesystem::path& path,
         do {
           gha = unit(random) * 360;
           declination = (unit(random) * 2 - 1) * body.largestDeclination;
-          atTruth = ComputeAltitudeAzimuth(truth.latitude, truth.longitude, gha, declination);
-        } while (atTruth.altitude < 3 || atTruth.altitude > 85);
+          atTruth = ComputeAltitudeAzimuth(truth.latitudeDegrees, truth.longitudeDegrees, gha, declination);
+        } while (atTruth.altitudeDegrees < 3 || atTruth.altitudeDegrees > 85);
         const SimulatedError& e = simulation.errors[static_cast<int>(kind)];
         const double error = e.biasArcmin + e.sigmaArcmin * normal(random);
-        const double ho = atTruth.altitude + error / 60;
+        const double ho = atTruth.altitudeDegrees + error / 60;
         const AltitudeAzimuth atDr =
-            ComputeAltitudeAzimuth(dr.latitude, dr.longitude, gha, declination);
+            ComputeAltitudeAzimuth(dr.latitudeDegrees, dr.longitudeDegrees, gha, declination);
 
         LoggedSight s;
         s.sightNumber = k;
         s.method = unit(random) < 0.1 ? SightMethod::kRunOfSights : SightMethod::kBuiltInAlmanac;
         s.record = {logReading,
-                    dr.latitude,
-                    dr.longitude,
+                    dr.latitudeDegrees,
+                    dr.longitudeDegrees,
                     julianDay,
                     body.number,
-                    static_cast<float>((atDr.altitude - ho) * 60),
-                    static_cast<float>(atDr.azimuth)};
+                    static_cast<float>((atDr.altitudeDegrees - ho) * 60),
+                    static_cast<float>(atDr.azimuthDegrees)};
         s.bodyName = body.name;
         s.upperLimb = body.upperLimb;
         s.heightOfEyeFeet = static_cast<float>(std::round(6 + unit(random) * 14));
@@ -127,8 +127,8 @@ FileResult<int> WriteSimulatedSightLog(const std::filesystem::path& path,
           s.airTemperatureCelsius = static_cast<std::int16_t>(std::round(unit(random) * 30 - 5));
           s.airPressureMillibars = static_cast<std::int16_t>(std::round(995 + unit(random) * 35));
         }
-        s.observedAltitude = ho;
-        s.computedAltitude = atDr.altitude;
+        s.observedAltitudeDegrees = ho;
+        s.computedAltitudeDegrees = atDr.altitudeDegrees;
         s.ghaDegrees = gha;
         s.declinationDegrees = declination;
         if (k > 1) {
@@ -149,7 +149,7 @@ FileResult<int> WriteSimulatedSightLog(const std::filesystem::path& path,
         fix.series = lastSight.value().series;
         fix.julianDay = julianDay;
         fix.position = Moved(truth, std::fabs(normal(random)), unit(random) * 360);
-        fix.position.longitude = std::remainder(fix.position.longitude, 360.0);
+        fix.position.longitudeDegrees = std::remainder(fix.position.longitudeDegrees, 360.0);
         for (int k = 1; k <= count; ++k) fix.sightNumbers.push_back(k);
         if (known) fix.knownPosition = truth;
         FileResult<std::int64_t> added = log.addFix(fix);

@@ -6,8 +6,8 @@ namespace sextavo {
 
 // The place of the Sun or the Moon at one instant, as the almanac leaves it.
 struct BodyPlace {
-  double sha = 0;          // sidereal hour angle, degrees
-  double declination = 0;  // degrees, north positive
+  double shaDegrees = 0;          // sidereal hour angle, degrees
+  double declinationDegrees = 0;  // degrees, north positive
 };
 
 // Given a Julian date on the UT scale, returns the body's place then. The

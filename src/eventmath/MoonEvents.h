@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/EventPlace.h"
+#include "eventmath/EventPlace.h"
 
 namespace sextavo {
 
@@ -9,7 +9,7 @@ namespace sextavo {
 // average Moon), the rate its hour angle is assumed to advance at first,
 // degrees per day, and the iteration's limits.
 inline constexpr double kMoonAltitudeSine = 0.00233;
-inline constexpr double kMoonFirstRate = 347.81;
+inline constexpr double kMoonFirstRateDegreesPerDay = 347.81;
 inline constexpr int kMoonPasses = 9;
 inline constexpr double kMoonConvergenceDays = 0.005;
 // Once two instants agree within kMoonConvergenceDays, the passes go on while
@@ -39,7 +39,7 @@ struct MoonEventHour {
 // Given the Moon's place by instant, the Julian date at 0h UT of the date and
 // the DR position (degrees, north and west positive), returns the UT of the
 // Moon's rising (rising true) or setting nearest the meridian's noon. The
-// search starts at local noon with the hour angle advancing kMoonFirstRate
+// search starts at local noon with the hour angle advancing kMoonFirstRateDegreesPerDay
 // degrees a day; every pass asks moonAt for the instant found by the one
 // before, takes the mean rate of the hour angle since noon and steps to the
 // hour angle of the event altitude, folding a step of more than half a day

@@ -1,4 +1,4 @@
-#include "events/MoonEvents.h"
+#include "eventmath/MoonEvents.h"
 
 #include <cmath>
 #include <optional>
@@ -21,7 +21,7 @@ MoonEventHour SearchMoonEvent(const PlaceAt& moonAt, double midnightJulianDay, d
   double t = t0;
   double gha0 = 0;  // the Moon's Greenwich hour angle at t0, degrees
   double lha0 = 0;  // its local hour angle there, not reduced
-  double rate = kMoonFirstRate;
+  double rate = kMoonFirstRateDegreesPerDay;
   double step = 0;          // days from t0 to the instant of this pass
   double previousMove = 0;  // days the pass before moved the instant
   MoonEventHour result;
@@ -29,7 +29,7 @@ MoonEventHour SearchMoonEvent(const PlaceAt& moonAt, double midnightJulianDay, d
     result.passes = pass + 1;
     const BodyPlace moon = moonAt(midnightJulianDay + t);
     const double gha =
-        Normalize360(moon.sha + GreenwichHourAngleOfAries(midnightJulianDay, 24 * t));
+        Normalize360(moon.shaDegrees + GreenwichHourAngleOfAries(midnightJulianDay, 24 * t));
     if (pass == 0) {
       gha0 = gha;
       lha0 = gha0 - longitude;
@@ -38,7 +38,7 @@ MoonEventHour SearchMoonEvent(const PlaceAt& moonAt, double midnightJulianDay, d
       rate = (gha - gha0) / step;
       if (rate < 0) rate += 360 / std::fabs(step);
     }
-    const double delta = Radians(moon.declination);
+    const double delta = Radians(moon.declinationDegrees);
     const double cosH = (kMoonAltitudeSine - std::sin(delta) * sinPhi) / (std::cos(delta) * cosPhi);
     const bool crosses = std::fabs(cosH) <= 1;  // this pass's hour angle exists
     double h = Degrees(ArcCos(cosH));

@@ -1,10 +1,11 @@
-#include "platform/CommandLine.h"
+#include "CommandLine.h"
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include "pages/PageDates.h"
 #include "platform/Utf8.h"
 
 namespace sextavo {
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kSynopsis =
     "sextavo [--help | --version | --pages YYYY-MM-DD [DAYS] [--csv]]";
 constexpr std::string_view kPagesSynopsis = "sextavo --pages YYYY-MM-DD [DAYS] [--csv]";
-constexpr int kMostDays = 366;
 
 void WriteHelp(const FileLocations& files, std::ostream& out) {
   out << "Usage: " << kSynopsis << "\n"
@@ -31,7 +31,9 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "  --help     display this help and exit\n"
          "  --version  output version information and exit\n"
          "  --pages YYYY-MM-DD [DAYS] [--csv]\n"
-         "             write the almanac pages of DAYS days (1 to 366, 1 if not given)\n"
+         "             write the almanac pages of DAYS days (1 to "
+      << kMostPageDays
+      << ", 1 if not given)\n"
          "             from the date (UT) to standard output, a form feed between the\n"
          "             printed pages; with --csv their numbers as comma-separated\n"
          "             values instead; the exit status is 2 for a bad date or day count\n"
@@ -150,9 +152,8 @@ bool ReadPagesArguments(const std::vector<Argument>& arguments, std::ostream& er
         << "\n";
     return false;
   }
-  pages.year = Number(date.substr(0, 4));
-  pages.month = Number(date.substr(5, 2));
-  pages.day = Number(date.substr(8, 2));
+  pages.request.first = DateOfNumbers(Number(date.substr(0, 4)), Number(date.substr(5, 2)),
+                                      Number(date.substr(8, 2)));
   bool daysGiven = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i].text;
@@ -160,13 +161,13 @@ bool ReadPagesArguments(const std::vector<Argument>& arguments, std::ostream& er
       pages.csv = true;
     } else if (!daysGiven && !argument.empty() &&
                argument.find_first_not_of("+-0123456789") == std::string_view::npos) {
-      if (!AllDigits(argument) || argument.size() > 3 || Number(argument) < 1 ||
-          Number(argument) > kMostDays) {
-        err << "sextavo: the number of days is 1 to " << kMostDays << ", not " << Quoted(argument)
-            << "\n";
+      if (!AllDigits(argument) || argument.size() > std::to_string(kMostPageDays).size() ||
+          Number(argument) < 1 || Number(argument) > kMostPageDays) {
+        err << "sextavo: the number of days is 1 to " << kMostPageDays << ", not "
+            << Quoted(argument) << "\n";
         return false;
       }
-      pages.days = Number(argument);
+      pages.request.days = Number(argument);
       daysGiven = true;
     } else {
       err << "sextavo: unrecognized argument " << Quoted(argument) << "; usage: " << kPagesSynopsis

@@ -31,10 +31,10 @@ namespace sextavo {
 
 // The place of a body at one instant, as the program's almanac gives it.
 struct TruePlace {
-  double gha = 0;                 // Greenwich hour angle, degrees (any whole turns)
-  double declination = 0;         // degrees, north positive
-  double horizontalParallax = 0;  // equatorial horizontal parallax, degrees; 0 for none
-  double semidiameter = 0;        // degrees; 0 for an event of the centre
+  double ghaDegrees = 0;                 // Greenwich hour angle, degrees (any whole turns)
+  double declinationDegrees = 0;         // degrees, north positive
+  double horizontalParallaxDegrees = 0;  // equatorial horizontal parallax, degrees; 0 for none
+  double semidiameterDegrees = 0;        // degrees; 0 for an event of the centre
 };
 
 // Given a Julian date (UT), returns the body's true place at that instant.
@@ -111,8 +111,8 @@ BodyTrack SampleTrack(const TruePlaceAt& placeAt, double first, double last, dou
 // Julian dates, UT. A local day of the meridian at longitude L (degrees,
 // west positive) begins at 0h UT of the date + L / 360 day.
 struct SearchInterval {
-  double start = 0;
-  double end = 0;
+  double startJulianDay = 0;
+  double endJulianDay = 0;
 };
 
 // How close to the true instant an iterated crossing or passage is: 0.1

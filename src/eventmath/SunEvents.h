@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "events/EventPlace.h"
+#include "eventmath/EventPlace.h"
 
 namespace sextavo {
 

@@ -1,4 +1,4 @@
-#include "events/SunEvents.h"
+#include "eventmath/SunEvents.h"
 
 #include <cmath>
 
@@ -45,8 +45,8 @@ SunEventHours ComputeSunEventHours(const PlaceAt& sunAt, double midnightJulianDa
     const double localHours = rising ? kMorningQueryHours : kEveningQueryHours;
     const BodyPlace sun = sunAt(midnightJulianDay - 0.5 + (longitude / 15 + localHours) / 24);
     for (int e = 0; e < kSunEvents; ++e) {
-      hours[half][e] = ComputeSunEventHour(latitude, sun.declination, sun.sha, ghaAriesMidnight,
-                                           kSunEventAltitudeSines[e], rising);
+      hours[half][e] = ComputeSunEventHour(latitude, sun.declinationDegrees, sun.shaDegrees,
+                                           ghaAriesMidnight, kSunEventAltitudeSines[e], rising);
     }
   }
   return hours;

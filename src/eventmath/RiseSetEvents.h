@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "events/MoonEvents.h"
-#include "events/SunEvents.h"
+#include "eventmath/MoonEvents.h"
+#include "eventmath/SunEvents.h"
 #include "starup/Almanac.h"
 
 namespace sextavo {
@@ -27,8 +27,8 @@ struct RiseSetEvents {
 // the DR position, degrees, north and west positive.
 struct EventsDay {
   double midnightJulianDay = 0;
-  double latitude = 0;
-  double longitude = 0;
+  double latitudeDegrees = 0;
+  double longitudeDegrees = 0;
 };
 
 // A body's place at an instant (Julian date, UT scale), from a positions-only

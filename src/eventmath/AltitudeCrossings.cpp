@@ -1,4 +1,4 @@
-#include "events/AltitudeCrossings.h"
+#include "eventmath/AltitudeCrossings.h"
 
 #include <algorithm>
 #include <array>
@@ -93,12 +93,12 @@ class AltitudeCurve {
     const TruePlace p = track_.at(std::clamp(t, track_.first(), track_.last()), &rate);
     LatitudeFree f = of(p);
     f.t = t;
-    f.deltaRate = Radians(rate.declination);
-    f.hourAngleRate = Radians(rate.gha);
+    f.deltaRate = Radians(rate.declinationDegrees);
+    f.hourAngleRate = Radians(rate.ghaDegrees);
     if (!fixedEventSine_) {
       f.eventSineRate = std::cos(Radians(EventAltitudeDegrees(altitude_, p))) *
-                        Radians(altitude_.parallaxFactor * rate.horizontalParallax +
-                                altitude_.semidiameterFactor * rate.semidiameter);
+                        Radians(altitude_.parallaxFactor * rate.horizontalParallaxDegrees +
+                                altitude_.semidiameterFactor * rate.semidiameterDegrees);
     }
     return f;
   }
@@ -106,8 +106,8 @@ class AltitudeCurve {
   // The body at a place (a sample's, or a true one), without rates.
   LatitudeFree of(const TruePlace& p) const {
     LatitudeFree f;
-    const double delta = Radians(p.declination);
-    const double h = Radians(p.gha - longitude_);
+    const double delta = Radians(p.declinationDegrees);
+    const double h = Radians(p.ghaDegrees - longitude_);
     f.sinDelta = std::sin(delta);
     f.cosDelta = std::cos(delta);
     f.cosH = std::cos(h);
@@ -198,7 +198,7 @@ double RefineOnTruePlaces(const AltitudeCurve& curve, const TruePlaceAt& truePla
 // between the samples a and b (whose hour angles lie on either side) at
 // which the interpolated GHA equals it.
 double InstantOfGha(const BodyTrack& track, double target, double a, double b) {
-  const auto f = [&](double t) { return track.at(t).gha - target; };
+  const auto f = [&](double t) { return track.at(t).ghaDegrees - target; };
   return RootBetween(f, a, b, f(a), f(b), 1e-9);
 }
 
@@ -214,8 +214,8 @@ std::vector<double> PassagesOnTrack(const BodyTrack& track, double longitude, Pa
     const double ta = track.first() + track.step() * static_cast<double>(i);
     const double tb = ta + track.step();
     if (tb < from || ta > to) continue;
-    const double ga = places[i].gha - offset;
-    const double gb = places[i + 1].gha - offset;
+    const double ga = places[i].ghaDegrees - offset;
+    const double gb = places[i + 1].ghaDegrees - offset;
     // Every whole turn k with ga <= 360 k < gb.
     for (double k = std::ceil(ga / 360); 360 * k < gb; ++k) {
       const double t = InstantOfGha(track, 360 * k + offset, ta, tb);
@@ -310,9 +310,9 @@ std::vector<Knot> Knots(const AltitudeCurve& curve, SearchInterval interval,
         curve.cosLatitude() * p.body.cosDelta * p.body.hourAngleRate * p.body.hourAngleRate;
     double t = p.body.t;
     if (!(curvature > 0 && std::fabs(g) > slope * slope / curvature + 1e-9)) {
-      t = ExtremeNear(curve, t, p.upper, interval.start, interval.end);
-      if (t > interval.start && t < interval.end) knots.push_back({t, curve(t)});
-    } else if (t > interval.start && t < interval.end) {
+      t = ExtremeNear(curve, t, p.upper, interval.startJulianDay, interval.endJulianDay);
+      if (t > interval.startJulianDay && t < interval.endJulianDay) knots.push_back({t, curve(t)});
+    } else if (t > interval.startJulianDay && t < interval.endJulianDay) {
       knots.push_back({t, g});
     }
   }
@@ -338,16 +338,16 @@ CubicWeights WeightsAt(double u) {
 }  // namespace
 
 double EventAltitudeDegrees(const EventAltitude& altitude, const TruePlace& place) {
-  return altitude.degrees + altitude.parallaxFactor * place.horizontalParallax +
-         altitude.semidiameterFactor * place.semidiameter;
+  return altitude.degrees + altitude.parallaxFactor * place.horizontalParallaxDegrees +
+         altitude.semidiameterFactor * place.semidiameterDegrees;
 }
 
 double TrueAltitudeDegrees(double latitude, const TruePlace& place, double longitude) {
   const double phi = Radians(latitude);
-  const double delta = Radians(place.declination);
+  const double delta = Radians(place.declinationDegrees);
   return Degrees(
       ArcSin(std::sin(phi) * std::sin(delta) +
-             std::cos(phi) * std::cos(delta) * std::cos(Radians(place.gha - longitude))));
+             std::cos(phi) * std::cos(delta) * std::cos(Radians(place.ghaDegrees - longitude))));
 }
 
 BodyTrack::BodyTrack(double firstJulianDay, double stepDays, std::vector<TruePlace> places)
@@ -357,8 +357,8 @@ BodyTrack::BodyTrack(double firstJulianDay, double stepDays, std::vector<TruePla
         "a body track needs four places or more and a step of 0.25 day or less");
   }
   for (std::size_t i = 1; i < places_.size(); ++i) {
-    const double turns = std::floor((places_[i - 1].gha - places_[i].gha) / 360) + 1;
-    if (places_[i].gha < places_[i - 1].gha) places_[i].gha += 360 * turns;
+    const double turns = std::floor((places_[i - 1].ghaDegrees - places_[i].ghaDegrees) / 360) + 1;
+    if (places_[i].ghaDegrees < places_[i - 1].ghaDegrees) places_[i].ghaDegrees += 360 * turns;
   }
 }
 
@@ -371,18 +371,18 @@ TruePlace BodyTrack::at(double julianDay, TruePlace* perDay) const {
   TruePlace p, rate;
   for (int k = 0; k < 4; ++k) {
     const TruePlace& s = places_[static_cast<std::size_t>(i - 1 + k)];
-    p.gha += w.value[k] * s.gha;
-    p.declination += w.value[k] * s.declination;
-    p.horizontalParallax += w.value[k] * s.horizontalParallax;
-    p.semidiameter += w.value[k] * s.semidiameter;
-    rate.gha += w.slope[k] * s.gha;
-    rate.declination += w.slope[k] * s.declination;
-    rate.horizontalParallax += w.slope[k] * s.horizontalParallax;
-    rate.semidiameter += w.slope[k] * s.semidiameter;
+    p.ghaDegrees += w.value[k] * s.ghaDegrees;
+    p.declinationDegrees += w.value[k] * s.declinationDegrees;
+    p.horizontalParallaxDegrees += w.value[k] * s.horizontalParallaxDegrees;
+    p.semidiameterDegrees += w.value[k] * s.semidiameterDegrees;
+    rate.ghaDegrees += w.slope[k] * s.ghaDegrees;
+    rate.declinationDegrees += w.slope[k] * s.declinationDegrees;
+    rate.horizontalParallaxDegrees += w.slope[k] * s.horizontalParallaxDegrees;
+    rate.semidiameterDegrees += w.slope[k] * s.semidiameterDegrees;
   }
   if (perDay != nullptr) {
-    *perDay = {rate.gha / step_, rate.declination / step_, rate.horizontalParallax / step_,
-               rate.semidiameter / step_};
+    *perDay = {rate.ghaDegrees / step_, rate.declinationDegrees / step_,
+               rate.horizontalParallaxDegrees / step_, rate.semidiameterDegrees / step_};
   }
   return p;
 }
@@ -403,18 +403,19 @@ std::vector<AltitudeCrossings> FindAltitudeCrossings(
   // What every latitude shares: the body at the ends of the interval, at the
   // samples inside it and at the meridian passages near it.
   const AltitudeCurve any(track, 0, longitude, altitude);
-  std::vector<LatitudeFree> fixed{any.at(interval.start), any.at(interval.end)};
+  std::vector<LatitudeFree> fixed{any.at(interval.startJulianDay), any.at(interval.endJulianDay)};
   for (std::size_t i = 0; i < track.places().size(); ++i) {
     const double t = track.first() + track.step() * static_cast<double>(i);
-    if (!(t > interval.start && t < interval.end)) continue;
+    if (!(t > interval.startJulianDay && t < interval.endJulianDay)) continue;
     LatitudeFree f = any.of(track.places()[i]);
     f.t = t;
     fixed.push_back(f);
   }
   std::vector<PassagePoint> passages;
   for (const Passage passage : {Passage::kUpper, Passage::kLower}) {
-    for (double t : PassagesOnTrack(track, longitude, passage, interval.start - kExtremeWindowDays,
-                                    interval.end + kExtremeWindowDays)) {
+    for (double t :
+         PassagesOnTrack(track, longitude, passage, interval.startJulianDay - kExtremeWindowDays,
+                         interval.endJulianDay + kExtremeWindowDays)) {
       passages.push_back({any.at(t), passage == Passage::kUpper});
     }
   }
@@ -433,7 +434,7 @@ std::vector<AltitudeCrossings> FindAltitudeCrossings(
       if ((a.g >= 0) == (b.g >= 0) || b.t <= a.t) continue;
       const auto [estimate, slope] = RootOfCurve(curve, a.t, b.t, a.g, b.g);
       const double t = RefineOnTruePlaces(curve, truePlaceAt, estimate, slope, a.t, b.t);
-      if (t < interval.start || t >= interval.end) continue;
+      if (t < interval.startJulianDay || t >= interval.endJulianDay) continue;
       (b.g >= 0 ? crossings.risings : crossings.settings).push_back(t);
     }
     if (crossings.risings.empty() && crossings.settings.empty()) {
@@ -451,17 +452,17 @@ std::vector<double> FindMeridianPassages(const BodyTrack& track, const TruePlace
                                          Passage passage) {
   const double offset = longitude + (passage == Passage::kLower ? 180 : 0);
   std::vector<double> instants;
-  for (double estimate :
-       PassagesOnTrack(track, longitude, passage, interval.start - 0.05, interval.end + 0.05)) {
+  for (double estimate : PassagesOnTrack(track, longitude, passage, interval.startJulianDay - 0.05,
+                                         interval.endJulianDay + 0.05)) {
     double t = estimate;
     for (int pass = 0; pass < kNewtonPasses; ++pass) {
       TruePlace rate;
       track.at(std::clamp(t, track.first(), track.last()), &rate);
-      const double step = -Within180(truePlaceAt(t).gha - offset) / rate.gha;
+      const double step = -Within180(truePlaceAt(t).ghaDegrees - offset) / rate.ghaDegrees;
       t += step;
       if (std::fabs(step) < kCrossingToleranceDays) break;
     }
-    if (t >= interval.start && t < interval.end) instants.push_back(t);
+    if (t >= interval.startJulianDay && t < interval.endJulianDay) instants.push_back(t);
   }
   std::sort(instants.begin(), instants.end());
   return instants;

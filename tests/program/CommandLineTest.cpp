@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "platform/CommandLine.h"
+#include "CommandLine.h"
 
 namespace sextavo {
 namespace {
@@ -113,8 +113,8 @@ TEST(CommandLine, TwoDashesEndTheOptions) {
     Answer answer = Answered(arguments);
     ASSERT_FALSE(answer.status.has_value()) << answer.err;
     ASSERT_TRUE(answer.pages.has_value());
-    EXPECT_EQ(answer.pages->day, 1);
-    EXPECT_EQ(answer.pages->days, 3);
+    EXPECT_EQ(answer.pages->request.first, DateOfNumbers(2031, 3, 1));
+    EXPECT_EQ(answer.pages->request.days, 3);
     EXPECT_FALSE(answer.pages->csv);
   }
   // After it "--csv" is no option but an argument the pages do not take.
@@ -201,10 +201,8 @@ TEST(CommandLine, PagesTakeADateThenDaysAndCsvInEitherOrder) {
     Answer answer = Answered(c.arguments);
     ASSERT_FALSE(answer.status.has_value()) << answer.err;
     ASSERT_TRUE(answer.pages.has_value());
-    EXPECT_EQ(answer.pages->year, c.year);
-    EXPECT_EQ(answer.pages->month, c.month);
-    EXPECT_EQ(answer.pages->day, c.day);
-    EXPECT_EQ(answer.pages->days, c.days);
+    EXPECT_EQ(answer.pages->request.first, DateOfNumbers(c.year, c.month, c.day));
+    EXPECT_EQ(answer.pages->request.days, c.days);
     EXPECT_EQ(answer.pages->csv, c.csv);
     EXPECT_EQ(answer.out, "");
     EXPECT_EQ(answer.err, "");

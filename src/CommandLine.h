@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/PagesJob.h"
 #include "platform/FileLocations.h"
 
 namespace sextavo {
@@ -12,15 +13,13 @@ namespace sextavo {
 // The program's version, "major.minor.patch".
 std::string_view ProgramVersion();
 
-// What "--pages YYYY-MM-DD [DAYS] [--csv]" asks for, as typed: a date of
-// that form (month 1 to 12, day 1 to 31; whether the day exists and lies
-// within the pages' years the pages check), the number of days (1 to 366,
-// 1 when not given) and whether the CSV is wanted instead of the pages.
+// What "--pages YYYY-MM-DD [DAYS] [--csv]" asks for, as typed: the request,
+// its first date of that form (month 1 to 12, day 1 to 31; whether the day
+// exists and lies within the pages' years the pages check) and its number
+// of days (1 to kMostPageDays, 1 when not given), and whether the CSV is
+// wanted instead of the pages.
 struct PagesArguments {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int days = 1;
+  PagesRequest request;
   bool csv = false;
 };
 
