@@ -5,14 +5,17 @@
 // March 2024: each Ho must be the true altitude the ephemeris gives there.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
 #include "sightlog/SightLog.h"
+#include "sightlog/SightLogCsv.h"
 #include "sightmath/ComputedAltitude.h"
 
 namespace sextavo {
@@ -55,12 +58,14 @@ std::vector<LoggedSight> LoggedSights(const ScriptedConsole& c) {
 // Hc is the altitude at the sight's DR from the almanac values it keeps,
 // and the intercept the register holds is Hc - Ho.
 void ExpectWorkedFromItsOwnValues(const LoggedSight& s) {
-  ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees && s.declinationDegrees);
-  EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees, *s.ghaDegrees,
-                                     *s.declinationDegrees)
+  ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees &&
+              s.declinationDegrees);
+  EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees,
+                                     *s.ghaDegrees, *s.declinationDegrees)
                   .altitudeDegrees,
               *s.computedAltitudeDegrees, 1e-9);
-  EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60, s.record.interceptNm, 1e-4);
+  EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60, s.record.interceptNm,
+              1e-4);
 }
 
 TEST(SightLogRoad, TwoSunSightsOfASeriesAreLoggedWithWhatTheyWereWorkedFrom) {
@@ -162,7 +167,8 @@ TEST(SightLogRoad, ANoonLongitudeKeepsItsTwoTimesAndNoAltitude) {
   ASSERT_EQ(logged.size(), 1u);
   const LoggedSight& s = logged[0];
   EXPECT_EQ(s.method, SightMethod::kNoonLongitude);
-  EXPECT_FALSE(s.sextantDegrees || s.heightOfEyeFeet || s.observedAltitudeDegrees || s.computedAltitudeDegrees);
+  EXPECT_FALSE(s.sextantDegrees || s.heightOfEyeFeet || s.observedAltitudeDegrees ||
+               s.computedAltitudeDegrees);
   ASSERT_EQ(s.readings.size(), 2u);
   EXPECT_NEAR(s.readings[0].utHours, 11.25, 1e-12);
   EXPECT_NEAR(s.readings[1].utHours, 14 + 20.5 / 60, 1e-12);
@@ -210,6 +216,58 @@ TEST(SightLogRoad, ADamagedLogIsKeptAsideAndTheSightBeginsANewOne) {
   ASSERT_FALSE(again.run(RunProgram));
   EXPECT_EQ(again.row(4), At(26, "TABLE OF CURRENT SIGHTS"));
   EXPECT_EQ(again.row(23), "");
+}
+
+// The program itself at the command line, in a folder: its standard output
+// and its exit status.
+struct Command {
+  std::string out;
+  int status = -1;
+};
+
+Command RunInFolder(const std::filesystem::path& folder, const std::string& arguments) {
+  Command c;
+  const std::string command =
+      "cd '" + folder.string() + "' && '" SEXTAVO_PROGRAM "' " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return c;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) c.out.append(buffer, n);
+  const int status = pclose(pipe);
+  c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return c;
+}
+
+TEST(SightLogRoad, TheCommandLineWritesTheLogsCsvAndNothingElse) {
+  ScriptedConsole c;
+  FirstSunSight(c.keyboard);
+  c.keyboard.key("y").key("x").key("x");
+  ASSERT_TRUE(c.run(RunProgram));
+  const Command csv = RunInFolder(c.directory.path(), "--log-csv");
+  EXPECT_EQ(csv.status, 0);
+  std::vector<LoggedSight> logged = LoggedSights(c);
+  EXPECT_EQ(csv.out, SightLogCsv(logged));
+  // Nothing was written, moved or left beside the log.
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(c.directory.path())) {
+    const std::string name = entry.path().filename().string();
+    files += name != "Sightfil.e" && name != "Sightfil.e.lock" && name != "Star.fle";
+  }
+  EXPECT_EQ(files, 1u);
+
+  testing::ScratchDirectory empty;
+  const Command none = RunInFolder(empty.path(), "--log-csv");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, kSightLogCsvHeader);
+  EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
+
+  testing::WriteFile(empty.path() / kSightLogFileName, std::string(2048, 'x'));
+  const Command damaged = RunInFolder(empty.path(), "--log-csv");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_EQ(testing::FileText(empty.path() / kSightLogFileName), std::string(2048, 'x'));
+  EXPECT_EQ(RunInFolder(empty.path(), "--log-csv extra").status, 2);
 }
 
 }  // namespace
