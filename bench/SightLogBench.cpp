@@ -1,7 +1,7 @@
 // A sight log of 10,000 sights kept over thirteen years (the simulated log
 // of tools/sightlog): what the navigator waits for when the log's screen
-// reads it and sums it up, when it is exported, and when one more sight is
-// stored into it.
+// reads it, sums it up and draws it, when it is exported, and when one more
+// sight is stored into it.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +11,12 @@
 #include <string>
 
 #include "SimulatedSightLog.h"
+#include "logbook/SightLogActivity.h"
 #include "sightlog/SightLog.h"
 #include "sightlog/SightLogExport.h"
 #include "sights/LearnedErrors.h"
+#include "support/FixedCalendar.h"
+#include "support/ScriptedKeyboard.h"
 
 namespace sextavo {
 namespace {
@@ -85,6 +88,24 @@ void BM_SightLogExport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SightLogExport)->Unit(benchmark::kMillisecond);
+
+// The activity of the main menu's "L" as the navigator waits for it: the
+// log opened and checked, every sight read, the errors summed and the first
+// page of the list drawn; then "O", the own error drawn, and "X".
+void BM_SightLogScreen(benchmark::State& state) {
+  const LogOfTenThousand& log = TheLog();
+  Screen screen;
+  ScriptedKeyboard keyboard;
+  FixedCalendar calendar(DateOfNumbers(2027, 1, 4));
+  Platform platform(screen, keyboard, calendar, {log.folder, SEXTAVO_SOURCE_DATA_DIR});
+  Navigator navigator(platform);
+  for (auto _ : state) {
+    keyboard.key("o").key("z").key("x");
+    RunSightLog(navigator, "bench");
+    benchmark::DoNotOptimize(screen.rowText(1));
+  }
+}
+BENCHMARK(BM_SightLogScreen)->Unit(benchmark::kMillisecond);
 
 // One stored sight logged as the store question logs it: the log opened
 // and checked, the sight added in its own transaction on the disk, the log
