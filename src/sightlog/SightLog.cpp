@@ -139,7 +139,9 @@ void BindSight(SqliteStatement& insert, const LoggedSight& s, std::int64_t serie
   insert.bind(12, s.observedAltitudeDegrees).bind(13, s.computedAltitudeDegrees);
   insert.bind(14, double{r.azimuthDegrees}).bind(15, double{r.interceptNm});
   insert.bind(16, s.ghaDegrees).bind(17, s.declinationDegrees);
-  insert.bind(18, r.drLatitudeDegrees).bind(19, r.drLongitudeDegrees).bind(20, double{r.logReadingNm});
+  insert.bind(18, r.drLatitudeDegrees)
+      .bind(19, r.drLongitudeDegrees)
+      .bind(20, double{r.logReadingNm});
   insert.bind(21, s.trueCourseDegrees).bind(22, s.speedKnots);
   insert.bind(23, s.offeredCorrectionArcmin).bind(24, s.correctionApplied ? 1 : 0);
   if (s.known) {
@@ -397,7 +399,9 @@ FileResult<std::optional<std::int64_t>> SightLog::find(int sightNumber, const Si
                         "AND body_number = ?6 AND intercept_nm = ?7 AND zn_deg = ?8 "
                         "ORDER BY id DESC LIMIT 1");
   query.bind(1, sightNumber).bind(2, double{record.logReadingNm});
-  query.bind(3, record.drLatitudeDegrees).bind(4, record.drLongitudeDegrees).bind(5, JulianDayOf(record));
+  query.bind(3, record.drLatitudeDegrees)
+      .bind(4, record.drLongitudeDegrees)
+      .bind(5, JulianDayOf(record));
   query.bind(6, int{record.bodyNumber}).bind(7, double{record.interceptNm});
   query.bind(8, double{record.azimuthDegrees});
   const int code = query.step();
@@ -506,17 +510,20 @@ FileResult<std::int64_t> SightLog::addFix(const LoggedFix& fix) {
   const std::string sights = SightNumbersText(fix.sightNumbers);
   const int code = InTransaction(db, [&] {
     SqliteStatement insert(db,
-                           "INSERT OR IGNORE INTO fixes (series, julian_day, latitude_deg, "
-                           "longitude_deg, method, sights) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                           "INSERT INTO fixes (series, julian_day, latitude_deg, longitude_deg, "
+                           "method, sights) VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (series, "
+                           "method, sights) DO UPDATE SET julian_day = excluded.julian_day, "
+                           "latitude_deg = excluded.latitude_deg, "
+                           "longitude_deg = excluded.longitude_deg");
     insert.bind(1, fix.series).bind(2, fix.julianDay).bind(3, fix.position.latitudeDegrees);
-    insert.bind(4, fix.position.longitudeDegrees).bind(5, FixMethodText(fix.method)).bind(6, sights);
+    insert.bind(4, fix.position.longitudeDegrees)
+        .bind(5, FixMethodText(fix.method))
+        .bind(6, sights);
     int step = insert.run();
     if (step != SQLITE_DONE) return step;
     SqliteStatement query(db,
-                          "SELECT id FROM fixes WHERE series = ?1 AND method = ?2 AND sights = ?3 "
-                          "AND latitude_deg = ?4 AND longitude_deg = ?5");
+                          "SELECT id FROM fixes WHERE series = ?1 AND method = ?2 AND sights = ?3");
     query.bind(1, fix.series).bind(2, FixMethodText(fix.method)).bind(3, sights);
-    query.bind(4, fix.position.latitudeDegrees).bind(5, fix.position.longitudeDegrees);
     step = query.step();
     if (step != SQLITE_ROW) return step == SQLITE_DONE ? SQLITE_CORRUPT : step;
     id = query.integer(0);

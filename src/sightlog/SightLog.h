@@ -89,8 +89,9 @@ class SightLog {
   // Sets, or with none removes, a sight's known position and error.
   FileResult<> setKnown(std::int64_t id, const std::optional<KnownPositionError>& known);
 
-  // Adds a fix, or finds it when the same fix of the same series from the
-  // same sights is logged already; answers its id.
+  // Adds a fix, or, when a fix of that method from the same sights of the
+  // series is logged already, gives that one the fix's position and time
+  // (its known position stays); answers its id.
   FileResult<std::int64_t> addFix(const LoggedFix& fix);
 
   // Sets, or with none removes, the known position typed at a fix.

@@ -60,7 +60,7 @@ CREATE TABLE fixes (
   sights TEXT NOT NULL,
   known_latitude_deg REAL CHECK (known_latitude_deg BETWEEN -90 AND 90),
   known_longitude_deg REAL,
-  UNIQUE (series, method, sights, latitude_deg, longitude_deg)
+  UNIQUE (series, method, sights)
 );
 )sql";
 

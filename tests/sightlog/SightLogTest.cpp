@@ -168,7 +168,7 @@ TEST_F(SightLogTest, AKnownPositionIsSetTypedAgainAndRemoved) {
   EXPECT_EQ(log.sight(id.value() + 1).fault(), FileFault::kDamaged);
 }
 
-TEST_F(SightLogTest, TheSameFixShownAgainIsLoggedOnceAndKeepsItsKnownPosition) {
+TEST_F(SightLogTest, TheFixOfTheSameSightsShownAgainIsOneRowAndKeepsItsKnownPosition) {
   SightLog log = open();
   LoggedFix fix;
   fix.series = 3;
@@ -181,6 +181,10 @@ TEST_F(SightLogTest, TheSameFixShownAgainIsLoggedOnceAndKeepsItsKnownPosition) {
   ASSERT_TRUE(first.ok() && again.ok());
   EXPECT_EQ(first.value(), again.value());
   ASSERT_TRUE(log.setFixKnown(first.value(), Position{40.1, -30.1}).ok());
+  // Worked again (other sigmas), it moves and keeps its known position.
+  LoggedFix moved = fix;
+  moved.position = {40.09, -30.07};
+  EXPECT_EQ(log.addFix(moved).value(), first.value());
   LoggedFix pair = fix;
   pair.method = FixMethod::kTwoSights;
   pair.sightNumbers = {1, 3};
@@ -192,6 +196,7 @@ TEST_F(SightLogTest, TheSameFixShownAgainIsLoggedOnceAndKeepsItsKnownPosition) {
   ASSERT_TRUE(fixes.ok());
   ASSERT_EQ(fixes.value().size(), 2u);
   EXPECT_EQ(fixes.value()[0].sightNumbers, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(fixes.value()[0].position.latitudeDegrees, 40.09);
   ASSERT_TRUE(fixes.value()[0].knownPosition);
   EXPECT_EQ(fixes.value()[0].knownPosition->longitudeDegrees, -30.1);
   EXPECT_EQ(fixes.value()[1].method, FixMethod::kTwoSights);
