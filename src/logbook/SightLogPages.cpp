@@ -86,7 +86,7 @@ std::string Count(std::size_t n, std::string_view one, std::string_view many) {
 
 void DrawSummaryRow(Screen& screen, int row, std::string_view band, const ErrorSummary& s) {
   TextAt(screen, row, kBandColumn, band);
-  PutPicture(screen, row, kCountColumn, "####", s.count);
+  PutPicture(screen, row, kCountColumn, "######", s.count);
   if (s.count == 0) return;
   if (!s.enoughToTell()) {
     TextAt(screen, row, kMeanColumn, "too few to tell");
@@ -139,11 +139,10 @@ void DrawSightListPage(Screen& screen, std::span<const LoggedSight> newestFirst,
 void DrawPersonalErrors(Screen& screen, const PersonalErrors& errors, int withKnownPosition) {
   TextAt(screen, 1, 27, "YOUR OWN ERROR OF A SIGHT");
   TextAt(screen, 2, 1,
-         "Minutes of arc, + where the sight reads high, from " +
+         "Minutes of arc, + where a sight reads high; from " +
              Count(static_cast<std::size_t>(withKnownPosition), "sight", "sights") +
              " at known positions.");
-  TextAt(screen, 3, 1,
-         "95 % intervals: Student's t for the mean, chi-square for the standard deviation.");
+  TextAt(screen, 3, 1, "95 % intervals: Student's t for the mean, chi-square for the SD.");
   TextAt(screen, 4, 1, "Kind");
   TextAt(screen, 4, kBandColumn, "Altitude");
   TextAt(screen, 4, kCountColumn, "Sights");

@@ -143,7 +143,8 @@ TEST(SightLogActivity, OShowsTheOwnErrorOfEachKindAndBand) {
   ASSERT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(1), At(27, "YOUR OWN ERROR OF A SIGHT"));
   EXPECT_EQ(c.row(2),
-            "Minutes of arc, + where the sight reads high, from 9 sights at known positions.");
+            "Minutes of arc, + where a sight reads high; from 9 sights at known positions.");
+  EXPECT_EQ(c.row(3), "95 % intervals: Student's t for the mean, chi-square for the SD.");
   EXPECT_EQ(c.row(4), Placed({{1, "Kind"},
                               {17, "Altitude"},
                               {26, "Sights"},
@@ -153,21 +154,21 @@ TEST(SightLogActivity, OShowsTheOwnErrorOfEachKindAndBand) {
                               {63, "95 % interval"}}));
   EXPECT_EQ(c.row(5), Placed({{1, "Sun lower limb"},
                               {17, "all"},
-                              {29, "6"},
+                              {31, "6"},
                               {35, "+0.8"},
                               {42, "+0.5 to  +1.1"},
                               {58, "0.3"},
                               {64, "0.2 to  0.8"}}));
-  EXPECT_EQ(c.row(6), Placed({{17, "below 15"}, {29, "0"}}));
+  EXPECT_EQ(c.row(6), Placed({{17, "below 15"}, {31, "0"}}));
   EXPECT_EQ(c.row(7), Placed({{17, "15-40"},
-                              {29, "6"},
+                              {31, "6"},
                               {35, "+0.8"},
                               {42, "+0.5 to  +1.1"},
                               {58, "0.3"},
                               {64, "0.2 to  0.8"}}));
-  EXPECT_EQ(c.row(9), Placed({{1, "Sun upper limb"}, {17, "all"}, {29, "0"}}));
-  EXPECT_EQ(c.row(21), Placed({{1, "Stars"}, {17, "all"}, {29, "3"}, {34, "too few to tell"}}));
-  EXPECT_EQ(c.row(24), Placed({{17, "above 40"}, {29, "3"}, {34, "too few to tell"}}));
+  EXPECT_EQ(c.row(9), Placed({{1, "Sun upper limb"}, {17, "all"}, {31, "0"}}));
+  EXPECT_EQ(c.row(21), Placed({{1, "Stars"}, {17, "all"}, {31, "3"}, {34, "too few to tell"}}));
+  EXPECT_EQ(c.row(24), Placed({{17, "above 40"}, {31, "3"}, {34, "too few to tell"}}));
   EXPECT_EQ(c.row(25), At(3, "Press any key for the list."));
   c.keyboard.key("l").key("o").key("z");
   ASSERT_FALSE(c.run(RunProgram));
