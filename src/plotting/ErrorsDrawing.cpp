@@ -37,15 +37,22 @@ std::uint8_t KindColour(const SheetLayout& layout, int kind) {
   return layout.mode == CanvasMode::k640x480 ? kKindColours[kind] : layout.colour;
 }
 
-// A mark's half-width and half-height, pixels: the height halved on the
-// 640 x 200 sheet, whose pixels are twice as tall.
+// A kind's mark about a pixel. In the window each is 7 x 7 pixels. The
+// terminal's Braille has a dot for every 4 x 2 pixels of the flat sheet,
+// which would make every small mark one blob: there the filled square is
+// small and the open square and the crosses span three cells, large
+// enough to show a ring and two kinds of cross.
 void Mark(PixelPen& pen, const SheetLayout& layout, int kind, double c, double r) {
-  const bool tall = layout.mode == CanvasMode::k640x480;
-  const int hw = 3;
-  const int hh = tall ? 3 : 2;
+  const bool window = layout.mode == CanvasMode::k640x480;
+  const int hw = window ? 3 : 8;
+  const int hh = window ? 3 : 4;
   switch (kind) {
     case 0:
-      pen.box(c, r, hw, hh, true);
+      if (window) {
+        pen.box(c, r, hw, hh, true);
+      } else {
+        pen.box(c, r, 4, 2, true);
+      }
       break;
     case 1:
       pen.box(c, r, hw, hh, false);
@@ -57,7 +64,7 @@ void Mark(PixelPen& pen, const SheetLayout& layout, int kind, double c, double r
       pen.plus(c, r, hw, hh);
       break;
     default:
-      pen.box(c, r, 1, tall ? 1 : 0, true);
+      pen.box(c, r, 1, window ? 1 : 0, true);
       break;
   }
 }

@@ -75,16 +75,38 @@ TEST(ErrorsDrawing, EachKindItsMarkTheBandsDashedAndTheLegend) {
       const double c = std::round(a.column(p.altitudeDeg));
       const double w = std::round(a.row(p.errorArcmin));
       const std::uint8_t colour = window ? colours[p.kind] : layout.colour;
-      const int hh = window ? 3 : 2;
-      // The middle of each mark but the open square's is drawn.
-      EXPECT_EQ(Pixel(r, c, w), p.kind == 1 ? 0 : colour) << p.kind;
-      // Beside the middle: the corners of the squares and of the diagonal
-      // cross, the sides of the squares and the level arm of the upright
-      // cross; nothing beside the small dot.
-      const std::uint8_t corner[] = {colour, colour, colour, 0, 0};
-      const std::uint8_t side[] = {colour, colour, 0, colour, 0};
-      EXPECT_EQ(Pixel(r, c + 3, w + hh), corner[p.kind]) << p.kind;
-      EXPECT_EQ(Pixel(r, c + 3, w), side[p.kind]) << p.kind;
+      // In the window every mark is 7 x 7 pixels; on the flat sheet of the
+      // terminal's Braille the open square and the crosses are 17 x 9 and
+      // the filled square 9 x 5.
+      const int hw = window ? 3 : 8;
+      const int hh = window ? 3 : 4;
+      const int fw = window ? 3 : 4;
+      const int fh = window ? 3 : 2;
+      switch (p.kind) {
+        case 0:
+          EXPECT_EQ(Pixel(r, c, w), colour);
+          EXPECT_EQ(Pixel(r, c + fw, w + fh), colour);
+          EXPECT_EQ(Pixel(r, c + fw + 2, w), 0);
+          break;
+        case 1:
+          EXPECT_EQ(Pixel(r, c, w), 0) << "open";
+          EXPECT_EQ(Pixel(r, c + hw, w), colour);
+          EXPECT_EQ(Pixel(r, c - hw, w + hh), colour);
+          break;
+        case 2:
+          EXPECT_EQ(Pixel(r, c, w), colour);
+          EXPECT_EQ(Pixel(r, c + hw, w + hh), colour);
+          EXPECT_EQ(Pixel(r, c + hw, w), 0) << "no level arm";
+          break;
+        case 3:
+          EXPECT_EQ(Pixel(r, c, w), colour);
+          EXPECT_EQ(Pixel(r, c + hw, w), colour);
+          EXPECT_EQ(Pixel(r, c + hw, w + hh), 0) << "no diagonal";
+          break;
+        default:
+          EXPECT_EQ(Pixel(r, c, w), colour);
+          EXPECT_EQ(Pixel(r, c + 3, w), 0) << "a small dot";
+      }
     }
     // The limits of the bands: dashed uprights, a quarter of them drawn.
     for (double limit : {15.0, 40.0}) {
