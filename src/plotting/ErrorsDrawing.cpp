@@ -18,7 +18,7 @@ constexpr int kLabelEndColumn = 8;
 constexpr int kFrameFirstColumn = 10;
 constexpr int kFrameLastColumn = 58;
 constexpr int kLegendMarkColumn = 61;
-constexpr int kLegendTextColumn = 63;
+constexpr int kLegendTextColumn = 64;
 constexpr int kFirstLegendRow = 3;
 constexpr int kLegendRowsPerKind = 3;
 

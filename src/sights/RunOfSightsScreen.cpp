@@ -1,9 +1,7 @@
 #include "sights/RunOfSightsScreen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "plotting/RunDrawing.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sightlog/UtcInstant.h"
 #include "sightmath/RunOfSights.h"
 #include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
@@ -24,18 +23,6 @@
 namespace sextavo {
 
 namespace {
-
-// A time of day as the run's screen shows it, "15:02:32": hours rounded to
-// the whole second, within the day.
-std::string ClockText(double utHours) {
-  const long day = 24 * 3600;
-  long seconds = std::lround(utHours * 3600) % day;
-  if (seconds < 0) seconds += day;
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text.data();
-}
 
 // The row of a reading: "Reading n" from column 1, its time and its sextant
 // reading behind it.
@@ -184,7 +171,7 @@ void DrawReadings(Screen& screen, std::span<const RunReading> typed, const Worke
     const int row = kFirstReadingRow + static_cast<int>(i);
     screen.locate(row, 2);
     WritePicture(screen, "##", {static_cast<int>(i + 1)});
-    TextAt(screen, row, 6, ClockText(w.instant.utHours));
+    TextAt(screen, row, 6, ClockTimeText(w.instant.utHours));
     PutAngle(screen, row, 15, typed[i].sextantAltitudeDegrees);
     PutAngle(screen, row, 26, w.observedAltitudeDegrees);
     PutAngle(screen, row, 37, w.computedAltitudeDegrees);
@@ -211,8 +198,8 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
   const int kept = run.fit.line.readings;
   screen.locate(kMeanTimeRow, 3);
   screen.write("Mean time of the " + std::to_string(kept) + " readings" +
-               (run.fit.dropped >= 0 ? " kept" : "") + "  " + ClockText(run.meanInstant.utHours) +
-               " UTC");
+               (run.fit.dropped >= 0 ? " kept" : "") + "  " +
+               ClockTimeText(run.meanInstant.utHours) + " UTC");
   screen.endLine();
   ResultLines(n);
   LineAt(screen, 20, "Press <V> to see the run drawn.");
@@ -229,7 +216,7 @@ RunPlot PlotOf(const Navigator& n, const WorkedRun& run) {
   plot.rateArcminPerMinute = run.fit.line.rateArcminPerMinute;
   plot.sigmaArcmin = run.fit.line.sigma.spreadNm;
   plot.body = n.almanac.results.bodies.name[n.sights.current().bodyNumber];
-  if (!run.readings.empty()) plot.firstTime = ClockText(run.readings.front().instant.utHours);
+  if (!run.readings.empty()) plot.firstTime = ClockTimeText(run.readings.front().instant.utHours);
   return plot;
 }
 
@@ -254,8 +241,8 @@ LoggedSight RunEntry(const Navigator& n, std::span<const RunReading> typed, cons
       GreenwichHourAngleOfAries(run.meanInstant.midnightJulianDay, run.meanInstant.utHours));
   entry.declinationDegrees = n.almanac.results.bodies.declinationDegrees[body];
   for (std::size_t i = 0; i < typed.size(); ++i) {
-    entry.readings.push_back(
-        {typed[i].utHours, typed[i].sextantAltitudeDegrees, run.fit.dropped == static_cast<int>(i)});
+    entry.readings.push_back({typed[i].utHours, typed[i].sextantAltitudeDegrees,
+                              run.fit.dropped == static_cast<int>(i)});
   }
   return entry;
 }

@@ -125,11 +125,11 @@ TEST(ErrorsDrawing, EachKindItsMarkTheBandsDashedAndTheLegend) {
     EXPECT_EQ(text.trimmedRow(2), "Ho less the altitude there, minutes of arc");
     EXPECT_EQ(text.trimmedRow(layout.closingRow - 1),
               At(10, "Observed altitude, degrees (bands 15 and 40)"));
-    EXPECT_EQ(text.trimmedRow(3).substr(62), "Sun lower limb");
-    EXPECT_EQ(text.trimmedRow(4).substr(62), "24 sights, +0.8'");
-    EXPECT_EQ(text.trimmedRow(6).substr(62), "Sun upper limb");
-    EXPECT_EQ(text.trimmedRow(7).substr(62), "1 sight");
-    EXPECT_EQ(text.trimmedRow(15).substr(62), "Stars");
+    EXPECT_EQ(text.trimmedRow(3).substr(63), "Sun lower limb");
+    EXPECT_EQ(text.trimmedRow(4).substr(63), "24 sights, +0.8'");
+    EXPECT_EQ(text.trimmedRow(6).substr(63), "Sun upper limb");
+    EXPECT_EQ(text.trimmedRow(7).substr(63), "1 sight");
+    EXPECT_EQ(text.trimmedRow(15).substr(63), "Stars");
     const std::string altitudes = text.trimmedRow(layout.closingRow - 2);
     for (const char* t : {" 0", "10", "50", "90"}) {
       EXPECT_NE(altitudes.find(t), std::string::npos) << altitudes;
