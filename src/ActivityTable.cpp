@@ -1,6 +1,8 @@
 #include "ActivityTable.h"
 
+#include "CommandLine.h"
 #include "events/SunAzimuth.h"
+#include "logbook/SightLogActivity.h"
 #include "pages/AlmanacPages.h"
 #include "planner/TwilightPlanner.h"
 #include "sailings/Sailings.h"
@@ -43,6 +45,12 @@ bool RunSunMoonStarActivity(Navigator& n) {
 // The run of sights takes the star identification as activity 5 does.
 bool RunRunOfSightsActivity(Navigator& n) {
   RunRunOfSights(n, IdentifyBodyForSight);
+  return true;
+}
+
+// The sight log's export names the program and its version.
+bool RunSightLogActivity(Navigator& n) {
+  RunSightLog(n, "Sextavo " + std::string(ProgramVersion()));
   return true;
 }
 
@@ -114,6 +122,8 @@ constexpr ActivityEntry kActivities[] = {
     {{"Aa", {24, 60, "(A) Almanac Pages"}},
      {.choice = activity::kSunEvents, .heading = kAlmanacPagesHeading},
      RunAlmanacPages},
+    // Row 23: the sight log at column 17 (its own screens; no sight header).
+    {{"Ll", {23, 17, "(L) Sight Log"}}, {}, RunSightLogActivity},
 };
 
 }  // namespace

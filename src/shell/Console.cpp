@@ -9,6 +9,11 @@ void WriteAt(Screen& screen, int column, std::string_view text) {
   screen.write(text);
 }
 
+void TextAt(Screen& screen, int row, int column, std::string_view text) {
+  screen.locate(row, column);
+  screen.write(text);
+}
+
 void LineAt(Screen& screen, int column, std::string_view text) {
   WriteAt(screen, column, text);
   screen.endLine();

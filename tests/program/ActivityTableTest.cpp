@@ -54,6 +54,7 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
       {22, "          Your Choice:"},
+      {23, At(17, "(L) Sight Log")},
       {24,
        [] {
          std::string row = At(17, "(T) Twilight Planner");
@@ -243,7 +244,10 @@ TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone)
   const std::vector<std::string> program = MenuRows(ProgramActivities());
   for (int r = 1; r <= 23; ++r) {
     EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
-    EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
+    // The program's own row 23 holds the sight log.
+    if (r != 23) {
+      EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
+    }
   }
   EXPECT_EQ(before[23], "");
   std::string row24 = At(17, "(T) Twilight Planner");
@@ -368,7 +372,7 @@ bool RunCompassTestEntry(Navigator& n) {
 // activity takes beside its own files.
 std::vector<ActivityEntry> WithACompassCheck() {
   std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
-  table.push_back({.menu = {"Cc", {23, 17, "(C) Compass Check"}},
+  table.push_back({.menu = {"Cc", {23, 40, "(C) Compass Check"}},
                    .activity = {.choice = activity::kSunEvents,
                                 .heading = kCompassHeading,
                                 .sunAndMoonOnly = true},
@@ -389,8 +393,10 @@ TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
       EXPECT_EQ(added[r - 1], program[r - 1]) << "row " << r;
     }
   }
-  EXPECT_EQ(program[22], "");
-  EXPECT_EQ(added[22], At(17, "(C) Compass Check"));
+  EXPECT_EQ(program[22], At(17, "(L) Sight Log"));
+  std::string row23 = At(17, "(L) Sight Log");
+  row23.resize(39, ' ');
+  EXPECT_EQ(added[22], row23 + "(C) Compass Check");
 
   compass = {};
   ScriptedConsole c;
@@ -399,7 +405,7 @@ TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
   c.keyboard.key("c").key("y").line("12").line("40").line("30");
   c.keyboard.key("C").key("y").line("12").line("40").line("30");
   EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
-  EXPECT_EQ(c.row(23), At(17, "(C) Compass Check"));
+  EXPECT_EQ(c.row(23), row23 + "(C) Compass Check");
   EXPECT_EQ(c.screen.row(), 23) << "the prompt leaves the cursor where it always did";
   EXPECT_EQ(c.screen.column(), 1);
   EXPECT_EQ(compass.seen.runs, 2);
