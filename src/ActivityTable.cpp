@@ -1,6 +1,8 @@
 #include "ActivityTable.h"
 
+#include "CommandLine.h"
 #include "events/SunAzimuth.h"
+#include "logbook/SightLogActivity.h"
 #include "pages/AlmanacPages.h"
 #include "planner/TwilightPlanner.h"
 #include "sailings/Sailings.h"
@@ -45,6 +47,12 @@ bool RunSunMoonStarActivity(Navigator& n) {
 // The run of sights takes the star identification as activity 5 does.
 bool RunRunOfSightsActivity(Navigator& n) {
   RunRunOfSights(n, IdentifyBodyForSight);
+  return true;
+}
+
+// The sight log's export names the program and its version.
+bool RunSightLogActivity(Navigator& n) {
+  RunSightLog(n, "Sextavo " + std::string(ProgramVersion()));
   return true;
 }
 
@@ -116,9 +124,11 @@ constexpr ActivityEntry kActivities[] = {
     {{"Aa", {24, 60, "(A) Almanac Pages"}},
      {.choice = activity::kSunEvents, .heading = kAlmanacPagesHeading},
      RunAlmanacPages},
-    // Row 23: the compass check at column 17 (the date, time and DR as
+    // Row 23: the sight log at column 17 (its own screens; no sight header).
+    {{"Ll", {23, 17, "(L) Sight Log"}}, {}, RunSightLogActivity},
+    // Row 23: the compass check at column 40 (the date, time and DR as
     // choice 9 takes them; any body, so full almanac queries).
-    {{"Cc", {23, 17, "(C) Compass Check"}},
+    {{"Cc", {23, 40, "(C) Compass Check"}},
      {.choice = activity::kSunEvents, .heading = kCompassCheckHeading},
      ThenMainMenu<RunCompassCheck>},
 };

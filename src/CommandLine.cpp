@@ -12,26 +12,33 @@ namespace sextavo {
 namespace {
 
 constexpr std::string_view kSynopsis =
-    "sextavo [-h | --help | --version | --pages YYYY-MM-DD [DAYS] [--csv]]";
+    "sextavo [-h | --help | --version | --log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]";
 constexpr std::string_view kPagesSynopsis = "sextavo --pages YYYY-MM-DD [DAYS] [--csv]";
 
 void WriteHelp(const FileLocations& files, std::ostream& out) {
-  out << "Usage: " << kSynopsis << "\n"
+  out << "Usage: sextavo [-h | --help | --version | --log-csv]\n"
+      << "       " << kPagesSynopsis << "\n"
       << "Marine celestial navigation at the chart table: great circle and rhumbline\n"
          "sailing, dead reckoning, sight reduction from a printed almanac or with the\n"
          "built-in almanac (Sun, Moon, planets, 190 stars), runs of sights of one body,\n"
          "fixes and a plotting sheet, noon sights, star identification, a list of star\n"
          "positions, the Sun's azimuth and the day's rise, set and twilight times, a\n"
          "twilight star planner (when to take star sights and the best bodies for a fix),\n"
-         "a compass check (a body's true azimuth, the Sun's amplitude, the compass error\n"
-         "and deviation) and the daily pages of a nautical almanac for any days of 1800\n"
-         "to 2199.\n"
+         "the daily pages of a nautical almanac for any days of 1800 to 2199, a compass\n"
+         "check (a body's true azimuth, the Sun's amplitude, the compass error and\n"
+         "deviation), and a log of every sight stored, from which it learns the\n"
+         "navigator's own error.\n"
          "\n"
          "Sextavo runs full-screen in a terminal of at least 80 columns and 25 rows and\n"
          "is driven from its main menu; X at the menu ends it.\n"
          "\n"
          "  -h, --help display this help and exit\n"
          "  --version  output version information and exit\n"
+         "  --log-csv  write the sight log (Sightlog.db in the working directory) to\n"
+         "             standard output as comma-separated values, a header row and one\n"
+         "             row a sight in the order logged, and nothing else; the exit\n"
+         "             status is 2 for an argument after it and 1 when the log cannot\n"
+         "             be read or standard output cannot be written\n"
          "  --pages YYYY-MM-DD [DAYS] [--csv]\n"
          "             write the almanac pages of DAYS days (1 to "
       << kMostPageDays
@@ -41,10 +48,11 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "             values instead; the exit status is 2 for a bad date or day count\n"
          "             and 1 when standard output cannot be written\n"
          "\n"
-         "Files: Sightfil.e (the current series of sights) and Star.fle (updated star\n"
-         "places) in the working directory, with the pages' almanac-*.txt and .csv and\n"
-         "the pictures sheet-*.png, run-*.png and sky-*.png; planet files yr-NNNN.dat in\n"
-         "the working directory or in "
+         "Files: Sightfil.e (the current series of sights), Sightlog.db (every stored\n"
+         "sight, for good) and Star.fle (updated star places) in the working directory,\n"
+         "with the pages' almanac-*.txt and .csv and the pictures sheet-*.png, run-*.png,\n"
+         "sky-*.png and errors-*.png; planet files yr-NNNN.dat in the working directory\n"
+         "or in\n"
       << files.dataDirectory.string() << ".\n"
       << "\n"
          "The day's events (choice 9) are in local mean time of the DR meridian (UT less\n"
@@ -192,29 +200,35 @@ std::string_view ProgramVersion() { return SEXTAVO_VERSION; }
 
 std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& arguments,
                                      const FileLocations& files, std::ostream& out,
-                                     std::ostream& err, std::optional<PagesArguments>& pages) {
-  pages.reset();
+                                     std::ostream& err, CommandLineTask& task) {
+  task = CommandLineTask{};
   const std::vector<Argument> given = ReadArguments(arguments);
   if (given.empty()) return std::nullopt;
   const Argument& first = given.front();
   if (first.option && first.text == "--pages") {
     PagesArguments read;
     if (!ReadPagesArguments(given, err, read)) return 2;
-    pages = read;
+    task.pages = read;
     return std::nullopt;
   }
   const bool help = first.option && (first.text == "--help" || first.text == "-h");
   const bool version = first.option && first.text == "--version";
-  if (!help && !version) {
+  const bool logCsv = first.option && first.text == "--log-csv";
+  if (!help && !version && !logCsv) {
     err << "sextavo: unrecognized argument " << Quoted(first.text) << "; usage: " << kSynopsis
         << "\n";
     return 2;
   }
-  // Each stands alone: "--help --version" is refused as "--help extra" is.
+  // Each stands alone: "--help --version" is refused as "--help extra" is,
+  // and "--log-csv" as they are.
   if (given.size() > 1) {
     err << "sextavo: " << first.text << " takes no other argument, not " << Quoted(given[1].text)
         << "; usage: " << kSynopsis << "\n";
     return 2;
+  }
+  if (logCsv) {
+    task.logCsv = true;
+    return std::nullopt;
   }
   if (help) return WriteAnswer(out, err, "the help", [&] { WriteHelp(files, out); });
   return WriteAnswer(out, err, "the version",

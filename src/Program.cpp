@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "plotting/SheetPictureFile.h"
 #include "shell/MainMenu.h"
+#include "sightlog/SightLogExport.h"
 #include "sights/Navigator.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightTable.h"
@@ -53,7 +54,8 @@ void RunMainMenu(Platform& platform, std::span<const ActivityEntry> activities) 
   // folder) left half-written; a file another run is writing now stays.
   RemoveAbandonedTemporaryFiles(
       platform.files.workingDirectory,
-      {kRegisterFileName, kStarCacheFileName, kPictureNames, kPagesTextNames, kPagesCsvNames});
+      {kRegisterFileName, kStarCacheFileName, kPictureNames, kPagesTextNames, kPagesCsvNames,
+       kSightLogCsvNames, kFixesGpxNames});
   Navigator navigator(platform);
   navigator.almanacPrepared = 0;
   for (;;) {

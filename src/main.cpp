@@ -17,6 +17,8 @@
 #include "platform/TerminalConsole.h"
 #include "platform/WindowCanvas.h"
 #include "plotting/PlottingSheet.h"
+#include "sightlog/SightLog.h"
+#include "sightlog/SightLogCommand.h"
 
 // Compiled in only with optimisation (__OPTIMIZE__, which GCC and Clang
 // define from -O1 on): the package test finds it in the program a package
@@ -29,14 +31,18 @@ int main(int argc, char** argv) {
   using namespace sextavo;
   FileLocations files = DefaultFileLocations();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  std::optional<PagesArguments> pages;
-  if (auto status = AnswerCommandLine(arguments, files, std::cout, std::cerr, pages))
-    return *status;
+  CommandLineTask task;
+  if (auto status = AnswerCommandLine(arguments, files, std::cout, std::cerr, task)) return *status;
   // The almanac pages at the command line: standard output only; the days
   // done on standard error while it is a terminal.
-  if (pages) {
-    return WritePagesCommand(pages->request, pages->csv, files, std::cout, std::cerr,
+  if (task.pages) {
+    return WritePagesCommand(task.pages->request, task.pages->csv, files, std::cout, std::cerr,
                              isatty(STDERR_FILENO) == 1);
+  }
+  // The sight log's CSV: standard output only.
+  if (task.logCsv) {
+    return WriteSightLogCsvCommand(files.workingDirectory / kSightLogFileName, std::cout,
+                                   std::cerr);
   }
 
   Screen screen;

@@ -42,16 +42,6 @@ ClockReading ClockAt(double minutesFromMidnight) {
   return {static_cast<int>(ofDay / 60), static_cast<int>(ofDay % 60), static_cast<int>(days)};
 }
 
-std::string SecondsClockText(double hours) {
-  const long day = 24 * 3600;
-  long seconds = std::lround(hours * 3600) % day;
-  if (seconds < 0) seconds += day;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text;
-}
-
 std::string ClockReadingText(const ClockReading& reading) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", reading.hours, reading.minutes);

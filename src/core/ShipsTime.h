@@ -33,10 +33,6 @@ struct ClockReading {
 // rounded to the whole minute: 1442.4 is 00:02 of the next date.
 ClockReading ClockAt(double minutesFromMidnight);
 
-// A time of day to the second, "15:02:32": hours rounded to the whole
-// second, within the day.
-std::string SecondsClockText(double hours);
-
 // "hh:mm" of a reading.
 std::string ClockReadingText(const ClockReading& reading);
 

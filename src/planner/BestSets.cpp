@@ -59,7 +59,7 @@ Preference PreferenceOf(std::span<const Candidate> candidates, std::span<const s
 
 }  // namespace
 
-SetFigures FiguresOf(std::span<const double> azimuthsDeg) {
+SetFigures FiguresOf(std::span<const double> azimuthsDeg, std::span<const double> sigmasNm) {
   SetFigures f;
   std::vector<double> z;
   for (double a : azimuthsDeg) z.push_back(std::fmod(std::fmod(a, 360.0) + 360.0, 360.0));
@@ -67,27 +67,35 @@ SetFigures FiguresOf(std::span<const double> azimuthsDeg) {
   double widestGap = z.empty() ? 360 : z.front() + 360 - z.back();
   for (std::size_t i = 1; i < z.size(); ++i) widestGap = std::max(widestGap, z[i] - z[i - 1]);
   f.azimuthSpreadDeg = 360 - widestGap;
-  f.commonError = AssumedCommonErrorEllipse(azimuthsDeg);
-  f.independent = AssumedErrorEllipse(azimuthsDeg);
+  f.commonError = AssumedCommonErrorEllipse(azimuthsDeg, sigmasNm);
+  f.independent = AssumedErrorEllipse(azimuthsDeg, sigmasNm);
   return f;
 }
 
-BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> members) {
+double CandidateSigmaNm(const Candidate& candidate, std::span<const KindSigma> ownSigmas) {
+  return SigmaOfKind(ownSigmas, KindOfSight(candidate.body, false));
+}
+
+BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> members,
+              std::span<const KindSigma> ownSigmas) {
   std::sort(members.begin(), members.end());
   BodySet set;
   set.members = std::move(members);
   CommonErrorNormalMatrix normal;
   std::vector<double> azimuths;
+  std::vector<double> sigmas;
   for (std::size_t i : set.members) {
     normal.addLine(candidates[i].azimuthDegrees);
     azimuths.push_back(candidates[i].azimuthDegrees);
+    sigmas.push_back(CandidateSigmaNm(candidates[i], ownSigmas));
   }
   set.determinant = normal.determinant();
-  set.figures = FiguresOf(azimuths);
+  set.figures = FiguresOf(azimuths, sigmas);
   return set;
 }
 
-std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int size) {
+std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int size,
+                                   std::span<const KindSigma> ownSigmas) {
   if (size < 1 || size > kLargestSet || candidates.size() < static_cast<std::size_t>(size)) {
     return std::nullopt;
   }
@@ -104,6 +112,7 @@ std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int si
       normal.northSum += lines[i].northSum;
       normal.eastSum += lines[i].eastSum;
       normal.lines += 1;
+      normal.weight += 1;
     }
     return normal.determinant();
   };
@@ -123,7 +132,7 @@ std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int si
     bestPreference = p;
     best = std::vector<std::size_t>(set.begin(), set.end());
   });
-  return SetOf(candidates, std::move(*best));
+  return SetOf(candidates, std::move(*best), ownSigmas);
 }
 
 }  // namespace sextavo

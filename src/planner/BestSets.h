@@ -6,6 +6,7 @@
 
 #include "planner/PlannerCandidates.h"
 #include "sightmath/LineErrorModel.h"
+#include "sightmath/PersonalError.h"
 
 namespace sextavo {
 
@@ -13,7 +14,8 @@ namespace sextavo {
 // within 2 %.
 inline constexpr double kNearBestShare = 0.98;
 
-// What a set of bodies would give a fix, for lines of 1' standard error.
+// What a set of bodies would give a fix, for lines of 1' standard error or
+// of the navigator's own sigma of their kinds.
 struct SetFigures {
   // The arc of the horizon the azimuths take up: 360 less the widest gap
   // between neighbouring azimuths, degrees.
@@ -25,8 +27,10 @@ struct SetFigures {
   ErrorEllipse independent;
 };
 
-// Given the azimuths of a set (degrees true), its figures.
-SetFigures FiguresOf(std::span<const double> azimuthsDeg);
+// Given the azimuths of a set (degrees true) and the sigmas of its lines
+// (nautical miles, one an azimuth; kLineSigmaAtSeaNm for all when none are
+// given), its figures.
+SetFigures FiguresOf(std::span<const double> azimuthsDeg, std::span<const double> sigmasNm = {});
 
 // A set of bodies to observe for a fix.
 struct BodySet {
@@ -43,18 +47,25 @@ struct BodySet {
   SetFigures figures;
 };
 
-// Given the candidates and the size of the set (3 or 4), returns the best
-// set: among every set of that size whose det(B'B) is at least
+// Given the candidates, the size of the set (3 or 4) and the navigator's own
+// sigmas of the kinds of sight (for the figures only: the choice is by the
+// geometry), returns the best set: among every set of that size whose det(B'B) is at least
 // kNearBestShare of the largest, the one whose faintest member is brightest,
 // then the one with the smaller sum of magnitudes, then the one with the
 // lower body numbers (compared in ascending order, the lowest first).
 // Nothing when there are fewer candidates than the size, or when every set
 // has a det of 0.
-std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int size);
+std::optional<BodySet> FindBestSet(std::span<const Candidate> candidates, int size,
+                                   std::span<const KindSigma> ownSigmas = {});
 
 // The set of the members given (indices into the candidates, each once, in
 // any order; kept in the order of the candidates) with its det(B'B) and
-// figures.
-BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> members);
+// figures (its lines of the sigmas of ownSigmas where their kind has one).
+BodySet SetOf(std::span<const Candidate> candidates, std::vector<std::size_t> members,
+              std::span<const KindSigma> ownSigmas = {});
+
+// The sigma a candidate's line takes: the navigator's own for its kind
+// (star, planet, Moon), else kLineSigmaAtSeaNm.
+double CandidateSigmaNm(const Candidate& candidate, std::span<const KindSigma> ownSigmas);
 
 }  // namespace sextavo

@@ -14,7 +14,8 @@ std::vector<PrintedLine> TwilightPlanPrintout(const TwilightPlan& plan) {
   add(TwilightLine(plan));
   for (const std::string& line : MomentLines(plan)) add(line);
   if (plan.moments.course == SightTimeCourse::kFound) {
-    add(SetFiguresHeading());
+    if (const std::string own = OwnSigmaLine(plan); !own.empty()) add(own);
+    add(SetFiguresHeading(plan));
     for (int size : {3, 4}) {
       for (const std::string& line : BestSetLines(plan, size)) add(line);
     }

@@ -1,5 +1,7 @@
 #include "planner/PlannerText.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +10,7 @@
 #include "core/ShipsTime.h"
 #include "shell/Picture.h"
 #include "sightmath/JulianDay.h"
+#include "sights/LearnedErrors.h"
 
 namespace sextavo {
 
@@ -155,9 +158,47 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
       row("Window closes (Sun " + EndName(m.windowEnd, morning) + "):", m.windowEnd.julianDay)};
 }
 
-std::string SetFiguresHeading() {
+namespace {
+
+// The learned kinds the candidates' lines take, in the order of the kinds,
+// and whether some take 1'.
+std::vector<KindSigma> CandidatesOwnSigmas(const TwilightPlan& plan, bool& someAtSea) {
+  std::array<bool, kSightKinds> taken{};
+  someAtSea = false;
+  for (const Candidate& c : plan.candidates) {
+    const std::optional<SightKind> kind = KindOfSight(c.body, false);
+    const auto& own = plan.ownSigmas;
+    const bool learned = kind && std::any_of(own.begin(), own.end(),
+                                             [&](const KindSigma& k) { return k.kind == *kind; });
+    if (learned) {
+      taken[static_cast<int>(*kind)] = true;
+    } else {
+      someAtSea = true;
+    }
+  }
+  std::vector<KindSigma> used;
+  for (const KindSigma& k : plan.ownSigmas) {
+    if (taken[static_cast<int>(k.kind)]) used.push_back(k);
+  }
+  return used;
+}
+
+}  // namespace
+
+std::string OwnSigmaLine(const TwilightPlan& plan) {
+  bool someAtSea = false;
+  const std::vector<KindSigma> used = CandidatesOwnSigmas(plan, someAtSea);
+  if (used.empty()) return "";
   std::string line;
-  Put(line, kLabelColumn, "95 % ellipses, 1' lines:");
+  Put(line, kLabelColumn, OwnSigmaText(used, someAtSea, ".", kLineWidth - kLabelColumn));
+  return Trimmed(line);
+}
+
+std::string SetFiguresHeading(const TwilightPlan& plan) {
+  bool someAtSea = false;
+  const bool own = !CandidatesOwnSigmas(plan, someAtSea).empty();
+  std::string line;
+  Put(line, kLabelColumn, own ? "95 % ellipses, own sigma:" : "95 % ellipses, 1' lines:");
   Put(line, kCommonErrorColumn, "a common error allowed");
   Put(line, kIndependentColumn, "independent errors only");
   return line;

@@ -21,10 +21,16 @@ std::string TwilightLine(const TwilightPlan& plan);
 // sights, the one line that says why.
 std::vector<std::string> MomentLines(const TwilightPlan& plan);
 
-// The heading of the figures under the sets: "95 % ellipses, 1' lines:",
-// and above their columns "a common error allowed" and "independent errors
-// only".
-std::string SetFiguresHeading();
+// The heading of the figures under the sets: "95 % ellipses, 1' lines:"
+// ("95 % ellipses, own sigma:" where some candidate's line takes the
+// navigator's own sigma), and above their columns "a common error allowed"
+// and "independent errors only".
+std::string SetFiguresHeading(const TwilightPlan& plan);
+
+// Which sigmas the candidates' lines take where some take the navigator's
+// own ("  Sigma: your star 0.6' (14 sights), else 1'."); "" where all are
+// 1' lines.
+std::string OwnSigmaLine(const TwilightPlan& plan);
 
 // "Best three:" or "Best four:" with the members' body numbers and names in
 // the order of azimuth, and under it their figures: the spread of their

@@ -22,9 +22,11 @@ StarListMoment MomentOf(const TwilightPlanRequest& r, double localMidnight, doub
 
 }  // namespace
 
-TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac) {
+TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac,
+                          std::vector<KindSigma> ownSigmas) {
   TwilightPlan plan;
   plan.request = request;
+  plan.ownSigmas = std::move(ownSigmas);
   const double localMidnight = MidnightJulianDay(request.date);
   plan.moments = FindTwilightMoments(SunTruePlaces(), localMidnight, request.latitudeDegrees,
                                      request.longitudeDegrees, request.twilight);
@@ -35,8 +37,8 @@ TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac) 
                QueryScope::kFull, almanac);
   const StarList list = ComputeStarList(plan.at, almanac.results, almanac.caches.starDirections);
   plan.candidates = SelectCandidates(list, almanac.results);
-  plan.bestThree = FindBestSet(plan.candidates, 3);
-  plan.bestFour = FindBestSet(plan.candidates, 4);
+  plan.bestThree = FindBestSet(plan.candidates, 3, plan.ownSigmas);
+  plan.bestFour = FindBestSet(plan.candidates, 4, plan.ownSigmas);
   return plan;
 }
 

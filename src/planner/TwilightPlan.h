@@ -40,6 +40,9 @@ struct TwilightPlan {
   // The navigator's own set of three or four candidates, once chosen ("O"
   // at the planner's screen); PlanTwilight leaves it empty.
   std::optional<BodySet> ownSet;
+  // The navigator's own sigmas of the kinds of sight, learned from the sight
+  // log, which the sets' ellipses take (none: 1' lines).
+  std::vector<KindSigma> ownSigmas;
 };
 
 // Given the request and the program's almanac, returns the plan: the
@@ -49,6 +52,8 @@ struct TwilightPlan {
 // does), the star list, the candidates and the best sets. That query is the
 // only use of almanac: it leaves almanac.results (and its messages) as the
 // query left them; with no sight time almanac is untouched.
-TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac);
+// The sets' ellipses take ownSigmas.
+TwilightPlan PlanTwilight(const TwilightPlanRequest& request, Almanac& almanac,
+                          std::vector<KindSigma> ownSigmas = {});
 
 }  // namespace sextavo

@@ -14,6 +14,7 @@
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "shell/Pager.h"
+#include "sights/LearnedErrors.h"
 #include "sights/SightSeries.h"
 #include "startools/HeaderProblemLine.h"
 #include "startools/PrinterRecovery.h"
@@ -56,6 +57,15 @@ void WriteAlmanacProblem(Screen& screen, const AlmanacMessages& messages, std::i
   screen.write(problem);
 }
 
+// Which sigma the ellipses take, on the row under the title when the
+// almanac has nothing to report there.
+void WriteOwnSigma(Screen& screen, const TwilightPlan& plan) {
+  if (screen.trimmedRow(kProblemRow).empty()) {
+    screen.locate(kProblemRow, 1);
+    screen.write(OwnSigmaLine(plan));
+  }
+}
+
 // Writes the rows of the list's page in the viewport (cleared first).
 void ShowPage(Screen& screen, const TwilightPlan& plan, int page) {
   screen.clear();
@@ -87,6 +97,7 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   if (found) {
     WriteAlmanacProblem(screen, n.almanac.messages,
                         static_cast<std::int16_t>(YearNumber(plan.at.date)));
+    WriteOwnSigma(screen, plan);
   }
   screen.locate(kTwilightRow, 1);
   screen.write(TwilightLine(plan));
@@ -98,7 +109,7 @@ void ShowPlan(Navigator& n, const TwilightPlan& plan, int page) {
   }
   screen.write("   Use PgUp/PgDn to scroll, <V> for the sky, <P> for hardcopy, <X> to exit.");
   screen.locate(kFiguresHeadingRow, 1);
-  screen.write(SetFiguresHeading());
+  screen.write(SetFiguresHeading(plan));
   WriteRows(screen, kBestThreeRow, BestSetLines(plan, 3));
   WriteRows(screen, kBestFourRow, BestSetLines(plan, 4));
   WriteRows(screen, kOwnSetRow, OwnSetLines(plan));
@@ -183,7 +194,7 @@ bool AskOwnSet(Navigator& n, TwilightPlan& plan) {
     if (typed.find_first_not_of(' ') == std::string::npos) return false;
     const OwnSetEntry entry = ReadOwnSet(plan, typed);
     if (entry.problem.empty()) {
-      plan.ownSet = SetOf(plan.candidates, entry.members);
+      plan.ownSet = SetOf(plan.candidates, entry.members, plan.ownSigmas);
       return true;
     }
     screen.locate(kOwnSetRow + 1, 1);
@@ -208,7 +219,7 @@ bool RunTwilightPlanner(Navigator& n) {
   request.longitudeDegrees = n.work.drLongitudeDegrees;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
   request.zoneDescription = n.work.zoneDescription;
-  TwilightPlan plan = PlanTwilight(request, n.almanac);
+  TwilightPlan plan = PlanTwilight(request, n.almanac, LearnedKindSigmas(n));
 
   ShowPlan(n, plan, 0);
   // Without a sight time there is nothing but the reason and "X".

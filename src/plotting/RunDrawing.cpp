@@ -8,6 +8,7 @@
 
 #include "core/NumberText.h"
 #include "platform/CellFont.h"
+#include "plotting/PixelPlot.h"
 #include "plotting/PlottingSheet.h"
 #include "plotting/SheetDrawing.h"
 #include "plotting/WorldRaster.h"
@@ -28,65 +29,14 @@ constexpr int kFirstLegendRow = 3;
 // each tick; time has a tick each minute up to 8 minutes.
 constexpr int kMostArcminSteps = 6;
 
-// Dotted lines of the scales, a pixel in 16, and the dashed upright at the
-// mean time: sparse enough that the terminal's Braille (a dot for every 4 x 2
-// pixels) shows them dotted and dashed too.
-constexpr LineMask kDotted = 0x8000;
-constexpr LineMask kDashed = 0xF000;
-
 // A tick's length into the frame, pixels.
 constexpr int kTickPixels = 4;
-
-// The smallest of 1, 2 and 5 times a power of ten with at most `most` steps
-// over the span.
-double NiceStep(double span, int most) {
-  double power = std::pow(10.0, std::floor(std::log10(span / most)) - 1);
-  for (;;) {
-    for (double factor : {1.0, 2.0, 5.0}) {
-      if (span / (factor * power) <= most) return factor * power;
-    }
-    power *= 10;
-  }
-}
 
 bool Finite(double v) { return std::isfinite(v); }
 
 double LineAt(const RunPlot& plot, double minutes) {
   return plot.interceptArcmin + plot.rateArcminPerMinute * (minutes - plot.meanMinutes);
 }
-
-// A raster drawn in pixels: world x is the column, world y the row with its
-// sign turned, so that y grows upward as the raster's world has it.
-class PixelPen {
- public:
-  explicit PixelPen(const SheetLayout& layout)
-      : raster_(layout.width, layout.height, {0, -(layout.height - 1.0), layout.width - 1.0, 0}) {}
-  void colour(std::uint8_t c) { raster_.setColour(c); }
-  void line(double c1, double r1, double c2, double r2, LineMask mask = kSolidLine) {
-    raster_.line(c1, -r1, c2, -r2, mask);
-  }
-  // A filled box, or its outline, of half-width hw and half-height hh about
-  // a pixel.
-  void box(double c, double r, int hw, int hh, bool filled) {
-    c = std::round(c);
-    r = std::round(r);
-    if (filled) {
-      for (int dy = -hh; dy <= hh; ++dy) line(c - hw, r + dy, c + hw, r + dy);
-    } else {
-      raster_.rectangle(c - hw, -(r - hh), c + hw, -(r + hh));
-    }
-  }
-  void cross(double c, double r, int hw, int hh) {
-    c = std::round(c);
-    r = std::round(r);
-    line(c - hw, r - hh, c + hw, r + hh);
-    line(c - hw, r + hh, c + hw, r - hh);
-  }
-  Raster& raster() { return raster_.raster(); }
-
- private:
-  WorldRaster raster_;
-};
 
 // The marks of the readings: half-width and half-height in pixels, the
 // height halved on the 640 x 200 sheet, whose pixels are twice as tall.
@@ -126,23 +76,8 @@ std::string MinuteLabel(double value) {
   return text.data();
 }
 
-// The text cell (row, column from 1) of a pixel.
-int TextRow(const SheetLayout& layout, double row) {
-  return static_cast<int>(std::floor(row / CellHeight(layout))) + 1;
-}
-int TextColumn(double column) { return static_cast<int>(std::floor(column / kCellWidth)) + 1; }
-
-// The pixel at the middle of a text cell.
-double CellMiddleRow(const SheetLayout& layout, int row) {
-  return (row - 1) * CellHeight(layout) + CellHeight(layout) / 2.0;
-}
-double CellMiddleColumn(int column) { return (column - 1) * kCellWidth + kCellWidth / 2.0; }
-
 void DrawScales(PixelPen& pen, const RunAxes& a) {
-  pen.line(a.frameLeft, a.frameTop, a.frameRight, a.frameTop);
-  pen.line(a.frameRight, a.frameTop, a.frameRight, a.frameBottom);
-  pen.line(a.frameRight, a.frameBottom, a.frameLeft, a.frameBottom);
-  pen.line(a.frameLeft, a.frameBottom, a.frameLeft, a.frameTop);
+  pen.frame(a.frameLeft, a.frameTop, a.frameRight, a.frameBottom);
   const long firstTick = std::lround(a.firstMinute / a.minuteStep);
   const long lastTick = std::lround(a.lastMinute / a.minuteStep);
   for (long k = firstTick; k <= lastTick; ++k) {
@@ -154,7 +89,7 @@ void DrawScales(PixelPen& pen, const RunAxes& a) {
   for (long k = lowTick; k <= highTick; ++k) {
     const double r = std::round(a.row(k * a.arcminStep));
     pen.line(a.frameLeft, r, a.frameLeft + kTickPixels, r);
-    pen.line(a.frameLeft + kTickPixels + 2, r, a.frameRight - 2, r, kDotted);
+    pen.line(a.frameLeft + kTickPixels + 2, r, a.frameRight - 2, r, kDottedScaleLine);
   }
 }
 
@@ -166,7 +101,7 @@ void DrawLegendMarks(PixelPen& pen, const SheetLayout& layout, const Marks& m) {
   // The upright from the row above its label to the row below, long
   // enough to show two of its dashes.
   const double mean = CellMiddleRow(layout, kFirstLegendRow + 6);
-  pen.line(c, mean - CellHeight(layout), c, mean + CellHeight(layout), kDashed);
+  pen.line(c, mean - CellHeight(layout), c, mean + CellHeight(layout), kDashedScaleLine);
   pen.colour(layout.overlayColour);
   const double fitted = CellMiddleRow(layout, kFirstLegendRow + 4);
   pen.line(c - 6, fitted, c + 6, fitted);
@@ -185,15 +120,15 @@ void WriteTexts(Screen& text, Raster& raster, const SheetLayout& layout, const R
   const long highTick = std::lround(a.highestArcmin / a.arcminStep);
   for (long k = lowTick; k <= highTick; ++k) {
     const std::string label = ArcminLabel(k * a.arcminStep, a.arcminStep);
-    put(TextRow(layout, std::round(a.row(k * a.arcminStep))),
+    put(TextRowOfPixel(layout, std::round(a.row(k * a.arcminStep))),
         kLabelEndColumn + 1 - static_cast<int>(label.size()), label);
   }
-  const int timeRow = TextRow(layout, a.frameBottom) + 1;
+  const int timeRow = TextRowOfPixel(layout, a.frameBottom) + 1;
   const long firstTick = std::lround(a.firstMinute / a.minuteStep);
   const long lastTick = std::lround(a.lastMinute / a.minuteStep);
   for (long k = firstTick; k <= lastTick; ++k) {
     const std::string label = MinuteLabel(k * a.minuteStep);
-    const int column = TextColumn(a.column(k * a.minuteStep));
+    const int column = TextColumnOfPixel(a.column(k * a.minuteStep));
     put(timeRow, column - static_cast<int>(label.size() - 1) / 2, label);
   }
   put(timeRow + 1, kFrameFirstColumn,
@@ -274,7 +209,7 @@ Raster DrawRun(const SheetLayout& layout, Screen& text, const RunPlot& plot) {
   pen.colour(layout.colour);
   DrawScales(pen, a);
   const double mean = a.column(plot.meanMinutes);
-  pen.line(mean, a.frameTop + 1, mean, a.frameBottom - 1, kDashed);
+  pen.line(mean, a.frameTop + 1, mean, a.frameBottom - 1, kDashedScaleLine);
   pen.colour(layout.overlayColour);
   pen.line(a.column(a.firstMinute), a.row(LineAt(plot, a.firstMinute)), a.column(a.lastMinute),
            a.row(LineAt(plot, a.lastMinute)));

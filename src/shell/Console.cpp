@@ -9,7 +9,7 @@ void WriteAt(Screen& screen, int column, std::string_view text) {
   screen.write(text);
 }
 
-void PutText(Screen& screen, int row, int column, std::string_view text) {
+void TextAt(Screen& screen, int row, int column, std::string_view text) {
   screen.locate(row, column);
   screen.write(text);
 }

@@ -12,8 +12,8 @@ namespace sextavo {
 
 // Tab to column, then write text; the cursor stays on the line.
 void WriteAt(Screen& screen, int column, std::string_view text);
-// Write text from row, column; the cursor stays behind it.
-void PutText(Screen& screen, int row, int column, std::string_view text);
+// Write text at a row and column (from 1); the cursor stays behind it.
+void TextAt(Screen& screen, int row, int column, std::string_view text);
 // Tab to column, write text and end the line.
 void LineAt(Screen& screen, int column, std::string_view text);
 // The text in lines of at most width characters (width at least 1), each

@@ -37,9 +37,13 @@ LinesFix PlaceOnChart(LinesFit fit, const SightRecord& reference) {
   return fix;
 }
 
+// The spread of a fit as a share of what its lines are assumed to scatter:
+// fits of different lines compared alike.
+double SpreadShare(const LinesFit& fit) { return fit.sigma.spreadNm / fit.sigma.assumedNm; }
+
 }  // namespace
 
-BestFix ComputeBestFix(const SightRegister& sights) {
+BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigmaNmBySlot) {
   BestFix best;
   const int last = LastSightOfSeries(sights);
   std::vector<PositionLine> lines;
@@ -47,6 +51,7 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     if (sights.slots[k].logReadingNm == 0) continue;
     best.sightNumbers.push_back(k);
     lines.push_back(LineOfSight(sights.slots[k]));
+    if (static_cast<std::size_t>(k) < sigmaNmBySlot.size()) lines.back().sigmaNm = sigmaNmBySlot[k];
   }
   if (lines.size() < 2) return best;
   for (int k : best.sightNumbers) {
@@ -70,8 +75,10 @@ BestFix ComputeBestFix(const SightRegister& sights) {
 
   if (lines.size() < 3) return best;
   best.redundancy = RedundancyNumbers(lines);
-  for (double r : best.redundancy)
-    best.smallestRevealedErrorNm.push_back(SmallestRevealedErrorNm(r));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    best.smallestRevealedErrorNm.push_back(
+        SmallestRevealedErrorNm(best.redundancy[i], lines[i].sigmaNm));
+  }
   CommonErrorFit common = FitLinesWithCommonError(lines);
   if (common.solvable) {
     best.commonErrorReach = ReachOf(reference, common.fit.offset);
@@ -96,16 +103,18 @@ BestFix ComputeBestFix(const SightRegister& sights) {
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     LinesFit fit = FitLines(others);
     if (fit.nearParallel || ReachOf(reference, fit.offset) != FixReach::kHolds) continue;
-    if (candidate == lines.size() || fit.sigma.spreadNm < withoutCandidate.sigma.spreadNm) {
+    if (candidate == lines.size() || SpreadShare(fit) < SpreadShare(withoutCandidate)) {
       candidate = i;
       withoutCandidate = std::move(fit);
     }
   }
-  if (candidate == lines.size() || withoutCandidate.sigma.spreadNm >= best.all.fit.sigma.spreadNm) {
+  if (candidate == lines.size() || SpreadShare(withoutCandidate) >= SpreadShare(best.all.fit)) {
     return best;
   }
+  // Its residual against the spread the others give a line of its sigma.
   const double residual = std::fabs(best.all.fit.residualsNm[candidate]);
-  if (residual > 3 * withoutCandidate.sigma.spreadNm && residual >= kSmallestSuspectResidualNm) {
+  const double othersSpread = SpreadShare(withoutCandidate) * lines[candidate].sigmaNm;
+  if (residual > 3 * othersSpread && residual >= kSmallestSuspectResidualNm) {
     best.suspect = best.sightNumbers[candidate];
     best.suspectResidualFromOthersNm = ResidualNm(withoutCandidate.offset, lines[candidate]);
     best.withoutSuspect = PlaceOnChart(std::move(withoutCandidate), reference);

@@ -78,13 +78,17 @@ struct BestFix {
 
 // The best fix of the register: every sight of the series is a line of
 // position laid off from the DR position of the last sight, as the two-line
-// fix lays them off.
+// fix lays them off, of the sigma assumed for it: sigmaNmBySlot[k] for the
+// line of slot k (the navigator's own sigma for the kind of its sight), or
+// kLineSigmaAtSeaNm for every line when none are given. Lines of different
+// sigmas are weighted (LineErrorModel.h); a suspect is judged against the
+// spread the other lines give a line of its own sigma.
 //   Given: a register whose series holds at least two sights.
 //   Returns: the fit of all sights, its position, the cocked hat of three or
 //   the suspect of four or more (a fix of the others beyond the method's
 //   reach names none), and from three on each line's check and the fix
 //   allowing for a common error; all.nearParallel, or a reach other than
 //   kHolds, when no fix can be given.
-BestFix ComputeBestFix(const SightRegister& sights);
+BestFix ComputeBestFix(const SightRegister& sights, std::span<const double> sigmaNmBySlot = {});
 
 }  // namespace sextavo

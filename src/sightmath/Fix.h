@@ -48,12 +48,19 @@ struct Fix {
   double longitudeDegrees = 0;  // west positive, -180 to 180
 };
 
+// The standard error of one line of position of sights at sea: 1' of
+// altitude, one nautical mile.
+inline constexpr double kLineSigmaAtSeaNm = 1.0;
+
 // A line of position as every fix of the series lays it off from the
 // reference position: the points (northing, easting), nautical miles from the
 // reference, with northing cos Z + easting sin Z = towardNm.
 struct PositionLine {
   double towardNm = 0;    // the intercept with its sign reversed: positive toward the body
   double azimuthDeg = 0;  // degrees true
+  // The standard error assumed for the line, nautical miles: that of sights
+  // at sea, or the navigator's own for its kind of sight (PersonalError.h).
+  double sigmaNm = kLineSigmaAtSeaNm;
 };
 
 // A point of the plane of the lines, nautical miles from the reference position.

@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/Angles.h"
 #include "sightmath/Quantiles.h"
 
 namespace sextavo {
 
-LineSigma ModelLineSigma(double sumOfSquaresNm2, int degreesOfFreedom) {
+LineSigma ModelLineSigma(double sumOfSquaresNm2, int degreesOfFreedom, double assumedNm) {
   LineSigma sigma;
+  sigma.sigmaNm = assumedNm;
+  sigma.assumedNm = assumedNm;
   sigma.degreesOfFreedom = std::max(degreesOfFreedom, 0);
   if (sigma.degreesOfFreedom == 0) return sigma;
   const double nu = sigma.degreesOfFreedom;
   const double spread2 = std::max(sumOfSquaresNm2, 0.0) / nu;
   sigma.spreadNm = std::sqrt(spread2);
   const double explained = ChiSquareQuantile(kRegionProbability, sigma.degreesOfFreedom) / nu;
-  if (spread2 > explained * kLineSigmaAtSeaNm * kLineSigmaAtSeaNm) {
+  if (spread2 > explained * assumedNm * assumedNm) {
     sigma.fromSpread = true;
     sigma.sigmaNm = sigma.spreadNm;
   }
@@ -29,27 +32,40 @@ double PointRegionScale(const LineSigma& sigma) {
   return ChiSquareQuantile(kRegionProbability, 2);
 }
 
-void NormalMatrix::addLine(double azimuthDeg) {
-  const double c = std::cos(Radians(azimuthDeg));
-  const double s = std::sin(Radians(azimuthDeg));
-  northNorth += c * c;
-  northEast += c * s;
-  eastEast += s * s;
+double ReferenceSigmaNm(std::span<const PositionLine> lines) {
+  if (lines.empty()) return kLineSigmaAtSeaNm;
+  double sum = 0;
+  for (const PositionLine& line : lines) sum += 1 / (line.sigmaNm * line.sigmaNm);
+  return std::sqrt(static_cast<double>(lines.size()) / sum);
 }
 
-void CommonErrorNormalMatrix::addLine(double azimuthDeg) {
-  position.addLine(azimuthDeg);
-  northSum += std::cos(Radians(azimuthDeg));
-  eastSum += std::sin(Radians(azimuthDeg));
+double RelativeWeight(const PositionLine& line, double referenceSigmaNm) {
+  const double ratio = referenceSigmaNm / line.sigmaNm;
+  return ratio * ratio;
+}
+
+void NormalMatrix::addLine(double azimuthDeg, double weight) {
+  const double c = std::cos(Radians(azimuthDeg));
+  const double s = std::sin(Radians(azimuthDeg));
+  northNorth += weight * c * c;
+  northEast += weight * c * s;
+  eastEast += weight * s * s;
+}
+
+void CommonErrorNormalMatrix::addLine(double azimuthDeg, double lineWeight) {
+  position.addLine(azimuthDeg, lineWeight);
+  northSum += lineWeight * std::cos(Radians(azimuthDeg));
+  eastSum += lineWeight * std::sin(Radians(azimuthDeg));
   ++lines;
+  weight += lineWeight;
 }
 
 NormalMatrix CommonErrorNormalMatrix::reduced() const {
   NormalMatrix s = position;
-  if (lines == 0) return s;
-  s.northNorth -= northSum * northSum / lines;
-  s.northEast -= northSum * eastSum / lines;
-  s.eastEast -= eastSum * eastSum / lines;
+  if (!(weight > 0)) return s;
+  s.northNorth -= northSum * northSum / weight;
+  s.northEast -= northSum * eastSum / weight;
+  s.eastEast -= eastSum * eastSum / weight;
   return s;
 }
 
@@ -57,17 +73,17 @@ double CommonErrorNormalMatrix::determinant() const {
   // Lines on two azimuths only leave rounding: some 1e-16. Three lines
   // within 2.5 degrees of one another's azimuths give 7e-9.
   constexpr double kRounding = 1e-12;
-  const double det = lines * reduced().determinant();
+  const double det = weight * reduced().determinant();
   return det > kRounding ? det : 0;
 }
 
 double CommonErrorNormalMatrix::commonErrorVariance() const {
   const NormalMatrix s = reduced();
-  const double mn = northSum / lines;
-  const double me = eastSum / lines;
+  const double mn = northSum / weight;
+  const double me = eastSum / weight;
   const double quadratic =
       (s.eastEast * mn * mn - 2 * s.northEast * mn * me + s.northNorth * me * me) / s.determinant();
-  return 1.0 / lines + quadratic;
+  return 1.0 / weight + quadratic;
 }
 
 ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma) {
@@ -93,31 +109,54 @@ ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma) {
 
 namespace {
 
-// The region of lines of kLineSigmaAtSeaNm with this normal matrix of the
-// position; infinite axes where it fixes no point.
-ErrorEllipse AssumedRegion(const NormalMatrix& normal) {
+// The region of lines of the reference sigma given with this normal matrix
+// of the position; infinite axes where it fixes no point.
+ErrorEllipse AssumedRegion(const NormalMatrix& normal, double referenceSigmaNm) {
   if (!(normal.determinant() > 0)) {
     ErrorEllipse open;
     open.semiMajorNm = std::numeric_limits<double>::infinity();
     open.semiMinorNm = std::numeric_limits<double>::infinity();
     return open;
   }
-  return RegionEllipse(normal, LineSigma{});
+  LineSigma sigma;
+  sigma.sigmaNm = referenceSigmaNm;
+  sigma.assumedNm = referenceSigmaNm;
+  return RegionEllipse(normal, sigma);
+}
+
+// The lines of the azimuths with their sigmas (none given: kLineSigmaAtSeaNm).
+std::vector<PositionLine> AssumedLines(std::span<const double> azimuthsDeg,
+                                       std::span<const double> sigmasNm) {
+  std::vector<PositionLine> lines;
+  for (std::size_t i = 0; i < azimuthsDeg.size(); ++i) {
+    lines.push_back({0, azimuthsDeg[i], i < sigmasNm.size() ? sigmasNm[i] : kLineSigmaAtSeaNm});
+  }
+  return lines;
 }
 
 }  // namespace
 
-ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg) {
+ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg,
+                                 std::span<const double> sigmasNm) {
+  const std::vector<PositionLine> lines = AssumedLines(azimuthsDeg, sigmasNm);
+  const double reference = ReferenceSigmaNm(lines);
   NormalMatrix normal;
-  for (double z : azimuthsDeg) normal.addLine(z);
-  return AssumedRegion(normal);
+  for (const PositionLine& line : lines) {
+    normal.addLine(line.azimuthDeg, RelativeWeight(line, reference));
+  }
+  return AssumedRegion(normal, reference);
 }
 
-ErrorEllipse AssumedCommonErrorEllipse(std::span<const double> azimuthsDeg) {
+ErrorEllipse AssumedCommonErrorEllipse(std::span<const double> azimuthsDeg,
+                                       std::span<const double> sigmasNm) {
+  const std::vector<PositionLine> lines = AssumedLines(azimuthsDeg, sigmasNm);
+  const double reference = ReferenceSigmaNm(lines);
   CommonErrorNormalMatrix normal;
-  for (double z : azimuthsDeg) normal.addLine(z);
-  if (!(normal.determinant() > 0)) return AssumedRegion(NormalMatrix{});
-  return AssumedRegion(normal.reduced());
+  for (const PositionLine& line : lines) {
+    normal.addLine(line.azimuthDeg, RelativeWeight(line, reference));
+  }
+  if (!(normal.determinant() > 0)) return AssumedRegion(NormalMatrix{}, reference);
+  return AssumedRegion(normal.reduced(), reference);
 }
 
 bool EllipseHolds(const ErrorEllipse& ellipse, const PlaneOffset& fromCentre) {

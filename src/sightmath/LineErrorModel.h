@@ -7,40 +7,53 @@
 namespace sextavo {
 
 // The error model of lines of position, for every region a fix is given:
-// each line of position is off by a normal error of standard deviation
-// sigma, the same for all and independent of the others.
+// each line of position is off by a normal error of its own, independent of
+// the others, of the standard deviation assumed for it (PositionLine::
+// sigmaNm: kLineSigmaAtSeaNm, or the navigator's own for its kind of
+// sight) times one scale for all the lines of a fix.
 //
-// Sigma is taken as kLineSigmaAtSeaNm unless the lines' own spread says
-// that it is larger: the spread s^2 = (sum of squared residuals) / nu, with
-// nu = n - 2 degrees of freedom for n lines fixing a point, is larger than
-// kLineSigmaAtSeaNm explains when s^2 / sigma0^2 > chi-square(nu, 95 %) / nu.
-// Then sigma is s, and the region of the point must allow for s being an
-// estimate from nu degrees of freedom: its scale is 2 F(2, nu; 95 %) instead
-// of chi-square(2, 95 %). Lines that agree closely keep the assumed sigma:
-// they cannot make the fix surer than sights at sea are.
-
-// The standard error of one line of position of sights at sea: 1' of
-// altitude, one nautical mile.
-inline constexpr double kLineSigmaAtSeaNm = 1.0;
+// Lines of different assumed sigmas are weighted by 1 / sigma^2. Their
+// weights are taken relative to the reference sigma sigma0 of the lines,
+// sqrt(n / sum of 1 / sigma_i^2) (the sigma of a line of the mean weight,
+// the assumed sigma itself when all are alike), so that the weights sum to
+// n and every figure below is in nautical miles of such a line.
+//
+// The scale is 1 unless the lines' own spread says that it is larger: the
+// spread s^2 = (weighted sum of squared residuals) / nu, with nu = n - 2
+// degrees of freedom for n lines fixing a point, is larger than sigma0
+// explains when s^2 / sigma0^2 > chi-square(nu, 95 %) / nu. Then sigma is s,
+// and the region of the point must allow for s being an estimate from nu
+// degrees of freedom: its scale is 2 F(2, nu; 95 %) instead of chi-square(2,
+// 95 %). Lines that agree closely keep the assumed sigma: they cannot make
+// the fix surer than their sights are.
 
 // The probability with which an error region holds the true position, and
 // the level of the test of the spread.
 inline constexpr double kRegionProbability = 0.95;
 
-// The sigma of one line that the model takes for a fit.
+// The sigma of one line (of the mean weight) that the model takes for a fit.
 struct LineSigma {
-  double sigmaNm = kLineSigmaAtSeaNm;  // nautical miles
-  // The lines spread more than kLineSigmaAtSeaNm explains: sigmaNm is their
-  // spread. False: sigmaNm is kLineSigmaAtSeaNm.
+  double sigmaNm = kLineSigmaAtSeaNm;    // nautical miles
+  double assumedNm = kLineSigmaAtSeaNm;  // sigma0, the lines' reference sigma
+  // The lines spread more than assumedNm explains: sigmaNm is their spread.
+  // False: sigmaNm is assumedNm.
   bool fromSpread = false;
   int degreesOfFreedom = 0;  // of the spread: lines less the unknowns fitted
   double spreadNm = 0;       // the lines' own spread s (0 without degrees of freedom)
 };
 
-// The model's sigma for a fit whose residuals have the sum of squares given
-// (nautical miles squared) on degreesOfFreedom (0 or more) degrees of
-// freedom. With none the spread says nothing and sigma is kLineSigmaAtSeaNm.
-LineSigma ModelLineSigma(double sumOfSquaresNm2, int degreesOfFreedom);
+// The model's sigma for a fit whose residuals have the (weighted) sum of
+// squares given (nautical miles squared) on degreesOfFreedom (0 or more)
+// degrees of freedom, for lines of the reference sigma assumedNm. With none
+// the spread says nothing and sigma is assumedNm.
+LineSigma ModelLineSigma(double sumOfSquaresNm2, int degreesOfFreedom,
+                         double assumedNm = kLineSigmaAtSeaNm);
+
+// The reference sigma of lines, sqrt(n / sum of 1 / sigma_i^2) (above 0 for
+// lines of positive sigmas; kLineSigmaAtSeaNm for none), and the relative
+// weight of a line of it, (sigma0 / sigma_i)^2.
+double ReferenceSigmaNm(std::span<const PositionLine> lines);
+double RelativeWeight(const PositionLine& line, double referenceSigmaNm);
 
 // The factor k of the 95 % region of a point fixed by lines with this sigma:
 // the points x with (x - fix)' (A'A) (x - fix) <= k sigma^2, A the rows
@@ -54,7 +67,8 @@ struct NormalMatrix {
   double northNorth = 0;
   double northEast = 0;
   double eastEast = 0;
-  void addLine(double azimuthDeg);
+  // A line of the azimuth with its relative weight (1 for lines alike).
+  void addLine(double azimuthDeg, double weight = 1);
   // The sum of sin^2 of the crossing angles of all pairs of lines.
   double determinant() const { return northNorth * eastEast - northEast * northEast; }
 };
@@ -62,12 +76,15 @@ struct NormalMatrix {
 // The normal matrix B'B of lines that share one unknown error c besides
 // their own (a dip or index error, unusual refraction, a personal error):
 // the rows (cos Z, sin Z, 1) of B, the unknowns north, east and c.
+// With relative weights w_i (lines of different assumed sigmas) every sum
+// is weighted, B'WB, and n is the sum of the weights.
 struct CommonErrorNormalMatrix {
   NormalMatrix position;  // A'A, the terms of north and east
   double northSum = 0;    // the sum of cos Z: the term of north and c
   double eastSum = 0;     // the sum of sin Z: the term of east and c
-  int lines = 0;          // n: the term of c and c
-  void addLine(double azimuthDeg);
+  int lines = 0;          // how many lines
+  double weight = 0;      // n, the sum of their weights: the term of c and c
+  void addLine(double azimuthDeg, double lineWeight = 1);
   // A'A less (A'1)(1'A) / n: the normal matrix of the position once c is
   // solved for, that of the rows less their mean. Its inverse is the
   // position's block of (B'B)^-1, so the region of the point allowing for c
@@ -96,15 +113,19 @@ struct ErrorEllipse {
 ErrorEllipse RegionEllipse(const NormalMatrix& normal, const LineSigma& sigma);
 
 // The 95 % ellipse that a fix from lines of these azimuths (degrees true)
-// would have with lines of kLineSigmaAtSeaNm, as the model takes them before
-// any sight is taken. Lines that are all parallel give infinite axes.
-ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg);
+// would have with lines of the sigmas given (nautical miles, one for each
+// azimuth; kLineSigmaAtSeaNm for all when none are given), as the model
+// takes them before any sight is taken. Lines that are all parallel give
+// infinite axes.
+ErrorEllipse AssumedErrorEllipse(std::span<const double> azimuthsDeg,
+                                 std::span<const double> sigmasNm = {});
 
 // The same for a fix allowing for a common error of all lines (three
 // lines or more, two or more of them on different azimuths): the region of
 // CommonErrorNormalMatrix::reduced(). Azimuths that cannot tell c from the
 // position give infinite axes.
-ErrorEllipse AssumedCommonErrorEllipse(std::span<const double> azimuthsDeg);
+ErrorEllipse AssumedCommonErrorEllipse(std::span<const double> azimuthsDeg,
+                                       std::span<const double> sigmasNm = {});
 
 // Whether the point `fromCentre` (nautical miles from the ellipse's centre)
 // lies inside the ellipse or on its edge.

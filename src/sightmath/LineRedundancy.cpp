@@ -18,23 +18,27 @@ double DetectionFactor() {
 }
 
 std::vector<double> RedundancyNumbers(std::span<const PositionLine> lines) {
+  const double reference = ReferenceSigmaNm(lines);
   NormalMatrix normal;
-  for (const PositionLine& line : lines) normal.addLine(line.azimuthDeg);
+  for (const PositionLine& line : lines) {
+    normal.addLine(line.azimuthDeg, RelativeWeight(line, reference));
+  }
   const double det = normal.determinant();
   std::vector<double> r;
   for (const PositionLine& line : lines) {
     const double c = std::cos(Radians(line.azimuthDeg));
     const double s = std::sin(Radians(line.azimuthDeg));
     const double h =
+        RelativeWeight(line, reference) *
         (normal.eastEast * c * c - 2 * normal.northEast * c * s + normal.northNorth * s * s) / det;
     r.push_back(std::clamp(1 - h, 0.0, 1.0));
   }
   return r;
 }
 
-double SmallestRevealedErrorNm(double redundancy) {
+double SmallestRevealedErrorNm(double redundancy, double sigmaNm) {
   if (!(redundancy > 0)) return std::numeric_limits<double>::infinity();
-  return kLineSigmaAtSeaNm * DetectionFactor() / std::sqrt(redundancy);
+  return sigmaNm * DetectionFactor() / std::sqrt(redundancy);
 }
 
 bool IsUnchecked(double smallestRevealedErrorNm) {

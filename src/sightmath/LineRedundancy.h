@@ -36,18 +36,19 @@ inline constexpr double kLargestCheckedErrorNm = 5;
 // delta0 of kLineTestLevel and kDetectionPower: 1.95996 + 0.84162 = 2.8016.
 double DetectionFactor();
 
-// Given three lines or more whose normal matrix A'A has a determinant above
-// 0, returns the redundancy number r_i = 1 - u_i' (A'A)^-1 u_i of each, in
-// their order (u_i = (cos Z_i, sin Z_i)); from 0 to 1.
+// Given three lines or more whose normal matrix A'WA has a determinant above
+// 0, returns the redundancy number r_i = 1 - w_i u_i' (A'WA)^-1 u_i of each,
+// in their order (u_i = (cos Z_i, sin Z_i), w_i its relative weight); from
+// 0 to 1.
 std::vector<double> RedundancyNumbers(std::span<const PositionLine> lines);
 
 // The smallest error (nautical miles) that the test reveals with
-// kDetectionPower in a line of redundancy number r, for lines of sights at
-// sea (kLineSigmaAtSeaNm): sigma delta0 / sqrt(r). How well a line is checked
-// is a matter of the geometry, as the planner's figures are; lines that
-// spread more than sights at sea hide more, as their sigma shows. Infinity
-// for r of 0 or less.
-double SmallestRevealedErrorNm(double redundancy);
+// kDetectionPower in a line of redundancy number r and the sigma assumed for
+// it (that of sights at sea, kLineSigmaAtSeaNm, or the navigator's own):
+// sigma delta0 / sqrt(r). How well a line is checked is a matter of the
+// geometry, as the planner's figures are; lines that spread more than
+// assumed hide more, as their sigma shows. Infinity for r of 0 or less.
+double SmallestRevealedErrorNm(double redundancy, double sigmaNm = kLineSigmaAtSeaNm);
 
 // Whether that error, shown to a tenth of a mile, is larger than
 // kLargestCheckedErrorNm: the line is not checked by the others.

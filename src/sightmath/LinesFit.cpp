@@ -28,15 +28,18 @@ LinesFit FitLines(std::span<const PositionLine> lines) {
     fit.nearParallel = true;
     return fit;
   }
-  // Normal equations (A'A) x = A'a with the rows (cos Z, sin Z) of A. Some
-  // pair crosses at kNearParallelDegrees or more, so the determinant (the sum
-  // of sin^2 of the crossing angles of all pairs) is at least sin^2 of it.
+  // Normal equations (A'WA) x = A'Wa with the rows (cos Z, sin Z) of A and
+  // the lines' relative weights W. Some pair crosses at kNearParallelDegrees
+  // or more, so the determinant (for lines alike the sum of sin^2 of the
+  // crossing angles of all pairs) is above 0.
+  const double reference = ReferenceSigmaNm(lines);
   NormalMatrix normal;
   double bn = 0, be = 0;
   for (const PositionLine& line : lines) {
-    normal.addLine(line.azimuthDeg);
-    bn += std::cos(Radians(line.azimuthDeg)) * line.towardNm;
-    be += std::sin(Radians(line.azimuthDeg)) * line.towardNm;
+    const double w = RelativeWeight(line, reference);
+    normal.addLine(line.azimuthDeg, w);
+    bn += w * std::cos(Radians(line.azimuthDeg)) * line.towardNm;
+    be += w * std::sin(Radians(line.azimuthDeg)) * line.towardNm;
   }
   const double det = normal.determinant();
   fit.offset.northNm = (normal.eastEast * bn - normal.northEast * be) / det;
@@ -46,11 +49,12 @@ LinesFit FitLines(std::span<const PositionLine> lines) {
   for (const PositionLine& line : lines) {
     const double residual = ResidualNm(fit.offset, line);
     fit.residualsNm.push_back(residual);
-    sumOfSquares += residual * residual;
+    sumOfSquares += RelativeWeight(line, reference) * residual * residual;
   }
+  fit.sigma.sigmaNm = fit.sigma.assumedNm = reference;
   if (lines.size() >= 3) {
     fit.hasSpread = true;
-    fit.sigma = ModelLineSigma(sumOfSquares, static_cast<int>(lines.size()) - 2);
+    fit.sigma = ModelLineSigma(sumOfSquares, static_cast<int>(lines.size()) - 2, reference);
     fit.ellipse = RegionEllipse(normal, fit.sigma);
   }
   return fit;

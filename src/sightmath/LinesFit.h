@@ -30,13 +30,14 @@ struct LinesFit {
   ErrorEllipse ellipse;
 };
 
-// The point that minimises the sum of squared distances to the lines (the
-// normal equations of northing cos Z + easting sin Z = towardNm, one per
-// line). Two lines that cross give their crossing.
+// The point that minimises the sum of squared distances to the lines, each
+// weighted by its relative weight (the normal equations of northing cos Z +
+// easting sin Z = towardNm, one per line). Two lines that cross give their
+// crossing.
 //   Given: at least two lines.
-//   Returns: the point with its residuals, and the model's sigma on n - 2
-//   degrees of freedom and 95 % ellipse from three lines on; or
-//   nearParallel.
+//   Returns: the point with its residuals, and the model's sigma (of a line
+//   of the reference sigma) on n - 2 degrees of freedom and 95 % ellipse
+//   from three lines on; or nearParallel.
 LinesFit FitLines(std::span<const PositionLine> lines);
 
 // The residual of a line from a point (nautical miles from the reference):

@@ -35,25 +35,26 @@ double Inverted(const Probability& probabilityAt, double target, double start) {
 double ChiSquareProbability(double x, int degrees) {
   if (!(x > 0)) return 0;
   const double half = x / 2;
-  const double fall = std::exp(-half);
+  // Each term of the sums is taken through its logarithm, so that neither
+  // exp(-x/2) nor the powers of x run out of range for many degrees.
   if (degrees % 2 == 0) {
     // 1 - exp(-x/2) (1 + (x/2) + (x/2)^2/2! + ... ) over degrees/2 terms.
-    double term = 1;
+    double logTerm = -half;
     double sum = 0;
     for (int j = 0; j < degrees / 2; ++j) {
-      sum += term;
-      term *= half / (j + 1);
+      sum += std::exp(logTerm);
+      logTerm += std::log(half / (j + 1));
     }
-    return 1 - fall * sum;
+    return 1 - sum;
   }
   // erf(sqrt(x/2)) less sqrt(2x/pi) exp(-x/2) (1 + x/3 + x^2/(3 5) + ...).
-  double term = 1;
+  double logTerm = 0.5 * std::log(2 * x / std::numbers::pi) - half;
   double sum = 0;
   for (int r = 1; r <= degrees / 2; ++r) {
-    sum += term;
-    term *= x / (2 * r + 1);
+    sum += std::exp(logTerm);
+    logTerm += std::log(x / (2 * r + 1));
   }
-  return std::erf(std::sqrt(half)) - std::sqrt(2 * x / std::numbers::pi) * fall * sum;
+  return std::erf(std::sqrt(half)) - sum;
 }
 
 double ChiSquareQuantile(double probability, int degrees) {

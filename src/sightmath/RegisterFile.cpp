@@ -211,6 +211,22 @@ void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sig
   sights.previousSightNumber = static_cast<std::int16_t>(stop - 1);
 }
 
+SightRecord RecordAsStored(const SightRecord& record) {
+  auto back = [](double value) {
+    double read = 0;
+    ParseNumberText(FileNumberText(value), read);
+    return read;
+  };
+  SightRecord stored = record;
+  stored.logReadingNm = static_cast<float>(back(record.logReadingNm));
+  stored.drLatitudeDegrees = back(record.drLatitudeDegrees);
+  stored.drLongitudeDegrees = back(record.drLongitudeDegrees);
+  stored.julianDay = back(record.julianDay);
+  stored.interceptNm = static_cast<float>(back(record.interceptNm));
+  stored.azimuthDegrees = static_cast<float>(back(record.azimuthDegrees));
+  return stored;
+}
+
 FileResult<std::string> ReadRegisterFileContent(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   auto unreadable = [&](const std::string& reason) {

@@ -51,6 +51,12 @@ FileResult<RegisterFileValues> ParseRegisterFileText(std::string_view text,
 // less.
 void CopyRegisterFileValues(const RegisterFileValues& values, SightRegister& sights);
 
+// A slot as the register file gives it back once stored: each value through
+// the file's number text (16 significant digits) and read again, so that a
+// record of a sight just stored and the same sight read from the file in a
+// later run are one and the same.
+SightRecord RecordAsStored(const SightRecord& record);
+
 // Files larger than this cannot be a register (49 short lines).
 inline constexpr std::size_t kRegisterFileMaxBytes = 64 * 1024;
 

@@ -8,6 +8,7 @@
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "sights/BestFixNotes.h"
+#include "sights/KnownPositionScreen.h"
 #include "sights/SightTable.h"
 
 namespace sextavo {
@@ -52,7 +53,7 @@ void PutNumber(Screen& screen, int row, int point, std::string_view picture, dou
   const std::string field = NumberField(picture, value);
   const int before = static_cast<int>(picture.find('.'));
   const int overflow = field.size() > picture.size() ? 1 : 0;
-  PutText(screen, row, point - before - overflow, field);
+  TextAt(screen, row, point - before - overflow, field);
 }
 
 // "a" for a line away from the body, "t" toward; blank when it shows as 0.0.
@@ -64,7 +65,7 @@ std::string ResidualLetter(double residualNm) {
 // A distance with its direction letter, the decimal point in column point.
 void PutDirected(Screen& screen, int row, int point, double valueNm, std::string_view letter) {
   PutNumber(screen, row, point, "####.#", std::fabs(valueNm));
-  PutText(screen, row, point + 3, letter);
+  TextAt(screen, row, point + 3, letter);
 }
 
 // The rows of one fix: its position, distance and bearing from the DR, and
@@ -93,19 +94,29 @@ void DrawFixColumn(Screen& screen, const LinesFix& fix, int shift) {
   PutNumber(screen, kAxisRow, point, kDegrees, fix.fit.ellipse.majorAxisBearingDeg);
 }
 
-void DrawLabels(Screen& screen, const BestFix& best, SecondFix second) {
-  PutText(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
-  PutText(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
+}  // namespace
+
+std::string SigmaModelLine(const SeriesLineSigmas& sigmas) {
+  if (sigmas.learned.empty()) {
+    return "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.";
+  }
+  return OwnSigmaText(sigmas.learned, sigmas.someAtSea, "; or the spread if wider.", kNoteWidth);
+}
+
+namespace {
+
+void DrawLabels(Screen& screen, const BestFix& best, SecondFix second, const std::string& model) {
+  TextAt(screen, kDistanceRow, kLabelColumn, "Distance from the DR");
+  TextAt(screen, kBearingRow, kLabelColumn, "True bearing from the DR");
   if (second == SecondFix::kAllowingForCommonError) {
-    PutText(screen, kCommonErrorRow, kLabelColumn, "Common error c (+: altitudes too high)");
+    TextAt(screen, kCommonErrorRow, kLabelColumn, "Common error c (+: altitudes too high)");
   }
   if (!best.all.fit.hasSpread) return;
-  PutText(screen, kSigmaRow, kLabelColumn, "Sigma of a line");
-  PutText(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
-  PutText(screen, kSemiMinorRow, kLabelColumn, "95 % ellipse, semi-minor");
-  PutText(screen, kAxisRow, kLabelColumn, "Major axis, true bearing");
-  PutText(screen, kModelRow, kLabelColumn,
-          "Sigma 1' (sights at sea), or the lines' spread if a 95 % test finds it wider.");
+  TextAt(screen, kSigmaRow, kLabelColumn, "Sigma of a line");
+  TextAt(screen, kSemiMajorRow, kLabelColumn, "95 % ellipse, semi-major");
+  TextAt(screen, kSemiMinorRow, kLabelColumn, "95 % ellipse, semi-minor");
+  TextAt(screen, kAxisRow, kLabelColumn, "Major axis, true bearing");
+  TextAt(screen, kModelRow, kLabelColumn, model);
 }
 
 // The second fix's column: its heading, its rows and, for the fix allowing
@@ -113,13 +124,13 @@ void DrawLabels(Screen& screen, const BestFix& best, SecondFix second) {
 void DrawSecondFix(Screen& screen, const BestFix& best, SecondFix second) {
   const int shift = kSecondPoint - kAllPoint;
   if (second == SecondFix::kWithoutSuspect) {
-    PutText(screen, kHeadingRow, 53, "Without sight #" + std::to_string(best.suspect));
+    TextAt(screen, kHeadingRow, 53, "Without sight #" + std::to_string(best.suspect));
     DrawFixColumn(screen, best.withoutSuspect, shift);
   } else if (second == SecondFix::kAllowingForCommonError) {
     if (best.sightNumbers.size() == 3) {
-      PutText(screen, kHeadingRow, 46, "If all three lines share one error");
+      TextAt(screen, kHeadingRow, 46, "If all three lines share one error");
     } else {
-      PutText(screen, kHeadingRow, 53, "Allowing for c");
+      TextAt(screen, kHeadingRow, 53, "Allowing for c");
     }
     DrawFixColumn(screen, best.commonErrorFix, shift);
     PutNumber(screen, kCommonErrorRow, kSecondPoint, "+###.#'", best.commonError.nm);
@@ -139,14 +150,14 @@ const std::vector<double>* SecondResiduals(const BestFix& best, SecondFix second
 // fix and from the second fix, and from three sights on the smallest error
 // the test of a line reveals in it.
 void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best, SecondFix second) {
-  PutText(screen, kSightsHeadingRow, 4, "SN   Body Nr");
-  PutText(screen, kSightsHeadingRow, kInterceptPoint - 1, "Int");
-  PutText(screen, kSightsHeadingRow, kAzimuthPoint - 1, "Az");
-  PutText(screen, kSightsHeadingRow, kAllPoint - 4, "Residual");
+  TextAt(screen, kSightsHeadingRow, 4, "SN   Body Nr");
+  TextAt(screen, kSightsHeadingRow, kInterceptPoint - 1, "Int");
+  TextAt(screen, kSightsHeadingRow, kAzimuthPoint - 1, "Az");
+  TextAt(screen, kSightsHeadingRow, kAllPoint - 4, "Residual");
   const std::vector<double>* others = SecondResiduals(best, second);
-  if (others != nullptr) PutText(screen, kSightsHeadingRow, kSecondPoint - 4, "Residual");
+  if (others != nullptr) TextAt(screen, kSightsHeadingRow, kSecondPoint - 4, "Residual");
   const bool revealed = !best.smallestRevealedErrorNm.empty();
-  if (revealed) PutText(screen, kSightsHeadingRow, kRevealedPoint - 6, "Can hide");
+  if (revealed) TextAt(screen, kSightsHeadingRow, kRevealedPoint - 6, "Can hide");
   std::size_t other = 0;
   for (std::size_t i = 0; i < best.sightNumbers.size(); ++i) {
     const int sight = best.sightNumbers[i];
@@ -161,7 +172,7 @@ void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best,
     PutNumber(screen, row, kAzimuthPoint, "###.#", record.azimuthDegrees);
     const double residual = best.all.fit.residualsNm[i];
     PutDirected(screen, row, kAllPoint, residual, ResidualLetter(residual));
-    if (sight == best.suspect) PutText(screen, row, kAllPoint + 6, "<- suspect");
+    if (sight == best.suspect) TextAt(screen, row, kAllPoint + 6, "<- suspect");
     if (revealed) PutNumber(screen, row, kRevealedPoint, "####.#", best.smallestRevealedErrorNm[i]);
     if (others == nullptr) continue;
     // The fix without the suspect has no residual of its own for it: its
@@ -180,7 +191,7 @@ void DrawSights(Screen& screen, const Navigator& navigator, const BestFix& best,
 // stays under the table where there is room.
 void DrawNotes(Screen& screen, const std::vector<std::string>& page) {
   int row = kLastNoteRow - static_cast<int>(page.size()) + 1;
-  for (const std::string& text : page) PutText(screen, row++, kLabelColumn, text);
+  for (const std::string& text : page) TextAt(screen, row++, kLabelColumn, text);
 }
 
 // The rows the notes have under the table of n sights.
@@ -189,23 +200,24 @@ int NoteRows(std::size_t sights) {
 }
 
 void DrawBestFix(const Navigator& navigator, const BestFix& best, SecondFix second,
-                 const std::vector<std::string>& notes) {
+                 const std::vector<std::string>& notes, const std::string& model) {
   Screen& screen = navigator.screen;
   screen.clear();
-  PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  TextAt(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
   if (best.acute) {
-    PutText(screen, kCautionRow, 8,
-            "The LOPs cross at less than 20 degrees: use this fix with caution!");
+    TextAt(screen, kCautionRow, 8,
+           "The LOPs cross at less than 20 degrees: use this fix with caution!");
   }
   const std::string all = "All " + std::to_string(best.sightNumbers.size()) + " sights";
-  PutText(screen, kHeadingRow, 28, all);
-  DrawLabels(screen, best, second);
+  TextAt(screen, kHeadingRow, 28, all);
+  DrawLabels(screen, best, second, model);
   DrawFixColumn(screen, best.all, 0);
   DrawSecondFix(screen, best, second);
   DrawSights(screen, navigator, best, second);
   DrawNotes(screen, notes);
-  PutText(screen, kSheetKeyRow, 20, "Press <P> for the plotting sheet with the best fix.");
-  PutText(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
+  TextAt(screen, kSheetKeyRow, kLabelColumn,
+         "Press <P> for the plotting sheet with the best fix, <K> for a known position.");
+  TextAt(screen, kQuestionRow, 20, "Return to the table?       (y/n): ");
 }
 
 // A fix on the sheet: its point and, where it has one, its ellipse.
@@ -227,8 +239,8 @@ SheetFixMark MarkOf(const LinesFit& fit) {
 FixOutcome RefuseBeyondReach(Navigator& navigator, const BestFix& best) {
   Screen& screen = navigator.screen;
   screen.clear();
-  PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
-  PutText(screen, kLatitudeRow, kLabelColumn, FixReachProblem(best.reach, best.sightBeyondReach));
+  TextAt(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  TextAt(screen, kLatitudeRow, kLabelColumn, FixReachProblem(best.reach, best.sightBeyondReach));
   screen.endLine();
   return AskReturnToTable(navigator);
 }
@@ -236,7 +248,7 @@ FixOutcome RefuseBeyondReach(Navigator& navigator, const BestFix& best) {
 FixOutcome RefuseNearParallelLines(Navigator& navigator) {
   Screen& screen = navigator.screen;
   screen.clear();
-  PutText(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
+  TextAt(screen, kTitleRow, 29, "BEST FIX FROM ALL SIGHTS");
   screen.locate(5, 1);
   LineAt(screen, 10, "The lines of position are nearly parallel: they give no best fix.");
   LineAt(screen, 10,
@@ -261,20 +273,25 @@ SheetOverlay OverlayOf(const BestFix& best) {
 }
 
 FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
-  const BestFix best = ComputeBestFix(navigator.sights);
+  // Each line of the sigma of its kind of sight where the sight log has
+  // learned it.
+  const SeriesLineSigmas sigmas = LearnedLineSigmas(navigator);
+  const BestFix best = ComputeBestFix(navigator.sights, sigmas.sigmaNm);
   if (navigator.sights.previousSightNumber == 0 || best.sightNumbers.size() < 2) {
     SayNoOtherSights(navigator);
     return FixOutcome::kMainMenu;
   }
   if (best.reach != FixReach::kHolds) return RefuseBeyondReach(navigator, best);
   if (best.all.fit.nearParallel) return RefuseNearParallelLines(navigator);
+  const std::string model = SigmaModelLine(sigmas);
+  FixOnScreen shown = ShowFix(navigator, FixMethod::kBestFix, best.sightNumbers, best.all.position);
   bool commonErrorAsked = false;
   std::size_t page = 0;
   for (;;) {
     const SecondFix second = SecondFixShown(best, commonErrorAsked);
     const std::vector<std::vector<std::string>> pages =
         BestFixNotePages(best, second, NoteRows(best.sightNumbers.size()));
-    DrawBestFix(navigator, best, second, pages[page]);
+    DrawBestFix(navigator, best, second, pages[page], model);
     // Every other key is ignored, the screen as it stands.
     for (bool redraw = false; !redraw;) {
       const std::string key = WaitForAnyKey(navigator.platform);
@@ -288,6 +305,8 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
         page = (page + 1) % pages.size();
       } else if (key == keys::kPageUp && pages.size() > 1) {
         page = (page + pages.size() - 1) % pages.size();
+      } else if (key == "k" || key == "K") {
+        RunKnownPosition(navigator, shown);
       } else if (key == "p" || key == "P") {
         navigator.screen.clear();
         const SheetOverlay overlay = OverlayOf(best);

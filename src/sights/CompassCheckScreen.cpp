@@ -8,10 +8,10 @@
 #include "core/Angles.h"
 #include "core/NumberText.h"
 #include "core/PositionText.h"
-#include "core/ShipsTime.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "shell/Picture.h"
+#include "sightlog/UtcInstant.h"
 #include "sightmath/CompassCheck.h"
 #include "sightmath/ComputedAltitude.h"
 #include "sights/SightSeries.h"
@@ -156,39 +156,39 @@ void WriteCheck(Navigator& n, const CheckEntry& entry, const CheckResult& result
     screen.locate(3, line.column);
     screen.write(line.text);
   }
-  PutText(screen, 5, kValueColumn, "UTC Date: " + DatePicture(w.date));
-  PutText(screen, 5, 50, "DR Latitude:  " + SidedAngleText(w.drLatitudeDegrees, 2, 'N', 'S'));
-  PutText(screen, 6, kValueColumn, "UTC Time: " + SecondsClockText(w.utHours));
-  PutText(screen, 6, 50, "DR Longitude: " + SidedAngleText(w.drLongitudeDegrees, 3, 'W', 'E'));
-  PutText(screen, 8, kValueColumn, "Body:     " + n.almanac.results.bodies.name[entry.body]);
+  TextAt(screen, 5, kValueColumn, "UTC Date: " + DatePicture(w.date));
+  TextAt(screen, 5, 50, "DR Latitude:  " + SidedAngleText(w.drLatitudeDegrees, 2, 'N', 'S'));
+  TextAt(screen, 6, kValueColumn, "UTC Time: " + ClockTimeText(w.utHours));
+  TextAt(screen, 6, 50, "DR Longitude: " + SidedAngleText(w.drLongitudeDegrees, 3, 'W', 'E'));
+  TextAt(screen, 8, kValueColumn, "Body:     " + n.almanac.results.bodies.name[entry.body]);
   screen.locate(9, kValueColumn);
   WritePicture(screen, "Altitude: +##.# Deg (not corrected for semidiam., refraction, etc.)",
                {result.place.altitudeDegrees});
-  PutText(screen, 11, kValueColumn,
-          "True azimuth........:  " + BearingText(result.place.azimuthDegrees) + " Deg");
+  TextAt(screen, 11, kValueColumn,
+         "True azimuth........:  " + BearingText(result.place.azimuthDegrees) + " Deg");
   if (result.nearHorizon) {
-    PutText(screen, 12, kValueColumn,
-            "Amplitude...........:  " +
-                (result.amplitude ? AmplitudeText(*result.amplitude)
-                                  : std::string("none: the Sun stays off the visible horizon")));
+    TextAt(screen, 12, kValueColumn,
+           "Amplitude...........:  " +
+               (result.amplitude ? AmplitudeText(*result.amplitude)
+                                 : std::string("none: the Sun stays off the visible horizon")));
   }
-  PutText(screen, 13, kValueColumn,
-          "Compass bearing.....:  " + BearingText(entry.compassBearing) + " Deg");
-  PutText(screen, 14, kValueColumn, "Compass error.......:  " + NamedField(result.error));
+  TextAt(screen, 13, kValueColumn,
+         "Compass bearing.....:  " + BearingText(entry.compassBearing) + " Deg");
+  TextAt(screen, 14, kValueColumn, "Compass error.......:  " + NamedField(result.error));
   if (entry.variation) {
-    PutText(screen, 15, kValueColumn, "Variation...........:  " + NamedField(*entry.variation));
-    PutText(screen, 16, kValueColumn, "Deviation...........:  " + NamedField(*result.deviation));
+    TextAt(screen, 15, kValueColumn, "Variation...........:  " + NamedField(*entry.variation));
+    TextAt(screen, 16, kValueColumn, "Deviation...........:  " + NamedField(*result.deviation));
   } else {
-    PutText(screen, 15, kValueColumn, "Variation...........:  none (gyro compass)");
+    TextAt(screen, 15, kValueColumn, "Variation...........:  none (gyro compass)");
   }
-  PutText(screen, 18, kValueColumn,
-          "Error = true - compass bearing, deviation = error - variation; each is");
-  PutText(screen, 19, kValueColumn,
-          "named E when the compass reads less than true, W when it reads more.");
+  TextAt(screen, 18, kValueColumn,
+         "Error = true - compass bearing, deviation = error - variation; each is");
+  TextAt(screen, 19, kValueColumn,
+         "named E when the compass reads less than true, W when it reads more.");
   if (result.place.altitudeDegrees < kBelowTheHorizonDegrees) {
-    PutText(screen, 21, kValueColumn, "CAUTION! The body is below the horizon.");
+    TextAt(screen, 21, kValueColumn, "CAUTION! The body is below the horizon.");
   }
-  PutText(screen, 23, 7, "Press RETURN for another bearing, <X> for the main menu");
+  TextAt(screen, 23, 7, "Press RETURN for another bearing, <X> for the main menu");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 
@@ -49,7 +50,7 @@ void RunExternalAlmanacReduction(Navigator& n) {
   ComputedAltitudeStep(n);
   if (!CheckSightReduced(n)) return;
   ResultLines(n);
-  StoreQuestionAndTable(n);
+  StoreQuestionAndTable(n, CurrentSightEntry(n, SightMethod::kTypedAlmanac));
 }
 
 }  // namespace sextavo

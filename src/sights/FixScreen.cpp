@@ -6,6 +6,7 @@
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "sightmath/Fix.h"
+#include "sights/KnownPositionScreen.h"
 
 namespace sextavo {
 
@@ -91,18 +92,31 @@ FixOutcome RunFix(Navigator& navigator) {
     screen.endLine();
     return AskReturnToTable(navigator);
   }
-  if (fix.acute) {
+  FixOnScreen shown = ShowFix(navigator, FixMethod::kTwoSights, {first, second},
+                              {fix.latitudeDegrees, fix.longitudeDegrees});
+  for (;;) {
+    screen.clear();
+    if (fix.acute) {
+      screen.endLine();
+      LineAt(screen, 10, "The angle between the LOPs is very acute (<20 degrees).");
+      LineAt(screen, 25, "Use this fix with caution!");
+    }
+    screen.locate(5, 20);
+    WriteFixAngle(screen, "The Latitude is        +##", fix.latitudeDegrees);
     screen.endLine();
-    LineAt(screen, 10, "The angle between the LOPs is very acute (<20 degrees).");
-    LineAt(screen, 25, "Use this fix with caution!");
+    screen.tab(20);
+    WriteFixAngle(screen, "The Longitude is      +###", fix.longitudeDegrees);
+    screen.locate(10, 20);
+    screen.write(shown.known ? "Press <K> for the known position and the sights' errors."
+                             : "Press <K> to type the known position at the time of the fix.");
+    screen.locate(7, 1);
+    screen.endLine();
+    WriteAt(screen, 20, "Return to the table?       (y/n): ");
+    const std::string key = WaitForKey(navigator.platform, {"y", "n", "k", "K"});
+    if (key == "y") return FixOutcome::kTable;
+    if (key == "n") return FixOutcome::kMainMenu;
+    RunKnownPosition(navigator, shown);
   }
-  screen.locate(5, 20);
-  WriteFixAngle(screen, "The Latitude is        +##", fix.latitudeDegrees);
-  screen.endLine();
-  screen.tab(20);
-  WriteFixAngle(screen, "The Longitude is      +###", fix.longitudeDegrees);
-  screen.endLine();
-  return AskReturnToTable(navigator);
 }
 
 }  // namespace sextavo

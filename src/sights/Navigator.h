@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/CalendarDate.h"
@@ -52,6 +53,15 @@ struct SightWork {
 
   // Noon sights: 1 latitude, 2 longitude.
   std::int16_t noonMode = 0;
+
+  // The correction of the navigator's own error offered for this sight
+  // (arcminutes, added to the sextant reading; none when none was offered)
+  // and whether it was applied. Every sight starts without one.
+  std::optional<double> offeredCorrectionArcmin;
+  bool correctionApplied = false;
+  double appliedCorrectionArcmin() const {
+    return correctionApplied ? offeredCorrectionArcmin.value_or(0.0) : 0.0;
+  }
 };
 
 // The whole state of one run of the program, owned by the program and handed

@@ -1,12 +1,16 @@
 #include "sights/NoonSights.h"
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "sightmath/NoonSightComputation.h"
 #include "sights/ApproximateAzimuth.h"
+#include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 
@@ -89,7 +93,8 @@ double EqualAltitudeTime(Navigator& n, std::string_view prompt) {
   return InputPackedTime(n.platform, prompt);
 }
 
-void LongitudeByEqualAltitudes(Navigator& n) {
+// The longitude by equal altitudes; answers the two times typed, hours.
+std::array<double, 2> LongitudeByEqualAltitudes(Navigator& n) {
   Screen& screen = n.screen;
   screen.endLine();
   LineAt(screen, 10, "Determine times of equal altitudes before and after transit:");
@@ -100,12 +105,13 @@ void LongitudeByEqualAltitudes(Navigator& n) {
                                           n.almanac.results.equationOfTimeMinutes);
   SightRecord& sight = n.sights.current();
   PutLine(sight, LongitudeLine(longitude, sight.drLongitudeDegrees, sight.drLatitudeDegrees));
-  if (!IsReduced(sight)) return;
+  if (!IsReduced(sight)) return {first, second};
   ResultScreen(screen,
                {"The DR Latitude is              ### deg, ##.# min",
                 "The DR Longitude is             ### deg, ##.# min",
                 "The Longitude fix is            ### deg, ##.# min"},
                sight, longitude);
+  return {first, second};
 }
 
 }  // namespace
@@ -125,15 +131,21 @@ void RunNoonSights(Navigator& n) {
   GhaAriesStep(n);
   ExpectedTransitBox(
       n, ExpectedTransitHours(sight.drLongitudeDegrees, n.almanac.results.equationOfTimeMinutes));
+  std::vector<LoggedReading> times;
   if (n.work.noonMode == kLatitudeMode) {
     SextantStep(n);
+    OfferPersonalCorrection(n);
     LatitudeByTransit(n);
   } else {
-    LongitudeByEqualAltitudes(n);
+    for (double hours : LongitudeByEqualAltitudes(n)) times.push_back({hours, std::nullopt, false});
   }
   if (!CheckSightReduced(n)) return;
   ResultLines(n);
-  StoreQuestionAndTable(n);
+  LoggedSight entry =
+      CurrentSightEntry(n, n.work.noonMode == kLatitudeMode ? SightMethod::kNoonLatitude
+                                                            : SightMethod::kNoonLongitude);
+  entry.readings = times;
+  StoreQuestionAndTable(n, entry);
 }
 
 }  // namespace sextavo

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/FileLock.h"
+#include "sightlog/LoggedSight.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
@@ -51,10 +52,13 @@ bool LoadRegister(Navigator& navigator);
 bool StoreRegister(Navigator& navigator);
 
 // The store question after a sight's result lines, then the table of current
-// sights with its keys (fix, plotting sheet, exit to the main menu). With a
-// view, "v" or "V" at the question calls it (it shows the sight another way
-// and draws the screen again up to the question's row), and the question is
-// asked again.
-void StoreQuestionAndTable(Navigator& navigator, const std::function<void()>& view = {});
+// sights with its keys (fix, plotting sheet, exit to the main menu). A sight
+// stored in the register is added to the sight log as entry (what it was
+// worked from and gave); what became of it there is told under the table.
+// With a view, "v" or "V" at the question calls it (it shows the sight
+// another way and draws the screen again up to the question's row), and
+// the question is asked again.
+void StoreQuestionAndTable(Navigator& navigator, const LoggedSight& entry,
+                           const std::function<void()>& view = {});
 
 }  // namespace sextavo

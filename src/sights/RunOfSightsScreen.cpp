@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "core/Angles.h"
 #include "core/NumberText.h"
-#include "core/ShipsTime.h"
 #include "plotting/RunDrawing.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sightlog/UtcInstant.h"
 #include "sightmath/RunOfSights.h"
+#include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 #include "sights/SunMoonStarReduction.h"
+#include "starup/SiderealTime.h"
 
 namespace sextavo {
 
@@ -156,19 +160,19 @@ void PutMinutes(Screen& screen, int row, int column, double arcmin) {
 }
 
 void DrawHeadings(Screen& screen) {
-  PutText(screen, kHeadingRow, 2, "Nr");
-  PutText(screen, kHeadingRow, 6, "UTC Time");
-  PutText(screen, kHeadingRow, 16, "Sextant");
-  PutText(screen, kHeadingRow, 30, "Ho");
-  PutText(screen, kHeadingRow, 41, "Hc");
-  PutText(screen, kHeadingRow, 49, "Ho-Hc");
-  PutText(screen, kHeadingRow, 56, "Residual");
+  TextAt(screen, kHeadingRow, 2, "Nr");
+  TextAt(screen, kHeadingRow, 6, "UTC Time");
+  TextAt(screen, kHeadingRow, 16, "Sextant");
+  TextAt(screen, kHeadingRow, 30, "Ho");
+  TextAt(screen, kHeadingRow, 41, "Hc");
+  TextAt(screen, kHeadingRow, 49, "Ho-Hc");
+  TextAt(screen, kHeadingRow, 56, "Residual");
   for (int column : {15, 26, 37}) {
-    PutText(screen, kHeadingRow + 1, column, "deg");
-    PutText(screen, kHeadingRow + 1, column + 5, "min");
+    TextAt(screen, kHeadingRow + 1, column, "deg");
+    TextAt(screen, kHeadingRow + 1, column + 5, "min");
   }
-  PutText(screen, kHeadingRow + 1, 51, "min");
-  PutText(screen, kHeadingRow + 1, 60, "min");
+  TextAt(screen, kHeadingRow + 1, 51, "min");
+  TextAt(screen, kHeadingRow + 1, 60, "min");
 }
 
 void DrawReadings(Screen& screen, std::span<const RunReading> typed, const WorkedRun& run) {
@@ -177,13 +181,13 @@ void DrawReadings(Screen& screen, std::span<const RunReading> typed, const Worke
     const int row = kFirstReadingRow + static_cast<int>(i);
     screen.locate(row, 2);
     WritePicture(screen, "##", {static_cast<int>(i + 1)});
-    PutText(screen, row, 6, SecondsClockText(w.instant.utHours));
+    TextAt(screen, row, 6, ClockTimeText(w.instant.utHours));
     PutAngle(screen, row, 15, typed[i].sextantAltitudeDegrees);
     PutAngle(screen, row, 26, w.observedAltitudeDegrees);
     PutAngle(screen, row, 37, w.computedAltitudeDegrees);
     PutMinutes(screen, row, 47, w.interceptArcmin);
     PutMinutes(screen, row, 57, run.fit.residualsArcmin[i]);
-    if (run.fit.dropped == static_cast<int>(i)) PutText(screen, row, 66, "dropped");
+    if (run.fit.dropped == static_cast<int>(i)) TextAt(screen, row, 66, "dropped");
   }
 }
 
@@ -193,7 +197,7 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
                    const std::optional<double>& explained) {
   Screen& screen = n.screen;
   screen.clear();
-  PutText(screen, kNameRow, 32, n.almanac.results.bodies.name[n.sights.current().bodyNumber]);
+  TextAt(screen, kNameRow, 32, n.almanac.results.bodies.name[n.sights.current().bodyNumber]);
   DrawHeadings(screen);
   DrawReadings(screen, typed, run);
   screen.locate(kSpreadRow, 3);
@@ -205,7 +209,7 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
   screen.locate(kMeanTimeRow, 3);
   screen.write("Mean time of the " + std::to_string(kept) + " readings" +
                (run.fit.dropped >= 0 ? " kept" : "") + "  " +
-               SecondsClockText(run.meanInstant.utHours) + " UTC");
+               ClockTimeText(run.meanInstant.utHours) + " UTC");
   screen.endLine();
   ResultLines(n);
   LineAt(screen, 20, "Press <V> to see the run drawn.");
@@ -222,9 +226,42 @@ RunPlot PlotOf(const Navigator& n, const WorkedRun& run) {
   plot.rateArcminPerMinute = run.fit.line.rateArcminPerMinute;
   plot.sigmaArcmin = run.fit.line.sigma.spreadNm;
   plot.body = n.almanac.results.bodies.name[n.sights.current().bodyNumber];
-  if (!run.readings.empty())
-    plot.firstTime = SecondsClockText(run.readings.front().instant.utHours);
+  if (!run.readings.empty()) plot.firstTime = ClockTimeText(run.readings.front().instant.utHours);
   return plot;
+}
+
+// The run as the log keeps it: its readings as typed, with the one
+// dropped, and its altitudes and almanac values at the mean time of the
+// readings kept (the almanac was asked for that instant last).
+LoggedSight RunEntry(const Navigator& n, std::span<const RunReading> typed, const WorkedRun& run,
+                     double lowestReading) {
+  LoggedSight entry = CurrentSightEntry(n, SightMethod::kRunOfSights);
+  entry.sextantDegrees.reset();
+  entry.airTemperatureCelsius.reset();
+  entry.airPressureMillibars.reset();
+  if (lowestReading <= 15) {
+    entry.airTemperatureCelsius = n.work.airTemperatureCelsius;
+    entry.airPressureMillibars = n.work.airPressureMillibars;
+  }
+  entry.computedAltitudeDegrees = run.computedAltitudeDegrees;
+  entry.observedAltitudeDegrees = run.computedAltitudeDegrees - run.interceptNm / 60;
+  const BodyNumber body = n.sights.current().bodyNumber;
+  entry.ghaDegrees = Normalize360(
+      n.almanac.results.bodies.shaDegrees[body] +
+      GreenwichHourAngleOfAries(run.meanInstant.midnightJulianDay, run.meanInstant.utHours));
+  entry.declinationDegrees = n.almanac.results.bodies.declinationDegrees[body];
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    entry.readings.push_back({typed[i].utHours, typed[i].sextantAltitudeDegrees,
+                              run.fit.dropped == static_cast<int>(i)});
+  }
+  return entry;
+}
+
+// The readings with the correction of the navigator's own error, when it
+// was taken.
+std::vector<RunReading> CorrectedReadings(const Navigator& n, std::vector<RunReading> readings) {
+  for (RunReading& r : readings) r.sextantAltitudeDegrees += n.work.appliedCorrectionArcmin() / 60;
+  return readings;
 }
 
 }  // namespace
@@ -245,8 +282,9 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   for (const RunReading& r : readings) lowest = std::min(lowest, r.sextantAltitudeDegrees);
   ConditionsStep(n, lowest);
   if (!BodyStep(n, computerEntry)) return;
+  OfferPersonalCorrection(n);
 
-  const WorkedRun run = WorkRun(ObservationOf(n), readings, n.almanac);
+  const WorkedRun run = WorkRun(ObservationOf(n), CorrectedReadings(n, readings), n.almanac);
   SightRecord& sight = n.sights.current();
   sight.julianDay = run.meanInstant.julianDay();
   sight.interceptNm = static_cast<float>(run.interceptNm);
@@ -255,7 +293,7 @@ void RunRunOfSights(Navigator& n, const ComputerEntry& computerEntry) {
   if (!CheckSightReduced(n)) return;
   const std::optional<double> explained = ExplainedRate(n, run);
   DrawRunScreen(n, readings, run, explained);
-  StoreQuestionAndTable(n, [&] {
+  StoreQuestionAndTable(n, RunEntry(n, readings, run, lowest), [&] {
     ShowRunDrawing(n.platform, PlotOf(n, run));
     DrawRunScreen(n, readings, run, explained);
   });

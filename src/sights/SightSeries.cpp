@@ -149,6 +149,9 @@ std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow) {
 }
 
 void SightHeader(Navigator& n) {
+  // Every sight starts with no correction of the navigator's own error.
+  n.work.offeredCorrectionArcmin.reset();
+  n.work.correctionApplied = false;
   Screen& screen = n.screen;
   screen.clear();
   EndLines(screen, 2);

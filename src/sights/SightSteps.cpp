@@ -94,7 +94,9 @@ void AltitudeCorrectionsStep(Navigator& n) {
     n.work.currentBody = n.sights.current().bodyNumber;
   }
   Observation o;
-  o.sextantAltitudeDegrees = n.work.sextantAltitudeDegrees;
+  // The navigator's own error, when its correction was taken, is a
+  // correction of the reading, as the index error is.
+  o.sextantAltitudeDegrees = n.work.sextantAltitudeDegrees + n.work.appliedCorrectionArcmin() / 60;
   o.airTemperatureCelsius = n.work.airTemperatureCelsius;
   o.airPressureMillibars = n.work.airPressureMillibars;
   o.heightOfEyeFeet = n.work.heightOfEyeFeet;

@@ -10,6 +10,7 @@
 #include "sights/BestFixScreen.h"
 #include "sights/FixScreen.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 
 namespace sextavo {
 
@@ -74,9 +75,13 @@ void DrawSightTable(Navigator& navigator) {
   LineAt(screen, 10, "Press <A> for the best fix from all sights.");
 }
 
-void RunSightTable(Navigator& navigator) {
-  for (;;) {
+void RunSightTable(Navigator& navigator, const std::string& notice) {
+  for (bool first = true;; first = false) {
     DrawSightTable(navigator);
+    if (first && !notice.empty()) {
+      navigator.screen.locate(23, 1);
+      WrappedLines(navigator.screen, "     ", notice);
+    }
     std::string key = WaitForKey(navigator.platform, {"c", "C", "p", "P", "a", "A", "x", "X"});
     if (key == "x" || key == "X") return;
     if (key == "c" || key == "C") {
@@ -98,7 +103,9 @@ void RunFullRegisterTable(Navigator& navigator) {
   RunSightTable(navigator);
 }
 
-void StoreQuestionAndTable(Navigator& navigator, const std::function<void()>& view) {
+void StoreQuestionAndTable(Navigator& navigator, const LoggedSight& entry,
+                           const std::function<void()>& view) {
+  std::string notice;
   for (;;) {
     LineAt(navigator.screen, 20, "Do you want to store these data? (y/n)");
     const std::string key = view ? WaitForKey(navigator.platform, {"y", "n", "v", "V"})
@@ -107,10 +114,11 @@ void StoreQuestionAndTable(Navigator& navigator, const std::function<void()>& vi
       view();
       continue;
     }
-    if (key == "y") StoreRegister(navigator);
+    // The log takes only what the register holds.
+    if (key == "y" && StoreRegister(navigator)) notice = LogStoredSight(navigator, entry);
     break;
   }
-  RunSightTable(navigator);
+  RunSightTable(navigator, notice);
 }
 
 }  // namespace sextavo

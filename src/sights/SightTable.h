@@ -28,7 +28,9 @@ std::optional<SheetFix> SeriesFix(const SightRegister& sights);
 // The table and its keys until "x"/"X" or the fix's way to the main menu:
 // "c"/"C" the fix, "a"/"A" the best fix from all sights, "p"/"P" the
 // plotting sheet with the series' fix written on it, then the table again.
-void RunSightTable(Navigator& navigator);
+// A notice (what became of the sight in the log) is written under the
+// first table, from row 23.
+void RunSightTable(Navigator& navigator, const std::string& notice = "");
 
 // The table of the series of a full register, after its message: the last
 // sight (slot 6) is taken as the current one, so that the fix lays the lines

@@ -2,7 +2,9 @@
 
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
+#include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 
@@ -90,6 +92,7 @@ void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   LogStep(n);
   SextantStep(n);
   if (!BodyStep(n, computerEntry)) return;
+  OfferPersonalCorrection(n);
   n.screen.clear();
   GhaAriesStep(n);
   AltitudeCorrectionsStep(n);
@@ -101,7 +104,7 @@ void RunSunMoonStarReduction(Navigator& n, const ComputerEntry& computerEntry) {
   n.screen.endLine();
   if (!CheckSightReduced(n)) return;
   ResultLines(n);
-  StoreQuestionAndTable(n);
+  StoreQuestionAndTable(n, CurrentSightEntry(n, SightMethod::kBuiltInAlmanac));
 }
 
 }  // namespace sextavo

@@ -51,12 +51,6 @@ TEST(ClockAt, RoundsToTheMinuteAndCountsTheDaysAcrossMidnight) {
   }
 }
 
-TEST(SecondsClockText, RoundsToTheSecondWithinTheDay) {
-  EXPECT_EQ(SecondsClockText(15 + 2.0 / 60 + 32.4 / 3600), "15:02:32");
-  EXPECT_EQ(SecondsClockText(23 + 59.0 / 60 + 59.6 / 3600), "00:00:00");
-  EXPECT_EQ(SecondsClockText(-1.0 / 3600), "23:59:59");
-}
-
 TEST(DayMarkText, SaysWhichDateInWords) {
   EXPECT_EQ(DayMarkText(0), "");
   EXPECT_EQ(DayMarkText(1), "+1 day");

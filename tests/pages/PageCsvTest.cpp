@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "PagesTestSupport.h"
 #include "ScriptedConsole.h"
 #include "TestFiles.h"
@@ -26,6 +27,7 @@ namespace sextavo {
 namespace {
 
 using testing::AngleDifference;
+using testing::CommandOutput;
 using testing::Cut;
 using testing::kHalfTenth;
 using testing::kHalfTenthArcmin;
@@ -33,21 +35,6 @@ using testing::ReadDeclination;
 using testing::ReadHourAngle;
 using testing::ReadNumber;
 namespace layout = testing::layout;
-
-// The output of a command, and whether it ended with status 0.
-std::string CommandOutput(const std::string& command, bool& ok) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ok = false;
-    return output;
-  }
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  ok = pclose(pipe) == 0;
-  return output;
-}
 
 std::vector<std::string> Split(const std::string& line, char separator) {
   std::vector<std::string> cells;

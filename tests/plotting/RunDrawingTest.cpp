@@ -14,6 +14,7 @@
 #include "platform/BrailleCanvas.h"
 #include "platform/CellFont.h"
 #include "platform/TextOverRaster.h"
+#include "plotting/DrawingChecks.h"
 #include "plotting/RunDrawing.h"
 #include "plotting/SheetDrawing.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::At;
+using testing::Pixel;
 using testing::ScriptedConsole;
 
 constexpr CanvasMode kModes[] = {CanvasMode::k640x480, CanvasMode::k640x200};
@@ -41,13 +43,6 @@ RunPlot FiveReadings() {
   plot.body = "SUN";
   plot.firstTime = "16:00:05";
   return plot;
-}
-
-std::uint8_t Pixel(const Raster& r, double column, double row) {
-  const long c = std::lround(column);
-  const long w = std::lround(row);
-  if (c < 0 || w < 0 || c >= r.width || w >= r.height) return 0;
-  return r.pixels[static_cast<std::size_t>(w) * r.width + c];
 }
 
 TEST(RunAxes, EveryReadingAndTheLineLieInsideOnNiceSteps) {
@@ -183,11 +178,7 @@ TEST(RunDrawing, EachReadingItsMarkTheLineAndTheMeanTime) {
                         {a.frameRight, a.frameBottom}}) {
       EXPECT_EQ(Pixel(r, c, w), layout.colour);
     }
-    // Nothing from the closing rows down: the canvas writes them.
-    for (int w = (layout.closingRow - 1) * CellHeight(layout); w < r.height; ++w) {
-      for (int c = 0; c < r.width; ++c) ASSERT_EQ(Pixel(r, c, w), 0) << c << "," << w;
-    }
-    // The texts, every cell of them clear of the drawing.
+    // The texts.
     EXPECT_EQ(text.trimmedRow(1), At(10, "RUN OF SIGHTS   SUN"));
     EXPECT_EQ(text.trimmedRow(2), "Ho - Hc, minutes of arc");
     EXPECT_EQ(text.trimmedRow(layout.closingRow - 1),
@@ -202,18 +193,8 @@ TEST(RunDrawing, EachReadingItsMarkTheLineAndTheMeanTime) {
     EXPECT_EQ(text.trimmedRow(9).substr(69), "mean time");
     EXPECT_EQ(text.trimmedRow(11).substr(67), "Sigma 0.1'");
     EXPECT_EQ(text.trimmedRow(12).substr(67), "Rate +0.07'");
-    for (int row = 1; row <= layout.textRows; ++row) {
-      for (int column = 1; column <= Screen::kColumns; ++column) {
-        if (text.cell(row, column) == U' ') continue;
-        for (int dy = 0; dy < CellHeight(layout); ++dy) {
-          for (int dx = 0; dx < kCellWidth; ++dx) {
-            ASSERT_EQ(Pixel(r, (column - 1) * kCellWidth + dx, (row - 1) * CellHeight(layout) + dy),
-                      0)
-                << row << "," << column;
-          }
-        }
-      }
-    }
+    // Nothing from the closing rows down, and the texts clear of the drawing.
+    testing::ExpectTextClearOfDrawing(text, r, layout);
     // The labels of Ho - Hc stand on the rows of their ticks.
     for (long k = std::lround(a.lowestArcmin / a.arcminStep);
          k <= std::lround(a.highestArcmin / a.arcminStep); ++k) {

@@ -54,7 +54,12 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
       {22, "          Your Choice:"},
-      {23, At(17, "(C) Compass Check")},
+      {23,
+       [] {
+         std::string row = At(17, "(L) Sight Log");
+         row.resize(39, ' ');
+         return row + "(C) Compass Check";
+       }()},
       {24,
        [] {
          std::string row = At(17, "(T) Twilight Planner");
@@ -244,7 +249,7 @@ TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone)
   const std::vector<std::string> program = MenuRows(ProgramActivities());
   for (int r = 1; r <= 23; ++r) {
     EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
-    // The program's row 23 holds its compass check.
+    // The program's own row 23 holds the sight log and the compass check.
     if (r != 23) {
       EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
     }
@@ -393,8 +398,10 @@ TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
       EXPECT_EQ(added[r - 1], program[r - 1]) << "row " << r;
     }
   }
-  EXPECT_EQ(program[22], At(17, "(C) Compass Check"));
-  std::string row23 = program[22];
+  std::string row23 = At(17, "(L) Sight Log");
+  row23.resize(39, ' ');
+  row23 += "(C) Compass Check";
+  EXPECT_EQ(program[22], row23);
   row23.resize(59, ' ');
   EXPECT_EQ(added[22], row23 + "(W) Weather Log");
 
@@ -427,7 +434,7 @@ TEST(ActivityTable, TheCompassCheckStandsOnRowTwentyThree) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(FindActivity(ProgramActivities(), "C"), entry);
   EXPECT_EQ(entry->menu.line.row, 23);
-  EXPECT_EQ(entry->menu.line.column, 17);
+  EXPECT_EQ(entry->menu.line.column, 40);
   EXPECT_EQ(entry->activity.registerStart, RegisterStart::kEmptyInMemory);
   EXPECT_FALSE(entry->activity.sunAndMoonOnly);
   EXPECT_EQ(entry->activity.sextantReading, SextantReading::kNone);

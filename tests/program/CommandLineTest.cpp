@@ -17,6 +17,7 @@ struct Answer {
   std::string out;
   std::string err;
   std::optional<PagesArguments> pages;
+  bool logCsv = false;
 };
 
 Answer Answered(std::vector<std::string_view> arguments) {
@@ -24,9 +25,9 @@ Answer Answered(std::vector<std::string_view> arguments) {
   files.dataDirectory = "/opt/sextavo/share/sextavo";
   std::ostringstream out;
   std::ostringstream err;
-  std::optional<PagesArguments> pages;
-  auto status = AnswerCommandLine(arguments, files, out, err, pages);
-  return {status, out.str(), err.str(), pages};
+  CommandLineTask task;
+  auto status = AnswerCommandLine(arguments, files, out, err, task);
+  return {status, out.str(), err.str(), task.pages, task.logCsv};
 }
 
 TEST(CommandLine, WithoutArgumentsTheProgramRuns) {
@@ -47,12 +48,12 @@ TEST(CommandLine, VersionNamesTheProgramAndItsVersion) {
 TEST(CommandLine, HelpGivesUsageOptionsAndWhereThePlanetFilesAre) {
   Answer answer = Answered({"--help"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_THAT(
-      answer.out,
-      StartsWith("Usage: sextavo [-h | --help | --version | --pages YYYY-MM-DD [DAYS] [--csv]]\n"));
+  EXPECT_THAT(answer.out, StartsWith("Usage: sextavo [-h | --help | --version | --log-csv]\n"
+                                     "       sextavo --pages YYYY-MM-DD [DAYS] [--csv]\n"));
   EXPECT_THAT(answer.out, HasSubstr("--pages YYYY-MM-DD [DAYS] [--csv]\n"));
   EXPECT_THAT(answer.out, HasSubstr("--version"));
   EXPECT_THAT(answer.out, HasSubstr("Sightfil.e"));
+  EXPECT_THAT(answer.out, HasSubstr("Sightlog.db"));
   EXPECT_THAT(answer.out, HasSubstr("/opt/sextavo/share/sextavo"));
   EXPECT_EQ(answer.err, "");
 }
@@ -94,6 +95,10 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
       {"--help", "--version"},
       {"--version", "--help"},
       {"--version", "extra"},
+      // So does --log-csv.
+      {"--log-csv", "extra"},
+      {"--log-csv", "--log-csv"},
+      {"--", "--log-csv"},
       // After "--" no argument is an option.
       {"--", "--help"},
       {"--", "--version"},
@@ -107,6 +112,22 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
     EXPECT_EQ(answer.out, "") << shown;
     EXPECT_THAT(answer.err, MatchesRegex("sextavo: [^\n]*usage: sextavo [^\n]*\n")) << shown;
   }
+}
+
+TEST(CommandLine, LogCsvAloneAsksForTheSightLogsCsv) {
+  for (const auto& arguments :
+       std::vector<std::vector<std::string_view>>{{"--log-csv"}, {"--log-csv", "--"}}) {
+    const Answer answer = Answered(arguments);
+    EXPECT_FALSE(answer.status.has_value());
+    EXPECT_TRUE(answer.logCsv);
+    EXPECT_FALSE(answer.pages);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, "");
+  }
+  const Answer help = Answered({"--help"});
+  EXPECT_FALSE(help.logCsv);
+  EXPECT_THAT(help.out, HasSubstr("  --log-csv  write the sight log (Sightlog.db in the working "
+                                  "directory) to\n"));
 }
 
 // "--" ends the options and is no argument of its own: alone, the program
@@ -159,7 +180,7 @@ TEST(CommandLine, ATypedArgumentIsShownOnOneLineWithItsControlCharactersEscaped)
        "[--csv]\n"},
       {{"\xff\xfe--help\xc2\x9b"},
        "sextavo: unrecognized argument '\\xff\\xfe--help\\xc2\\x9b'; usage: sextavo [-h | --help "
-       "| --version | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
+       "| --version | --log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
       // Text outside ASCII stays as it is; a backslash and a quote are told
       // from an escape and from the quotes around.
       {{"--pages", "2031\u201303\u201301"},
@@ -167,7 +188,7 @@ TEST(CommandLine, ATypedArgumentIsShownOnOneLineWithItsControlCharactersEscaped)
        "YYYY-MM-DD [DAYS] [--csv]\n"},
       {{"it's\\n"},
        "sextavo: unrecognized argument 'it\\'s\\\\n'; usage: sextavo [-h | --help | --version | "
-       "--pages YYYY-MM-DD [DAYS] [--csv]]\n"},
+       "--log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
   };
   for (const auto& c : cases) {
     Answer answer = Answered(c.arguments);
@@ -187,9 +208,9 @@ TEST(CommandLine, HelpOrVersionThatCannotBeWrittenGiveStatus1) {
     Refusing refusing;
     std::ostream out(&refusing);
     std::ostringstream err;
-    std::optional<PagesArguments> pages;
+    CommandLineTask task;
     FileLocations files;
-    EXPECT_EQ(AnswerCommandLine({option}, files, out, err, pages), 1) << option;
+    EXPECT_EQ(AnswerCommandLine({option}, files, out, err, task), 1) << option;
     EXPECT_THAT(err.str(), MatchesRegex("sextavo: the (help|version) could not be written to "
                                         "standard output[^\n]*\n"))
         << option;

@@ -15,7 +15,9 @@
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
+#include "sightlog/SightLog.h"
 #include "sightmath/BestFix.h"
+#include "sightmath/ComputedAltitude.h"
 #include "sights/RegisterOperations.h"
 #include "support/FixtureFiles.h"
 
@@ -168,6 +170,59 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
   EXPECT_LT(MilesFromTruth(best.all.position.latitudeDegrees, best.all.position.longitudeDegrees),
             0.3)
       << best.all.position.latitudeDegrees << " " << best.all.position.longitudeDegrees;
+}
+
+// A packed "dd.mmss" as typed, in degrees (or hours), read digit by digit.
+double Packed(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string digits = text.substr(point + 1) + "0000";
+  return std::stod(text.substr(0, point)) + std::stod(digits.substr(0, 2)) / 60 +
+         std::stod(digits.substr(2, 2)) / 3600;
+}
+
+// Each stored run is one sight of the log with its readings as typed and
+// the spoiled one marked dropped; its Ho and Hc are those at the mean time
+// of the kept readings, worked from the GHA and declination it keeps.
+TEST(RunOfSightsRoad, EachStoredRunIsLoggedWithItsReadingsAndTheOneDropped) {
+  const std::map<int, TypedRun> runs = ReadRuns();
+  ScriptedConsole c;
+  TypeRun(c.keyboard, runs.at(1), true);
+  c.keyboard.key("y").key("x");
+  TypeRun(c.keyboard, runs.at(2), false);
+  c.keyboard.key("y").key("x");
+  ASSERT_FALSE(c.run(RunProgram));
+  FileResult<SightLog> log = SightLog::OpenForReading(c.directory.path() / kSightLogFileName);
+  ASSERT_TRUE(log.ok()) << log.text();
+  const std::vector<LoggedSight> logged = log.value().sights().value();
+  ASSERT_EQ(logged.size(), 2u);
+  for (const auto& [slot, run] : runs) {
+    const LoggedSight& s = logged[2 - static_cast<std::size_t>(slot)];
+    SCOPED_TRACE(run.body);
+    EXPECT_EQ(s.method, SightMethod::kRunOfSights);
+    EXPECT_EQ(s.sightNumber, slot);
+    EXPECT_EQ(s.series, logged[1].series);
+    EXPECT_EQ(std::to_string(s.record.bodyNumber), run.body);
+    EXPECT_FALSE(s.sextantDegrees);
+    EXPECT_EQ(s.heightOfEyeFeet, 8.0f);
+    ASSERT_EQ(s.readings.size(), run.readings.size());
+    for (std::size_t i = 0; i < run.readings.size(); ++i) {
+      EXPECT_NEAR(s.readings[i].utHours, Packed(run.readings[i].ut), 1e-12);
+      EXPECT_NEAR(*s.readings[i].sextantDegrees, Packed(run.readings[i].sextant), 1e-12);
+      EXPECT_EQ(s.readings[i].dropped, run.readings[i].spoiled) << i;
+    }
+    ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees &&
+                s.declinationDegrees);
+    EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60,
+                s.record.interceptNm, 1e-4);
+    EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees,
+                                       *s.ghaDegrees, *s.declinationDegrees)
+                    .altitudeDegrees,
+                *s.computedAltitudeDegrees, 1e-9);
+  }
+  // The ship lies stopped: course 360 from the first run, at no speed.
+  EXPECT_EQ(logged[0].trueCourseDegrees, 360);
+  EXPECT_EQ(logged[0].speedKnots, 0);
+  EXPECT_FALSE(logged[1].trueCourseDegrees);
 }
 
 // "(2) Computer Entry" identifies the star from the first reading and the

@@ -34,13 +34,16 @@ struct Kind {
   const char* temporary;
 };
 constexpr Kind kKinds[] = {
-    {"Sightfil.e", "Sightfil.e.tmp-a1B2c3"},                                // register
-    {"Star.fle", "Star.fle.tmp-ZZZZZZ"},                                    // star cache
-    {"sheet-20261223-183012.png", "sheet-20261223-183012.png.tmp-000000"},  // sheet
-    {"run-20240307-160005.png", "run-20240307-160005.png.tmp-Qw3rTy"},      // run drawn
-    {"sky-20261225-170000.png", "sky-20261225-170000.png.tmp-x9y8z7"},      // sky view
-    {"almanac-20310301-030.txt", "almanac-20310301-030.txt.tmp-AbCdEf"},    // pages' text
-    {"almanac-20310301-030.csv", "almanac-20310301-030.csv.tmp-123456"},    // pages' CSV
+    {"Sightfil.e", "Sightfil.e.tmp-a1B2c3"},                                  // register
+    {"Star.fle", "Star.fle.tmp-ZZZZZZ"},                                      // star cache
+    {"sheet-20261223-183012.png", "sheet-20261223-183012.png.tmp-000000"},    // sheet
+    {"run-20240307-160005.png", "run-20240307-160005.png.tmp-Qw3rTy"},        // run drawn
+    {"sky-20261225-170000.png", "sky-20261225-170000.png.tmp-x9y8z7"},        // sky view
+    {"almanac-20310301-030.txt", "almanac-20310301-030.txt.tmp-AbCdEf"},      // pages' text
+    {"almanac-20310301-030.csv", "almanac-20310301-030.csv.tmp-123456"},      // pages' CSV
+    {"errors-20270104-120000.png", "errors-20270104-120000.png.tmp-eRr0rs"},  // errors drawn
+    {"sightlog-20270104.csv", "sightlog-20270104.csv.tmp-L0gCsv"},            // log's export
+    {"fixes-20270104.gpx", "fixes-20270104.gpx.tmp-F1xGpx"},                  // its fixes
 };
 
 // Started and ended at once, the program has removed the temporary of every

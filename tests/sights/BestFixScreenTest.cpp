@@ -154,7 +154,7 @@ TEST(BestFixScreen, ShowsBothFixesBesideEachOtherWhenASightIsSuspect) {
       {21, At(3, "Common error c +0.8' (within its 95 % bound): press <C> for its fix.")},
       {22, At(3, "Sight #3 is suspect: its residual is a mile or more and over three times the")},
       {23, At(3, "spread of the others. Their fix is on the right; check that sight.")},
-      {24, At(20, "Press <P> for the plotting sheet with the best fix.")},
+      {24, At(3, "Press <P> for the plotting sheet with the best fix, <K> for a known position.")},
       {25, At(20, "Return to the table?       (y/n):")},
   });
   // The letters sit one column after their numbers' last digit.
@@ -389,7 +389,8 @@ TEST(BestFixScreen, SixSightsFitTheScreen) {
   EXPECT_EQ(f.console.row(22),
             At(3, "No sight is suspect: no residual is both a mile or more and over three times"));
   EXPECT_EQ(f.console.row(23), At(3, "the spread of the other sights."));
-  EXPECT_EQ(f.console.row(24), At(20, "Press <P> for the plotting sheet with the best fix."));
+  EXPECT_EQ(f.console.row(24),
+            At(3, "Press <P> for the plotting sheet with the best fix, <K> for a known position."));
   EXPECT_EQ(f.console.row(25), At(20, "Return to the table?       (y/n):"));
   EXPECT_EQ(f.console.screen.row(), 25);
   EXPECT_EQ(f.console.screen.column(), 54) << "the cursor waits after the question";
@@ -456,17 +457,19 @@ TEST(BestFixScreen, NotesThatDoNotFitAreShownOnPages) {
     BestFixScreen f(spoiled);
     for (const std::string& key : page.keys) f.console.keyboard.key(key);
     ASSERT_FALSE(f.run());
-    f.expectRows({{20, Placed({{5, "6"},
-                               {13, "6"},
-                               {19, "2.9 a"},
-                               {26, "120.0"},
-                               {38, "0.7 a"},
-                               {64, "0.0"},
-                               {75, "5.8"}})},
-                  {21, page.first},
-                  {22, page.second},
-                  {23, page.turn},
-                  {24, At(20, "Press <P> for the plotting sheet with the best fix.")}});
+    f.expectRows(
+        {{20, Placed({{5, "6"},
+                      {13, "6"},
+                      {19, "2.9 a"},
+                      {26, "120.0"},
+                      {38, "0.7 a"},
+                      {64, "0.0"},
+                      {75, "5.8"}})},
+         {21, page.first},
+         {22, page.second},
+         {23, page.turn},
+         {24,
+          At(3, "Press <P> for the plotting sheet with the best fix, <K> for a known position.")}});
   }
 }
 

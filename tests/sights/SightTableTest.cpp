@@ -7,6 +7,7 @@
 #include "plotting/SheetLayout.h"
 #include "sightmath/RegisterFile.h"
 #include "sights/RegisterOperations.h"
+#include "sights/SightLogging.h"
 #include "sights/SightTable.h"
 
 namespace sextavo {
@@ -128,7 +129,8 @@ TEST(StoreQuestion, YStoresTheRegisterAndNLeavesTheFile) {
     t.keyboard.key("Y").key("N").key(store ? "y" : "n").key("x");
     ASSERT_TRUE(t.run([&](Platform& p) {
       p.screen.locate(12, 1);
-      StoreQuestionAndTable(t.navigator);
+      StoreQuestionAndTable(t.navigator,
+                            CurrentSightEntry(t.navigator, SightMethod::kBuiltInAlmanac));
     }));
     EXPECT_TRUE(t.keyboard.empty());
     EXPECT_EQ(FileText(t.registerFile()),
@@ -143,7 +145,8 @@ TEST(StoreQuestion, IsWrittenAtColumnTwenty) {
   SeriesAtSightThree t;
   ASSERT_FALSE(t.run([&](Platform& p) {
     p.screen.locate(12, 1);
-    StoreQuestionAndTable(t.navigator);
+    StoreQuestionAndTable(t.navigator,
+                          CurrentSightEntry(t.navigator, SightMethod::kBuiltInAlmanac));
   }));
   EXPECT_EQ(t.row(12), At(20, "Do you want to store these data? (y/n)"));
   EXPECT_EQ(t.screen.row(), 13);
@@ -155,7 +158,8 @@ TEST(StoreQuestion, AFailedStoreIsReportedAndTheTableStillShowsTheSight) {
   t.keyboard.key("y").line("").key("x");
   ASSERT_TRUE(t.run([&](Platform& p) {
     p.screen.locate(12, 1);
-    StoreQuestionAndTable(t.navigator);
+    StoreQuestionAndTable(t.navigator,
+                          CurrentSightEntry(t.navigator, SightMethod::kBuiltInAlmanac));
   }));
   EXPECT_EQ(t.row(11), At(15, "Int       5.0     3.0     0.0     0.0     0.0     0.0"));
   EXPECT_FALSE(fs::exists(t.registerFile()));

@@ -30,6 +30,9 @@
 #include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "sightlog/FixesGpx.h"
+#include "sightlog/SightLog.h"
+#include "sightlog/SightLogCsv.h"
 #include "sights/RegisterOperations.h"
 #include "support/FixedCalendar.h"
 #include "support/MemoryPrinter.h"
@@ -129,6 +132,19 @@ void DumpFiles(const std::filesystem::path& directory, std::ostream& out) {
     if (name.rfind("sheet-", 0) == 0) name = "sheet-*.png";
     if (name.rfind("run-", 0) == 0) name = "run-*.png";
     if (name.rfind("sky-", 0) == 0) name = "sky-*.png";
+    if (name.rfind("errors-", 0) == 0) name = "errors-*.png";
+    // The sight log is told by what it holds, as its export writes it: its
+    // pages of SQLite say nothing a reader can compare.
+    if (name == kSightLogFileName) {
+      FileResult<SightLogContents> log = ReadSightLog(path);
+      out << "--- file " << name << " (its sights and fixes)\n";
+      if (log) {
+        out << SightLogCsv(log.value().sights) << FixesGpx(log.value().fixes, "dump") << "\n";
+      } else {
+        out << log.text() << "\n";
+      }
+      continue;
+    }
     out << "--- file " << name << " (" << bytes.size() << " bytes, fnv " << std::hex
         << Fnv(bytes.data(), bytes.size()) << std::dec << ")\n";
     if (path.extension() != ".png") out << bytes << "\n";
