@@ -11,9 +11,11 @@
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
 #include "shell/Picture.h"
+#include "sightlog/SightLog.h"
 #include "sightlog/UtcInstant.h"
 #include "sightmath/CompassCheck.h"
 #include "sightmath/ComputedAltitude.h"
+#include "sights/SightLogging.h"
 #include "sights/SightSeries.h"
 #include "sights/SightSteps.h"
 #include "sights/SunMoonStarReduction.h"
@@ -148,7 +150,36 @@ std::string NamedField(double eastDegrees) {
   return std::string(digits < 5 ? 5 - digits : 0, ' ') + text;
 }
 
-void WriteCheck(Navigator& n, const CheckEntry& entry, const CheckResult& result) {
+// The check as the sight log keeps it.
+LoggedCompassCheck LoggedCheckOf(const Navigator& n, const CheckEntry& entry,
+                                 const CheckResult& result) {
+  LoggedCompassCheck check;
+  check.julianDay = n.work.julianDay;
+  check.bodyNumber = entry.body;
+  check.bodyName = n.almanac.results.bodies.name[entry.body];
+  check.dr = {n.work.drLatitudeDegrees, n.work.drLongitudeDegrees};
+  check.altitudeDegrees = result.place.altitudeDegrees;
+  check.trueAzimuthDegrees = result.place.azimuthDegrees;
+  if (result.amplitude) check.amplitudeBearingDegrees = result.amplitude->bearingDegrees;
+  check.compassBearingDegrees = entry.compassBearing;
+  check.compassErrorDegrees = result.error;
+  check.variationDegrees = entry.variation;
+  check.deviationDegrees = result.deviation;
+  return check;
+}
+
+// Keeps the check in the sight log; the line the navigator is to be told:
+// "" when it was logged, the log's note when a damaged log was moved
+// aside, or why it could not be logged.
+std::string LogCheck(const Navigator& n, const CheckEntry& entry, const CheckResult& result) {
+  const FileResult<LoggedAs> logged =
+      LogCompassCheck(SightLogPath(n), LoggedCheckOf(n, entry, result));
+  if (logged) return logged.value().note;
+  return logged.text() + " The check is not kept.";
+}
+
+void WriteCheck(Navigator& n, const CheckEntry& entry, const CheckResult& result,
+                const std::string& logNote) {
   Screen& screen = n.screen;
   const SightWork& w = n.work;
   screen.clear();
@@ -186,7 +217,13 @@ void WriteCheck(Navigator& n, const CheckEntry& entry, const CheckResult& result
   TextAt(screen, 19, kValueColumn,
          "named E when the compass reads less than true, W when it reads more.");
   if (result.place.altitudeDegrees < kBelowTheHorizonDegrees) {
-    TextAt(screen, 21, kValueColumn, "CAUTION! The body is below the horizon.");
+    TextAt(screen, 20, kValueColumn, "CAUTION! The body is below the horizon.");
+  }
+  // What became of the check in the sight log, where it was not kept as
+  // it should be: rows 21 and 22.
+  if (!logNote.empty()) {
+    screen.locate(21, 1);
+    WrappedLines(screen, "  ", logNote);
   }
   TextAt(screen, 23, 7, "Press RETURN for another bearing, <X> for the main menu");
 }
@@ -238,7 +275,8 @@ void RunCompassCheck(Navigator& n) {
   entry.compassBearing = BearingEntry(n);
   entry.variation = VariationEntry(n);
   for (;;) {
-    WriteCheck(n, entry, WorkCheck(n, entry));
+    const CheckResult result = WorkCheck(n, entry);
+    WriteCheck(n, entry, result, LogCheck(n, entry, result));
     if (WaitForKey(n.platform, {keys::kEnter, "x", "X"}) != keys::kEnter) return;
     // The next bearing of the watch: a new time, the same DR, body and
     // variation, told above the bearing prompt.

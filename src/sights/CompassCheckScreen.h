@@ -33,7 +33,9 @@ std::string EastWestText(double eastDegrees);
 // body's true azimuth from the program's almanac at that moment, the Sun's
 // amplitude when its centre is within 1 degree of the visible horizon, the
 // compass error (true less compass) and, with a variation, the deviation
-// (the error less the variation), each named E or W. Enter takes another
+// (the error less the variation), each named E or W. Each check is kept
+// in the sight log (its table of checks, of kind "compass"); a log that
+// cannot take it is told in a line under the result. Enter takes another
 // bearing at a new time with the same DR, body and variation, as a watch
 // does; X goes back to the main menu.
 void RunCompassCheck(Navigator& navigator);

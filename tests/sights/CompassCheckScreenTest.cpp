@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ScriptedConsole.h"
 #include "SightsTestSupport.h"
+#include "sightlog/SightLog.h"
 #include "sights/CompassCheckScreen.h"
 
 namespace sextavo {
@@ -165,6 +168,46 @@ TEST(CompassCheckScreen, RefusedEntriesAreToldAndAskedAgain) {
       {15, At(10, "Variation...........:    0.0")},
       {16, At(10, "Deviation...........:   51.4 E")},
   });
+}
+
+// Each check is kept in the sight log, of kind "compass", the next bearing
+// of the watch a check of its own; a log that cannot take it is told under
+// the result, which stands all the same.
+TEST(CompassCheckScreen, EachCheckIsKeptInTheSightLog) {
+  CompassConsole c;
+  TypeChannelSunrise(c.keyboard);
+  c.keyboard.key(keys::kEnter).key("n").line("6,21,2026").line("4.30").line("55").key("x");
+  EXPECT_TRUE(c.runCheck());
+  FileResult<SightLog> log = SightLog::OpenForReading(c.directory.path() / kSightLogFileName);
+  ASSERT_TRUE(log.ok()) << log.text();
+  const std::vector<LoggedCompassCheck> checks = log.value().compassChecks().value();
+  ASSERT_EQ(checks.size(), 2u);
+  const LoggedCompassCheck& sunrise = checks[0];
+  EXPECT_EQ(sunrise.bodyNumber, 200);
+  EXPECT_EQ(sunrise.bodyName, "SUN");
+  EXPECT_EQ(sunrise.dr.latitudeDegrees, 50);
+  EXPECT_EQ(sunrise.dr.longitudeDegrees, 4);
+  EXPECT_NEAR(sunrise.julianDay, 2461212.5 + (4 + 11.0 / 60 + 22.0 / 3600) / 24, 1e-9);
+  // ephem's 051.40 and 050.82, within a tenth of a degree.
+  EXPECT_NEAR(sunrise.trueAzimuthDegrees, 51.40, 0.1);
+  ASSERT_TRUE(sunrise.amplitudeBearingDegrees.has_value());
+  EXPECT_NEAR(*sunrise.amplitudeBearingDegrees, 50.82, 0.1);
+  EXPECT_EQ(sunrise.compassBearingDegrees, 54.4);
+  EXPECT_NEAR(sunrise.compassErrorDegrees, sunrise.trueAzimuthDegrees - 54.4, 1e-12);
+  EXPECT_EQ(sunrise.variationDegrees, -2.0);
+  EXPECT_NEAR(*sunrise.deviationDegrees, sunrise.compassErrorDegrees + 2, 1e-12);
+  EXPECT_EQ(checks[1].compassBearingDegrees, 55.0);
+  EXPECT_FALSE(checks[1].amplitudeBearingDegrees.has_value());
+
+  CompassConsole blocked;
+  std::filesystem::create_directory(blocked.directory.path() / kSightLogFileName);
+  TypeChannelSunrise(blocked.keyboard);
+  EXPECT_FALSE(blocked.runCheck());
+  EXPECT_EQ(blocked.row(14), At(10, "Compass error.......:    3.0 W"));
+  EXPECT_EQ(blocked.row(21),
+            "  Sightlog.db cannot be opened (unable to open database file). The check is not");
+  EXPECT_EQ(blocked.row(22), "  kept.");
+  EXPECT_EQ(blocked.row(23), At(7, "Press RETURN for another bearing, <X> for the main menu"));
 }
 
 TEST(ReadVariationText, DegreesAndTheSideEastPositive) {
