@@ -414,6 +414,9 @@ std::optional<std::pair<FrameCrossing, FrameCrossing>> FrameCrossings(const Shee
   // The segment's parameter t from 0 (first end) to 1 at each side it
   // crosses (Liang and Barsky): entering where it comes inside, leaving
   // where it goes out.
+  // A line of position runs from x = 240 to x = -240 (or from far north to
+  // far south): where it starts and ends on the frame's east and west sides
+  // the clipping below leaves these sides as they are.
   double enter = 0;
   double leave = 1;
   FrameSide enterSide = FrameSide::kEast;

@@ -9,6 +9,7 @@
 #include "shell/Console.h"
 #include "sights/BestFixScreen.h"
 #include "sights/FixScreen.h"
+#include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightLogging.h"
 
@@ -24,9 +25,10 @@ int DirectionColumn(int slot) { return 18 + 8 * slot; }
 
 }  // namespace
 
-std::optional<SheetFix> SeriesFix(const SightRegister& sights) {
+std::optional<SheetFix> SeriesFix(const Navigator& navigator) {
+  const SightRegister& sights = navigator.sights;
   if (sights.previousSightNumber == 0) return std::nullopt;
-  const BestFix best = ComputeBestFix(sights);
+  const BestFix best = ComputeBestFix(sights, LearnedLineSigmas(navigator).sigmaNm);
   if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel || best.reach != FixReach::kHolds) {
     return std::nullopt;
   }
@@ -90,7 +92,7 @@ void RunSightTable(Navigator& navigator, const std::string& notice) {
       if (RunBestFix(navigator) == FixOutcome::kMainMenu) return;
     } else {
       navigator.screen.clear();
-      const std::optional<SheetFix> fix = SeriesFix(navigator.sights);
+      const std::optional<SheetFix> fix = SeriesFix(navigator);
       ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber,
                         nullptr, fix ? &*fix : nullptr);
     }

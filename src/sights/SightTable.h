@@ -20,10 +20,11 @@ void DrawSightTable(Navigator& navigator);
 
 // The fix the plotting sheet of the table writes: of two sights their
 // crossing ("Fix"), of more the best fix from all of them ("Best fix"), as
-// the fix screens lay the lines off from the DR of the last sight. None for
+// the best fix screen finds it (the lines laid off from the DR of the last
+// sight, each of the sigma the sight log has learned for it). None for
 // a single sight, lines that give no fix, or a fix the best fix screen
 // refuses (an intercept or the crossing beyond the lines' reach).
-std::optional<SheetFix> SeriesFix(const SightRegister& sights);
+std::optional<SheetFix> SeriesFix(const Navigator& navigator);
 
 // The table and its keys until "x"/"X" or the fix's way to the main menu:
 // "c"/"C" the fix, "a"/"A" the best fix from all sights, "p"/"P" the

@@ -249,7 +249,7 @@ TEST(SightTable, TheSheetWritesTheFixOfTheSeries) {
   s.slots[2] = {100, 40, 30, 2460370.2, 196, 3.0f, 90};
   s.sightNumber = 2;
   s.previousSightNumber = 1;
-  EXPECT_FALSE(SeriesFix(s).has_value());
+  EXPECT_FALSE(SeriesFix(far.navigator).has_value());
 }
 
 TEST(SightTable, WithOneSightBothFixesSayThereAreNoOtherSights) {
