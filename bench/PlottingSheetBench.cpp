@@ -32,7 +32,7 @@ void DrawTheSheet(benchmark::State& state, CanvasMode mode, double latitude) {
     sextavo::WorldRaster raster = sextavo::NewSheetRaster(layout);
     sextavo::DrawSheet(raster, layout, {slots, 6});
     sextavo::Screen text(layout.textRows);
-    sextavo::WriteSheetText(text, raster.raster(), layout, {slots, 6});
+    sextavo::WriteSheetText(text, raster, layout, {slots, 6});
     benchmark::DoNotOptimize(raster.raster().pixels.data());
   }
 }
@@ -115,7 +115,7 @@ void ComposeForTheWindow(benchmark::State& state) {
   sextavo::WorldRaster raster = sextavo::NewSheetRaster(layout);
   sextavo::DrawSheet(raster, layout, {slots, 6});
   sextavo::Screen text(layout.textRows);
-  sextavo::WriteSheetText(text, raster.raster(), layout, {slots, 6});
+  sextavo::WriteSheetText(text, raster, layout, {slots, 6});
   for (auto _ : state) {
     auto picture = sextavo::ComposeTextOverRaster(raster.raster(), text, layout.colour);
     benchmark::DoNotOptimize(picture.pixels.data());

@@ -6,6 +6,7 @@
 #include "pages/AlmanacPages.h"
 #include "planner/TwilightPlanner.h"
 #include "sailings/Sailings.h"
+#include "sights/CompassCheckScreen.h"
 #include "sights/ExternalAlmanacReduction.h"
 #include "sights/NoonSights.h"
 #include "sights/RunOfSightsScreen.h"
@@ -30,6 +31,7 @@ constexpr HeadingLine kSunEventsHeading[] = {{32, "SUN AZIMUTH"}, {29, "RISE & S
 constexpr HeadingLine kRunOfSightsHeading[] = {{28, "RUN OF SIGHTS"}};
 constexpr HeadingLine kAlmanacPagesHeading[] = {{34, "ALMANAC PAGES"}};
 constexpr HeadingLine kTwilightPlannerHeading[] = {{30, "TWILIGHT STAR PLANNER"}};
+constexpr HeadingLine kCompassCheckHeading[] = {{34, "COMPASS CHECK"}};
 
 bool RunSailingActivity(Navigator& n) {
   RunSailing(n.platform, n.activityChoice);
@@ -124,6 +126,11 @@ constexpr ActivityEntry kActivities[] = {
      RunAlmanacPages},
     // Row 23: the sight log at column 17 (its own screens; no sight header).
     {{"Ll", {23, 17, "(L) Sight Log"}}, {}, RunSightLogActivity},
+    // Row 23: the compass check at column 40 (the date, time and DR as
+    // choice 9 takes them; any body, so full almanac queries).
+    {{"Cc", {23, 40, "(C) Compass Check"}},
+     {.choice = activity::kSunEvents, .heading = kCompassCheckHeading},
+     ThenMainMenu<RunCompassCheck>},
 };
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace sextavo {
 namespace {
 
 constexpr std::string_view kSynopsis =
-    "sextavo [--help | --version | --log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]";
+    "sextavo [-h | --help | --version | --log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]";
 constexpr std::string_view kPagesSynopsis = "sextavo --pages YYYY-MM-DD [DAYS] [--csv]";
 
 void WriteHelp(const FileLocations& files, std::ostream& out) {
-  out << "Usage: sextavo [--help | --version | --log-csv]\n"
+  out << "Usage: sextavo [-h | --help | --version | --log-csv]\n"
       << "       " << kPagesSynopsis << "\n"
       << "Marine celestial navigation at the chart table: great circle and rhumbline\n"
          "sailing, dead reckoning, sight reduction from a printed almanac or with the\n"
@@ -24,13 +24,15 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "fixes and a plotting sheet, noon sights, star identification, a list of star\n"
          "positions, the Sun's azimuth and the day's rise, set and twilight times, a\n"
          "twilight star planner (when to take star sights and the best bodies for a fix),\n"
-         "the daily pages of a nautical almanac for any days of 1800 to 2199, and a log\n"
-         "of every sight stored, from which it learns the navigator's own error.\n"
+         "the daily pages of a nautical almanac for any days of 1800 to 2199, a compass\n"
+         "check (a body's true azimuth, the Sun's amplitude, the compass error and\n"
+         "deviation), and a log of every sight stored, from which it learns the\n"
+         "navigator's own error.\n"
          "\n"
          "Sextavo runs full-screen in a terminal of at least 80 columns and 25 rows and\n"
          "is driven from its main menu; X at the menu ends it.\n"
          "\n"
-         "  --help     display this help and exit\n"
+         "  -h, --help display this help and exit\n"
          "  --version  output version information and exit\n"
          "  --log-csv  write the sight log (Sightlog.db in the working directory) to\n"
          "             standard output as comma-separated values, a header row and one\n"
@@ -47,12 +49,15 @@ void WriteHelp(const FileLocations& files, std::ostream& out) {
          "             and 1 when standard output cannot be written\n"
          "\n"
          "Files: Sightfil.e (the current series of sights), Sightlog.db (every stored\n"
-         "sight, for good) and Star.fle (updated star places) in the working directory;\n"
-         "planet files yr-NNNN.dat in the working directory or in\n"
+         "sight, for good) and Star.fle (updated star places) in the working directory,\n"
+         "with the pages' almanac-*.txt and .csv and the pictures sheet-*.png, run-*.png,\n"
+         "sky-*.png and errors-*.png; planet files yr-NNNN.dat in the working directory\n"
+         "or in\n"
       << files.dataDirectory.string() << ".\n"
       << "\n"
          "The day's events (choice 9) are in local mean time of the DR meridian (UT less\n"
-         "the longitude in time; the equation of time is in them):\n"
+         "the longitude in time; the equation of time is in them), with UTC and the\n"
+         "ship's zone time beside them:\n"
          "  UTC = local mean time + west longitude / 15 h (an east longitude negative)\n"
          "  zone time = UTC - zone (the zone in hours, west positive)\n"
          "\n"
@@ -150,17 +155,21 @@ bool ReadPagesArguments(const std::vector<Argument>& arguments, std::ostream& er
     err << "sextavo: --pages needs a date; usage: " << kPagesSynopsis << "\n";
     return false;
   }
+  // One line for every date refused, whether its form is wrong (3/1/2031,
+  // 2031-13-01) or the calendar has no such day (2031-02-29).
   const std::string_view date = arguments[1].text;
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
-      !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2)) ||
-      Number(date.substr(5, 2)) < 1 || Number(date.substr(5, 2)) > 12 ||
-      Number(date.substr(8, 2)) < 1 || Number(date.substr(8, 2)) > 31) {
+  const bool form = date.size() == 10 && date[4] == '-' && date[7] == '-' &&
+                    AllDigits(date.substr(0, 4)) && AllDigits(date.substr(5, 2)) &&
+                    AllDigits(date.substr(8, 2));
+  if (form) {
+    pages.request.first = DateOfNumbers(Number(date.substr(0, 4)), Number(date.substr(5, 2)),
+                                        Number(date.substr(8, 2)));
+  }
+  if (!form || !pages.request.first.ok()) {
     err << "sextavo: " << Quoted(date) << " is not a date YYYY-MM-DD; usage: " << kPagesSynopsis
         << "\n";
     return false;
   }
-  pages.request.first = DateOfNumbers(Number(date.substr(0, 4)), Number(date.substr(5, 2)),
-                                      Number(date.substr(8, 2)));
   bool daysGiven = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i].text;
@@ -202,7 +211,7 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string_view>& argume
     task.pages = read;
     return std::nullopt;
   }
-  const bool help = first.option && first.text == "--help";
+  const bool help = first.option && (first.text == "--help" || first.text == "-h");
   const bool version = first.option && first.text == "--version";
   const bool logCsv = first.option && first.text == "--log-csv";
   if (!help && !version && !logCsv) {

@@ -94,4 +94,12 @@ inline std::string At(int column, const std::string& text) {
   return std::string(column - 1, ' ') + text;
 }
 
+// Texts at columns of one row (a row of the screen, 80 columns), trailing
+// blanks removed.
+inline std::string Placed(std::initializer_list<std::pair<int, std::string>> pieces) {
+  std::string row(Screen::kColumns, ' ');
+  for (const auto& [column, text] : pieces) row.replace(column - 1, text.size(), text);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
 }  // namespace sextavo::testing

@@ -292,4 +292,14 @@ std::string RoundedMagnitudeText(double value, int decimals) {
   return result;
 }
 
+std::string SignedRoundedText(double value, int decimals) {
+  const std::string magnitude = RoundedMagnitudeText(value, decimals);
+  const bool zero = magnitude.find_first_not_of("0.") == std::string::npos;
+  // The sign first, then a 0 before a point that would open the digits.
+  std::string text;
+  if (!zero) text += value < 0 ? '-' : '+';
+  if (magnitude.empty() || magnitude.front() == '.') text += '0';
+  return text + magnitude;
+}
+
 }  // namespace sextavo

@@ -37,4 +37,9 @@ std::string PlainDouble(double value);
 // (2.675, 2) -> "2.68", (0.25, 1) -> ".3", (59.95, 1) -> "60.0".
 std::string RoundedMagnitudeText(double value, int decimals);
 
+// A finite value rounded to `decimals` places as RoundedMagnitudeText rounds it, with
+// a 0 before the point and its sign, but no sign where it shows as zero:
+// (0.0712, 2) -> "+0.07", (-0.05, 2) -> "-0.05", (-0.004, 2) -> "0.00".
+std::string SignedRoundedText(double value, int decimals);
+
 }  // namespace sextavo

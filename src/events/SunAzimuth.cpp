@@ -61,7 +61,7 @@ void WriteSunAzimuthScreen(Navigator& n, const SunAtMoment& sun, const RiseSetEv
   PictureLine(screen, 32, "AZIMUTH: ###.# Deg", {sun.azimuthDegrees});
   EndLines(screen, 2);
 
-  WriteEventsBlock(screen, events);
+  WriteEventsBlock(screen, events, {w.drLongitudeDegrees, w.zoneDescription});
   screen.endLine();
   WriteAt(screen, 1, "      Press any key for main menu");
 }
@@ -71,6 +71,7 @@ void RunSunAzimuth(Navigator& n, RiseSetEvents& events) {
   SightHeader(n);
   DateTimeStep(n);
   DrEntryStep(n);
+  ZoneStep(n);
   const SunAtMoment sun = SunNow(n);
   events = EventsOfTheDay(n);
   WriteSunAzimuthScreen(n, sun, events);

@@ -81,7 +81,13 @@ void AddMessage(const std::string& message, PrintedPage& page) {
 
 std::string HourText(int hour) { return Digits(hour, 2, '0'); }
 
-PrintedPage PlanetsPage(const PageDay& day) {
+// The table whose heads are the page's last `headings` lines; its last
+// line is set when its body is written.
+PageTable TableHeadedBy(const PrintedPage& page, std::size_t headings) {
+  return {page.size() - headings, headings, page.size() - 1};
+}
+
+PrintedPage PlanetsPage(const PageDay& day, std::vector<PageTable>& tables) {
   // The first page of the day names the delta T of its places.
   PrintedPage page{Title(day, "PLANETS"), "Delta T " + TenthsText(day.deltaTSeconds, 5) + " s"};
   Line names, heads;
@@ -95,6 +101,7 @@ PrintedPage PlanetsPage(const PageDay& day) {
   }
   page.push_back(names.text());
   page.push_back(heads.text());
+  PageTable hours = TableHeadedBy(page, 2);
   for (int h = 0; h < 24; ++h) {
     if (h > 0 && h % kHoursInABlock == 0) page.push_back("");
     Line row;
@@ -121,6 +128,8 @@ PrintedPage PlanetsPage(const PageDay& day) {
   }
   page.push_back(vd.text());
   page.push_back(passes.text());
+  hours.lastLine = page.size() - 1;
+  tables.push_back(hours);
   if (!day.planetMessage.empty()) {
     page.push_back("");
     AddMessage(day.planetMessage, page);
@@ -135,12 +144,13 @@ std::string StarEntry(const PageStar& star) {
   return entry.text();
 }
 
-PrintedPage SunMoonStarsPage(const PageDay& day) {
+PrintedPage SunMoonStarsPage(const PageDay& day, std::vector<PageTable>& tables) {
   PrintedPage page{Title(day, "ARIES, SUN, MOON AND STARS")};
   Line heads;
   heads.at(1, "UT").at(4, "ARIES GHA").at(16, "SUN GHA").at(27, "Dec");
   heads.at(34, "MOON GHA").at(46, "v").at(51, "Dec").at(60, "d").at(64, "HP");
   page.push_back(heads.text());
+  PageTable hours = TableHeadedBy(page, 1);
   for (int h = 0; h < 24; ++h) {
     if (h > 0 && h % kHoursInABlock == 0) page.push_back("");
     const PageHour& hour = day.hours[h];
@@ -154,6 +164,8 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
     row.at(62, ArcminutesText(hour.moon.horizontalParallaxDegrees, 4));
     page.push_back(row.text());
   }
+  hours.lastLine = page.size() - 1;
+  tables.push_back(hours);
   Line starHeads;
   for (int half = 0; half < 2; ++half) {
     const int offset = kStarHalfOffset * half;
@@ -161,6 +173,7 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
     starHeads.at(offset + 33, "Dec");
   }
   page.push_back(starHeads.text());
+  PageTable stars = TableHeadedBy(page, 1);
   for (int i = 0; i < kStarRows; ++i) {
     Line row;
     for (int half = 0; half < 2; ++half) {
@@ -169,6 +182,8 @@ PrintedPage SunMoonStarsPage(const PageDay& day) {
     }
     page.push_back(row.text());
   }
+  stars.lastLine = page.size() - 1;
+  tables.push_back(stars);
   return page;
 }
 
@@ -188,7 +203,7 @@ std::string LatitudeText(double latitude) {
   return std::string(1, latitude > 0 ? 'N' : 'S').append(Digits(whole, 2, ' '));
 }
 
-PrintedPage SunMoonDayPage(const PageDay& day) {
+PrintedPage SunMoonDayPage(const PageDay& day, std::vector<PageTable>& tables) {
   PrintedPage page{Title(day, "SUN AND MOON: TWILIGHT, RISING, SETTING"), ""};
   Line sun;
   sun.at(1, "SUN").at(7, "SD " + ArcminutesText(day.sunSemidiameterDegrees, 4));
@@ -212,6 +227,7 @@ PrintedPage SunMoonDayPage(const PageDay& day) {
   heads.at(1, "Lat").at(7, "Naut.").at(15, "Civil").at(22, "Sunrise").at(31, "Sunset");
   heads.at(39, "Civil").at(47, "Naut.").at(55, "Moonrise").at(65, "Moonset");
   page.push_back(heads.text());
+  PageTable latitudes = TableHeadedBy(page, 2);
   for (std::size_t k = 0; k < day.latitudes.size(); ++k) {
     if (k > 0 && k % 5 == 0) page.push_back("");
     const LatitudeEvents& events = day.latitudes[k];
@@ -221,6 +237,8 @@ PrintedPage SunMoonDayPage(const PageDay& day) {
       row.at(kEventColumns[e], PageTimeText(events.times[e]));
     page.push_back(row.text());
   }
+  latitudes.lastLine = page.size() - 1;
+  tables.push_back(latitudes);
   page.push_back("");
   page.push_back(std::string(kAboveAllDayMark) + " above the horizon all day          " +
                  std::string(kTwilightAllNightMark) + " twilight all night");
@@ -271,9 +289,15 @@ std::string PageTimeText(const PageTime& time) {
 
 std::string ArcminutesText(double degrees, int width) { return TenthsText(degrees * 60, width); }
 
-std::vector<PrintedPage> DayPages(const PageDay& day) {
-  return {PlanetsPage(day), SunMoonStarsPage(day), SunMoonDayPage(day)};
+DayText DayPagesWithTables(const PageDay& day) {
+  DayText text;
+  text.tables.resize(3);
+  text.pages = {PlanetsPage(day, text.tables[0]), SunMoonStarsPage(day, text.tables[1]),
+                SunMoonDayPage(day, text.tables[2])};
+  return text;
 }
+
+std::vector<PrintedPage> DayPages(const PageDay& day) { return DayPagesWithTables(day).pages; }
 
 void AppendPagesText(const PageDay& day, bool firstDay, std::string& text) {
   bool first = firstDay;

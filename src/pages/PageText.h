@@ -31,6 +31,25 @@ inline constexpr int kPrintedPageLines = 58;
 
 std::vector<PrintedPage> DayPages(const PageDay& day);
 
+// A table of a printed page, by line numbers of the page from 0: the lines
+// that head its columns and the last line of the body under them. A screen
+// that shows the page from within the body shows those lines above it.
+struct PageTable {
+  std::size_t firstHeading = 0;
+  std::size_t headings = 0;
+  std::size_t lastLine = 0;
+};
+
+// The day's pages with their tables, page by page: the planets' hourly
+// table (the names and the column heads), the hourly table of Aries, the Sun
+// and the Moon, the stars, and the table of latitudes (its two lines of
+// heads).
+struct DayText {
+  std::vector<PrintedPage> pages;
+  std::vector<std::vector<PageTable>> tables;
+};
+DayText DayPagesWithTables(const PageDay& day);
+
 // The day's text as the text file and the command line hold it and the
 // printer receives it: every line ended by a line feed, and a line holding a
 // form feed before every printed page but the first of the first day (so

@@ -13,12 +13,10 @@ namespace sextavo {
 
 namespace {
 
-// One line on err for a request the pages do not make; "" when they do.
+// One line on err for a request of a calendar date that the pages do not
+// make; "" when they do.
 std::string RequestProblem(const PagesRequest& request) {
   const CalendarDate& first = request.first;
-  if (!first.ok()) {
-    return "there is no date " + IsoDateText(first);
-  }
   if (!IsPageDate(first)) {
     return "the pages cover " + IsoDateText(kFirstPageDate) + " to " + IsoDateText(kLastPageDate) +
            ", not " + IsoDateText(first);

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "core/Angles.h"
+#include "core/PositionText.h"
+#include "core/ShipsTime.h"
 #include "shell/Picture.h"
 #include "sightmath/JulianDay.h"
 #include "sights/LearnedErrors.h"
@@ -16,8 +18,11 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 constexpr int kLabelColumn = 3;
-constexpr int kValueColumn = 37;  // the moments' UTC values
-constexpr int kLmtColumn = 61;    // and their local mean times
+// The moments' clocks: UTC, local mean time and zone time, each at most
+// "00:02 +1 day".
+constexpr int kUtcColumn = 37;
+constexpr int kLmtColumn = 53;
+constexpr int kZoneColumn = 69;
 constexpr int kDrColumn = 52;
 constexpr int kMembersColumn = 15;  // the bodies of a set
 // The figures of a set: the spread of its azimuths, and its two ellipses
@@ -38,18 +43,6 @@ std::string Trimmed(std::string line) {
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
 }
-
-}  // namespace
-
-std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative) {
-  const DegreesMinutes split = SplitDegreesForDisplay(std::fabs(angle), 1);
-  char text[24];
-  std::snprintf(text, sizeof text, "%*d %04.1f %c", degreeDigits, static_cast<int>(split.degrees),
-                split.minutes, angle < 0 ? negative : positive);
-  return text;
-}
-
-namespace {
 
 // Whole minutes from midnight (a Julian date ending in .5) to the instant
 // on the shifted clock, rounded.
@@ -110,10 +103,14 @@ std::string ClockText(double julianDay, double offsetHours) {
   return text;
 }
 
-std::string ClockDateText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
-  const long minutes = MinutesFrom(LocalMidnight(r), julianDay, offsetHours);
-  const auto days = static_cast<int>(std::floor(static_cast<double>(minutes) / 1440));
-  return DatePicture(DaysAfter(r.date, days));
+std::string MomentClockText(const TwilightPlanRequest& r, double julianDay, double offsetHours) {
+  const ClockReading reading = ClockAt((julianDay - LocalMidnight(r)) * 1440 + offsetHours * 60);
+  std::string text = ClockReadingText(reading);
+  if (reading.days != 0) {
+    text += ' ';
+    text += DayMarkText(reading.days);
+  }
+  return text;
 }
 
 std::string TwilightLine(const TwilightPlan& plan) {
@@ -135,29 +132,30 @@ std::vector<std::string> MomentLines(const TwilightPlan& plan) {
     Put(line, kLabelColumn, WhyNoSightTime(plan));
     return {Trimmed(line)};
   }
-  const double lmt = LocalMeanTimeOffset(plan.request);
-  std::string sight;
-  Put(sight, kLabelColumn,
+  const TwilightPlanRequest& r = plan.request;
+  // The clocks: UTC, local mean time of the DR meridian, the ship's zone time.
+  const double offsets[] = {0, LocalMeanTimeOffset(r), -static_cast<double>(r.zoneDescription)};
+  const int columns[] = {kUtcColumn, kLmtColumn, kZoneColumn};
+  const auto row = [&](const std::string& label, double julianDay) {
+    std::string line;
+    Put(line, kLabelColumn, label);
+    for (int k = 0; k < 3; ++k) Put(line, columns[k], MomentClockText(r, julianDay, offsets[k]));
+    return Trimmed(line);
+  };
+  std::string heading;
+  Put(heading, kUtcColumn, "UTC");
+  Put(heading, kLmtColumn, "LMT");
+  Put(heading, kZoneColumn, "ZT " + ZoneDescriptionText(r.zoneDescription));
+
+  const bool morning = r.twilight == Twilight::kMorning;
+  const std::string sightLabel =
       m.atLowest ? "Sight time (Sun lowest " +
                        Trim(FormatPicture("+##.#", {m.lowestAltitudeDegrees})) + " deg):"
-                 : std::string("Sight time (Sun at -9 deg):"));
-  Put(sight, kValueColumn,
-      ClockText(m.sightJulianDay, 0) + " UTC " +
-          Trim(ClockDateText(plan.request, m.sightJulianDay, 0)));
-  Put(sight, kLmtColumn, ClockText(m.sightJulianDay, lmt) + " LMT");
-
-  const bool morning = plan.request.twilight == Twilight::kMorning;
-  std::string window;
-  Put(window, kLabelColumn,
-      "Window (Sun " + EndName(m.windowStart, !morning) + " to " + EndName(m.windowEnd, morning) +
-          "):");
-  Put(window, kValueColumn,
-      ClockText(m.windowStart.julianDay, 0) + " to " + ClockText(m.windowEnd.julianDay, 0) +
-          " UTC");
-  Put(window, kLmtColumn,
-      ClockText(m.windowStart.julianDay, lmt) + " to " + ClockText(m.windowEnd.julianDay, lmt) +
-          " LMT");
-  return {Trimmed(sight), Trimmed(window)};
+                 : std::string("Sight time (Sun at -9 deg):");
+  return {
+      Trimmed(heading), row(sightLabel, m.sightJulianDay),
+      row("Window opens (Sun " + EndName(m.windowStart, !morning) + "):", m.windowStart.julianDay),
+      row("Window closes (Sun " + EndName(m.windowEnd, morning) + "):", m.windowEnd.julianDay)};
 }
 
 namespace {
@@ -277,14 +275,19 @@ std::string CandidateHeading() {
   return line;
 }
 
+std::string MagnitudeText(double magnitude) {
+  // What shows as 0.0 has no side: neither "+0.0" nor "-0.0".
+  if (std::fabs(magnitude) < 0.05) return " 0.0";
+  return FormatPicture("+#.#", {magnitude});
+}
+
 std::string CandidateRow(const TwilightPlan& plan, std::size_t index) {
   const Candidate& c = plan.candidates[index];
   std::string line;
   Put(line, 4, FormatPicture("###", {c.body}));
   Put(line, 9, c.name);
   Put(line, 31,
-      c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent})
-               : FormatPicture("+#.#", {c.magnitude}));
+      c.isMoon ? FormatPicture("###%", {c.moonIlluminatedPercent}) : MagnitudeText(c.magnitude));
   Put(line, 40, FormatPicture("##.#", {c.altitudeDegrees}));
   Put(line, 51, FormatPicture("###", {c.azimuthDegrees}));
   std::string marks;

@@ -14,9 +14,11 @@ namespace sextavo {
 // ("DR 50 30.0 N    4 00.0 W", degrees and minutes to 0.1).
 std::string TwilightLine(const TwilightPlan& plan);
 
-// The moments: the sight time in UTC (with its UTC date) and in local mean
-// time of the DR meridian, and the window in both, to the minute; or, where
-// the twilight has no time of star sights, the one line that says why.
+// The moments: a heading of the clocks ("UTC", "LMT", "ZT +3"), then the
+// sight time and the window's opening and closing on each clock to the
+// minute, marked where they fall on another date than the plan's local
+// date ("00:02 +1 day"); or, where the twilight has no time of star
+// sights, the one line that says why.
 std::vector<std::string> MomentLines(const TwilightPlan& plan);
 
 // The heading of the figures under the sets: "95 % ellipses, 1' lines:"
@@ -46,6 +48,9 @@ std::vector<std::string> OwnSetLines(const TwilightPlan& plan);
 // magnitude to 0.1 (the Moon: its illuminated percentage), altitude to 0.1
 // degree and true azimuth to 1 degree, then the best sets it is in ("3 4").
 std::string CandidateHeading();
+// A magnitude to 0.1 with its sign, "+2.0", "-1.4", and " 0.0" for one that
+// rounds to zero.
+std::string MagnitudeText(double magnitude);
 std::string CandidateRow(const TwilightPlan& plan, std::size_t index);
 
 // The clock of an instant (Julian date, UT) shifted by offsetHours (0 for
@@ -53,14 +58,10 @@ std::string CandidateRow(const TwilightPlan& plan, std::size_t index);
 // positive), rounded to the whole minute: "16:05".
 std::string ClockText(double julianDay, double offsetHours);
 
-// The calendar date on that clock, "12/25/2026" as the date steps show
-// dates, worked from the plan's local date (the instant within a few days
-// of it).
-std::string ClockDateText(const TwilightPlanRequest& request, double julianDay, double offsetHours);
-
-// An angle as whole degrees (in degreeDigits places) and minutes to 0.1
-// with its side, the positive one first: (50.5, 2, 'N', 'S') -> "50 30.0 N",
-// (-4, 3, 'W', 'E') -> "  4 00.0 E".
-std::string SidedAngleText(double angle, int degreeDigits, char positive, char negative);
+// The clock of an instant as the moments show it: shifted by offsetHours,
+// to the whole minute, and the days it lies from the plan's local date on
+// that clock, "17:17", "00:02 +1 day".
+std::string MomentClockText(const TwilightPlanRequest& request, double julianDay,
+                            double offsetHours);
 
 }  // namespace sextavo

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/PositionText.h"
 #include "planner/PlannerText.h"
 #include "platform/CellFont.h"
 #include "plotting/SheetDrawing.h"
@@ -117,7 +118,7 @@ bool Overlaps(const std::vector<TakenCells>& taken, int row, int first, int last
 }
 
 // The text of the sky: what it shows at the top left, the legend at the
-// bottom left, the cardinal points outside the horizon, "<S> to save".
+// bottom left, the cardinal points outside the horizon.
 // Returns the cells written on.
 std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const SheetLayout& layout,
                                        const SkyGeometry& sky, const TwilightPlan& plan) {
@@ -135,17 +136,15 @@ std::vector<TakenCells> WriteFrameText(Screen& text, Raster& raster, const Sheet
       (m.atLowest ? "Sun lowest (" + FormatPicture("+#.#", {m.lowestAltitudeDegrees}) + " deg) "
                   : std::string("Sun at -9 deg ")) +
           ClockText(m.sightJulianDay, 0) + " UTC");
-  put(3, 1,
-      "DR " + SidedAngleText(r.latitudeDegrees, 2, 'N', 'S') + " " +
-          SidedAngleText(r.longitudeDegrees, 3, 'W', 'E'));
+  put(3, 1, "DR " + PositionText({r.latitudeDegrees, r.longitudeDegrees}));
   const int legend = layout.textRows - 5;
   put(legend, 1, "Horizon, and 15 and");
   put(legend + 1, 1, "70 deg dotted");
   put(legend + 2, 1, "Larger dot: brighter");
   put(legend + 3, 1, "Named: best three (3)");
   put(legend + 4, 1, "and best four (4)");
-  put(layout.closingRow - 1, kClosingColumn, "<S> to save");
-  // The closing, which the showing writes.
+  // The closing with its hint ("<S> to save"), which the showing writes.
+  taken.push_back({layout.closingRow - 1, kClosingColumn, Screen::kColumns});
   taken.push_back({layout.closingRow, kClosingColumn, Screen::kColumns});
   taken.push_back({layout.closingRow + 1, kClosingColumn, Screen::kColumns});
 

@@ -58,9 +58,9 @@ double TickLengthAcross(CanvasMode mode);
 // Given the layout of the mode that was set, the plan (with a sight time)
 // and the text grid of the mode, returns the raster of the sky with its text
 // written over it: the cardinal points, the twilight and the sight time,
-// the legend, "<S> to save" above the closing and the names of the bodies
-// of the best three and four beside their dots, each followed by the sets
-// it is in: "VEGA (3)", "SPICA (3,4)", "RIGEL (4)". The closing rows are
+// the legend and the names of the bodies of the best three and four beside
+// their dots, each followed by the sets it is in: "VEGA (3)", "SPICA (3,4)",
+// "RIGEL (4)". The closing rows and the row above them ("<S> to save") are
 // left to the showing.
 Raster DrawSky(const SheetLayout& layout, const TwilightPlan& plan, Screen& text);
 

@@ -21,6 +21,8 @@ struct TwilightPlanRequest {
   double latitudeDegrees = 0;   // DR, degrees, north positive
   double longitudeDegrees = 0;  // DR, degrees, west positive
   Twilight twilight = Twilight::kEvening;
+  // The ship's zone, hours: zone time + zoneDescription = UT.
+  int zoneDescription = 0;
 };
 
 // Everything the planner shows and prints.

@@ -27,13 +27,13 @@ namespace {
 constexpr int kTitleColumn = 30;
 constexpr int kProblemRow = 2;
 constexpr int kTwilightRow = 3;
-constexpr int kMomentsRow = 4;
-constexpr int kFiguresHeadingRow = 6;
-constexpr int kBestThreeRow = 7;
-constexpr int kBestFourRow = 9;
-constexpr int kOwnSetRow = 11;  // its figures, or what was wrong with it, on the row below
-constexpr int kHeadingRow = 13;
-constexpr int kViewportTop = 14;
+constexpr int kMomentsRow = 4;  // the clocks' heading, the sight time and the window's ends
+constexpr int kFiguresHeadingRow = 8;
+constexpr int kBestThreeRow = 9;
+constexpr int kBestFourRow = 11;
+constexpr int kOwnSetRow = 13;  // its figures, or what was wrong with it, on the row below
+constexpr int kHeadingRow = 15;
+constexpr int kViewportTop = 16;
 constexpr int kViewportBottom = 24;
 // One row of the viewport stays free for the line ended after the last.
 constexpr int kRowsPerPage = kViewportBottom - kViewportTop;
@@ -133,6 +133,7 @@ void ShowSky(Platform& platform, const TwilightPlan& plan) {
   drawing.windowTitle = kSkyWindowTitle;
   drawing.cannotShow = "The sky cannot be shown on this display. Press any key.";
   drawing.inItsWindow = "The sky is drawn in its own window: Enter there or here closes it.";
+  drawing.closingHint = "<S> to save";
   drawing.draw = [&plan](const SheetLayout& layout, Screen& text) {
     return DrawSky(layout, plan, text);
   };
@@ -209,6 +210,7 @@ bool RunTwilightPlanner(Navigator& n) {
   SightHeader(n);
   DateStep(n, DateScale::kLocalAtDr);
   DrEntryStep(n);
+  ZoneStep(n);
   LineAt(n.screen, 20, "Morning or evening twilight?   (m/e): ");
   const std::string which = WaitForKey(n.platform, {"m", "M", "e", "E"});
   TwilightPlanRequest request;
@@ -216,6 +218,7 @@ bool RunTwilightPlanner(Navigator& n) {
   request.latitudeDegrees = n.work.drLatitudeDegrees;
   request.longitudeDegrees = n.work.drLongitudeDegrees;
   request.twilight = which == "m" || which == "M" ? Twilight::kMorning : Twilight::kEvening;
+  request.zoneDescription = n.work.zoneDescription;
   TwilightPlan plan = PlanTwilight(request, n.almanac, LearnedKindSigmas(n));
 
   ShowPlan(n, plan, 0);

@@ -14,8 +14,9 @@ inline constexpr LineMask kSolidLine = 0xFFFF;
 // six a series holds at most.
 inline constexpr int kStyledSights = 6;
 
-// The dash pattern of the line of position of sight k (1 to kStyledSights);
-// solid for any other number.
+// The dash pattern of the line of position of sight k (1 to kStyledSights):
+// solid for sights 1, 3 and 5, dashed for 2, 4 and 6, so that sights in
+// turn differ; solid for any other number.
 LineMask SightLineStyle(int sight);
 
 }  // namespace sextavo

@@ -23,16 +23,24 @@ std::string SavedPictureLine(const Platform& platform, const SheetLayout& layout
   return saved ? SheetSavedLine(saved.value(), kind) : saved.text();
 }
 
+// The drawing as its draw function made it, before the closing is written
+// over it: what its picture holds.
+struct DrawnSheet {
+  Raster pixels;
+  Screen text;
+};
+
 // The keys of the sheet as the closing sees them: "s" and "S" write the
-// picture of the sheet (and say where on the sheet's last row) and are
+// picture of the drawing (and say where on the sheet's last row) and are
 // otherwise dropped; every other key passes.
 class SheetKeys : public Keyboard {
  public:
-  SheetKeys(Keyboard& keys, const Platform& platform, const SheetLayout& layout, Raster& raster,
-            Screen& text, const PictureKind& kind)
+  SheetKeys(Keyboard& keys, const Platform& platform, const SheetLayout& layout,
+            const DrawnSheet& drawn, Raster& raster, Screen& text, const PictureKind& kind)
       : keys_(keys),
         platform_(platform),
         layout_(layout),
+        drawn_(drawn),
         raster_(raster),
         text_(text),
         kind_(kind) {}
@@ -40,7 +48,7 @@ class SheetKeys : public Keyboard {
   std::string pollKey() override {
     std::string key = keys_.pollKey();
     if (key != "s" && key != "S") return key;
-    std::string line = SavedPictureLine(platform_, layout_, raster_, text_, kind_);
+    std::string line = SavedPictureLine(platform_, layout_, drawn_.pixels, drawn_.text, kind_);
     const int row = text_.row();
     const int column = text_.column();
     line.resize(Screen::kColumns, ' ');
@@ -53,6 +61,7 @@ class SheetKeys : public Keyboard {
   Keyboard& keys_;
   const Platform& platform_;
   const SheetLayout& layout_;
+  const DrawnSheet& drawn_;
   Raster& raster_;
   Screen& text_;
   const PictureKind& kind_;
@@ -83,14 +92,14 @@ void SayCannotShow(Platform& platform, const CanvasDrawing& drawing) {
 }  // namespace
 
 void ShowPlottingSheet(Platform& platform, std::span<const SightRecord> slots,
-                       std::int16_t sightNumber, const SheetOverlay* overlay) {
+                       std::int16_t sightNumber, const SheetOverlay* overlay, const SheetFix* fix) {
   CanvasDrawing drawing;
   drawing.draw = [&](const SheetLayout& layout, Screen& text) {
     const SheetSights sights{slots, sightNumber};
     WorldRaster raster = NewSheetRaster(layout);
     DrawSheet(raster, layout, sights);
     if (overlay != nullptr) DrawSheetOverlay(raster, layout, *overlay);
-    WriteSheetText(text, raster.raster(), layout, sights);
+    WriteSheetText(text, raster, layout, sights, fix);
     if (overlay != nullptr) DrawMarkLegend(text, raster, layout, *overlay);
     return std::move(raster.raster());
   };
@@ -114,7 +123,11 @@ void ShowOnSheetCanvas(Platform& platform, const CanvasDrawing& drawing) {
   const SheetLayout& layout = SheetLayoutFor(mode);
   Screen text(layout.textRows);
   Raster pixels = drawing.draw(layout, text);
+  const DrawnSheet drawn{pixels, text};
   const bool window = mode == CanvasMode::k640x480;
+  if (!drawing.closingHint.empty()) {
+    WriteOverSheet(text, pixels, layout.closingRow - 1, 69, drawing.closingHint);
+  }
   WriteOverSheet(text, pixels, layout.closingRow, 69, window ? "Press ENTER" : "Press <C>");
   // The prompt, and on the 640 x 480 sheet the line typed after it, to the
   // end of the row.
@@ -128,7 +141,7 @@ void ShowOnSheetCanvas(Platform& platform, const CanvasDrawing& drawing) {
     platform.screen.write(drawing.inItsWindow);
   }
 
-  SheetKeys keys(canvas->keyboard(), platform, layout, pixels, text, drawing.pictures);
+  SheetKeys keys(canvas->keyboard(), platform, layout, drawn, pixels, text, drawing.pictures);
   Platform sheet(text, keys, platform.calendar, platform.files);
   if (window) {
     ReadLine(sheet, "to continue");  // the line typed is not used

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/NumberText.h"
 #include "platform/CellFont.h"
 #include "plotting/PixelPlot.h"
 #include "plotting/PlottingSheet.h"
@@ -139,8 +140,8 @@ void WriteTexts(Screen& text, Raster& raster, const SheetLayout& layout, const R
   std::array<char, 32> line{};
   std::snprintf(line.data(), line.size(), "Sigma %.1f'", plot.sigmaArcmin);
   put(kFirstLegendRow + 8, kLegendMarkColumn, line.data());
-  std::snprintf(line.data(), line.size(), "Rate %+.2f'", plot.rateArcminPerMinute);
-  put(kFirstLegendRow + 9, kLegendMarkColumn, line.data());
+  put(kFirstLegendRow + 9, kLegendMarkColumn,
+      "Rate " + SignedRoundedText(plot.rateArcminPerMinute, 2) + "'");
   put(kFirstLegendRow + 10, kLegendMarkColumn, "  a minute");
 }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/PositionText.h"
 #include "core/Rounding.h"
 #include "platform/CellFont.h"
 #include "shell/Picture.h"
@@ -229,30 +232,32 @@ void DrawScalesAndGrid(WorldRaster& raster, const SheetLayout& layout, double c)
     auto x = [&](int a) { return sign * kUnitsPerMileX * a * c; };
     ForEachColumnShown(raster, n1, x, [&](int a) { raster.line(x(a), tick, x(a), -tick); });
   }
-  // Dotted meridians: a point at every minute of latitude; points beyond the
-  // window would not be seen, so the count stops there.
+  // Dotted meridians: a point every gridDotMinutes of latitude; points
+  // beyond the window would not be seen, so the count stops there.
+  const int every = layout.gridDotMinutes;
   const int meridianDots = std::min(n1, VisibleSteps(layout, mile));
   for (const auto& [quadrantX, quadrantY] : {std::pair{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}) {
     const int sx = quadrantX;
     const int sy = quadrantY;
     auto x = [&](int a) { return sx * 10 * kUnitsPerMileX * a * c; };
     ForEachColumnShown(raster, n2, x, [&](int a) {
-      for (int b = 1; b <= meridianDots; ++b) raster.point(x(a), sy * mile * b);
+      for (int b = every; b <= meridianDots; b += every) raster.point(x(a), sy * mile * b);
     });
   }
   for (int sign : {1, -1}) {
     for (int a = 1; a <= kSheetReachMiles; ++a)
       raster.line(-2, sign * mile * a, 2, sign * mile * a);
   }
-  // Dotted parallels every 10 minutes of latitude, a point at every minute of
-  // longitude.
+  // Dotted parallels every 10 minutes of latitude, a point every
+  // gridDotMinutes of longitude.
   for (const auto& [quadrantX, quadrantY] : {std::pair{-1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
     // Plain copies: a lambda may not capture the names of a structured binding.
     const int sx = quadrantX;
     const int sy = quadrantY;
-    auto x = [&](int b) { return sx * kUnitsPerMileX * b * c; };
+    auto x = [&](int b) { return sx * kUnitsPerMileX * every * b * c; };
     for (int a = 1; a <= 3; ++a) {
-      ForEachColumnShown(raster, n1, x, [&](int b) { raster.point(x(b), sy * 10 * mile * a); });
+      ForEachColumnShown(raster, n1 / every, x,
+                         [&](int b) { raster.point(x(b), sy * 10 * mile * a); });
     }
   }
 }
@@ -383,8 +388,161 @@ void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::stri
   text.write(s);
 }
 
-void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
-                    const SheetSights& sights) {
+namespace {
+
+// The sides of the frame, by which a line enters it.
+enum class FrameSide { kWest, kEast, kNorth, kSouth };
+
+// A point where a line crosses the frame, world units, and the side it
+// lies on.
+struct FrameCrossing {
+  double x, y;
+  FrameSide side;
+};
+
+// Where the segment crosses the frame's inner rectangle, from its first end
+// to its second. None when it misses the frame.
+std::optional<std::pair<FrameCrossing, FrameCrossing>> FrameCrossings(const SheetLayout& layout,
+                                                                      const SheetSegment& s) {
+  const WorldRectangle& f = layout.frame[0];
+  const double left = std::min(f.x1, f.x2);
+  const double right = std::max(f.x1, f.x2);
+  const double bottom = std::min(f.y1, f.y2);
+  const double top = std::max(f.y1, f.y2);
+  const double dx = s.x2 - s.x1;
+  const double dy = s.y2 - s.y1;
+  // The segment's parameter t from 0 (first end) to 1 at each side it
+  // crosses (Liang and Barsky): entering where it comes inside, leaving
+  // where it goes out.
+  // A line of position runs from x = 240 to x = -240 (or from far north to
+  // far south): where it starts and ends on the frame's east and west sides
+  // the clipping below leaves these sides as they are.
+  double enter = 0;
+  double leave = 1;
+  FrameSide enterSide = FrameSide::kEast;
+  FrameSide leaveSide = FrameSide::kWest;
+  const auto clip = [&](double p, double q, FrameSide side) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > leave) return false;
+      if (t > enter) {
+        enter = t;
+        enterSide = side;
+      }
+    } else {
+      if (t < enter) return false;
+      if (t < leave) {
+        leave = t;
+        leaveSide = side;
+      }
+    }
+    return true;
+  };
+  if (!clip(-dx, s.x1 - left, FrameSide::kWest) || !clip(dx, right - s.x1, FrameSide::kEast) ||
+      !clip(-dy, s.y1 - bottom, FrameSide::kSouth) || !clip(dy, top - s.y1, FrameSide::kNorth)) {
+    return std::nullopt;
+  }
+  if (enter > leave) return std::nullopt;
+  return std::pair{FrameCrossing{s.x1 + enter * dx, s.y1 + enter * dy, enterSide},
+                   FrameCrossing{s.x1 + leave * dx, s.y1 + leave * dy, leaveSide}};
+}
+
+// A cell of the text grid, row and column from 1.
+struct Cell {
+  int row, column;
+};
+
+// The cell of the text grid a world point falls in.
+Cell CellOf(const WorldRaster& raster, const SheetLayout& layout, double x, double y) {
+  const auto row = static_cast<int>(std::floor(raster.row(y) + 0.5)) / CellHeight(layout) + 1;
+  const auto column = static_cast<int>(std::floor(raster.column(x) + 0.5)) / kCellWidth + 1;
+  return {row, column};
+}
+
+// The cells inside the frame: those whose pixels lie wholly within it.
+bool InsideFrame(const WorldRaster& raster, const SheetLayout& layout, Cell cell) {
+  const WorldRectangle& f = layout.frame[0];
+  const Cell low = CellOf(raster, layout, std::min(f.x1, f.x2), std::min(f.y1, f.y2));
+  const Cell high = CellOf(raster, layout, std::max(f.x1, f.x2), std::max(f.y1, f.y2));
+  return cell.row > high.row && cell.row < low.row && cell.column > low.column &&
+         cell.column < high.column;
+}
+
+// The cells the number of a line crossing the frame there may stand in, the
+// best first: the cell inside beside the crossing, then its neighbours along
+// the side up to three cells away, then the same one cell further in.
+std::vector<Cell> NumberCells(const WorldRaster& raster, const SheetLayout& layout,
+                              const FrameCrossing& crossing) {
+  const Cell at = CellOf(raster, layout, crossing.x, crossing.y);
+  // One cell inward, and one along the side.
+  Cell in{0, 0};
+  Cell along{1, 0};
+  switch (crossing.side) {
+    case FrameSide::kWest:
+      in = {0, 1};
+      break;
+    case FrameSide::kEast:
+      in = {0, -1};
+      break;
+    case FrameSide::kNorth:
+      in = {1, 0};
+      along = {0, 1};
+      break;
+    case FrameSide::kSouth:
+      in = {-1, 0};
+      along = {0, 1};
+      break;
+  }
+  std::vector<Cell> cells;
+  for (int depth : {1, 2}) {
+    for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
+      cells.push_back({at.row + depth * in.row + shift * along.row,
+                       at.column + depth * in.column + shift * along.column});
+    }
+  }
+  return cells;
+}
+
+// Whether a number may stand in the cell: inside the frame, on a blank
+// cell between blank cells, so that it is neither written into a text (the
+// blank of "Deg  0 min") nor read as part of one.
+bool FreeForNumber(const Screen& text, const WorldRaster& raster, const SheetLayout& layout,
+                   Cell cell) {
+  if (!InsideFrame(raster, layout, cell)) return false;
+  for (int column = cell.column - 1; column <= cell.column + 1; ++column) {
+    if (text.cell(cell.row, column) != U' ') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteLineNumbers(Screen& text, WorldRaster& world, const SheetLayout& layout,
+                      const SheetSights& sights) {
+  const int last = LastSightDrawn(sights);
+  for (int k = 1; k <= last; ++k) {
+    const SightRecord& sight = sights.slots[k];
+    if (!std::isfinite(sight.interceptNm) || !std::isfinite(sight.azimuthDegrees)) continue;
+    const auto crossings = FrameCrossings(layout, LineOfPositionEnds(layout, sight));
+    if (!crossings) continue;
+    // The west end first, or the north end of a line running north and south.
+    auto [entry, exit] = *crossings;
+    if (exit.x < entry.x || (exit.x == entry.x && exit.y > entry.y)) std::swap(entry, exit);
+    std::vector<Cell> cells = NumberCells(world, layout, entry);
+    for (const Cell& other : NumberCells(world, layout, exit)) cells.push_back(other);
+    for (const Cell& cell : cells) {
+      if (FreeForNumber(text, world, layout, cell)) {
+        WriteOverSheet(text, world.raster(), cell.row, cell.column, std::to_string(k));
+        break;
+      }
+    }
+  }
+}
+
+void WriteSheetText(Screen& text, WorldRaster& world, const SheetLayout& layout,
+                    const SheetSights& sights, const SheetFix* fix) {
+  Raster& raster = world.raster();
   const SightRecord reference = Reference(sights);
   // Whole minutes, carried into the degrees when they would read 60.
   const DegreesMinutes longitude = SplitDegreesForDisplay(reference.drLongitudeDegrees, 0);
@@ -408,6 +566,8 @@ void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
   for (const OffSheetLine& line : LinesOffTheSheet(layout, sights)) {
     put(row++, layout.offSheetColumn, OffSheetText(line));
   }
+  if (fix != nullptr) put(layout.fixRow, 27, fix->name + "  " + PositionText(fix->position));
+  WriteLineNumbers(text, world, layout, sights);
 }
 
 }  // namespace sextavo

@@ -67,9 +67,20 @@ void DrawMarkLegend(Screen& text, WorldRaster& raster, const SheetLayout& layout
 void WriteOverSheet(Screen& text, Raster& raster, int row, int column, std::string_view s);
 
 // The text of the sheet on its grid, all but the closing rows: the DR
-// longitude, the legend labels, the DR latitude, the sides, the grid note
-// and a line for each sight whose line lies off the sheet.
-void WriteSheetText(Screen& text, Raster& raster, const SheetLayout& layout,
-                    const SheetSights& sights);
+// longitude, the legend labels, the DR latitude, the sides, the grid note,
+// a line for each sight whose line lies off the sheet, the fix when one is
+// given (on the frame's last row inside it, under the "DR Long" line), and
+// then the number of each sight on its line where it enters the frame
+// (WriteLineNumbers).
+void WriteSheetText(Screen& text, WorldRaster& raster, const SheetLayout& layout,
+                    const SheetSights& sights, const SheetFix* fix = nullptr);
+
+// The number of each sight whose line crosses the frame, in the cell inside
+// the frame beside the point where the line enters it: its west end, or
+// the north end of a line running north and south. Where that cell holds
+// text already (another number, a word of the sheet), the cells beside it
+// along the frame, then the line's other end are tried.
+void WriteLineNumbers(Screen& text, WorldRaster& raster, const SheetLayout& layout,
+                      const SheetSights& sights);
 
 }  // namespace sextavo

@@ -23,6 +23,7 @@ const SheetLayout kTall = {
     .verticalAxisEnd = 240,
     .unitsPerMileY = 8,
     .longitudeTickHalf = 3,
+    .gridDotMinutes = 1,
     .slopeDivisor = 1,
     .legendY = {168, 132, 100, 68, 36, 4},
     .legendRow = 4,
@@ -31,6 +32,7 @@ const SheetLayout kTall = {
     .westEastRow = 15,
     .gridRow = 20,
     .closingRow = 28,
+    .fixRow = 29,
     .offSheetRow = 3,
     .offSheetColumn = 42,
     .markLegendRow = 18,
@@ -57,6 +59,10 @@ const SheetLayout kFlat = {
     .verticalAxisEnd = 100,
     .unitsPerMileY = 3,
     .longitudeTickHalf = 1,
+    // A point every 2 minutes: every minute, the grid reads as solid lines
+    // in Braille (a dot is 4 pixels across and 2 down), among the lines of
+    // position.
+    .gridDotMinutes = 2,
     // 2.7, a little less than 8 / 3: the slope this sheet has always had.
     .slopeDivisor = 2.7,
     .legendY = {80, 56, 32, 8, -16, -40},
@@ -66,6 +72,7 @@ const SheetLayout kFlat = {
     .westEastRow = 14,
     .gridRow = 21,
     .closingRow = 22,
+    .fixRow = 24,
     .offSheetRow = 3,
     .offSheetColumn = 42,
     .markLegendRow = 15,

@@ -33,7 +33,9 @@ struct SheetLayout {
   double verticalAxisEnd;    // the north-south axis runs from +this to -this
   double unitsPerMileY;      // world y units per nautical mile (and minute of latitude)
   double longitudeTickHalf;  // longitude ticks reach this far above and below the axis
-  double slopeDivisor;       // a line of position rises by x tan Z / this
+  // The dotted 10-minute grid has a point every this many minutes along it.
+  int gridDotMinutes;
+  double slopeDivisor;  // a line of position rises by x tan Z / this
   std::array<double, kStyledSights> legendY;
   // Text rows.
   int legendRow;
@@ -42,6 +44,8 @@ struct SheetLayout {
   int westEastRow;
   int gridRow;     // "10 min"; "Grid" on the row below
   int closingRow;  // "Press ENTER" or "Press <C>"; "to continue" on the row below
+  // The fix written on the sheet: the frame's last row inside it.
+  int fixRow;
   // The lines that lie off the sheet are told from this row down, one a row,
   // from offSheetColumn: the upper right, clear of the other texts.
   int offSheetRow;

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <string>
+
+#include "core/Position.h"
+
 namespace sextavo {
+
+// The fix written on the sheet, under its name: "Best fix  50 04.0 N   4 05.9 W".
+struct SheetFix {
+  std::string name;   // "Fix", "Best fix"
+  Position position;  // degrees, north and west positive
+};
 
 // One fix on the plotting sheet, from the sheet's reference position (the DR
 // of the current sight).

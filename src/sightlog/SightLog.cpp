@@ -152,15 +152,18 @@ void BindSight(SqliteStatement& insert, const LoggedSight& s, std::int64_t serie
   }
 }
 
-// The tables of a log that has none yet, in one transaction (another run
-// may be making them at the same moment: the first to write makes them).
+// The tables of a log that has none yet, or the table of checks of a log
+// of version 1, in one transaction (another run may be making them at the
+// same moment: the first to write makes them).
 int MakeTables(sqlite3* db) {
   int code = ExecuteSql(db, "BEGIN IMMEDIATE");
   if (code != SQLITE_OK) return code;
   SqliteStatement version(db, "PRAGMA user_version");
   code = version.step();
-  if (code == SQLITE_ROW && version.integer(0) == 0) {
-    code = ExecuteSql(db, std::string(SightLogSchema()).c_str());
+  if (code == SQLITE_ROW && version.integer(0) < kSightLogSchemaVersion) {
+    const std::string_view tables =
+        version.integer(0) == 0 ? SightLogSchema() : SightLogChecksTable();
+    code = ExecuteSql(db, std::string(tables).c_str());
     if (code == SQLITE_OK) {
       const std::string marks =
           "PRAGMA user_version = " + std::to_string(kSightLogSchemaVersion) +
@@ -273,7 +276,7 @@ Opened OpenChecked(const std::filesystem::path& path, Opening opening) {
     // before the program goes on.
     code = ExecuteSql(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
     if (code != SQLITE_OK) return fail(Problem(path, db, code, "opened"));
-    if (version == 0) {
+    if (version < kSightLogSchemaVersion) {
       code = MakeTables(db);
       if (code != SQLITE_OK) return fail(Problem(path, db, code, "written"));
     }
@@ -588,6 +591,65 @@ FileResult<std::vector<LoggedSight>> SightLog::sights() {
   return all;
 }
 
+FileResult<std::int64_t> SightLog::addCompassCheck(const LoggedCompassCheck& check) {
+  sqlite3* db = db_.get();
+  std::int64_t id = 0;
+  const int code = InTransaction(db, [&] {
+    SqliteStatement insert(
+        db,
+        "INSERT INTO checks (kind, julian_day, body_number, body_name, dr_latitude_deg, "
+        "dr_longitude_deg, altitude_deg, true_azimuth_deg, amplitude_bearing_deg, "
+        "compass_bearing_deg, compass_error_deg, variation_deg, deviation_deg) VALUES "
+        "('compass', ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    insert.bind(1, check.julianDay).bind(2, check.bodyNumber).bind(3, check.bodyName);
+    insert.bind(4, check.dr.latitudeDegrees).bind(5, check.dr.longitudeDegrees);
+    insert.bind(6, check.altitudeDegrees).bind(7, check.trueAzimuthDegrees);
+    insert.bind(8, check.amplitudeBearingDegrees).bind(9, check.compassBearingDegrees);
+    insert.bind(10, check.compassErrorDegrees).bind(11, check.variationDegrees);
+    insert.bind(12, check.deviationDegrees);
+    const int step = insert.run();
+    if (step != SQLITE_DONE) return step;
+    id = sqlite3_last_insert_rowid(db);
+    return SQLITE_OK;
+  });
+  if (code != SQLITE_OK) return Problem(path_, db, code, "written");
+  return id;
+}
+
+FileResult<std::vector<LoggedCompassCheck>> SightLog::compassChecks() {
+  sqlite3* db = db_.get();
+  std::vector<LoggedCompassCheck> all;
+  // A log of version 1, read as it is, has no table of checks.
+  int code = 0;
+  if (PragmaNumber(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'checks'", code) == 0) {
+    if (code != SQLITE_OK) return Problem(path_, db, code, "read");
+    return all;
+  }
+  SqliteStatement query(db,
+                        "SELECT id, julian_day, body_number, body_name, dr_latitude_deg, "
+                        "dr_longitude_deg, altitude_deg, true_azimuth_deg, amplitude_bearing_deg, "
+                        "compass_bearing_deg, compass_error_deg, variation_deg, deviation_deg "
+                        "FROM checks WHERE kind = 'compass' ORDER BY id");
+  while ((code = query.step()) == SQLITE_ROW) {
+    LoggedCompassCheck check;
+    check.id = query.integer(0);
+    check.julianDay = query.real(1);
+    check.bodyNumber = static_cast<int>(query.integer(2));
+    check.bodyName = query.text(3);
+    check.dr = {query.real(4), query.real(5)};
+    check.altitudeDegrees = query.real(6);
+    check.trueAzimuthDegrees = query.real(7);
+    check.amplitudeBearingDegrees = query.optionalReal(8);
+    check.compassBearingDegrees = query.real(9);
+    check.compassErrorDegrees = query.real(10);
+    check.variationDegrees = query.optionalReal(11);
+    check.deviationDegrees = query.optionalReal(12);
+    all.push_back(std::move(check));
+  }
+  if (code != SQLITE_DONE) return Problem(path_, db, code, "read");
+  return all;
+}
+
 FileResult<std::vector<LoggedFix>> SightLog::fixes() {
   sqlite3* db = db_.get();
   SqliteStatement query(db,
@@ -633,8 +695,14 @@ FileResult<SightLogContents> ReadSightLog(const std::filesystem::path& path) {
   return contents;
 }
 
-FileResult<LoggedAs> LogSight(const std::filesystem::path& path, const LoggedSight& sight,
-                              std::span<const SightRecord> earlier) {
+namespace {
+
+// Opens the log at path, makes one write (`add`, answering the id of what
+// it added) and closes it again; damage that only the write finds is met
+// as opening meets it: the log is moved aside and the write goes into a new
+// one.
+FileResult<LoggedAs> LogOne(const std::filesystem::path& path,
+                            const std::function<FileResult<std::int64_t>(SightLog&)>& add) {
   std::string note;
   for (int attempt = 0;; ++attempt) {
     std::optional<FileProblem> problem;
@@ -642,7 +710,7 @@ FileResult<LoggedAs> LogSight(const std::filesystem::path& path, const LoggedSig
       FileResult<SightLog> log = SightLog::Open(path);
       if (!log) return log.problem();
       if (note.empty()) note = log.value().note();
-      FileResult<std::int64_t> id = log.value().add(sight, earlier);
+      FileResult<std::int64_t> id = add(log.value());
       if (id) return LoggedAs{id.value(), note};
       problem = id.problem();
     }
@@ -653,6 +721,18 @@ FileResult<LoggedAs> LogSight(const std::filesystem::path& path, const LoggedSig
     if (!aside) return *problem;
     note = AsideNote(path, aside.value());
   }
+}
+
+}  // namespace
+
+FileResult<LoggedAs> LogSight(const std::filesystem::path& path, const LoggedSight& sight,
+                              std::span<const SightRecord> earlier) {
+  return LogOne(path, [&](SightLog& log) { return log.add(sight, earlier); });
+}
+
+FileResult<LoggedAs> LogCompassCheck(const std::filesystem::path& path,
+                                     const LoggedCompassCheck& check) {
+  return LogOne(path, [&](SightLog& log) { return log.addCompassCheck(check); });
 }
 
 }  // namespace sextavo

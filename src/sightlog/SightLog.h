@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FileResult.h"
+#include "sightlog/LoggedCheck.h"
 #include "sightlog/LoggedSight.h"
 
 struct sqlite3;
@@ -23,11 +24,14 @@ inline constexpr const char* kSightLogFileName = "Sightlog.db";
 
 // The version of the tables this program writes, kept in the database
 // (PRAGMA user_version) with the program's mark (PRAGMA application_id).
-inline constexpr int kSightLogSchemaVersion = 1;
+inline constexpr int kSightLogSchemaVersion = 2;
 inline constexpr std::int32_t kSightLogApplicationId = 0x53585456;  // "SXTV"
 
 // The statements that make the tables of an empty log.
 std::string_view SightLogSchema();
+// The statement of the table of checks, which a log of version 1 had not:
+// opened to store, such a log gains it and becomes version 2.
+std::string_view SightLogChecksTable();
 
 // How long a write waits for another run that is writing the log at that
 // moment, milliseconds. Each run holds the log only for the one short
@@ -103,6 +107,12 @@ class SightLog {
   // Every fix, in the order logged.
   FileResult<std::vector<LoggedFix>> fixes();
 
+  // Adds a compass check in one transaction; answers its id.
+  FileResult<std::int64_t> addCompassCheck(const LoggedCompassCheck& check);
+
+  // Every compass check, in the order logged (none in a log of version 1).
+  FileResult<std::vector<LoggedCompassCheck>> compassChecks();
+
  private:
   struct Closer {
     void operator()(sqlite3* db) const;
@@ -136,5 +146,9 @@ struct LoggedAs {
 // log is moved aside and the sight goes into a new one.
 FileResult<LoggedAs> LogSight(const std::filesystem::path& path, const LoggedSight& sight,
                               std::span<const SightRecord> earlier);
+
+// The same for a compass check (SightLog::addCompassCheck).
+FileResult<LoggedAs> LogCompassCheck(const std::filesystem::path& path,
+                                     const LoggedCompassCheck& check);
 
 }  // namespace sextavo

@@ -4,10 +4,10 @@ namespace sextavo {
 
 namespace {
 
-// Version 1. Angles are degrees (latitudes and declinations north positive,
-// longitudes west positive as the program types them), distances nautical
-// miles, times Julian days or hours of the UT day. docs/SIGHTLOG.md holds
-// the same text, and a test holds the two alike.
+// Version 2 (version 1 had no table of checks). Angles are degrees (latitudes and declinations
+// north positive, longitudes west positive as the program types them), distances nautical miles,
+// times Julian days or hours of the UT day. docs/SIGHTLOG.md holds the same text, and a test holds
+// the two alike.
 constexpr std::string_view kSchema = R"sql(CREATE TABLE sights (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   series INTEGER NOT NULL,
@@ -62,10 +62,35 @@ CREATE TABLE fixes (
   known_longitude_deg REAL,
   UNIQUE (series, method, sights)
 );
+CREATE TABLE checks (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  kind TEXT NOT NULL CHECK (kind IN ('compass')),
+  julian_day REAL NOT NULL,
+  body_number INTEGER NOT NULL CHECK (body_number BETWEEN 1 AND 200),
+  body_name TEXT NOT NULL,
+  dr_latitude_deg REAL NOT NULL CHECK (dr_latitude_deg BETWEEN -90 AND 90),
+  dr_longitude_deg REAL NOT NULL,
+  altitude_deg REAL NOT NULL CHECK (altitude_deg BETWEEN -90 AND 90),
+  true_azimuth_deg REAL NOT NULL CHECK (true_azimuth_deg >= 0 AND true_azimuth_deg < 360),
+  amplitude_bearing_deg REAL,
+  compass_bearing_deg REAL NOT NULL CHECK (compass_bearing_deg >= 0 AND compass_bearing_deg < 360),
+  compass_error_deg REAL NOT NULL CHECK (compass_error_deg > -180 AND compass_error_deg <= 180),
+  variation_deg REAL CHECK (variation_deg BETWEEN -180 AND 180),
+  deviation_deg REAL,
+  CHECK ((variation_deg IS NULL) = (deviation_deg IS NULL))
+);
 )sql";
+
+// The table a log of version 1 gains on its way to version 2.
+constexpr std::string_view kChecksTable = "CREATE TABLE checks (";
 
 }  // namespace
 
 std::string_view SightLogSchema() { return kSchema; }
+
+std::string_view SightLogChecksTable() {
+  const std::size_t start = kSchema.find(kChecksTable);
+  return kSchema.substr(start);
+}
 
 }  // namespace sextavo

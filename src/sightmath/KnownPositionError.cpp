@@ -33,9 +33,9 @@ Position KnownPositionAtSight(const Position& knownAtFix, const SightRecord& ref
 double SightErrorArcmin(const SightAltitude& sight, const Position& known) {
   double altitude = 0;
   if (sight.ghaDeg) {
-    altitude =
-        ComputeAltitudeAzimuth(known.latitudeDegrees, known.longitudeDegrees, *sight.ghaDeg, sight.declinationDeg)
-            .altitudeDegrees;
+    altitude = ComputeAltitudeAzimuth(known.latitudeDegrees, known.longitudeDegrees, *sight.ghaDeg,
+                                      sight.declinationDeg)
+                   .altitudeDegrees;
   } else {
     altitude = 90 - std::fabs(known.latitudeDegrees - sight.declinationDeg);
   }

@@ -310,8 +310,9 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
       } else if (key == "p" || key == "P") {
         navigator.screen.clear();
         const SheetOverlay overlay = OverlayOf(best);
+        const SheetFix fix{"Best fix", best.all.position};
         showSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber,
-                  &overlay);
+                  &overlay, &fix);
       } else {
         redraw = false;
       }
@@ -320,10 +321,11 @@ FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet) {
 }
 
 FixOutcome RunBestFix(Navigator& navigator) {
-  return RunBestFix(navigator, [](Platform& platform, std::span<const SightRecord> slots,
-                                  std::int16_t sightNumber, const SheetOverlay* overlay) {
-    ShowPlottingSheet(platform, slots, sightNumber, overlay);
-  });
+  return RunBestFix(navigator,
+                    [](Platform& platform, std::span<const SightRecord> slots,
+                       std::int16_t sightNumber, const SheetOverlay* overlay, const SheetFix* fix) {
+                      ShowPlottingSheet(platform, slots, sightNumber, overlay, fix);
+                    });
 }
 
 }  // namespace sextavo

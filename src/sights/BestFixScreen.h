@@ -16,8 +16,8 @@ namespace sextavo {
 
 // What the plotting sheet is shown with: ShowPlottingSheet, or a stand-in
 // that records what it was handed.
-using SheetShower =
-    std::function<void(Platform&, std::span<const SightRecord>, std::int16_t, const SheetOverlay*)>;
+using SheetShower = std::function<void(Platform&, std::span<const SightRecord>, std::int16_t,
+                                       const SheetOverlay*, const SheetFix*)>;
 
 // What the best fix adds to the plotting sheet: its position as nautical
 // miles east and north of the sheet's reference (the DR of the last sight)
@@ -42,9 +42,10 @@ std::string SigmaModelLine(const SeriesLineSigmas& sigmas);
 // four sights on; in the table, what each line can hide from the others,
 // and under it the sights that the others do not check. Notes that do not
 // fit are paged with PgDn and PgUp. "p" or "P" shows the plotting sheet
-// with the best fix and comes back here, "k" or "K" the known position at
-// the fix (KnownPositionScreen.h), "y" goes to the table and "n" to the
-// main menu. A series with no earlier sight gets the sorry line of the
+// with the best fix marked and written on it and comes back here, "k" or
+// "K" the known position at the fix (KnownPositionScreen.h), "y" goes to
+// the table and "n" to the main menu. A series with no earlier sight gets
+// the sorry line of the
 // two-line fix and goes to the main menu.
 FixOutcome RunBestFix(Navigator& navigator, const SheetShower& showSheet);
 FixOutcome RunBestFix(Navigator& navigator);

@@ -92,8 +92,8 @@ FixOutcome RunFix(Navigator& navigator) {
     screen.endLine();
     return AskReturnToTable(navigator);
   }
-  FixOnScreen shown =
-      ShowFix(navigator, FixMethod::kTwoSights, {first, second}, {fix.latitudeDegrees, fix.longitudeDegrees});
+  FixOnScreen shown = ShowFix(navigator, FixMethod::kTwoSights, {first, second},
+                              {fix.latitudeDegrees, fix.longitudeDegrees});
   for (;;) {
     screen.clear();
     if (fix.acute) {

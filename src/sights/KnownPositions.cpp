@@ -13,7 +13,9 @@ namespace sextavo {
 namespace {
 
 // The longitude of a fix as the log keeps it: within -180 to 180.
-Position Reduced(const Position& p) { return {p.latitudeDegrees, std::remainder(p.longitudeDegrees, 360.0)}; }
+Position Reduced(const Position& p) {
+  return {p.latitudeDegrees, std::remainder(p.longitudeDegrees, 360.0)};
+}
 
 // The error of a logged sight from the known position at the fix, or none
 // for a sight without the altitudes it needs (a noon longitude).
@@ -83,7 +85,8 @@ FixOnScreen ShowFix(const Navigator& navigator, FixMethod method, std::vector<in
   if (!std::filesystem::exists(SightLogPath(navigator), error)) return fix;
   // A "fix" beyond a pole (lines thousands of miles off) is no position to
   // keep.
-  if (!(std::fabs(fix.position.latitudeDegrees) <= 90) || !std::isfinite(fix.position.longitudeDegrees)) {
+  if (!(std::fabs(fix.position.latitudeDegrees) <= 90) ||
+      !std::isfinite(fix.position.longitudeDegrees)) {
     return fix;
   }
   FileResult<SightLog> log = SightLog::Open(SightLogPath(navigator));

@@ -78,9 +78,10 @@ SeriesLineSigmas LearnedLineSigmas(const Navigator& navigator) {
     for (auto s = logged.rbegin(); s != logged.rend() && row == nullptr; ++s) {
       const SightRecord& r = s->record;
       if (s->sightNumber == k && r.logReadingNm == stored.logReadingNm &&
-          r.drLatitudeDegrees == stored.drLatitudeDegrees && r.drLongitudeDegrees == stored.drLongitudeDegrees &&
-          r.julianDay == stored.julianDay && r.bodyNumber == stored.bodyNumber &&
-          r.interceptNm == stored.interceptNm && r.azimuthDegrees == stored.azimuthDegrees) {
+          r.drLatitudeDegrees == stored.drLatitudeDegrees &&
+          r.drLongitudeDegrees == stored.drLongitudeDegrees && r.julianDay == stored.julianDay &&
+          r.bodyNumber == stored.bodyNumber && r.interceptNm == stored.interceptNm &&
+          r.azimuthDegrees == stored.azimuthDegrees) {
         row = &*s;
       }
     }

@@ -27,6 +27,9 @@ struct SightWork {
   // The true course typed at the log step of a later sight, from the
   // previous sight to this one, degrees.
   double trueCourseDegrees = 0;
+  // The zone description of the ship's time, hours (zone time + this = UT,
+  // west positive): the nautical zone of the DR or the one typed after it.
+  int zoneDescription = 0;
 
   // Sextant reading and the conditions of the observation.
   double sextantAltitudeDegrees = 0;         // degrees, corrected for index error

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/NumberText.h"
 #include "plotting/RunDrawing.h"
 #include "shell/Console.h"
 #include "shell/LineEntry.h"
@@ -144,6 +145,15 @@ double Shown(double value, int decimals) {
   return std::round(value * scale) / scale + 0.0;
 }
 
+// A rate of Ho - Hc, arcminutes a minute, in a field of 6: " +0.07",
+// "  0.00" for one that rounds to zero (no sign), "******" for one of 100 or
+// more.
+std::string RateField(double arcminPerMinute) {
+  const std::string text = SignedRoundedText(arcminPerMinute, 2);
+  if (text.size() > 6) return "******";
+  return std::string(6 - text.size(), ' ') + text;
+}
+
 void PutMinutes(Screen& screen, int row, int column, double arcmin) {
   screen.locate(row, column);
   WritePicture(screen, "+####.#", {Shown(arcmin, 1)});
@@ -191,9 +201,9 @@ void DrawRunScreen(Navigator& n, std::span<const RunReading> typed, const Worked
   DrawHeadings(screen);
   DrawReadings(screen, typed, run);
   screen.locate(kSpreadRow, 3);
-  WritePicture(screen, "Sigma ##.#'  Rate +##.##'/min  Course and speed explain +##.##'/min",
-               {run.fit.line.sigma.spreadNm, Shown(run.fit.line.rateArcminPerMinute, 2),
-                Shown(explained.value_or(0.0), 2)});
+  WritePicture(screen, "Sigma ##.#'", {run.fit.line.sigma.spreadNm});
+  screen.write("  Rate " + RateField(run.fit.line.rateArcminPerMinute) +
+               "'/min  Course and speed explain " + RateField(explained.value_or(0.0)) + "'/min");
   if (!explained) screen.write(" (unknown)");
   const int kept = run.fit.line.readings;
   screen.locate(kMeanTimeRow, 3);

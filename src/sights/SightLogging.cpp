@@ -56,7 +56,8 @@ LoggedSight CurrentSightEntry(const Navigator& n, SightMethod method) {
       break;
     case SightMethod::kNoonLatitude:
       entry.declinationDegrees = almanac.bodies.declinationDegrees[kSun];
-      entry.computedAltitudeDegrees = 90 - std::fabs(slot.drLatitudeDegrees - *entry.declinationDegrees);
+      entry.computedAltitudeDegrees =
+          90 - std::fabs(slot.drLatitudeDegrees - *entry.declinationDegrees);
       break;
     case SightMethod::kNoonLongitude:
       break;

@@ -7,6 +7,7 @@
 
 #include "core/Angles.h"
 #include "core/NumberText.h"
+#include "core/ShipsTime.h"
 #include "core/SightRecord.h"
 #include "sailings/DeadReckoning.h"
 #include "shell/Console.h"
@@ -215,6 +216,40 @@ void DrEntryStep(Navigator& n) {
       InputDms(n.platform, "DR longitude       (+/-dd.mmss): ", kLargestLongitudeDegrees);
   n.sights.current().drLongitudeDegrees = n.work.drLongitudeDegrees;
   n.sights.current().drLatitudeDegrees = n.work.drLatitudeDegrees;
+}
+
+std::optional<int> TypedZoneDescription(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  double zone = 0;
+  if (ParseNumberText(text, zone) != NumberTextResult::kNumber || zone != std::floor(zone) ||
+      std::fabs(zone) > kLargestZoneDescription) {
+    return std::nullopt;
+  }
+  return static_cast<int>(zone);
+}
+
+void ZoneStep(Navigator& n) {
+  const int dr = NauticalZoneDescription(n.work.drLongitudeDegrees);
+  // The offer of the DR's zone closes at the column of the DR prompts'.
+  std::string prompt = "Zone description";
+  const std::string offer = "(Enter: " + ZoneDescriptionText(dr) + ")";
+  prompt.resize(31 - offer.size(), ' ');
+  prompt += offer + ": ";
+  for (;;) {
+    n.screen.tab(20);
+    const std::string text = ReadLine(n.platform, prompt);
+    if (text.find_first_not_of(' ') == std::string::npos) {
+      n.work.zoneDescription = dr;
+      return;
+    }
+    if (const std::optional<int> typed = TypedZoneDescription(text)) {
+      n.work.zoneDescription = *typed;
+      return;
+    }
+    LineAt(n.screen, 1, "     A zone is a whole number of hours from -12 to +12, west positive.");
+  }
 }
 
 void LogStep(Navigator& n) {

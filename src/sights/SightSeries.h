@@ -43,6 +43,17 @@ std::optional<double> TypedTimeOfDay(std::string_view text, bool& overflow);
 // The two DR prompts; the position goes into the current slot.
 void DrEntryStep(Navigator& navigator);
 
+// The zone of the ship's time, after the DR prompts, into
+// work.zoneDescription: Enter takes the nautical zone of the DR longitude
+// (offered in the prompt, "(Enter: +3)"), or a whole number of hours from
+// -12 to +12 is typed, west of Greenwich positive as the nautical almanac
+// signs it.
+void ZoneStep(Navigator& navigator);
+
+// Reads a zone description as typed: "+3", "-10", "0", blanks around it.
+// Nothing for a text that is no such zone.
+std::optional<int> TypedZoneDescription(std::string_view text);
+
 // The almanac's reports of the last query, when it was a full one (the
 // others leave the messages as they were): what it found wrong with the
 // planet file and the star cache, each message whole, from the cursor on.

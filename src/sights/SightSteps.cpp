@@ -1,5 +1,7 @@
 #include "sights/SightSteps.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -48,6 +50,15 @@ void SextantStep(Navigator& n) {
   }
 }
 
+std::string HeightOfEyePrompt(float offeredFeet) {
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), offeredFeet);
+  std::string prompt = "Height of eye " + std::string(digits.data(), written.ptr) + " ft ?";
+  // The dots close at the column of the other prompts' colons.
+  if (prompt.size() < 31) prompt.resize(31, '.');
+  return prompt + ": ";
+}
+
 void ConditionsStep(Navigator& n, double lowestReading) {
   Screen& screen = n.screen;
   if (lowestReading < 5) LineAt(screen, 1, "         CAUTION! Altitude very low!");
@@ -61,12 +72,14 @@ void ConditionsStep(Navigator& n, double lowestReading) {
         InputNumber(n.platform, "Barometer 1010 millibar ?.......:", NumberKind::kWhole));
     n.work.airPressureMillibars = p == 0 ? std::int16_t{1010} : p;
   }
+  // The height typed last in this run of the program is offered (8 ft
+  // before any): the sights of a series are taken from one bridge.
+  const std::string prompt = HeightOfEyePrompt(n.work.heightOfEyeFeet);
   for (;;) {
     screen.tab(20);
-    auto eye = static_cast<float>(
-        InputNumber(n.platform, "Height of eye 8 ft ?...........: ", NumberKind::kSingle));
+    auto eye = static_cast<float>(InputNumber(n.platform, prompt, NumberKind::kSingle));
     if (eye >= 0) {
-      n.work.heightOfEyeFeet = eye == 0 ? 8.0f : eye;
+      if (eye != 0) n.work.heightOfEyeFeet = eye;
       break;
     }
     // The dip is the square root of the height: no eye is below the sea.

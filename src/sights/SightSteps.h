@@ -27,8 +27,13 @@ std::string SextantReadingProblem(double degrees);
 // The conditions of the observation, for readings whose lowest is given
 // (degrees): a caution below 5 degrees, the temperature and pressure at 15
 // degrees or below, and the height of eye (a negative one is refused and
-// asked again).
+// asked again), whose prompt offers the height typed last in this run of
+// the program, 8 ft before any, and Enter takes it.
 void ConditionsStep(Navigator& navigator, double lowestReading);
+
+// "Height of eye 9.84 ft ?........: ": the height offered, in feet as typed,
+// the dots closing where the other prompts' colons stand.
+std::string HeightOfEyePrompt(float offeredFeet);
 
 // The observed altitude of the current body into work.observedAltitudeDegrees.
 // An activity of the series takes the body of the current sight; the others

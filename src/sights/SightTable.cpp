@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "plotting/PlottingSheet.h"
 #include "shell/Console.h"
 #include "sights/BestFixScreen.h"
 #include "sights/FixScreen.h"
+#include "sights/LearnedErrors.h"
 #include "sights/RegisterOperations.h"
 #include "sights/SightLogging.h"
 
@@ -22,6 +24,16 @@ int AzimuthColumn(int slot) { return 15 + 8 * slot; }
 int DirectionColumn(int slot) { return 18 + 8 * slot; }
 
 }  // namespace
+
+std::optional<SheetFix> SeriesFix(const Navigator& navigator) {
+  const SightRegister& sights = navigator.sights;
+  if (sights.previousSightNumber == 0) return std::nullopt;
+  const BestFix best = ComputeBestFix(sights, LearnedLineSigmas(navigator).sigmaNm);
+  if (best.sightNumbers.size() < 2 || best.all.fit.nearParallel || best.reach != FixReach::kHolds) {
+    return std::nullopt;
+  }
+  return SheetFix{best.sightNumbers.size() == 2 ? "Fix" : "Best fix", best.all.position};
+}
 
 std::string DirectionLetter(float intercept) {
   if (intercept > 0) return "a";
@@ -80,7 +92,9 @@ void RunSightTable(Navigator& navigator, const std::string& notice) {
       if (RunBestFix(navigator) == FixOutcome::kMainMenu) return;
     } else {
       navigator.screen.clear();
-      ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber);
+      const std::optional<SheetFix> fix = SeriesFix(navigator);
+      ShowPlottingSheet(navigator.platform, navigator.sights.slots, navigator.sights.sightNumber,
+                        nullptr, fix ? &*fix : nullptr);
     }
   }
 }

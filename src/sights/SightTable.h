@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "plotting/SheetOverlay.h"
 #include "sights/Navigator.h"
 
 namespace sextavo {
@@ -16,10 +18,19 @@ std::string DirectionLetter(float intercept);
 // cursor ends at row 22, column 1.
 void DrawSightTable(Navigator& navigator);
 
+// The fix the plotting sheet of the table writes: of two sights their
+// crossing ("Fix"), of more the best fix from all of them ("Best fix"), as
+// the best fix screen finds it (the lines laid off from the DR of the last
+// sight, each of the sigma the sight log has learned for it). None for
+// a single sight, lines that give no fix, or a fix the best fix screen
+// refuses (an intercept or the crossing beyond the lines' reach).
+std::optional<SheetFix> SeriesFix(const Navigator& navigator);
+
 // The table and its keys until "x"/"X" or the fix's way to the main menu:
 // "c"/"C" the fix, "a"/"A" the best fix from all sights, "p"/"P" the
-// plotting sheet, then the table again. A notice (what became of the sight
-// in the log) is written under the first table, from row 23.
+// plotting sheet with the series' fix written on it, then the table again.
+// A notice (what became of the sight in the log) is written under the
+// first table, from row 23.
 void RunSightTable(Navigator& navigator, const std::string& notice = "");
 
 // The table of the series of a full register, after its message: the last

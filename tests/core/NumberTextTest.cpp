@@ -198,5 +198,16 @@ TEST(PlainNumber, HasASignPositionAndATrailingBlank) {
   EXPECT_EQ(PlainDouble(1.5e17), " 1.5D+17 ");
 }
 
+TEST(SignedRoundedText, SignsAllButWhatShowsAsZero) {
+  EXPECT_EQ(SignedRoundedText(0.0712, 2), "+0.07");
+  EXPECT_EQ(SignedRoundedText(-0.05, 2), "-0.05");
+  EXPECT_EQ(SignedRoundedText(-0.004, 2), "0.00");
+  EXPECT_EQ(SignedRoundedText(0.004, 2), "0.00");
+  EXPECT_EQ(SignedRoundedText(0.0, 2), "0.00");
+  EXPECT_EQ(SignedRoundedText(-0.0, 2), "0.00");
+  EXPECT_EQ(SignedRoundedText(0.005, 2), "+0.01");  // a half away from zero
+  EXPECT_EQ(SignedRoundedText(-12.345, 1), "-12.3");
+}
+
 }  // namespace
 }  // namespace sextavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "../ScriptedConsole.h"
 #include "ActivityTable.h"
@@ -10,6 +11,14 @@
 #include "sights/SightSeries.h"
 
 namespace sextavo::testing {
+
+// A row of the events block: the rising's UTC and zone time, from column 22
+// the local mean times (the picture's), the setting's UTC and zone time.
+inline std::string EventRow(const std::string& riseUtc, const std::string& riseZone,
+                            const std::string& local, const std::string& setUtc,
+                            const std::string& setZone) {
+  return Placed({{2, riseUtc}, {10, riseZone}, {22, local}, {60, setUtc}, {68, setZone}});
+}
 
 // A navigator left as the date, time and DR steps of choice 9 leave it: the
 // moment and the position typed, and the almanac filled by the query at that

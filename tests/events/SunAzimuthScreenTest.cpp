@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "EventsTestSupport.h"
 #include "Program.h"
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
@@ -23,6 +24,7 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::EventRow;
 using testing::ScriptedConsole;
 
 // Two texts on one row, the second from column c2.
@@ -31,6 +33,10 @@ std::string Two(int c1, const std::string& first, int c2, const std::string& sec
   row.resize(c2 - 1, ' ');
   return row + second;
 }
+
+// The note under the block.
+const std::string kTimesNote =
+    At(2, "Local mean time between, UTC and zone time beside; +1, -1: next, previous date");
 
 struct SunAzimuthConsole : ScriptedConsole {
   SunAzimuthConsole() : navigator(platform) {
@@ -57,7 +63,7 @@ struct SunAzimuthConsole : ScriptedConsole {
 // event exists, so there is no note; the last lines scroll the screen by one.
 TEST(SunAzimuthScreen, WholeScreenRowByRow) {
   SunAzimuthConsole c;
-  c.keyboard.key("y").line("10.30").line("50.00").line("4.00");
+  c.keyboard.key("y").line("10.30").line("50.00").line("4.00").line("");
   ASSERT_FALSE(c.runActivity());
   c.expectRows({
       {1, ""},
@@ -74,15 +80,16 @@ TEST(SunAzimuthScreen, WholeScreenRowByRow) {
       {12, At(32, "AZIMUTH: 146.0 Deg")},
       {13, ""},
       {14, ""},
-      {15, At(24, "Rise                         Set")},
-      {16, At(22, " 6 : 30    Sunrise/Sunset    17 : 53")},
-      {17, At(22, " 5 : 58    Civil Twilight    18 : 25")},
-      {18, At(22, " 5 : 20    Naut. Twilight    19 :  3")},
-      {19, At(22, " 4 : 43    Astr. Twilight    19 : 41")},
-      {20, At(22, " 5 : 37     Moonrise/Set     13 : 42")},
+      // 4 W: UTC 16 minutes after local mean time, the zone 0.
+      {15, EventRow("UTC", "ZT 0", "  Rise                         Set", "UTC", "ZT 0")},
+      {16, EventRow("06:46", "06:46", " 6 : 30    Sunrise/Sunset    17 : 53", "18:09", "18:09")},
+      {17, EventRow("06:14", "06:14", " 5 : 58    Civil Twilight    18 : 25", "18:41", "18:41")},
+      {18, EventRow("05:36", "05:36", " 5 : 20    Naut. Twilight    19 :  3", "19:19", "19:19")},
+      {19, EventRow("04:59", "04:59", " 4 : 43    Astr. Twilight    19 : 41", "19:57", "19:57")},
+      {20, EventRow("05:53", "05:53", " 5 : 37     Moonrise/Set     13 : 42", "13:58", "13:58")},
       {21, At(18, "Illuminated fraction of Moon is 12 %, waning")},
       {22, ""},
-      {23, At(22, "These times are local mean times!")},
+      {23, kTimesNote},
       {24, ""},
       {25, "      Press any key for main menu"},
   });
@@ -95,7 +102,7 @@ TEST(SunAzimuthScreen, WholeScreenRowByRow) {
 // since asked the almanac for other instants.
 TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
   SunAzimuthConsole c;
-  c.keyboard.key("y").line("10.30").line("50.00").line("4.00");
+  c.keyboard.key("y").line("10.30").line("50.00").line("4.00").line("");
   ASSERT_FALSE(c.runActivity());
 
   testing::ScratchDirectory scratch;
@@ -126,7 +133,7 @@ TEST(SunAzimuthScreen, DeclinationIsThatOfTheMoment) {
 // 360. 13h 59m 59s shows as 14:0, not 13:60.
 TEST(SunAzimuthScreen, NightAndAnEastLongitude) {
   SunAzimuthConsole c;
-  c.keyboard.key("y").line("13.5959").line("35.30").line("-139.45");
+  c.keyboard.key("y").line("13.5959").line("35.30").line("-139.45").line("");
   ASSERT_FALSE(c.runActivity());
   EXPECT_EQ(c.row(6), Two(10, "UTC Time: 14: 0 Hrs", 50, "DR Longitude: -139.8 Deg"));
   EXPECT_EQ(c.row(5).substr(49), "DR Latitude:  +35.5 Deg");
@@ -146,26 +153,38 @@ TEST(SunAzimuthScreen, NightAndAnEastLongitude) {
 // before the key is awaited.
 TEST(SunAzimuthScreen, EventsThatDoNotExistShowZeroAndTheNote) {
   SunAzimuthConsole c;
-  c.keyboard.key("n").line("6,21,2024").line("12").line("60.24").line("-5.20");
+  c.keyboard.key("n").line("6,21,2024").line("12").line("60.24").line("-5.20").line("");
   ASSERT_FALSE(c.runActivity());
   c.expectRows({
       {1, At(34, "SUN AZIMUTH")},
       {2, At(31, "RISE & SET EVENTS")},
       {4, Two(10, "UTC Date:  6/21/2024", 50, "DR Latitude:  +60.4 Deg")},
       {5, Two(10, "UTC Time: 12: 0 Hrs", 50, "DR Longitude:   -5.3 Deg")},
-      {14, At(24, "Rise                         Set")},
-      {15, At(22, " 2 : 30    Sunrise/Sunset    21 : 34")},
-      {16, At(22, " 0 : 26    Civil Twilight    23 : 37")},
-      {17, At(22, " 0 :  0    Naut. Twilight     0 :  0")},
-      {18, At(22, " 0 :  0    Astr. Twilight     0 :  0")},
-      {19, At(22, "22 : 46     Moonrise/Set      0 : 39")},
       {20, At(18, "Illuminated fraction of Moon is 99 %, waxing")},
       {21, ""},
-      {22, At(22, "These times are local mean times!")},
+      {22, kTimesNote},
       {23, At(10, "Times of 0:0 indicate these events do not exist at this day!")},
       {24, ""},
       {25, "      Press any key for main menu"},
   });
+  const struct {
+    int row;
+    const char* local;
+  } times[] = {
+      {14, "  Rise                         Set  "}, {15, " 2 : 30    Sunrise/Sunset    21 : 34"},
+      {16, " 0 : 26    Civil Twilight    23 : 37"}, {17, " 0 :  0    Naut. Twilight     0 :  0"},
+      {18, " 0 :  0    Astr. Twilight     0 :  0"}, {19, "22 : 46     Moonrise/Set      0 : 39"},
+  };
+  for (const auto& t : times) EXPECT_EQ(c.row(t.row).substr(21, 36), t.local) << t.row;
+  // 5 20 E: UTC 21 minutes before local mean time; the events that do not
+  // exist have no clocks beside them. The civil twilight begins at 0:26
+  // local mean time, 00:05 UTC; the moonset at 0:39 is 00:17 or 00:18.
+  EXPECT_EQ(c.row(17).substr(0, 21), std::string(21, ' '));
+  EXPECT_EQ(c.row(17).size(), 57u);
+  EXPECT_TRUE(std::regex_match(c.row(16).substr(0, 21), std::regex(" 00:0[45]   00:0[45] +")))
+      << c.row(16);
+  EXPECT_TRUE(std::regex_match(c.row(19).substr(57), std::regex("  00:1[78]   00:1[78]")))
+      << c.row(19);
   EXPECT_EQ(c.events.notExistFlag, 0);
   EXPECT_FALSE(c.events.sun[0][2].exists);
   EXPECT_TRUE(c.events.moonSet.exists);
@@ -176,11 +195,12 @@ TEST(SunAzimuthScreen, EventsThatDoNotExistShowZeroAndTheNote) {
 TEST(SunAzimuthScreen, DrAtAPoleGivesAFiniteScreen) {
   for (const char* latitude : {"90", "-90"}) {
     SunAzimuthConsole c;
-    c.keyboard.key("y").line("12").line(latitude).line("0");
+    c.keyboard.key("y").line("12").line(latitude).line("0").line("");
     ASSERT_FALSE(c.runActivity()) << latitude;
     for (int r = 15; r <= 19; ++r) {
       EXPECT_EQ(c.row(r).substr(21, 7), " 0 :  0") << latitude << " row " << r;
       EXPECT_EQ(c.row(r).substr(50), " 0 :  0") << latitude << " row " << r;
+      EXPECT_EQ(c.row(r).substr(0, 21), std::string(21, ' ')) << latitude << " row " << r;
     }
     EXPECT_EQ(c.row(23), At(10, "Times of 0:0 indicate these events do not exist at this day!"));
     // At the pole the altitude is the declination: -4.98 on 7 March, 12h UT.
@@ -227,13 +247,13 @@ TEST(SunAzimuthScreen, MoonEventsNearLocalMidnightAndTimesInLocalMeanTime) {
   };
   for (const auto& d : days) {
     SunAzimuthConsole c;
-    c.keyboard.key("n").line(d.date).line("12").line("50").line("5");
+    c.keyboard.key("n").line(d.date).line("12").line("50").line("5").line("");
     ASSERT_FALSE(c.runActivity()) << d.date;
     // The note on missing events scrolls the screen by one more row.
     const int top = d.note ? 14 : 15;
-    EXPECT_EQ(c.row(top + 1), At(22, d.sunLine)) << d.date;
-    EXPECT_EQ(c.row(top + 5), At(22, d.moonLine)) << d.date;
-    EXPECT_EQ(c.row(top + 8), At(22, "These times are local mean times!")) << d.date;
+    EXPECT_EQ(c.row(top + 1).substr(21, 36), d.sunLine) << d.date;
+    EXPECT_EQ(c.row(top + 5).substr(21, 36), d.moonLine) << d.date;
+    EXPECT_EQ(c.row(top + 8), kTimesNote) << d.date;
     EXPECT_EQ(c.row(top + 9),
               d.note ? At(10, "Times of 0:0 indicate these events do not exist at this day!") : "")
         << d.date;
@@ -245,7 +265,7 @@ TEST(SunAzimuthScreen, MoonEventsNearLocalMidnightAndTimesInLocalMeanTime) {
 // key goes back to the menu, and nothing is stored.
 TEST(SunAzimuthScreen, ChoiceNineFromTheMenuAndBack) {
   ScriptedConsole c;
-  c.keyboard.key("9").key("y").line("10.30").line("50.00").line("4.00");
+  c.keyboard.key("9").key("y").line("10.30").line("50.00").line("4.00").line("");
   c.keyboard.key(" ").key("X");
   ASSERT_TRUE(c.run(RunProgram));
   EXPECT_EQ(c.row(19), At(17, "(9) Sun Azimuth, Rise & Set Events"));

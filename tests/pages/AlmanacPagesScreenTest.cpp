@@ -165,11 +165,17 @@ struct Viewed : PagesConsole {
     for (std::string_view k : keys) keyboard.key(k);
     EXPECT_FALSE(run()) << "waits at the pages";
   }
-  // Rows 2 to 24 show screen `part` of the printed page; row 25 the keys.
-  void expectShown(const PrintedPage& page, int part, const std::string& where) const {
+  // Rows 2 to 24 show the printed page from its line `first` on, under
+  // the lines `heads` of the table it continues; row 25 the keys.
+  void expectShown(const PrintedPage& page, std::size_t first, const std::string& where,
+                   std::vector<std::size_t> heads = {}) const {
+    std::vector<std::string> shown;
+    for (std::size_t h : heads) shown.push_back(page[h]);
+    for (std::size_t line = first; shown.size() < 23; ++line) {
+      shown.push_back(line < page.size() ? page[line] : "");
+    }
     for (int r = 0; r < 23; ++r) {
-      const std::size_t line = static_cast<std::size_t>(part * 23 + r);
-      EXPECT_EQ(row(2 + r), line < page.size() ? page[line] : "") << where << " row " << 2 + r;
+      EXPECT_EQ(row(2 + r), shown[static_cast<std::size_t>(r)]) << where << " row " << 2 + r;
     }
     EXPECT_EQ(row(25), std::string(kViewerHelp)) << where;
   }
@@ -187,16 +193,27 @@ TEST(AlmanacPagesScreen, TheScreenPagesThroughTheDaysAndXGoesBackToTheMenu) {
     Viewed v({});
     EXPECT_EQ(v.row(1), header(1, 1, 1, 2));
     v.expectShown(first[0], 0, "first screen");
+    EXPECT_EQ(v.row(4).substr(0, 9), "    VENUS") << "the planets' names";
+    EXPECT_EQ(v.row(5).substr(0, 10), "UT     GHA") << "the columns' heads";
   }
   {
     Viewed v({keys::kPageDown});
     EXPECT_EQ(v.row(1), header(1, 1, 2, 2));
-    v.expectShown(first[0], 1, "the rest of the first page");
+    // The hourly table goes on under its two lines of heads again: the
+    // planets' names (line 2 of the page) and the columns (line 3), then the
+    // lines from 23, where the first screen stopped.
+    v.expectShown(first[0], 23, "the rest of the first page", {2, 3});
+    EXPECT_EQ(v.row(2).substr(0, 9), "    VENUS");
   }
   {
     Viewed v({keys::kPageDown, keys::kPageDown, keys::kPageDown, keys::kPageDown});
     EXPECT_EQ(v.row(1), header(1, 2, 3, 3));
-    v.expectShown(first[1], 2, "the stars' last rows");
+    // The second page: its title and heads (line 1), then 22 lines of the
+    // hourly table; the second screen goes on from line 23 under the heads;
+    // the third from line 23 + 22 = 45, within the stars, under their heads
+    // (line 28: the title, the heads, 24 hours and 2 blank lines before it).
+    EXPECT_EQ(first[1][28].substr(0, 8), " BN Star");
+    v.expectShown(first[1], 45, "the stars' last rows", {28});
   }
   {
     Viewed v({"n"});
@@ -207,7 +224,11 @@ TEST(AlmanacPagesScreen, TheScreenPagesThroughTheDaysAndXGoesBackToTheMenu) {
     // PgUp from a day's first screen goes to the day before's last.
     Viewed v({"n", keys::kPageUp});
     EXPECT_EQ(v.row(1), header(1, 3, 3, 3));
-    v.expectShown(first[2], 2, "the end of the first day");
+    // The third page's last screen: the table of latitudes goes on under its
+    // two lines of heads (lines 6 and 7) with its last row, S60 (line 44:
+    // the second screen showed 21 lines from 23), then the marks.
+    EXPECT_EQ(first[2][44].substr(0, 3), "S60");
+    v.expectShown(first[2], 23 + 21, "the end of the first day", {6, 7});
   }
   {
     // Nothing before the first day, nothing after the last; other keys do nothing.

@@ -223,5 +223,35 @@ TEST(PageText, AYearWithoutPlanetFilesSaysSoOnceAndLeavesJupiterAndSaturnEmpty) 
   EXPECT_NE(csv.find("\nMARS,193,2024-03-07T00:00:00Z,"), std::string::npos);
 }
 
+// The tables of the pages, whose heads a screen that begins within them
+// shows again: the heads are the lines that head the columns, and the body
+// runs to the table's last row.
+TEST(PageText, EachTableKnowsItsHeadsAndItsLastLine) {
+  PageAlmanac almanac = Pages();
+  const DayText day = DayPagesWithTables(ComputePageDay(DateOfNumbers(2024, 3, 7), almanac));
+  ASSERT_EQ(day.tables.size(), 3u);
+  const auto starts = [&](int page, std::size_t line) {
+    return day.pages[static_cast<std::size_t>(page)][line].substr(0, 10);
+  };
+  ASSERT_EQ(day.tables[0].size(), 1u);
+  const PageTable& planets = day.tables[0][0];
+  EXPECT_EQ(planets.headings, 2u);
+  EXPECT_EQ(starts(0, planets.firstHeading), "    VENUS ");
+  EXPECT_EQ(starts(0, planets.firstHeading + 1), "UT     GHA");
+  EXPECT_EQ(day.pages[0][planets.lastLine].substr(4, 10), "Mer. Pass.");
+  ASSERT_EQ(day.tables[1].size(), 2u);
+  EXPECT_EQ(starts(1, day.tables[1][0].firstHeading), "UT ARIES G");
+  EXPECT_EQ(starts(1, day.tables[1][0].lastLine).substr(0, 4), "23  ");
+  EXPECT_EQ(starts(1, day.tables[1][1].firstHeading), " BN Star  ");
+  EXPECT_EQ(day.tables[1][1].lastLine, day.pages[1].size() - 1);
+  ASSERT_EQ(day.tables[2].size(), 1u);
+  const PageTable& latitudes = day.tables[2][0];
+  EXPECT_EQ(latitudes.headings, 2u);
+  EXPECT_EQ(starts(2, latitudes.firstHeading), "        Tw");
+  EXPECT_EQ(starts(2, latitudes.firstHeading + 1), "Lat   Naut");
+  EXPECT_EQ(starts(2, latitudes.lastLine).substr(0, 3), "S60");
+  EXPECT_EQ(day.pages, DayPages(ComputePageDay(DateOfNumbers(2024, 3, 7), almanac)));
+}
+
 }  // namespace
 }  // namespace sextavo

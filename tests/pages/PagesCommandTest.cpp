@@ -89,7 +89,13 @@ TEST(PagesCommand, ABadDateOrDayCountGivesOneLineAndStatus2) {
     const char* line;
   };
   const Case cases[] = {
-      {"--pages 2031-02-29", "sextavo: there is no date 2031-02-29\n"},
+      // A date the calendar has not is told as one of a wrong form is.
+      {"--pages 2031-02-29",
+       "sextavo: '2031-02-29' is not a date YYYY-MM-DD; usage: sextavo --pages YYYY-MM-DD [DAYS] "
+       "[--csv]\n"},
+      {"--pages 2031-13-01",
+       "sextavo: '2031-13-01' is not a date YYYY-MM-DD; usage: sextavo --pages YYYY-MM-DD [DAYS] "
+       "[--csv]\n"},
       {"--pages 1799-12-31", "sextavo: the pages cover 1800-01-01 to 2199-12-31, not 1799-12-31\n"},
       {"--pages 2200-01-01", "sextavo: the pages cover 1800-01-01 to 2199-12-31, not 2200-01-01\n"},
       {"--pages 2199-12-30 5",

@@ -59,7 +59,7 @@ TEST(PlannerOwnSigma, TheScreenSaysWhichSigmaTheEllipsesTake) {
   ASSERT_FALSE(c.run([](Platform& p) { RunProgram(p); }));
   EXPECT_EQ(c.row(1), At(30, "TWILIGHT STAR PLANNER"));
   EXPECT_TRUE(c.row(2).starts_with("  Sigma: your star 0.3' (10 sights)")) << c.row(2);
-  EXPECT_TRUE(c.row(6).starts_with("  95 % ellipses, own sigma:")) << c.row(6);
+  EXPECT_TRUE(c.row(8).starts_with("  95 % ellipses, own sigma:")) << c.row(8);
 }
 
 }  // namespace

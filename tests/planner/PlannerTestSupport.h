@@ -31,13 +31,14 @@ inline TwilightPlan PlanFor(std::int16_t month, std::int16_t day, std::int16_t y
 inline TwilightPlan ChannelEvening() { return PlanFor(12, 25, 2026, 50.5, 4, Twilight::kEvening); }
 
 // The scripted console with the planner started from the main menu: the
-// computer's date (25 December 2026) taken, the DR and the twilight typed
-// ("m" or "e"). A test queues the keys typed at the planner after these.
+// computer's date (25 December 2026) taken, the DR typed, the DR's zone
+// taken and the twilight typed ("m" or "e"). A test queues the keys typed
+// at the planner after these.
 struct PlannerConsole : ScriptedConsole {
   explicit PlannerConsole(const char* latitude = "50.30", const char* longitude = "4",
                           const char* twilight = "e")
       : ScriptedConsole(DateOfNumbers(2026, 12, 25)) {
-    keyboard.key("t").key("y").line(latitude).line(longitude).key(twilight);
+    keyboard.key("t").key("y").line(latitude).line(longitude).line("").key(twilight);
   }
 };
 

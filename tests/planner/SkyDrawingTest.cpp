@@ -262,11 +262,10 @@ TEST(SkyDrawing, TheBestThreeAndFourAreNamedBesideTheirDotsAndTheSkyIsLabelled) 
     });
     EXPECT_EQ(lowest.text.trimmedRow(2), "Sun lowest (-8.6 deg) 17:17 UTC");
     EXPECT_EQ(d.text.trimmedRow(3).substr(0, 23), "DR 50 30.0 N   4 00.0 W");
-    EXPECT_EQ(Find(d.text, "<S> to save"), std::make_pair(d.layout.closingRow - 1, 69));
     EXPECT_EQ(Find(d.text, "Named: best three (3)").first, d.layout.textRows - 2);
     EXPECT_EQ(Find(d.text, "and best four (4)"), std::make_pair(d.layout.textRows - 1, 1));
-    // The closing rows are the showing's.
-    for (int row : {d.layout.closingRow, d.layout.closingRow + 1}) {
+    // The closing rows and the hint above them are the showing's.
+    for (int row : {d.layout.closingRow - 1, d.layout.closingRow, d.layout.closingRow + 1}) {
       EXPECT_EQ(d.text.rowText(row).substr(68), std::string(12, ' ')) << row;
     }
   }

@@ -53,6 +53,7 @@ TEST(SkyView, InTheWindowModeClosedWithEnterAndThePlannerAsItWas) {
   const TwilightPlan plan = ChannelEvening();
   Screen text(30);
   Raster expected = DrawSky(SheetLayoutFor(CanvasMode::k640x480), plan, text);
+  WriteOverSheet(text, expected, 27, 69, "<S> to save");
   WriteOverSheet(text, expected, 28, 69, "Press ENTER");
   WriteOverSheet(text, expected, 29, 69, std::string(12, ' '));
   EXPECT_EQ(shown.raster.pixels, expected.pixels);
@@ -100,13 +101,11 @@ TEST(SkyView, SSavesThePictureOfTheSkyAsItIsSeenAndSaysWhere) {
   const Screen& told = c.canvas.textWhenLeft().at(0);
   EXPECT_EQ(told.trimmedRow(30).substr(0, 11), "Sky saved: ");
   EXPECT_NE(told.trimmedRow(30).find(name), std::string::npos);
-  // The file holds the sky as it was seen, its text over it: the prompt of
-  // the closing's line entry too.
-  const ScriptedCanvas::Shown& shown = c.canvas.shown().at(0);
-  Screen text = shown.text;
-  text.locate(29, 69);
-  text.write("to continue");
-  const Raster seen = ComposeTextOverRaster(shown.raster, text, shown.textColour);
+  // The file holds the sky as it is drawn, its text over it, without the
+  // closing and its "<S> to save".
+  Screen text(30);
+  const Raster sky = DrawSky(SheetLayoutFor(CanvasMode::k640x480), ChannelEvening(), text);
+  const Raster seen = ComposeTextOverRaster(sky, text, SheetLayoutFor(CanvasMode::k640x480).colour);
   const testing::PngPicture png = testing::ReadPng(pictures[0]);
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 480);
@@ -130,6 +129,7 @@ TEST(SkyView, BrailleInTheScriptedConsole) {
   const TwilightPlan plan = ChannelEvening();
   Screen text(25);
   Raster expected = DrawSky(SheetLayoutFor(CanvasMode::k640x200), plan, text);
+  WriteOverSheet(text, expected, 21, 69, "<S> to save");
   WriteOverSheet(text, expected, 22, 69, "Press <C>");
   WriteOverSheet(text, expected, 23, 69, "to continue ");
   int brailleCells = 0;

@@ -42,6 +42,13 @@ std::string Row(const char* bn, const char* name, const char* magnitude, const c
   return row;
 }
 
+// A row of the moments: the label, then the clocks under "UTC", "LMT" and
+// the zone time.
+std::string MomentRow(const std::string& label, const std::string& utc, const std::string& lmt,
+                      const std::string& zone) {
+  return testing::Placed({{3, label}, {37, utc}, {53, lmt}, {69, zone}});
+}
+
 // The rows above the list for tonight's evening in the western Channel
 // (with ownSetRows, the rows of the own set not yet chosen).
 void ExpectChannelEveningHead(const ScriptedConsole& c, bool ownSetRows = true) {
@@ -49,25 +56,28 @@ void ExpectChannelEveningHead(const ScriptedConsole& c, bool ownSetRows = true) 
   EXPECT_EQ(c.row(2), "");
   EXPECT_EQ(c.row(3),
             "  Evening twilight, local date 12/25/2026          DR 50 30.0 N    4 00.0 W");
-  EXPECT_EQ(c.row(4), "  Sight time (Sun at -9 deg):       17:17 UTC 12/25/2026    17:01 LMT");
-  EXPECT_EQ(c.row(5),
-            "  Window (Sun -6 deg to -12 deg):   16:55 to 17:37 UTC      16:39 to 17:21 LMT");
+  // 4 W: local mean time 16 minutes behind UTC; the zone 0, whose time is
+  // UTC.
+  EXPECT_EQ(c.row(4), MomentRow("", "UTC", "LMT", "ZT 0"));
+  EXPECT_EQ(c.row(5), MomentRow("Sight time (Sun at -9 deg):", "17:17", "17:01", "17:17"));
+  EXPECT_EQ(c.row(6), MomentRow("Window opens (Sun -6 deg):", "16:55", "16:39", "16:55"));
+  EXPECT_EQ(c.row(7), MomentRow("Window closes (Sun -12 deg):", "17:37", "17:21", "17:37"));
   // The best sets and their figures, as python3-ephem's search by the same
   // rules finds them (tools/ephem_planner.py), with numpy's ellipses of its
   // azimuths.
-  EXPECT_EQ(c.row(6),
-            "  95 % ellipses, 1' lines:  a common error allowed     independent errors only");
-  EXPECT_EQ(c.row(7), "  Best three: 89 DUBHE  15 HAMAL  171 ALTAIR");
   EXPECT_EQ(c.row(8),
-            "    Zn spread 229 deg       2.1 x 1.9 nm, axis 170     2.1 x 1.9 nm, axis 169");
-  EXPECT_EQ(c.row(9), "  Best four:  40 ELNATH  195 SATURN  171 ALTAIR  104 ALIOTH");
+            "  95 % ellipses, 1' lines:  a common error allowed     independent errors only");
+  EXPECT_EQ(c.row(9), "  Best three: 89 DUBHE  15 HAMAL  171 ALTAIR");
   EXPECT_EQ(c.row(10),
+            "    Zn spread 229 deg       2.1 x 1.9 nm, axis 170     2.1 x 1.9 nm, axis 169");
+  EXPECT_EQ(c.row(11), "  Best four:  40 ELNATH  195 SATURN  171 ALTAIR  104 ALIOTH");
+  EXPECT_EQ(c.row(12),
             "    Zn spread 258 deg       1.8 x 1.7 nm, axis 115     1.8 x 1.7 nm, axis 116");
   if (ownSetRows) {
-    EXPECT_EQ(c.row(11), "  Own set:    press <O> to type three or four body numbers of the list.");
-    EXPECT_EQ(c.row(12), "");
+    EXPECT_EQ(c.row(13), "  Own set:    press <O> to type three or four body numbers of the list.");
+    EXPECT_EQ(c.row(14), "");
   }
-  EXPECT_EQ(c.row(13), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
+  EXPECT_EQ(c.row(15), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
   EXPECT_EQ(c.row(25), kHelp);
 }
 
@@ -76,7 +86,7 @@ TEST(PlannerScreen, HeaderDateDrAndTheTwilightAskedAsSingleKeys) {
   // A date the calendar does not have is asked again; keys other than m
   // and e are passed over at the last question.
   c.keyboard.key("t").key("n").line("2,30,2026").line("6,21,2026").line("65").line("20");
-  c.keyboard.key("x").key("q").key("1");
+  c.keyboard.line("").key("x").key("q").key("1");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(3), At(30, "TWILIGHT STAR PLANNER"));
   EXPECT_EQ(c.row(5), At(8, "Note: Enter negative Latitudes for South Latitudes"));
@@ -88,15 +98,17 @@ TEST(PlannerScreen, HeaderDateDrAndTheTwilightAskedAsSingleKeys) {
   EXPECT_EQ(c.row(16), At(20, "The date used is  6/21/2026"));
   EXPECT_EQ(c.row(17), At(20, "DR latitude        (+/-dd.mmss): 65"));
   EXPECT_EQ(c.row(18), At(20, "DR longitude       (+/-dd.mmss): 20"));
-  EXPECT_EQ(c.screen.rowText(19),
+  // 20 W is zone +1.
+  EXPECT_EQ(c.row(19), At(20, "Zone description    (Enter: +1):"));
+  EXPECT_EQ(c.screen.rowText(20),
             At(20, "Morning or evening twilight?   (m/e): ") + std::string(80 - 57, ' '));
   // The key is awaited on the next row, as at the date's question.
-  EXPECT_EQ(c.screen.row(), 20);
+  EXPECT_EQ(c.screen.row(), 21);
   EXPECT_EQ(c.screen.column(), 1);
   // Both cases of each key answer.
   for (const char* key : {"M", "E"}) {
     ScriptedConsole upper(DateOfNumbers(2026, 12, 25));
-    upper.keyboard.key("T").key("y").line("50.30").line("4").key(key);
+    upper.keyboard.key("T").key("y").line("50.30").line("4").line("").key(key);
     EXPECT_FALSE(upper.run(RunProgram));
     EXPECT_EQ(upper.row(1), At(30, "TWILIGHT STAR PLANNER")) << key;
     EXPECT_EQ(upper.row(3).substr(2, 7), key[0] == 'M' ? "Morning" : "Evening");
@@ -107,34 +119,40 @@ TEST(PlannerScreen, TonightsEveningInTheChannel) {
   PlannerConsole c;
   EXPECT_FALSE(c.run(RunProgram));
   ExpectChannelEveningHead(c);
-  EXPECT_EQ(c.row(14), Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
-  EXPECT_EQ(c.row(15), Row(" 89", "ALP UMA  DUBHE", "+1.8", "22.1", "  2", "3"));
-  EXPECT_EQ(c.row(20), Row(" 40", "BET TAU  ELNATH", "+1.6", "20.1", " 69", "  4"));
-  EXPECT_EQ(c.row(23), Row(" 14", "GAM1AND  ALMAAK", "+2.3", "60.4", " 89"));
+  EXPECT_EQ(c.row(16), Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
+  EXPECT_EQ(c.row(17), Row(" 89", "ALP UMA  DUBHE", "+1.8", "22.1", "  2", "3"));
+  EXPECT_EQ(c.row(22), Row(" 40", "BET TAU  ELNATH", "+1.6", "20.1", " 69", "  4"));
+  EXPECT_NE(c.row(23), "");
   EXPECT_EQ(c.row(24), "");
-  EXPECT_EQ(c.screen.viewportTop(), 14);
+  EXPECT_EQ(c.screen.viewportTop(), 16);
   EXPECT_EQ(c.screen.viewportBottom(), 24);
 }
 
 TEST(PlannerScreen, TheListScrollsWithPgDnAndPgUpAndStopsAtItsEnds) {
   PlannerConsole c;
+  // Eight rows a page: the second page holds the 9th to the 16th.
   c.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(c.row(14), Row(" 15", "ALP ARI  HAMAL", "+2.0", "47.5", "113", "3"));
-  EXPECT_EQ(c.row(17), Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
-  EXPECT_EQ(c.row(22), Row("171", "ALP AQL  ALTAIR", "+0.8", "30.8", "244", "3 4"));
-  EXPECT_EQ(c.row(23), Row("177", "EPS CYG", "+2.5", "58.2", "253"));
+  EXPECT_EQ(c.row(17), Row(" 14", "GAM1AND  ALMAAK", "+2.3", "60.4", " 89"));
+  EXPECT_EQ(c.row(18), Row(" 15", "ALP ARI  HAMAL", "+2.0", "47.5", "113", "3"));
+  EXPECT_EQ(c.row(21), Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
   ExpectChannelEveningHead(c);
+  PlannerConsole third;
+  third.keyboard.key(keys::kPageDown).key(keys::kPageDown);
+  EXPECT_FALSE(third.run(RunProgram));
+  EXPECT_EQ(third.row(18), Row("171", "ALP AQL  ALTAIR", "+0.8", "30.8", "244", "3 4"));
+  EXPECT_EQ(third.row(19), Row("177", "EPS CYG", "+2.5", "58.2", "253"));
+  EXPECT_EQ(third.row(20), Row("173", "GAM CYG", "+2.2", "58.3", "268"));
 
   // The last page; PgDn past it changes nothing.
   PlannerConsole last;
-  last.keyboard.key(keys::kPageDown).key(keys::kPageDown);
+  last.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageDown);
   EXPECT_FALSE(last.run(RunProgram));
-  EXPECT_EQ(last.row(14), Row("173", "GAM CYG", "+2.2", "58.3", "268"));
-  EXPECT_EQ(last.row(21), Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "  4"));
-  EXPECT_EQ(last.row(22), "");
+  EXPECT_EQ(last.row(19), Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "  4"));
+  EXPECT_EQ(last.row(20), "");
   PlannerConsole past;
   past.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageDown);
+  past.keyboard.key(keys::kPageDown);
   EXPECT_FALSE(past.run(RunProgram));
   EXPECT_EQ(past.screen.dump(), last.screen.dump());
   // PgUp on the first page changes nothing, and three PgUp from the last
@@ -144,6 +162,7 @@ TEST(PlannerScreen, TheListScrollsWithPgDnAndPgUpAndStopsAtItsEnds) {
   EXPECT_FALSE(first.run(RunProgram));
   PlannerConsole back;
   back.keyboard.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageDown);
+  back.keyboard.key(keys::kPageDown);
   back.keyboard.key(keys::kPageUp).key(keys::kPageUp).key(keys::kPageUp);
   EXPECT_FALSE(back.run(RunProgram));
   EXPECT_EQ(back.screen.dump(), first.screen.dump());
@@ -173,16 +192,16 @@ TEST(PlannerScreen, OTakesTheNavigatorsOwnSetAndShowsItsFigures) {
     PlannerConsole one;
     one.keyboard.key("o").line(r.typed);
     EXPECT_FALSE(one.run(RunProgram));
-    EXPECT_EQ(one.row(11),
+    EXPECT_EQ(one.row(13),
               "  Own set:    press <O> to type three or four body numbers of the list.")
         << r.typed;
-    EXPECT_EQ(one.row(12), r.problem) << r.typed;
+    EXPECT_EQ(one.row(14), r.problem) << r.typed;
     EXPECT_EQ(one.row(25), prompt.substr(0, prompt.size() - 1)) << "asked again";
   }
   c.keyboard.line("38, 17,29,195");
   EXPECT_FALSE(c.run(RunProgram));
-  EXPECT_EQ(c.row(11), "  Own set:    17 POLARIS  38 CAPELLA  29 ALDEBARAN  195 SATURN");
-  EXPECT_EQ(c.row(12),
+  EXPECT_EQ(c.row(13), "  Own set:    17 POLARIS  38 CAPELLA  29 ALDEBARAN  195 SATURN");
+  EXPECT_EQ(c.row(14),
             "    Zn spread 155 deg       3.3 x 1.7 nm, axis 081     1.8 x 1.6 nm, axis 114");
   EXPECT_EQ(c.row(25), kHelp);
   ExpectChannelEveningHead(c, false);
@@ -191,12 +210,12 @@ TEST(PlannerScreen, OTakesTheNavigatorsOwnSetAndShowsItsFigures) {
   PlannerConsole printed;
   printed.keyboard.key("O").line("38,17,29,195").key("o").line("").key("p");
   EXPECT_FALSE(printed.run(RunProgram));
-  EXPECT_EQ(printed.row(11), c.row(11));
+  EXPECT_EQ(printed.row(13), c.row(13));
   ASSERT_EQ(printed.printer.jobs().size(), 1u);
   const std::vector<std::string> lines = testing::TextLines(printed.printer.jobs()[0]);
-  ASSERT_GT(lines.size(), 12u);
-  EXPECT_EQ(lines[10], c.row(11));
-  EXPECT_EQ(lines[11], c.row(12));
+  ASSERT_GT(lines.size(), 14u);
+  EXPECT_EQ(lines[12], c.row(13));
+  EXPECT_EQ(lines[13], c.row(14));
 }
 
 // At 58 N at midsummer the Sun goes down past -6 but not to -9: the plan
@@ -205,16 +224,20 @@ TEST(PlannerScreen, OTakesTheNavigatorsOwnSetAndShowsItsFigures) {
 // from -6 (21:03 UTC) to it.
 TEST(PlannerScreen, WhereTheSunNeverReachesMinusNineThePlanIsForItsLowest) {
   ScriptedConsole c(DateOfNumbers(2026, 12, 25));
-  c.keyboard.key("t").key("n").line("6,21,2026").line("58").line("-20").key("e");
+  c.keyboard.key("t").key("n").line("6,21,2026").line("58").line("-20").line("").key("e");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(3),
             "  Evening twilight, local date  6/21/2026          DR 58 00.0 N   20 00.0 E");
-  EXPECT_EQ(c.row(4), "  Sight time (Sun lowest -8.6 deg): 22:42 UTC 6/21/2026     00:02 LMT");
+  // 20 E: local mean time 1 h 20 min ahead of UTC, past midnight: on the
+  // next date; zone -1.
+  EXPECT_EQ(c.row(4), MomentRow("", "UTC", "LMT", "ZT -1"));
   EXPECT_EQ(c.row(5),
-            "  Window (Sun -6 deg to lowest):    21:03 to 22:42 UTC      22:23 to 00:02 LMT");
-  EXPECT_EQ(c.row(7).substr(0, 13), "  Best three:");
-  EXPECT_EQ(c.row(13), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
-  EXPECT_NE(c.row(14), "");
+            MomentRow("Sight time (Sun lowest -8.6 deg):", "22:42", "00:02 +1 day", "23:42"));
+  EXPECT_EQ(c.row(6), MomentRow("Window opens (Sun -6 deg):", "21:03", "22:23", "22:03"));
+  EXPECT_EQ(c.row(7), MomentRow("Window closes (Sun lowest):", "22:42", "00:02 +1 day", "23:42"));
+  EXPECT_EQ(c.row(9).substr(0, 13), "  Best three:");
+  EXPECT_EQ(c.row(15), "    BN  Body                  Mag.   Altitude  Azimuth   Best");
+  EXPECT_NE(c.row(16), "");
   EXPECT_EQ(c.row(25), kHelp);
 }
 
@@ -224,10 +247,10 @@ TEST(PlannerScreen, TheMorningRunsFromMinusTwelveToMinusSixAndTheMoonShowsItsPar
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(3),
             "  Morning twilight, local date 12/25/2026          DR 50 30.0 N    4 00.0 W");
-  EXPECT_EQ(c.row(4), "  Sight time (Sun at -9 deg):       07:15 UTC 12/25/2026    06:59 LMT");
-  EXPECT_EQ(c.row(5),
-            "  Window (Sun -12 deg to -6 deg):   06:55 to 07:37 UTC      06:39 to 07:21 LMT");
-  EXPECT_EQ(c.row(7), "  Best three: 127 ALPHECCA  194 JUPITER  17 POLARIS");
+  EXPECT_EQ(c.row(5), MomentRow("Sight time (Sun at -9 deg):", "07:15", "06:59", "07:15"));
+  EXPECT_EQ(c.row(6), MomentRow("Window opens (Sun -12 deg):", "06:55", "06:39", "06:55"));
+  EXPECT_EQ(c.row(7), MomentRow("Window closes (Sun -6 deg):", "07:37", "07:21", "07:37"));
+  EXPECT_EQ(c.row(9), "  Best three: 127 ALPHECCA  194 JUPITER  17 POLARIS");
   // The Moon's row, on paper as on its page.
   ASSERT_EQ(c.printer.jobs().size(), 1u);
   const std::string& paper = c.printer.jobs()[0];
@@ -256,7 +279,8 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.latitude);
     ScriptedConsole c(DateOfNumbers(2026, 12, 25));
-    c.keyboard.key("t").key("n").line(k.date).line(k.latitude).line(k.longitude).key("e");
+    c.keyboard.key("t").key("n").line(k.date).line(k.latitude).line(k.longitude).line("");
+    c.keyboard.key("e");
     c.keyboard.key("v").key("p").key(keys::kPageDown);
     EXPECT_FALSE(c.run(RunProgram));
     EXPECT_EQ(c.row(1), At(30, "TWILIGHT STAR PLANNER"));
@@ -270,7 +294,8 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
     EXPECT_TRUE(c.run(RunProgram));
   }
   ScriptedConsole menu(DateOfNumbers(2026, 12, 25));
-  menu.keyboard.key("t").key("n").line("6,21,2026").line("65").line("20").key("m").key("X");
+  menu.keyboard.key("t").key("n").line("6,21,2026").line("65").line("20").line("");
+  menu.keyboard.key("m").key("X");
   EXPECT_FALSE(menu.run(RunProgram));
   EXPECT_EQ(menu.row(24).substr(0, 36), At(17, "(T) Twilight Planner"));
   EXPECT_EQ(menu.row(22), "          Your Choice:");
@@ -280,7 +305,8 @@ TEST(PlannerScreen, MidsummerAt65NorthAndThePolarNightSaySoAndShowNoList) {
 // under the title, and the list without them.
 TEST(PlannerScreen, AYearWithoutPlanetDataSaysSoUnderTheTitle) {
   ScriptedConsole c(DateOfNumbers(2026, 12, 25));
-  c.keyboard.key("t").key("n").line("12,25,2250").line("50.30").line("4").key("e").key("p");
+  c.keyboard.key("t").key("n").line("12,25,2250").line("50.30").line("4").line("");
+  c.keyboard.key("e").key("p");
   EXPECT_FALSE(c.run(RunProgram));
   EXPECT_EQ(c.row(2),
             "  Jupiter and Saturn are not available for 2250: no planet file yr-2250.dat");
@@ -325,20 +351,17 @@ TEST(PlannerScreen, PPrintsThePlanAndTheHelpRowSaysWhereItWent) {
   EXPECT_EQ(printed.row(25), "   The plan was sent to lpt1.");
   ASSERT_EQ(printed.printer.jobs().size(), 1u);
   const std::vector<std::string> lines = testing::TextLines(printed.printer.jobs()[0]);
-  ASSERT_EQ(lines.size(), 13u + 28u + 1u);
+  ASSERT_EQ(lines.size(), 15u + 28u + 1u);
   EXPECT_EQ(lines[0], At(30, "TWILIGHT STAR PLANNER"));
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], c.row(3));
-  EXPECT_EQ(lines[3], c.row(4));
-  EXPECT_EQ(lines[4], c.row(5));
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(lines[5 + k], c.row(6 + k));
-  EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], c.row(13));
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(lines[2 + k], c.row(3 + k));
   EXPECT_EQ(lines[12], "");
-  EXPECT_EQ(lines[13], Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
-  EXPECT_EQ(lines[13 + 13], Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
-  EXPECT_EQ(lines[13 + 27], Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "  4"));
-  EXPECT_EQ(lines[41], "\f");
+  EXPECT_EQ(lines[13], c.row(15));
+  EXPECT_EQ(lines[14], "");
+  EXPECT_EQ(lines[15], Row(" 17", "ALP UMI  POLARIS", "+2.0", "50.8", "  1"));
+  EXPECT_EQ(lines[15 + 13], Row("195", "SATURN", "+0.7", "37.9", "156", "  4"));
+  EXPECT_EQ(lines[15 + 27], Row("104", "EPS UMA  ALIOTH", "+1.8", "18.2", "346", "  4"));
+  EXPECT_EQ(lines[43], "\f");
   EXPECT_TRUE(printed.printer.misuses().empty());
 }
 
@@ -372,17 +395,27 @@ TEST(PlannerScreen, APrinterThatFailsGetsTheStarListsScreenAndRecovery) {
   EXPECT_EQ(quit.row(4), At(28, "An ERROR occurred."));
 }
 
-TEST(PlannerText, ClocksRoundToTheMinuteAndCarryTheDate) {
+TEST(PlannerText, AMagnitudeThatShowsAsZeroHasNoSign) {
+  EXPECT_EQ(MagnitudeText(0.03), " 0.0");  // Vega
+  EXPECT_EQ(MagnitudeText(-0.04), " 0.0");
+  EXPECT_EQ(MagnitudeText(0.0), " 0.0");
+  EXPECT_EQ(MagnitudeText(0.05), "+0.1");
+  EXPECT_EQ(MagnitudeText(-0.05), "-0.1");
+  EXPECT_EQ(MagnitudeText(-1.46), "-1.5");  // Sirius
+  EXPECT_EQ(MagnitudeText(2.02), "+2.0");   // Polaris
+}
+
+TEST(PlannerText, ClocksRoundToTheMinuteAndSayWhenTheyFallOnAnotherDate) {
   const TwilightPlanRequest r{DateOfNumbers(2026, 12, 31), 50, 4, Twilight::kEvening};
   const double midnight = 2461405.5;  // 31 December 2026, 0h UT
   EXPECT_EQ(ClockText(midnight + 17.5 / 24, 0), "17:30");
   EXPECT_EQ(ClockText(midnight + (23 + 59.6 / 60) / 24, 0), "00:00");
-  EXPECT_EQ(ClockDateText(r, midnight + (23 + 59.6 / 60) / 24, 0), " 1/ 1/2027");
+  EXPECT_EQ(MomentClockText(r, midnight + 17.5 / 24, 0), "17:30");
+  EXPECT_EQ(MomentClockText(r, midnight + (23 + 59.6 / 60) / 24, 0), "00:00 +1 day");
   EXPECT_EQ(ClockText(midnight + 0.2 / 24, -4.0 / 15), "23:56");
-  EXPECT_EQ(ClockDateText(r, midnight + 0.2 / 24, -4.0 / 15), "12/30/2026");
-  EXPECT_EQ(SidedAngleText(-33.5, 2, 'N', 'S'), "33 30.0 S");
-  EXPECT_EQ(SidedAngleText(-151.2, 3, 'W', 'E'), "151 12.0 E");
-  EXPECT_EQ(SidedAngleText(4.99999, 3, 'W', 'E'), "  5 00.0 W");
+  EXPECT_EQ(MomentClockText(r, midnight + 0.2 / 24, -4.0 / 15), "23:56 -1 day");
+  // A zone of -12 moves an evening of 12:30 UTC past midnight.
+  EXPECT_EQ(MomentClockText(r, midnight + 12.5 / 24, 12), "00:30 +1 day");
 }
 
 }  // namespace

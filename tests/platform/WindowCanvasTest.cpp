@@ -14,6 +14,7 @@
 #include "platform/TextOverRaster.h"
 #include "platform/WindowCanvas.h"
 #include "plotting/PlottingSheet.h"
+#include "plotting/SheetDrawing.h"
 
 namespace sextavo {
 namespace {
@@ -126,12 +127,17 @@ TEST(WindowSheet, ShownUnderXvfbPixelForPixelAndClosedWithEnter) {
   EXPECT_EQ(textWhenSaved->trimmedRow(28).substr(68), "Press ENTER");
   EXPECT_EQ(textWhenSaved->trimmedRow(29).substr(68), "to continue");
 
-  // The picture written is the sheet as it was shown.
+  // The picture written is the sheet as it was drawn, without the closing.
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(t.directory.path())) files.push_back(e.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].extension(), ".png");
-  Raster shown = ComposeTextOverRaster(rasterWhenSaved, *textWhenSaved, 7);
+  const SheetLayout& tall = SheetLayoutFor(CanvasMode::k640x480);
+  WorldRaster drawn = NewSheetRaster(tall);
+  Screen drawnText(tall.textRows);
+  DrawSheet(drawn, tall, {slots, 3});
+  WriteSheetText(drawnText, drawn, tall, {slots, 3});
+  Raster shown = ComposeTextOverRaster(drawn.raster(), drawnText, 7);
   testing::PngPicture png = testing::ReadPng(files[0]);
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 480);

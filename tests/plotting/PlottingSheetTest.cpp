@@ -49,14 +49,17 @@ struct TerminalSheet : ScriptedConsole {
   TerminalSheet() { platform.canvas = &braille; }
 };
 
-// The flat sheet's text and raster, drawn apart from the canvas.
+// The flat sheet's text and raster, drawn apart from the canvas: the
+// drawing alone (what its picture holds), then with the closing.
 struct ExpectedFlatSheet {
   WorldRaster raster = NewSheetRaster(SheetLayoutFor(CanvasMode::k640x200));
   Screen text{25};
+  Raster drawing;
   explicit ExpectedFlatSheet(const std::array<SightRecord, 8>& slots, int n) {
     const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x200);
     DrawSheet(raster, layout, {slots, n});
-    WriteSheetText(text, raster.raster(), layout, {slots, n});
+    WriteSheetText(text, raster, layout, {slots, n});
+    drawing = ComposeTextOverRaster(raster.raster(), text, layout.colour);
     WriteOverSheet(text, raster.raster(), 22, 69, "Press <C>");
     WriteOverSheet(text, raster.raster(), 23, 69, "to continue ");
   }
@@ -126,22 +129,30 @@ TEST(TerminalSheet, SWritesThePictureAndSaysWhereOnTheLastRow) {
   ASSERT_EQ(pictures.size(), 1u);
   const std::string name = pictures[0].filename().string();
   EXPECT_TRUE(std::regex_match(name, std::regex(R"(sheet-20\d{6}-\d{6}\.png)"))) << name;
-  // Read back: the sheet as it was seen, its text over it, each of its 200
-  // rows twice so that the 640 x 400 picture has the sheet's proportions.
+  // Read back: the drawing with its text, without the closing, each of its
+  // 200 rows twice so that the 640 x 400 picture has the sheet's
+  // proportions.
   const testing::PngPicture picture = testing::ReadPng(pictures[0]);
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 400);
   ExpectedFlatSheet expected(series.slots, 3);
-  const Raster seen = ComposeTextOverRaster(expected.raster.raster(), expected.text, 15);
-  EXPECT_EQ(testing::PixelsUnlike(picture, seen, 2), 0);
+  EXPECT_EQ(testing::PixelsUnlike(picture, expected.drawing, 2), 0);
   const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Sheet saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;
-  // The rest of the sheet is untouched and "S" writes a second one.
+  // The rest of the sheet is untouched and "S" writes a second one, without
+  // the line that told where the first went.
   EXPECT_EQ(t.at(23, 69), "to continue");
-  t.keyboard.key("S").key("c");
+  t.keyboard.key("s").key("S").key("c");
   EXPECT_TRUE(t.run([&](Platform& p) { ShowPlottingSheet(p, series.slots, 3); }));
-  EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 2);
+  pictures.clear();
+  for (const auto& entry : fs::directory_iterator(t.directory.path())) {
+    pictures.push_back(entry.path());
+  }
+  ASSERT_EQ(pictures.size(), 3u);
+  for (const fs::path& file : pictures) {
+    EXPECT_EQ(testing::PixelsUnlike(testing::ReadPng(file), expected.drawing, 2), 0) << file;
+  }
 }
 
 TEST(TerminalSheet, ASavedLineOfAWholeRowIsShownToItsLastCharacter) {
@@ -261,7 +272,10 @@ TEST(TallSheet, PressEnterAndTheLineEntryToContinue) {
   EXPECT_EQ(text.trimmedRow(2), At(27, "DR Long   +4 Deg  0 min"));
   EXPECT_EQ(text.trimmedRow(15), At(15, "West") + std::string(44, ' ') + "East  +50 Deg");
   EXPECT_EQ(text.trimmedRow(28), At(69, "Press ENTER"));
-  EXPECT_EQ(text.trimmedRow(29), At(69, "to continue"));
+  // Sight 1's line enters the frame from the south 111.7 units west of the
+  // middle (y = -50.4 + 1.698 x at y = -240): its number in column 28, a
+  // row inside the frame.
+  EXPECT_EQ(text.trimmedRow(29), At(28, "1") + std::string(40, ' ') + "to continue");
   EXPECT_TRUE(text.trimmedRow(30).starts_with("Sheet saved: ")) << text.trimmedRow(30);
   EXPECT_EQ(std::distance(fs::directory_iterator(t.directory.path()), fs::directory_iterator()), 1);
   // The 640 x 480 sheet is written as it is: each row once.

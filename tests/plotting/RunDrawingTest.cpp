@@ -212,6 +212,18 @@ struct TerminalRun : ScriptedConsole {
   TerminalRun() { platform.canvas = &braille; }
 };
 
+// A rate that rounds to zero is written without a sign, either way.
+TEST(RunDrawing, ARateThatRoundsToZeroHasNoSign) {
+  for (double rate : {0.004, -0.004, 0.0}) {
+    RunPlot plot = FiveReadings();
+    plot.rateArcminPerMinute = rate;
+    const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x480);
+    Screen text(layout.textRows);
+    DrawRun(layout, text, plot);
+    EXPECT_EQ(text.trimmedRow(12).substr(67), "Rate 0.00'") << rate;
+  }
+}
+
 TEST(RunDrawingShown, InTheTerminalEveryCellIsItsTextOrTheBrailleOfItsPixels) {
   const RunPlot plot = FiveReadings();
   TerminalRun t;
@@ -255,15 +267,14 @@ TEST(RunDrawingShown, SWritesTheRunPictureAndSaysWhere) {
   const std::string last = t.at(25, 1);
   EXPECT_TRUE(last.starts_with("Picture saved: ")) << last;
   EXPECT_NE(last.find(name), std::string::npos) << last;
-  // The drawing as it was seen, each of its 200 rows twice.
+  // The drawing with its text, without the closing, each of its 200 rows
+  // twice.
   const testing::PngPicture picture = testing::ReadPng(pictures[0]);
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 400);
   const SheetLayout& layout = SheetLayoutFor(CanvasMode::k640x200);
   Screen text(layout.textRows);
-  Raster expected = DrawRun(layout, text, plot);
-  WriteOverSheet(text, expected, 22, 69, "Press <C>");
-  WriteOverSheet(text, expected, 23, 69, "to continue ");
+  const Raster expected = DrawRun(layout, text, plot);
   const Raster seen = ComposeTextOverRaster(expected, text, layout.colour);
   EXPECT_EQ(testing::PixelsUnlike(picture, seen, 2), 0);
   t.keyboard.key("S").key("c");

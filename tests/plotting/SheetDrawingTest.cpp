@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "ScriptedConsole.h"
+#include "platform/BrailleCanvas.h"
 #include "plotting/SheetDrawing.h"
 
 namespace sextavo {
@@ -137,7 +139,7 @@ TEST(SheetLines, NorthAndSouthAzimuthsGiveTheSameParallelFiveMilesSouth) {
   WorldRaster a = Draw(kTall, north, 1);
   WorldRaster b = Draw(kTall, south, 1);
   EXPECT_EQ(a.raster().pixels, b.raster().pixels);
-  // From x = 240 westward: 8 pixels on, 8 off (sight 1).
+  // From x = 240 westward, solid (sight 1).
   const int row = Nearest(a.row(-40));
   const int first = Nearest(a.column(240));
   const int last = Nearest(a.column(-240));
@@ -146,12 +148,7 @@ TEST(SheetLines, NorthAndSouthAzimuthsGiveTheSameParallelFiveMilesSouth) {
     EXPECT_GE(column, last);
     EXPECT_LE(column, first);
   }
-  for (int column = last; column <= first; ++column) {
-    bool dash = (first - column) % 16 < 8;
-    if (!Set(without, column, row)) {
-      EXPECT_EQ(Set(a, column, row), dash) << column;
-    }
-  }
+  for (int column = last; column <= first; ++column) EXPECT_TRUE(Set(a, column, row)) << column;
 }
 
 TEST(SheetLines, EastAndWestAzimuthsGiveMeridiansTwoMilesAway) {
@@ -167,15 +164,9 @@ TEST(SheetLines, EastAndWestAzimuthsGiveMeridiansTwoMilesAway) {
       auto added = Added(with, without);
       ASSERT_FALSE(added.empty());
       for (auto [column, row] : added) EXPECT_EQ(column, Nearest(with.column(x)));
-      // Top to bottom of the raster, the dashes counted from y = 1000.
+      // Top to bottom of the raster, solid (sight 1).
       const int column = Nearest(with.column(x));
-      const int top = Nearest(with.row(1000));
-      for (int row = 0; row < layout->height; ++row) {
-        bool dash = (row - top) % 16 < 8;
-        if (!Set(without, column, row)) {
-          EXPECT_EQ(Set(with, column, row), dash) << row;
-        }
-      }
+      for (int row = 0; row < layout->height; ++row) EXPECT_TRUE(Set(with, column, row)) << row;
     }
   }
 }
@@ -188,7 +179,7 @@ TEST(SheetLines, TheFlatSheetsSlopeIsDividedBy2Point7) {
   WorldRaster with = Draw(kFlat, slots, 1);
   WorldRaster without = Draw(kFlat, base, 1);
   auto added = Added(with, without);
-  // From frame to frame (x = -240 and 240 lie on it), in dashes of 8 pixels.
+  // From frame to frame (x = -240 and 240 lie on it).
   ASSERT_FALSE(added.empty());
   EXPECT_LE(added.begin()->first, Nearest(with.column(-220)));
   EXPECT_GE(added.rbegin()->first, Nearest(with.column(220)));
@@ -314,19 +305,20 @@ std::uint64_t PixelHash(const WorldRaster& r) {
 // Near a pole thousands of minute ticks and grid points share a pixel
 // column, and each column is drawn once. The sheets must stay the rasters
 // drawn when every tick and point was drawn on its own: these hashes are of
-// those rasters (three lines of position about the latitude, 4.5 W).
+// those rasters (three lines of position about the latitude, 4.5 W), drawn
+// with every column of ticks and points drawn in full.
 TEST(SheetGrid, NearThePoleEachColumnDrawnOnceGivesTheSameSheet) {
   const struct {
     const SheetLayout& layout;
     double latitude;
     std::uint64_t hash;
   } cases[] = {
-      {kTall, 0, 0xc1267e59925d68d4},       {kFlat, 0, 0x59c5c4732daee4e0},
-      {kTall, 86, 0x942d579eea975abd},      {kFlat, 86, 0xf10b1339cf04b998},
-      {kTall, 89.99, 0x661e152fdf0103c1},   {kFlat, 89.99, 0xa556f7d4ce7445d3},
-      {kTall, -89.99, 0x661e152fdf0103c1},  {kFlat, -89.99, 0xa556f7d4ce7445d3},
-      {kTall, 89.9999, 0xaafad166c10f56d3}, {kFlat, 89.9999, 0xe1a6615c88716460},
-      {kTall, 90, 0x4752a2b61fd87f32},      {kFlat, 90, 0xbdb2fec38a81faaf},
+      {kTall, 0, 0xf2bd0635fce4d8de},       {kFlat, 0, 0xd6cceaa6ec44a6f1},
+      {kTall, 86, 0x978cbe7fdfc0c375},      {kFlat, 86, 0xa7c2d560d3d3ec13},
+      {kTall, 89.99, 0x20730aa3e1fec9fa},   {kFlat, 89.99, 0xaa3dc366e7de161e},
+      {kTall, -89.99, 0x20730aa3e1fec9fa},  {kFlat, -89.99, 0xaa3dc366e7de161e},
+      {kTall, 89.9999, 0x100e5a084dd8b7e0}, {kFlat, 89.9999, 0x0ffb5cb69b1522fd},
+      {kTall, 90, 0x1afc3c840e4089cc},      {kFlat, 90, 0x3156e5ca78b50936},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.latitude);
@@ -499,13 +491,140 @@ TEST(SheetOverlayDrawing, TheFixWithoutTheSuspectIsADiagonalCrossAndADashedEllip
 // The text of the sheet, row by row.
 std::string Row(const Screen& s, int r) { return s.trimmedRow(r); }
 
+// The flat sheet's dotted grid has a point every 2 minutes along it, so
+// that in Braille it stays lighter than the lines: at latitude 0 a minute is
+// 8 units of x and 3 of y.
+TEST(SheetGrid, TheFlatSheetsGridHasAPointEveryTwoMinutes) {
+  Slots slots{};
+  slots[1] = OffSheet(0);
+  WorldRaster r = Draw(kFlat, slots, 1);
+  const std::set<int> tick = Columns(r, {-2, -1, 0, 1, 2});
+  // 1' south: the latitude tick alone between the frames; 2' south: the
+  // meridians' points too.
+  std::set<int> oneSouth = FrameColumns(r);
+  oneSouth.insert(tick.begin(), tick.end());
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(-3))), oneSouth);
+  std::set<int> twoSouth = oneSouth;
+  for (double x : {-160, -80, 80, 160}) twoSouth.insert(Nearest(r.column(x)));
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(-6))), twoSouth);
+  // The parallel 10' north: a point every 2' of longitude, 16 units.
+  std::set<int> parallel = oneSouth;
+  for (int b = -15; b <= 15; ++b) {
+    if (b != 0) parallel.insert(Nearest(r.column(16.0 * b)));
+  }
+  EXPECT_EQ(SetColumns(r, Nearest(r.row(30))), parallel);
+}
+
+// The two styles of the lines stay apart in Braille, whose dots are 4
+// pixels across: along a row, every 16 pixels of a dashed line light two
+// neighbouring dots of four and leave two dark, wherever its first dash
+// begins; a solid line lights all four.
+TEST(SheetLines, TheTwoStylesStayApartInBrailleWhereverADashBegins) {
+  for (int sight : {1, 2}) {
+    for (int start = 0; start < 16; ++start) {
+      SCOPED_TRACE(::testing::Message() << "sight " << sight << " from pixel " << start);
+      WorldRaster r(kCanvasWidth, 8, {0, 7, kCanvasWidth - 1.0, 0});
+      r.line(start, 1, kCanvasWidth - 1, 1, SightLineStyle(sight));
+      std::string dots;  // the top row of dots, left to right
+      for (int cell = 0; cell < kCanvasWidth / 8; ++cell) {
+        const char32_t c = BrailleCell(r.raster(), 0, cell);
+        const unsigned bits = c == U' ' ? 0 : static_cast<unsigned>(c - U'\u2800');
+        dots += (bits & 1u) != 0 ? '#' : '.';
+        dots += (bits & 8u) != 0 ? '#' : '.';
+      }
+      for (std::size_t i = start / 4 + 1; i + 4 <= dots.size(); ++i) {
+        const std::string four = dots.substr(i, 4);
+        if (sight % 2 == 1) {
+          ASSERT_EQ(four, "####") << i;
+        } else {
+          // Two dots together: "##..", "#..#" across two dashes, never "#.#.".
+          ASSERT_EQ(std::count(four.begin(), four.end(), '#'), 2) << i << " " << four;
+          ASSERT_TRUE(four != "#.#." && four != ".#.#") << i << " " << four;
+        }
+      }
+    }
+  }
+}
+
+// Each line carries its sight's number in the cell inside the frame beside
+// the point where it enters: its west end, or the north end of a line
+// running north and south. A cell in a text, or beside one, is passed over
+// for the next one along the side or further in.
+TEST(SheetNumbers, EachLineIsNumberedWhereItEntersTheFrame) {
+  const struct {
+    const char* what;
+    float intercept, azimuth;
+    int row, column;
+  } cases[] = {
+      // y = -40 meets the west side on pixel row 279: row 18.
+      {"the parallel 5 nm south", 5, 0, 18, 15},
+      // x = -16, pixel column 305 (column 39): its north end's cell, row 2,
+      // is the blank between "+0" and "Deg" of the DR longitude, and every
+      // cell beside it there is text: row 3.
+      {"the meridian 2 nm west", 2, 90, 3, 39},
+      // y = -396 - x meets the west side at y = -156, pixel row 394: row 25.
+      {"a line across the south-west corner", 35, 45, 25, 15},
+      // x = 16, pixel column 334 (column 42): "g" of "Deg" above.
+      {"the meridian 2 nm east", 2, 270, 3, 42},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Slots slots{};
+    slots[1] = Sight(0, 0, c.intercept, c.azimuth);
+    Screen text(kTall.textRows);
+    WorldRaster raster = NewSheetRaster(kTall);
+    WriteSheetText(text, raster, kTall, {slots, 1});
+    // The number is the one cell the line adds to the text of the sheet
+    // (a line that is no number draws nothing and is told nowhere).
+    Slots none{};
+    none[1] = Sight(0, 0, std::nanf(""), 0);
+    Screen without(kTall.textRows);
+    WorldRaster other = NewSheetRaster(kTall);
+    WriteSheetText(without, other, kTall, {none, 1});
+    std::vector<std::pair<int, int>> added;
+    for (int row = 1; row <= kTall.textRows; ++row) {
+      for (int column = 1; column <= Screen::kColumns; ++column) {
+        if (text.cell(row, column) != without.cell(row, column)) {
+          added.push_back({row, column});
+        }
+      }
+    }
+    EXPECT_EQ(added, (std::vector<std::pair<int, int>>{{c.row, c.column}}));
+    EXPECT_EQ(text.cell(c.row, c.column), U'1');
+  }
+  // A line off the sheet has no number; two lines through one cell get two.
+  Slots slots{};
+  slots[1] = OffSheet(0);
+  slots[2] = Sight(0, 0, 5, 0);
+  slots[3] = Sight(0, 0, 5, 0);
+  Screen text(kTall.textRows);
+  WorldRaster raster = NewSheetRaster(kTall);
+  WriteSheetText(text, raster, kTall, {slots, 3});
+  EXPECT_EQ(text.cell(18, 15), U'2');
+  EXPECT_EQ(text.cell(19, 15), U'3');
+}
+
+// The fix handed to the sheet is written on the frame's last row inside it,
+// under the DR longitude.
+TEST(SheetText, TheFixIsWrittenUnderItsName) {
+  for (const SheetLayout* layout : {&kTall, &kFlat}) {
+    Slots slots{};
+    slots[1] = OffSheet(50);
+    Screen text(layout->textRows);
+    WorldRaster raster = NewSheetRaster(*layout);
+    const SheetFix fix{"Best fix", {50 + 4.0 / 60, 4 + 5.9 / 60}};
+    WriteSheetText(text, raster, *layout, {slots, 1}, &fix);
+    EXPECT_EQ(Row(text, layout == &kTall ? 29 : 24), At(27, "Best fix  50 04.0 N   4 05.9 W"));
+  }
+}
+
 TEST(SheetText, TallSheetRowsAndColumns) {
   Slots slots{};
   slots[1] = Sight(10, 20, 1, 1);
   slots[2] = Sight(-33.5125, -151.25, 1, 1);  // 33 deg 30.75 min S, 151 deg 15 min E
   Screen text(kTall.textRows);
   WorldRaster raster = NewSheetRaster(kTall);
-  WriteSheetText(text, raster.raster(), kTall, {slots, 2});
+  WriteSheetText(text, raster, kTall, {slots, 2});
   const std::pair<int, std::string> rows[] = {
       {1, ""},
       {2, At(27, "DR Long -151 Deg 15 min")},
@@ -516,7 +635,11 @@ TEST(SheetText, TallSheetRowsAndColumns) {
       {12, At(4, " sn #4")},
       {14, At(4, " sn #5") + std::string(60, ' ') + "DR Lat"},
       {15, At(15, "West") + std::string(44, ' ') + "East  -33 Deg"},
-      {16, At(4, " sn #6") + std::string(59, ' ') + " 31 min"},
+      // Both lines 1 nm south, from y = -3.8 at the west side of the frame
+      // (row 16): sight 1's number inside the frame beside it, sight 2's in
+      // the cell below, the next free one along the side.
+      {16, At(4, " sn #6") + std::string(5, ' ') + "1" + std::string(53, ' ') + " 31 min"},
+      {17, At(15, "2")},
       {20, At(4, "10 min")},
       {21, At(5, "Grid")},
       {28, ""},
@@ -530,7 +653,7 @@ TEST(SheetText, FlatSheetRowsAndColumns) {
   slots[1] = Sight(45.25, 7.5, 1, 1);
   Screen text(kFlat.textRows);
   WorldRaster raster = NewSheetRaster(kFlat);
-  WriteSheetText(text, raster.raster(), kFlat, {slots, 1});
+  WriteSheetText(text, raster, kFlat, {slots, 1});
   const std::pair<int, std::string> rows[] = {
       {1, At(4, "Legend")},
       {2, At(27, "DR Long   +7 Deg 30 min")},
@@ -538,7 +661,8 @@ TEST(SheetText, FlatSheetRowsAndColumns) {
       {7, At(4, " sn #2")},
       {10, At(4, " sn #3")},
       {12, At(70, "DR Lat")},
-      {13, At(4, " sn #4") + std::string(59, ' ') + "+45 Deg"},
+      // The line 1 nm south, from y = -1.45 at the west side (row 13).
+      {13, At(4, " sn #4") + std::string(5, ' ') + "1" + std::string(53, ' ') + "+45 Deg"},
       {14, At(15, "West") + std::string(44, ' ') + "East   15 min"},
       {16, At(4, " sn #5")},
       {19, At(4, " sn #6")},
@@ -567,7 +691,7 @@ TEST(SheetText, MinutesThatWouldReadSixtyCarryIntoTheDegrees) {
     slots[1] = Sight(c.latitude, c.longitude, 1, 1);
     Screen text(kTall.textRows);
     WorldRaster raster = NewSheetRaster(kTall);
-    WriteSheetText(text, raster.raster(), kTall, {slots, 1});
+    WriteSheetText(text, raster, kTall, {slots, 1});
     EXPECT_EQ(Row(text, 2), At(27, c.drLong));
     EXPECT_EQ(Row(text, 15).substr(68), c.degrees);
     EXPECT_EQ(Row(text, 16).substr(68), c.minutes);
@@ -594,25 +718,29 @@ TEST(SheetText, SightsWhoseLinesLieOffTheSheetAreToldWithTheirDistance) {
     SCOPED_TRACE(layout == &kTall ? "tall" : "flat");
     Screen text(layout->textRows);
     WorldRaster raster = NewSheetRaster(*layout);
-    WriteSheetText(text, raster.raster(), *layout, {slots, 6});
+    WriteSheetText(text, raster, *layout, {slots, 6});
     // From row 3, column 42: clear of the DR longitude above, the legend on
     // the left and the DR latitude below.
+    // Sight 6's line, the meridian 29 nm west (x = -232), has its number at
+    // its north end, a row inside the frame; sight 1's enters from the west
+    // at y = 120 (tall, row 8) or 44 (flat, row 7).
     const std::vector<std::pair<int, std::string>> tall = {
-        {2, At(27, "DR Long   +0 Deg  0 min")},
+        {2, At(15, "6") + std::string(11, ' ') + "DR Long   +0 Deg  0 min"},
         {3, At(42, "Sight 2 lies off the sheet, 117.2 nm")},
         {4, At(4, "Legend") + std::string(32, ' ') + "Sight 3 lies off the sheet, 35.0 nm"},
         {5, At(42, "Sight 5 lies off the sheet, 31.0 nm")},
         {6, At(4, " sn #1")},
         {7, ""},
+        {8, At(4, " sn #2") + std::string(5, ' ') + "1"},
     };
     const std::vector<std::pair<int, std::string>> flat = {
         {1, At(4, "Legend")},
-        {2, At(27, "DR Long   +0 Deg  0 min")},
+        {2, At(15, "6") + std::string(11, ' ') + "DR Long   +0 Deg  0 min"},
         {3, At(42, "Sight 2 lies off the sheet, 117.2 nm")},
         {4, At(4, " sn #1") + std::string(32, ' ') + "Sight 3 lies off the sheet, 35.0 nm"},
         {5, At(42, "Sight 5 lies off the sheet, 31.0 nm")},
         {6, ""},
-        {7, At(4, " sn #2")},
+        {7, At(4, " sn #2") + std::string(5, ' ') + "1"},
     };
     for (const auto& [r, expected] : layout == &kTall ? tall : flat) {
       EXPECT_EQ(Row(text, r), expected) << "row " << r;

@@ -54,7 +54,12 @@ TEST(ActivityTable, TheMainMenuIsAsItWas) {
       {19, At(17, "(9) Sun Azimuth, Rise & Set Events")},
       {20, At(17, "(X) Exit")},
       {22, "          Your Choice:"},
-      {23, At(17, "(L) Sight Log")},
+      {23,
+       [] {
+         std::string row = At(17, "(L) Sight Log");
+         row.resize(39, ' ');
+         return row + "(C) Compass Check";
+       }()},
       {24,
        [] {
          std::string row = At(17, "(T) Twilight Planner");
@@ -244,7 +249,7 @@ TEST(ActivityTable, ALetterEntryStandsOnRowTwentyFourAndLeavesTheOtherRowsAlone)
   const std::vector<std::string> program = MenuRows(ProgramActivities());
   for (int r = 1; r <= 23; ++r) {
     EXPECT_EQ(after[r - 1], before[r - 1]) << "row " << r;
-    // The program's own row 23 holds the sight log.
+    // The program's own row 23 holds the sight log and the compass check.
     if (r != 23) {
       EXPECT_EQ(program[r - 1], before[r - 1]) << "row " << r;
     }
@@ -344,39 +349,39 @@ TEST(ActivityTable, LetterActivitiesStandAtColumnsSeventeenFortyAndSixty) {
   for (int column : {17, 40, 60}) EXPECT_TRUE(taken.count({24, column})) << "row 24 is full";
 }
 
-constexpr HeadingLine kCompassHeading[] = {{32, "COMPASS CHECK"}};
+constexpr HeadingLine kWeatherHeading[] = {{33, "WEATHER LOG"}};
 
 // What the imaginary activity found when it ran.
-struct CompassSeen {
+struct WeatherSeen {
   Seen seen;
   std::string heading;  // row 3 of its sight header
   double sunSha = 0;
   double firstStarSha = -1;
 };
-CompassSeen compass;
+WeatherSeen weather;
 
 // An activity of its own files: the date, time and DR by the steps the
 // others take, then back to the menu.
-bool RunCompassTestEntry(Navigator& n) {
-  Note(compass.seen, n);
+bool RunWeatherTestEntry(Navigator& n) {
+  Note(weather.seen, n);
   SightHeader(n);
-  compass.heading = n.screen.trimmedRow(3);
+  weather.heading = n.screen.trimmedRow(3);
   DateTimeStep(n);
   DrEntryStep(n);
-  compass.sunSha = n.almanac.results.bodies.shaDegrees[kSun];
-  compass.firstStarSha = n.almanac.results.bodies.shaDegrees[1];
+  weather.sunSha = n.almanac.results.bodies.shaDegrees[kSun];
+  weather.firstStarSha = n.almanac.results.bodies.shaDegrees[1];
   return true;
 }
 
-// The program's table and one more entry, on row 23: all that adding an
-// activity takes beside its own files.
-std::vector<ActivityEntry> WithACompassCheck() {
+// The program's table and one more entry, on row 23 beside the compass
+// check: all that adding an activity takes beside its own files.
+std::vector<ActivityEntry> WithAWeatherLog() {
   std::vector<ActivityEntry> table(ProgramActivities().begin(), ProgramActivities().end());
-  table.push_back({.menu = {"Cc", {23, 40, "(C) Compass Check"}},
+  table.push_back({.menu = {"Ww", {23, 60, "(W) Weather Log"}},
                    .activity = {.choice = activity::kSunEvents,
-                                .heading = kCompassHeading,
+                                .heading = kWeatherHeading,
                                 .sunAndMoonOnly = true},
-                   .run = RunCompassTestEntry});
+                   .run = RunWeatherTestEntry});
   return table;
 }
 
@@ -385,7 +390,7 @@ std::vector<ActivityEntry> WithACompassCheck() {
 // start it, and the steps it takes do what its entry says (its heading, no
 // series, the almanac of the Sun and the Moon alone).
 TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
-  const std::vector<ActivityEntry> table = WithACompassCheck();
+  const std::vector<ActivityEntry> table = WithAWeatherLog();
   const std::vector<std::string> program = MenuRows(ProgramActivities());
   const std::vector<std::string> added = MenuRows(table);
   for (int r = 1; r <= 25; ++r) {
@@ -393,30 +398,46 @@ TEST(ActivityTable, AnActivityOnRowTwentyThreeIsOneEntryOfTheTable) {
       EXPECT_EQ(added[r - 1], program[r - 1]) << "row " << r;
     }
   }
-  EXPECT_EQ(program[22], At(17, "(L) Sight Log"));
   std::string row23 = At(17, "(L) Sight Log");
   row23.resize(39, ' ');
-  EXPECT_EQ(added[22], row23 + "(C) Compass Check");
+  row23 += "(C) Compass Check";
+  EXPECT_EQ(program[22], row23);
+  row23.resize(59, ' ');
+  EXPECT_EQ(added[22], row23 + "(W) Weather Log");
 
-  compass = {};
+  weather = {};
   ScriptedConsole c;
   const auto file = c.platform.files.workingDirectory / kRegisterFileName;
   testing::WriteFile(file, ThreeStoredSights());
-  c.keyboard.key("c").key("y").line("12").line("40").line("30");
-  c.keyboard.key("C").key("y").line("12").line("40").line("30");
+  c.keyboard.key("w").key("y").line("12").line("40").line("30");
+  c.keyboard.key("W").key("y").line("12").line("40").line("30");
   EXPECT_FALSE(c.run([&](Platform& p) { RunMainMenu(p, table); })) << "back at the menu";
-  EXPECT_EQ(c.row(23), row23 + "(C) Compass Check");
+  EXPECT_EQ(c.row(23), row23 + "(W) Weather Log");
   EXPECT_EQ(c.screen.row(), 23) << "the prompt leaves the cursor where it always did";
   EXPECT_EQ(c.screen.column(), 1);
-  EXPECT_EQ(compass.seen.runs, 2);
-  EXPECT_EQ(compass.seen.activity, &table.back().activity);
-  EXPECT_NE(compass.seen.row5, At(20, "Is this a new Series?     (y/n):"));
-  EXPECT_EQ(compass.seen.sightNumber, 1);
-  EXPECT_EQ(compass.heading, At(32, "COMPASS CHECK"));
-  EXPECT_EQ(compass.seen.sunAndMoonOnly, 1);
-  EXPECT_GT(compass.sunSha, 0) << "the Sun is placed";
-  EXPECT_EQ(compass.firstStarSha, 0) << "a query of the Sun and the Moon alone places no star";
+  EXPECT_EQ(weather.seen.runs, 2);
+  EXPECT_EQ(weather.seen.activity, &table.back().activity);
+  EXPECT_NE(weather.seen.row5, At(20, "Is this a new Series?     (y/n):"));
+  EXPECT_EQ(weather.seen.sightNumber, 1);
+  EXPECT_EQ(weather.heading, At(33, "WEATHER LOG"));
+  EXPECT_EQ(weather.seen.sunAndMoonOnly, 1);
+  EXPECT_GT(weather.sunSha, 0) << "the Sun is placed";
+  EXPECT_EQ(weather.firstStarSha, 0) << "a query of the Sun and the Moon alone places no star";
   EXPECT_EQ(FileText(file), ThreeStoredSights());
+}
+
+// The compass check, the program's own on row 23: "c" and "C" start it
+// without the series question and with full queries (any body: the stars
+// are placed).
+TEST(ActivityTable, TheCompassCheckStandsOnRowTwentyThree) {
+  const ActivityEntry* entry = FindActivity(ProgramActivities(), "c");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(FindActivity(ProgramActivities(), "C"), entry);
+  EXPECT_EQ(entry->menu.line.row, 23);
+  EXPECT_EQ(entry->menu.line.column, 40);
+  EXPECT_EQ(entry->activity.registerStart, RegisterStart::kEmptyInMemory);
+  EXPECT_FALSE(entry->activity.sunAndMoonOnly);
+  EXPECT_EQ(entry->activity.sextantReading, SextantReading::kNone);
 }
 
 }  // namespace

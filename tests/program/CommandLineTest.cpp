@@ -48,7 +48,7 @@ TEST(CommandLine, VersionNamesTheProgramAndItsVersion) {
 TEST(CommandLine, HelpGivesUsageOptionsAndWhereThePlanetFilesAre) {
   Answer answer = Answered({"--help"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_THAT(answer.out, StartsWith("Usage: sextavo [--help | --version | --log-csv]\n"
+  EXPECT_THAT(answer.out, StartsWith("Usage: sextavo [-h | --help | --version | --log-csv]\n"
                                      "       sextavo --pages YYYY-MM-DD [DAYS] [--csv]\n"));
   EXPECT_THAT(answer.out, HasSubstr("--pages YYYY-MM-DD [DAYS] [--csv]\n"));
   EXPECT_THAT(answer.out, HasSubstr("--version"));
@@ -56,6 +56,17 @@ TEST(CommandLine, HelpGivesUsageOptionsAndWhereThePlanetFilesAre) {
   EXPECT_THAT(answer.out, HasSubstr("Sightlog.db"));
   EXPECT_THAT(answer.out, HasSubstr("/opt/sextavo/share/sextavo"));
   EXPECT_EQ(answer.err, "");
+}
+
+// -h is --help, as most commands take it.
+TEST(CommandLine, MinusHIsHelp) {
+  Answer help = Answered({"-h"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, Answered({"--help"}).out);
+  EXPECT_EQ(help.err, "");
+  EXPECT_THAT(help.out, HasSubstr("  -h, --help display this help and exit\n"));
+  // After "--" it is no option.
+  EXPECT_EQ(Answered({"--", "-h"}).status, 2);
 }
 
 // The events' times are local mean times; the help says how to turn them
@@ -72,7 +83,9 @@ TEST(CommandLine, HelpSaysWhatTheEventsTimesAre) {
 
 TEST(CommandLine, AnyOtherArgumentIsRefusedWithOneLineOfUsage) {
   const std::vector<std::vector<std::string_view>> refused = {
-      {"-h"},
+      {"-help"},
+      {"-H"},
+      {"-h", "extra"},
       {"--verbose"},
       {"Sightfil.e"},
       {"--help", "extra"},
@@ -166,15 +179,15 @@ TEST(CommandLine, ATypedArgumentIsShownOnOneLineWithItsControlCharactersEscaped)
        "sextavo: unrecognized argument '-\\x7f'; usage: sextavo --pages YYYY-MM-DD [DAYS] "
        "[--csv]\n"},
       {{"\xff\xfe--help\xc2\x9b"},
-       "sextavo: unrecognized argument '\\xff\\xfe--help\\xc2\\x9b'; usage: sextavo [--help | "
-       "--version | --log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
+       "sextavo: unrecognized argument '\\xff\\xfe--help\\xc2\\x9b'; usage: sextavo [-h | --help "
+       "| --version | --log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
       // Text outside ASCII stays as it is; a backslash and a quote are told
       // from an escape and from the quotes around.
       {{"--pages", "2031\u201303\u201301"},
        "sextavo: '2031\u201303\u201301' is not a date YYYY-MM-DD; usage: sextavo --pages "
        "YYYY-MM-DD [DAYS] [--csv]\n"},
       {{"it's\\n"},
-       "sextavo: unrecognized argument 'it\\'s\\\\n'; usage: sextavo [--help | --version | "
+       "sextavo: unrecognized argument 'it\\'s\\\\n'; usage: sextavo [-h | --help | --version | "
        "--log-csv | --pages YYYY-MM-DD [DAYS] [--csv]]\n"},
   };
   for (const auto& c : cases) {
@@ -215,8 +228,6 @@ TEST(CommandLine, PagesTakeADateThenDaysAndCsvInEitherOrder) {
       {{"--pages", "1800-01-01", "366"}, 1800, 1, 1, 366, false},
       {{"--pages", "2199-12-31", "1", "--csv"}, 2199, 12, 31, 1, true},
       {{"--pages", "2024-02-29", "--csv", "007"}, 2024, 2, 29, 7, true},
-      // The calendar is the pages' to check: a day 31 of any month passes here.
-      {{"--pages", "2031-02-31"}, 2031, 2, 31, 1, false},
   };
   for (const Case& c : cases) {
     Answer answer = Answered(c.arguments);
@@ -238,6 +249,8 @@ TEST(CommandLine, ABadPagesDateOrDayCountGivesOneLineAndStatus2) {
       {"--pages", "2031-13-01"},
       {"--pages", "2031-00-10"},
       {"--pages", "2031-01-32"},
+      {"--pages", "2031-02-31"},
+      {"--pages", "2031-02-29"},
       {"--pages", "2031-01-0x"},
       {"--pages", "2031-03-01", "0"},
       {"--pages", "2031-03-01", "367"},

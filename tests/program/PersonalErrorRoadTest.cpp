@@ -97,7 +97,8 @@ TEST(PersonalErrorRoad, KnownPositionsTeachTheLogTheErrorAndTheNextSightIsOffere
     // Carried back by the DR run: the truth of the script's own sailing to a
     // tenth of a minute.
     EXPECT_NEAR(s.known->position.latitudeDegrees, sights[i].truth.latitudeDegrees, 0.1 / 60) << i;
-    EXPECT_NEAR(s.known->position.longitudeDegrees, sights[i].truth.longitudeDegrees, 0.1 / 60) << i;
+    EXPECT_NEAR(s.known->position.longitudeDegrees, sights[i].truth.longitudeDegrees, 0.1 / 60)
+        << i;
   }
   Navigator n(c.platform);
   const PersonalErrors errors = PersonalErrorsInLog(n);

@@ -127,7 +127,7 @@ TEST(RunOfSightsRoad, TheSpoiledReadingIsDroppedAndTheRunLiesOnTheTruth) {
   const double shownHours = std::stod(shown.substr(0, 2)) + std::stod(shown.substr(3, 2)) / 60 +
                             std::stod(shown.substr(6, 2)) / 3600;
   EXPECT_NEAR(shownHours, regulus.meanUt, 0.51 / 3600) << shown;
-  EXPECT_EQ(c.row(15).substr(33), "Course and speed explain  +0.00'/min")
+  EXPECT_EQ(c.row(15).substr(33), "Course and speed explain   0.00'/min")
       << "the ship lies stopped";
   EXPECT_EQ(c.row(18).substr(0, 35), At(20, "The intercept is"));
   EXPECT_NEAR(std::stod(c.row(18).substr(36, 11)), std::fabs(regulus.interceptNm),
@@ -210,10 +210,12 @@ TEST(RunOfSightsRoad, EachStoredRunIsLoggedWithItsReadingsAndTheOneDropped) {
       EXPECT_NEAR(*s.readings[i].sextantDegrees, Packed(run.readings[i].sextant), 1e-12);
       EXPECT_EQ(s.readings[i].dropped, run.readings[i].spoiled) << i;
     }
-    ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees && s.declinationDegrees);
-    EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60, s.record.interceptNm, 1e-4);
-    EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees, *s.ghaDegrees,
-                                       *s.declinationDegrees)
+    ASSERT_TRUE(s.observedAltitudeDegrees && s.computedAltitudeDegrees && s.ghaDegrees &&
+                s.declinationDegrees);
+    EXPECT_NEAR((*s.computedAltitudeDegrees - *s.observedAltitudeDegrees) * 60,
+                s.record.interceptNm, 1e-4);
+    EXPECT_NEAR(ComputeAltitudeAzimuth(s.record.drLatitudeDegrees, s.record.drLongitudeDegrees,
+                                       *s.ghaDegrees, *s.declinationDegrees)
                     .altitudeDegrees,
                 *s.computedAltitudeDegrees, 1e-9);
   }

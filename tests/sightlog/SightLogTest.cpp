@@ -25,10 +25,98 @@ class SightLogTest : public ::testing::Test {
 
 TEST_F(SightLogTest, ANewLogIsMadeWithItsVersionItsMarkAndTheWriteAheadJournal) {
   { SightLog log = open(); }
-  EXPECT_EQ(SqlAnswer(logPath(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(SqlAnswer(logPath(), "PRAGMA user_version"), "2");
   EXPECT_EQ(SqlAnswer(logPath(), "PRAGMA application_id"), std::to_string(0x53585456));
   EXPECT_EQ(SqlAnswer(logPath(), "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(SqlAnswer(logPath(), "SELECT count(*) FROM sights"), "0");
+  EXPECT_EQ(SqlAnswer(logPath(), "SELECT count(*) FROM checks"), "0");
+}
+
+// A compass check with a variation, and one of a gyro compass (no
+// variation, no deviation, no amplitude), come back as they were added, in
+// the order logged, of kind "compass".
+TEST_F(SightLogTest, CompassChecksComeBackAsTheyWereAdded) {
+  LoggedCompassCheck sunrise;
+  sunrise.julianDay = 2461212.674560;
+  sunrise.bodyNumber = 200;
+  sunrise.bodyName = "SUN";
+  sunrise.dr = {50, 4};
+  sunrise.altitudeDegrees = -0.2476;
+  sunrise.trueAzimuthDegrees = 51.3984;
+  sunrise.amplitudeBearingDegrees = 50.8217;
+  sunrise.compassBearingDegrees = 54.4;
+  sunrise.compassErrorDegrees = -3.0016;
+  sunrise.variationDegrees = -2;
+  sunrise.deviationDegrees = -1.0016;
+  LoggedCompassCheck gyro;
+  gyro.julianDay = 2461813.930556;
+  gyro.bodyNumber = 59;
+  gyro.bodyName = "ALP CMA  SIRIUS";
+  gyro.dr = {-40, -160};
+  gyro.altitudeDegrees = 66.4182;
+  gyro.trueAzimuthDegrees = 11.0557;
+  gyro.compassBearingDegrees = 10.5;
+  gyro.compassErrorDegrees = 0.5557;
+  {
+    SightLog log = open();
+    EXPECT_EQ(log.addCompassCheck(sunrise).value(), 1);
+    EXPECT_EQ(log.addCompassCheck(gyro).value(), 2);
+  }
+  EXPECT_EQ(SqlAnswer(logPath(), "SELECT group_concat(kind) FROM checks"), "compass,compass");
+  FileResult<SightLog> read = SightLog::OpenForReading(logPath());
+  ASSERT_TRUE(read.ok());
+  const std::vector<LoggedCompassCheck> checks = read.value().compassChecks().value();
+  ASSERT_EQ(checks.size(), 2u);
+  const auto same = [](const LoggedCompassCheck& a, const LoggedCompassCheck& b) {
+    EXPECT_EQ(a.julianDay, b.julianDay);
+    EXPECT_EQ(a.bodyNumber, b.bodyNumber);
+    EXPECT_EQ(a.bodyName, b.bodyName);
+    EXPECT_EQ(a.dr.latitudeDegrees, b.dr.latitudeDegrees);
+    EXPECT_EQ(a.dr.longitudeDegrees, b.dr.longitudeDegrees);
+    EXPECT_EQ(a.altitudeDegrees, b.altitudeDegrees);
+    EXPECT_EQ(a.trueAzimuthDegrees, b.trueAzimuthDegrees);
+    EXPECT_EQ(a.amplitudeBearingDegrees, b.amplitudeBearingDegrees);
+    EXPECT_EQ(a.compassBearingDegrees, b.compassBearingDegrees);
+    EXPECT_EQ(a.compassErrorDegrees, b.compassErrorDegrees);
+    EXPECT_EQ(a.variationDegrees, b.variationDegrees);
+    EXPECT_EQ(a.deviationDegrees, b.deviationDegrees);
+  };
+  same(checks[0], sunrise);
+  same(checks[1], gyro);
+  EXPECT_EQ(checks[1].id, 2);
+  // A check the table cannot hold (a deviation without its variation) is
+  // refused whole.
+  LoggedCompassCheck half = gyro;
+  half.deviationDegrees = 1;
+  EXPECT_FALSE(LogCompassCheck(logPath(), half).ok());
+  EXPECT_EQ(SqlAnswer(logPath(), "SELECT count(*) FROM checks"), "2");
+}
+
+// A log of version 1, which had no table of checks: read as it is, it holds
+// none; the first run that opens it to store gives it the table and
+// version 2, its sights as they were.
+TEST_F(SightLogTest, ALogOfVersionOneGainsTheTableOfChecks) {
+  ASSERT_TRUE(LogSight(logPath(), StarSight(1), {}).ok());
+  sqlite3* db = nullptr;
+  sqlite3_open(logPath().c_str(), &db);
+  sqlite3_exec(db, "DROP TABLE checks; PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  {
+    FileResult<SightLog> read = SightLog::OpenForReading(logPath());
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.value().compassChecks().value().empty());
+  }
+  EXPECT_EQ(SqlAnswer(logPath(), "PRAGMA user_version"), "1");
+  LoggedCompassCheck check;
+  check.julianDay = 2461212.5;
+  check.bodyNumber = 200;
+  check.bodyName = "SUN";
+  FileResult<LoggedAs> logged = LogCompassCheck(logPath(), check);
+  ASSERT_TRUE(logged.ok()) << logged.text();
+  EXPECT_EQ(logged.value().note, "");
+  EXPECT_EQ(SqlAnswer(logPath(), "PRAGMA user_version"), "2");
+  EXPECT_EQ(SqlAnswer(logPath(), "SELECT count(*) FROM checks"), "1");
+  EXPECT_EQ(SqlAnswer(logPath(), "SELECT count(*) FROM sights"), "1");
 }
 
 TEST_F(SightLogTest, EveryFieldOfASightComesBackAsItWasAdded) {
@@ -270,14 +358,14 @@ TEST_F(SightLogTest, ALogOfANewerProgramIsLeftAsItIs) {
   { SightLog log = open(); }
   sqlite3* db = nullptr;
   sqlite3_open(logPath().c_str(), &db);
-  sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   const std::string before = FileText(logPath());
   FileResult<LoggedAs> logged = LogSight(logPath(), StarSight(1), {});
   ASSERT_FALSE(logged.ok());
   EXPECT_EQ(logged.fault(), FileFault::kUnreadable);
   EXPECT_EQ(logged.text(),
-            "Sightlog.db is kept by a newer Sextavo (tables version 2): it is left as it is.");
+            "Sightlog.db is kept by a newer Sextavo (tables version 3): it is left as it is.");
   EXPECT_EQ(FileText(logPath()), before);
   EXPECT_FALSE(std::filesystem::exists(directory.path() / "Sightlog.db.bad"));
 }

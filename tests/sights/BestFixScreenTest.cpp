@@ -10,6 +10,7 @@
 
 #include "ScriptedConsole.h"
 #include "core/Angles.h"
+#include "core/PositionText.h"
 #include "plotting/SheetDrawing.h"
 #include "sights/BestFixScreen.h"
 
@@ -17,6 +18,7 @@ namespace sextavo {
 namespace {
 
 using testing::At;
+using testing::Placed;
 using testing::ScriptedConsole;
 
 struct Line {
@@ -25,13 +27,6 @@ struct Line {
   std::int16_t body;
 };
 
-// Texts at columns of one row, trailing blanks removed.
-std::string Placed(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::string row(80, ' ');
-  for (const auto& [column, text] : pieces) row.replace(column - 1, text.size(), text);
-  return row.substr(0, row.find_last_not_of(' ') + 1);
-}
-
 // One call of the plotting sheet, as the stand-in saw it.
 struct SheetCall {
   const SightRecord* slots;
@@ -39,6 +34,7 @@ struct SheetCall {
   std::int16_t sightNumber;
   bool hasOverlay;
   SheetOverlay overlay;
+  SheetFix fix;
 };
 
 struct BestFixScreen {
@@ -65,11 +61,12 @@ struct BestFixScreen {
   bool run() {
     return console.run([&](Platform& p) {
       p.screen.locate(22, 1);
-      outcome = RunBestFix(navigator, [&](Platform&, std::span<const SightRecord> slots,
-                                          std::int16_t sightNumber, const SheetOverlay* overlay) {
-        sheets.push_back({slots.data(), slots.size(), sightNumber, overlay != nullptr,
-                          overlay ? *overlay : SheetOverlay{}});
-      });
+      outcome = RunBestFix(
+          navigator, [&](Platform&, std::span<const SightRecord> slots, std::int16_t sightNumber,
+                         const SheetOverlay* overlay, const SheetFix* fix) {
+            sheets.push_back({slots.data(), slots.size(), sightNumber, overlay != nullptr,
+                              overlay ? *overlay : SheetOverlay{}, fix ? *fix : SheetFix{}});
+          });
     });
   }
   void expectRows(const std::vector<std::pair<int, std::string>>& rows) const {
@@ -771,6 +768,10 @@ TEST(BestFixScreen, TheSheetOfTwoSightsHasTheCrossAlone) {
   EXPECT_FALSE(f.sheets[0].overlay.best.hasEllipse);
   EXPECT_EQ(f.sheets[0].overlay.best.semiMajorNm, 0);
   EXPECT_FALSE(f.sheets[0].overlay.hasOthers);
+  // Written on the sheet: 5 nm north of 40 N and 3 nm west of 30 W, a
+  // minute of longitude there 60 cos 40 = 0.766 nm.
+  EXPECT_EQ(f.sheets[0].fix.name, "Best fix");
+  EXPECT_EQ(PositionText(f.sheets[0].fix.position), "40 05.0 N  30 03.9 W");
 }
 
 TEST(BestFixScreen, WithoutAnEarlierSightSaysSorryAndGoesToTheMenu) {

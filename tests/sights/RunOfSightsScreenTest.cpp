@@ -246,7 +246,8 @@ TEST(RunOfSightsScreen, EveryReadingWorkedAndTheSightAtTheMeanTime) {
     EXPECT_EQ(row.find("dropped"), std::string::npos) << row;
   }
   EXPECT_EQ(c.row(15).substr(0, 32), "  Sigma  0.2'  Rate  -0.05'/min ");
-  EXPECT_EQ(c.row(15).substr(32), " Course and speed explain  +0.00'/min (unknown)");
+  // A rate that rounds to zero has no sign.
+  EXPECT_EQ(c.row(15).substr(32), " Course and speed explain   0.00'/min (unknown)");
   EXPECT_EQ(c.row(16), At(3, "Mean time of the 5 readings  16:02:16 UTC"));
   EXPECT_EQ(c.row(18), At(20, "The intercept is         4.7 nm Away"));
   EXPECT_EQ(c.row(19), At(20, "The azimuth is         216.4 Deg"));

@@ -197,6 +197,31 @@ TEST(SextantStep, AboveFifteenDegreesAsksOnlyTheHeightOfEye) {
   EXPECT_EQ(fifteen.navigator.work.airTemperatureCelsius, 5);
 }
 
+// The second sight of a series offers the height of eye typed for the
+// first, and Enter takes it: two sights from one bridge do not differ by
+// the dip of 8 ft and 9.84 ft (0.3'). A new run of the program offers 8 ft.
+TEST(SextantStep, TheHeightTypedLastIsOfferedWithinARun) {
+  NavigatorConsole c(activity::kSunMoonStar);
+  c.keyboard.line("30").line("9.84").line("31").line("").line("32").line("12.5").line("33");
+  c.keyboard.line("");
+  ASSERT_TRUE(c.runSteps([](Navigator& n) {
+    for (int sight = 0; sight < 4; ++sight) SextantStep(n);
+  }));
+  EXPECT_EQ(c.row(4), At(20, "Height of eye 8 ft ?...........: 9.84"));
+  EXPECT_EQ(c.row(8), At(20, "Height of eye 9.84 ft ?........:"));
+  EXPECT_EQ(c.row(12), At(20, "Height of eye 9.84 ft ?........: 12.5"));
+  EXPECT_EQ(c.row(16), At(20, "Height of eye 12.5 ft ?........:"));
+  EXPECT_FLOAT_EQ(c.navigator.work.heightOfEyeFeet, 12.5f);
+  EXPECT_EQ(HeightOfEyePrompt(8), "Height of eye 8 ft ?...........: ");
+  EXPECT_EQ(HeightOfEyePrompt(100), "Height of eye 100 ft ?.........: ");
+  EXPECT_EQ(HeightOfEyePrompt(1234.5f), "Height of eye 1234.5 ft ?......: ");
+  NavigatorConsole next(activity::kSunMoonStar);
+  next.keyboard.line("30").line("");
+  ASSERT_TRUE(next.runSteps(SextantStep));
+  EXPECT_EQ(next.row(4), At(20, "Height of eye 8 ft ?...........:"));
+  EXPECT_FLOAT_EQ(next.navigator.work.heightOfEyeFeet, 8);
+}
+
 TEST(SextantStep, NoonSightAsksTheLimbByKey) {
   NavigatorConsole c(activity::kNoonSights);
   c.navigator.work.noonMode = 1;
@@ -503,6 +528,47 @@ TEST(SightReduction, ASightThatDoesNotReduceIsNeitherShownNorStored) {
   }));
   EXPECT_TRUE(reduced);
   EXPECT_EQ(good.screen.dump(), Screen().dump()) << "a reduced sight goes on without a word";
+}
+
+// The ship's zone after the DR: Enter takes the nautical zone of the DR
+// longitude, which the prompt offers; a zone typed replaces it; what is no
+// whole zone from -12 to +12 is told and asked again.
+TEST(ZoneStep, EnterTakesTheDrsZoneOrOneIsTyped) {
+  const struct {
+    double longitude;
+    const char* typed;
+    const char* prompt;
+    int zone;
+  } cases[] = {
+      {4, "", "Zone description     (Enter: 0): ", 0},
+      {50.5, "", "Zone description    (Enter: +3): ", 3},
+      {-151.2, "", "Zone description   (Enter: -10): ", -10},
+      {175, "", "Zone description   (Enter: +12): ", 12},
+      {50.5, "0", "Zone description    (Enter: +3): ", 0},
+      {50.5, " +4 ", "Zone description    (Enter: +3): ", 4},
+      {-151.2, "-11", "Zone description   (Enter: -10): ", -11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    NavigatorConsole n(activity::kSunEvents);
+    n.navigator.work.drLongitudeDegrees = c.longitude;
+    n.keyboard.line(c.typed);
+    ASSERT_TRUE(n.runSteps(ZoneStep));
+    std::string shown = At(20, std::string(c.prompt) + c.typed);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(n.row(1), shown);
+    EXPECT_EQ(n.navigator.work.zoneDescription, c.zone);
+  }
+  for (const char* refused : {"13", "-12.5", "3.5", "abc", "+3 W"}) {
+    SCOPED_TRACE(refused);
+    NavigatorConsole n(activity::kSunEvents);
+    n.navigator.work.drLongitudeDegrees = 50.5;
+    n.keyboard.line(refused).line("-12");
+    ASSERT_TRUE(n.runSteps(ZoneStep));
+    EXPECT_EQ(n.row(2), "     A zone is a whole number of hours from -12 to +12, west positive.");
+    EXPECT_EQ(n.row(3), At(20, "Zone description    (Enter: +3): -12"));
+    EXPECT_EQ(n.navigator.work.zoneDescription, -12);
+  }
 }
 
 }  // namespace

@@ -221,6 +221,37 @@ TEST(SightTable, OnlyTheBestFixSheetShowsTheBestPosition) {
   EXPECT_GT(overlayPixels(fromBestFix.canvas.shown()[0].raster), 0);
 }
 
+// The sheet of the table writes the series' fix on the frame's last row:
+// two lines of one DR 40 N 30 W, 5 nm north (toward a body due north) and
+// 3 nm west (away from one due east), cross 5' north and 3.9' west of it.
+TEST(SightTable, TheSheetWritesTheFixOfTheSeries) {
+  const auto sheetText = [](int sights) {
+    NavigatorConsole t;
+    auto& s = t.navigator.sights;
+    s.slots[1] = {100, 40, 30, 2460370.1, 200, -5.0f, 0};
+    s.slots[2] = {100, 40, 30, 2460370.2, 196, 3.0f, 90};
+    s.slots[3] = {100, 40, 30, 2460370.3, 12, 1.4142f, 225};
+    s.sightNumber = static_cast<std::int16_t>(sights);
+    s.previousSightNumber = static_cast<std::int16_t>(sights - 1);
+    t.keyboard.key("p").key("\r").key("x");
+    EXPECT_TRUE(t.run([&](Platform&) { RunSightTable(t.navigator); }));
+    EXPECT_EQ(t.canvas.shown().size(), 1u);
+    return t.canvas.shown().at(0).text.rowText(29);
+  };
+  EXPECT_EQ(sheetText(2).substr(26, 25), "Fix  40 05.0 N  30 03.9 W");
+  // A third line through that point: the best fix of all three is there.
+  EXPECT_EQ(sheetText(3).substr(26, 30), "Best fix  40 05.0 N  30 03.9 W");
+  EXPECT_EQ(sheetText(1).substr(26, 30), std::string(30, ' '));
+  // Beyond the lines' reach the best fix screen gives no fix, nor the sheet.
+  NavigatorConsole far;
+  auto& s = far.navigator.sights;
+  s.slots[1] = {100, 40, 30, 2460370.1, 200, -150.0f, 0};
+  s.slots[2] = {100, 40, 30, 2460370.2, 196, 3.0f, 90};
+  s.sightNumber = 2;
+  s.previousSightNumber = 1;
+  EXPECT_FALSE(SeriesFix(far.navigator).has_value());
+}
+
 TEST(SightTable, WithOneSightBothFixesSayThereAreNoOtherSights) {
   for (const char* key : {"a", "A", "c", "C"}) {
     SeriesAtSightThree t;

@@ -370,14 +370,25 @@ std::vector<Session> Sessions() {
                }});
   s.push_back(
       {"events", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
-         k.key("9").key("y").line("10.30").line("50.00").line("4.00").key(" ");
-         k.key("9").key("n").line("6,21,2024").line("12").line("65.24").line("-5.20").key(" ");
-         k.key("9").key("n").line("12,21,2026").line("0").line("-70").line("100").key(" ");
-         k.key("9").key("n").line("6,7,2026").line("20").line("50").line("5").key(" ");
-         k.key("9").key("n").line("10,15,2026").line("1").line("50").line("5").key(" ");
-         k.key("9").key("y").line("13.5959").line("35.30").line("-139.45").key(" ");
+         k.key("9").key("y").line("10.30").line("50.00").line("4.00").line("").key(" ");
+         k.key("9").key("n").line("6,21,2024").line("12").line("65.24").line("-5.20").line("");
+         k.key(" ");
+         k.key("9").key("n").line("12,21,2026").line("0").line("-70").line("100").line("");
+         k.key(" ");
+         k.key("9").key("n").line("6,7,2026").line("20").line("50").line("5").line("").key(" ");
+         k.key("9").key("n").line("10,15,2026").line("1").line("50").line("5").line("").key(" ");
+         k.key("9").key("y").line("13.5959").line("35.30").line("-139.45").line("+9").key(" ");
          k.key("X");
        }});
+  // The compass check: a sunrise in the Channel with a variation, the next
+  // bearing of the watch; a star with a gyro compass.
+  s.push_back({"compass-check", DateOfNumbers(2024, 3, 7), [](ScriptedKeyboard& k) {
+                 k.key("c").key("n").line("6,21,2026").line("4.1122").line("50").line("4");
+                 k.line("").line("54.4").line("2 W");
+                 k.key(keys::kEnter).key("n").line("6,21,2026").line("4.30").line("55").key("x");
+                 k.key("C").key("n").line("2,12,2028").line("10.20").line("-40").line("-160");
+                 k.line("59").line("10.5").line("").key("X").key("X");
+               }});
   s.push_back({"damaged-register",
                DateOfNumbers(2024, 3, 7),
                [](ScriptedKeyboard& k) { k.key("5").key("n").line("").key("X"); },
@@ -523,19 +534,19 @@ std::vector<Session> Sessions() {
   // midsummer at 65 N, which has no twilight with stars; the evening at
   // 171 48 W, on the next UTC date; and the sky in the terminal's mode.
   s.push_back({"twilight-planner", DateOfNumbers(2026, 12, 25), [](ScriptedKeyboard& k) {
-                 k.key("t").key("y").line("50.30").line("4").key("e");
+                 k.key("t").key("y").line("50.30").line("4").line("").key("e");
                  k.key(keys::kPageDown).key(keys::kPageDown).key(keys::kPageUp);
                  k.key("v").key("s").line("").key("p").key("x");
-                 k.key("T").key("y").line("50.30").line("4").key("m").key("P").key("X");
-                 k.key("t").key("n").line("6,21,2026").line("65").line("20").key("e").key("v");
-                 k.key("x");
-                 k.key("t").key("n").line("11,2,2028").line("-13.48").line("171.48").key("e");
-                 k.key("x").key("X");
+                 k.key("T").key("y").line("50.30").line("4").line("").key("m").key("P").key("X");
+                 k.key("t").key("n").line("6,21,2026").line("65").line("20").line("").key("e");
+                 k.key("v").key("x");
+                 k.key("t").key("n").line("11,2,2028").line("-13.48").line("171.48").line("");
+                 k.key("e").key("x").key("X");
                }});
   s.push_back({"twilight-planner-flat-sky",
                DateOfNumbers(2026, 12, 25),
                [](ScriptedKeyboard& k) {
-                 k.key("t").key("y").line("-33.30").line("-151.12").key("m");
+                 k.key("t").key("y").line("-33.30").line("-151.12").line("").key("m");
                  k.key("v").key("c").key("x").key("X");
                },
                {CanvasMode::k640x200}});

@@ -47,9 +47,11 @@ SimulatedBody BodyOf(SightKind kind, std::mt19937_64& random) {
 // A position moved by distance (nm) on course (degrees true), plane sailing.
 Position Moved(const Position& from, double distanceNm, double courseDeg) {
   Position to;
-  to.latitudeDegrees = from.latitudeDegrees + distanceNm * std::cos(Radians(courseDeg)) / kMilesPerDegree;
-  to.longitudeDegrees = from.longitudeDegrees - distanceNm * std::sin(Radians(courseDeg)) /
-                                      (kMilesPerDegree * std::cos(Radians(to.latitudeDegrees)));
+  to.latitudeDegrees =
+      from.latitudeDegrees + distanceNm * std::cos(Radians(courseDeg)) / kMilesPerDegree;
+  to.longitudeDegrees =
+      from.longitudeDegrees - distanceNm * std::sin(Radians(courseDeg)) /
+                                  (kMilesPerDegree * std::cos(Radians(to.latitudeDegrees)));
   return to;
 }
 
@@ -92,7 +94,8 @@ FileResult<int> WriteSimulatedSightLog(const std::filesystem::path& path,
         do {
           gha = unit(random) * 360;
           declination = (unit(random) * 2 - 1) * body.largestDeclination;
-          atTruth = ComputeAltitudeAzimuth(truth.latitudeDegrees, truth.longitudeDegrees, gha, declination);
+          atTruth = ComputeAltitudeAzimuth(truth.latitudeDegrees, truth.longitudeDegrees, gha,
+                                           declination);
         } while (atTruth.altitudeDegrees < 3 || atTruth.altitudeDegrees > 85);
         const SimulatedError& e = simulation.errors[static_cast<int>(kind)];
         const double error = e.biasArcmin + e.sigmaArcmin * normal(random);

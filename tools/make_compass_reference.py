@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Reference bearings of the compass check, from python3-ephem, for its
+accuracy test: tests/sights/fixtures/compass_reference.csv.
+
+For 20 moments and places from 60 S to 65 N, 1850 to 2150, and bodies of
+every kind (the Sun, the Moon, the five planets, stars of the catalogue), the
+body's true azimuth seen from the DR at that moment: ephem's apparent place
+of the body from an observer on the ellipsoid at elevation 0, refraction off
+(pressure 0; refraction leaves a bearing as it is). The stars are the
+program's catalogue places of J2000 carried to the date by their proper
+motions and handed to ephem as FixedBody of epoch J2000 (as
+ephem_planner.py does); ephem then gives their apparent places.
+
+For the cases at a visible rising or setting of the Sun, a few minutes
+from it, also the amplitude's bearing: ephem's azimuth of the Sun's centre
+at the instant it stands on the visible horizon, that is at the true
+altitude
+
+  -(refraction at the horizon + dip of the horizon)
+  refraction   cot(7.31 / 4.4 deg) arcminutes (Bennett's formula at 0 deg,
+               10 deg Celsius and 1010 mb): 34.48'
+  dip          0.97' sqrt(8), for a height of eye of 8 ft: 2.74'
+
+found by ephem's own rising and setting search on the Sun's centre with
+that horizon. Its topocentric Sun stands lower by its parallax (8.8"), by
+which the horizon handed to it is lowered (as ephem_events.py does).
+
+Columns: what, month, day, year, UT hours, latitude (north positive),
+longitude (west positive), body number, ephem's azimuth and altitude
+(degrees), the amplitude's bearing (degrees) or "none".
+
+Development-time only, no network. Needs the Debian package python3-ephem:
+
+  /usr/bin/python3 tools/make_compass_reference.py
+"""
+
+import math
+import os
+
+import ephem
+
+import ephem_events as ev
+import ephem_planner
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(TOOLS, os.pardir, "tests", "sights", "fixtures", "compass_reference.csv")
+
+SUN, MOON = 200, 196
+PLANETS = dict(ephem_planner.PLANETS)
+VISIBLE_HORIZON = -(1.0 / math.tan(math.radians(7.31 / 4.4)) + 0.97 * math.sqrt(8.0)) / 60.0
+
+# (what, month, day, year, UT hh.mm or an event, latitude, longitude west,
+# body). An event is ("rising" or "setting", minutes after it): the moment is
+# that long after the Sun's visible rising or setting of the date's UT day.
+CASES = [
+    ("Sun rising English Channel midsummer", 6, 21, 2026, ("rising", 3), 50.0, 4.0, SUN),
+    ("Sun setting English Channel midwinter", 12, 21, 2026, ("setting", -4), 50.0, 4.0, SUN),
+    ("Sun rising Bergen midsummer", 6, 21, 2024, ("rising", 5), 60.4, -5.3, SUN),
+    ("Sun setting Sydney", 7, 1, 2027, ("setting", -2), -33.9, -151.2, SUN),
+    ("Sun rising equator equinox", 3, 20, 2025, ("rising", 3), 0.0, 0.0, SUN),
+    ("Sun setting Drake Passage", 12, 21, 2024, ("setting", -6), -60.0, 65.0, SUN),
+    ("Sun morning Cape Town", 1, 15, 2025, 9.30, -33.9, -18.4, SUN),
+    ("Sun noon Iceland midwinter", 12, 21, 2024, 13.20, 65.0, 20.0, SUN),
+    ("Sun afternoon Gulf of Maine 1850", 8, 3, 1850, 19.45, 42.5, 68.0, SUN),
+    ("Sun morning Pacific 2150", 4, 9, 2150, 17.10, -10.0, 120.0, SUN),
+    ("Moon high Bay of Biscay", 9, 10, 2026, 2.00, 45.0, 5.0, MOON),
+    ("Moon low Indian Ocean", 2, 3, 2031, 14.30, -20.0, -70.0, MOON),
+    ("Moon Caribbean 1900", 11, 18, 1900, 5.15, 15.0, 65.0, MOON),
+    ("Venus evening Mediterranean", 5, 14, 2026, 19.00, 36.0, -15.0, 192),
+    ("Mars North Atlantic", 1, 9, 2025, 23.10, 48.0, 30.0, 193),
+    ("Jupiter South Atlantic", 10, 2, 2023, 3.40, -30.0, 20.0, 194),
+    ("Saturn North Pacific", 8, 20, 2027, 11.00, 30.0, 150.0, 195),
+    ("Sirius Tasman Sea", 2, 12, 2028, 10.20, -40.0, -160.0, 59),
+    ("Polaris Gulf of Bothnia", 3, 1, 2026, 19.00, 63.0, -21.0, 17),
+    ("Acrux Southern Ocean", 5, 5, 2026, 20.30, -55.0, 90.0, 98),
+]
+
+
+def sun_horizon():
+    """The horizon handed to ephem for the Sun's centre seen from the
+    Earth's centre at VISIBLE_HORIZON: lower by the Sun's parallax."""
+    return VISIBLE_HORIZON - 8.794 / 3600.0
+
+
+def event_instant(month, day, year, latitude, longitude_west, event):
+    """The ephem date of the Sun's visible rising or setting in the UT day."""
+    o = ev.observer(latitude, longitude_west, sun_horizon())
+    o.date = ephem.Date((year, month, day))
+    search = o.next_rising if event == "rising" else o.next_setting
+    return float(search(ephem.Sun(), use_center=True))
+
+
+def body_for(number, julian_day):
+    if number == SUN:
+        return ephem.Sun()
+    if number == MOON:
+        return ephem.Moon()
+    if number in PLANETS:
+        return PLANETS[number]()
+    return dict(ephem_planner.star_bodies(julian_day))[number]
+
+
+def bearing(body, latitude, longitude_west, date):
+    o = ev.observer(latitude, longitude_west)
+    o.date = ephem.Date(date)
+    body.compute(o)
+    return math.degrees(float(body.az)) % 360.0, math.degrees(float(body.alt))
+
+
+def main():
+    rows = ["# Generated by tools/make_compass_reference.py (python3-ephem %s); rerun it instead "
+            "of editing." % ephem.__version__,
+            "# what,month,day,year,ut_hours,latitude,longitude_west,body,azimuth,altitude,"
+            "amplitude_bearing (ephem's true azimuth and altitude of the body at the moment, "
+            "degrees; the Sun's bearing at its visible rising or setting near the moment, or none)"]
+    for what, month, day, year, moment, latitude, longitude_west, body in CASES:
+        amplitude = "none"
+        if isinstance(moment, tuple):
+            event, minutes = moment
+            at = event_instant(month, day, year, latitude, longitude_west, event)
+            amplitude = "%.4f" % bearing(ephem.Sun(), latitude, longitude_west, at)[0]
+            date = at + minutes / 1440.0
+            if int(date - ephem.Date((year, month, day))) != 0:
+                raise SystemExit("%s: the moment falls on another UT day" % what)
+        else:
+            hours, minutes = divmod(round(moment * 100), 100)
+            date = float(ephem.Date((year, month, day))) + (hours + minutes / 60.0) / 24.0
+        ut_hours = (date - float(ephem.Date((year, month, day)))) * 24.0
+        julian_day = date + ev.DUBLIN
+        azimuth, altitude = bearing(body_for(body, julian_day), latitude, longitude_west, date)
+        rows.append("%s,%d,%d,%d,%.6f,%.4f,%.4f,%d,%.4f,%.4f,%s" %
+                    (what, month, day, year, ut_hours, latitude, longitude_west, body, azimuth,
+                     altitude, amplitude))
+    with open(OUT, "w") as f:
+        f.write("\n".join(rows) + "\n")
+    print("wrote %s: %d cases" % (OUT, len(CASES)))
+
+
+if __name__ == "__main__":
+    main()
